@@ -18,3 +18,25 @@ function(pomvale_layer name)
   add_library(${name} STATIC)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order. A layer or
+# feature folder lists its own sources with target_sources, so that two features never edit one file.
+function(pomvale_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# True when some sub-folder of the current folder has a CMakeLists.txt.
+function(pomvale_has_subfolders out)
+  file(GLOB found ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  if(found)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
