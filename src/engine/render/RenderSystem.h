@@ -8,7 +8,7 @@ namespace engine {
 
 class Camera;
 class DrawList;
-class Image;
+struct Image;
 class RenderDevice;
 class Texture;
 class World;
