@@ -8,7 +8,7 @@
 namespace {
 
 // Puts the zone and the wall clock back whatever a test did.
-struct ZoneFixture : ::testing::Test {
+struct DateTimeZone : ::testing::Test {
     void TearDown() override {
         base::TimeZone::SetLocal("");
         base::Clocks::ResetAll();
@@ -64,7 +64,7 @@ TEST(DateTime, CivilFieldsAndUnixTime) {
     EXPECT_EQ(t.AddDays(1).MillisecondsSince(t), 86'400'000);
 }
 
-TEST_F(ZoneFixture, BerlinSummerAndWinter) {
+TEST_F(DateTimeZone, BerlinSummerAndWinter) {
     base::TimeZone::SetLocal("Europe/Berlin");
     struct Case {
         DateTime utc;
@@ -105,7 +105,7 @@ TEST_F(ZoneFixture, BerlinSummerAndWinter) {
               DateTime::UtcNow().ToUnixSeconds() + 3600);
 }
 
-TEST_F(ZoneFixture, UtcZoneChangesNothing) {
+TEST_F(DateTimeZone, UtcZoneChangesNothing) {
     base::TimeZone::SetLocal("UTC");
     DateTime t = DateTime::FromCivil(2024, 7, 15, 12, 0);
     EXPECT_EQ(t.ToLocal().MillisecondsSince(t), 0);
