@@ -1,0 +1,34 @@
+#include "packer/FontFinder.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <strings.h>
+
+namespace packer {
+
+std::optional<std::filesystem::path> FontFinder::Find(const std::string& family, const std::string& style) {
+    if (!FcInit()) return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!style.empty()) FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::optional<std::filesystem::path> found;
+    if (match) {
+        FcChar8* file = nullptr;
+        FcChar8* matchedFamily = nullptr;
+        bool same = false;
+        // A family has names in several languages; any of them may be the one asked for.
+        for (int index = 0; FcPatternGetString(match, FC_FAMILY, index, &matchedFamily) == FcResultMatch; ++index)
+            same = same || strcasecmp(reinterpret_cast<const char*>(matchedFamily), family.c_str()) == 0;
+        if (same && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            found = std::filesystem::path(reinterpret_cast<const char*>(file));
+        FcPatternDestroy(match);
+    }
+    return found;
+}
+
+}  // namespace packer
