@@ -33,6 +33,16 @@ bool IsIdentifier(std::string_view text) {
     });
 }
 
+// Properties first in their fixed order, then components and children: easy to read and diff.
+ordered_json Canonical(ordered_json object) {
+    ordered_json sorted = ordered_json::object();
+    for (std::string_view key : kProperties)
+        if (object.contains(key)) sorted[std::string(key)] = std::move(object[std::string(key)]);
+    for (const char* key : {"components", "children"})
+        if (object.contains(key)) sorted[key] = std::move(object[key]);
+    return sorted;
+}
+
 std::string AsText(const ordered_json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 }  // namespace
@@ -126,7 +136,7 @@ ordered_json TemplateFlattener::Object(const YAML::Node& node, const Scope& scop
             Report(scope.file, yaml::Line(entry.first), fmt::format("unknown key '{}'", key));
         }
     }
-    return object;
+    return Canonical(std::move(object));
 }
 
 ordered_json TemplateFlattener::Used(const YAML::Node& node, const Scope& scope, bool root) {
@@ -202,9 +212,10 @@ ordered_json TemplateFlattener::Used(const YAML::Node& node, const Scope& scope,
             }
             if (!slot->contains("children")) (*slot)["children"] = ordered_json::array();
             for (const auto& child : entry.second) (*slot)["children"].push_back(Object(child, scope, false));
+            *slot = Canonical(std::move(*slot));
         }
     }
-    return object;
+    return Canonical(std::move(object));
 }
 
 ordered_json TemplateFlattener::Value(const YAML::Node& node, const Scope& scope) {
