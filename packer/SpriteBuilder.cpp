@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 
 namespace packer {
@@ -47,6 +49,18 @@ bool ReadNumbers(const YAML::Node& node, float* out, size_t count) {
 }
 
 std::string Stem(const std::filesystem::path& svg) { return svg.stem().string(); }
+
+// The SVG renderer silently leaves out any shape filtered with feDropShadow, so a sprite would
+// lose its shadow or worse without a word; the blur, offset and merge chain draws the same.
+bool CheckFilters(const std::filesystem::path& svg, Diagnostics& diagnostics) {
+    std::ifstream in(svg, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("feDropShadow");
+    if (at == std::string::npos) return true;
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    diagnostics.Add(svg.string(), line, "feDropShadow is not drawn by the SVG renderer: use feGaussianBlur, feOffset and feMerge");
+    return false;
+}
 
 }  // namespace
 
@@ -88,6 +102,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
     for (const auto& svg : svgs) {
         Sprite sprite;
         sprite.name = Stem(svg);
+        if (!CheckFilters(svg, diagnostics_)) continue;
         try {
             sprite.image = Image::FromSvg(svg, settings.scale, &sprite.width, &sprite.height);
         } catch (const PackError& error) {

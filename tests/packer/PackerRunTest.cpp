@@ -166,6 +166,7 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"bad_json", "tables/broken.json", 3, "JSON syntax"},
         {"bad_bar", "audios/bad.sound", 6, "a bar holds 4 beats, not 2"},
         {"bad_clip", "match3/bad.clip.yaml", 4, "unknown key 'kees'"},
+        {"drop_shadow", "common/shadowed.svg", 3, "feDropShadow is not drawn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tree);
@@ -181,7 +182,9 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         // The failing bundle is not shipped; the others still are.
         const fs::path bundle = out / "AssetBundles_android" / (fs::path(c.file).parent_path().string() + ".ab");
         EXPECT_FALSE(fs::exists(bundle));
-        EXPECT_TRUE(fs::exists(out / "AssetBundles_android/common.ab"));
+        if (bundle.filename() != "common.ab") {
+            EXPECT_TRUE(fs::exists(out / "AssetBundles_android/common.ab"));
+        }
     }
 }
 
