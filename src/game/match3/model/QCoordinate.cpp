@@ -1,12 +1,16 @@
 #include "game/match3/model/QCoordinate.h"
 
-#include "game/match3/model/QEraseDefine.h"
-
 #include <fmt/format.h>
 
 #include <cmath>
 
-glm::vec2 QCoordinate::ToMapPosition() const { return QEraseDefine::Coordinate2Pos(*this); }
+namespace {
+constexpr float kCellSize = 128.0f;  // board units per cell, as QEraseDefine::CELL_SIZE
+}
+
+glm::vec2 QCoordinate::ToMapPosition() const {
+    return {(static_cast<float>(x) + 0.5f) * kCellSize, (static_cast<float>(y) + 0.5f) * kCellSize};
+}
 
 std::string QCoordinate::ToString() const { return fmt::format("<{},{}>", x, y); }
 
