@@ -20,11 +20,18 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
+// The tables' enums and the model's own keep their names in two kinds of table.
+template <typename E>
+std::string_view NameOf(E value) {
+    if constexpr (base::NamedEnum<E>) return base::EnumName(value);
+    else return EnumName(value);
+}
+
 template <typename E>
 std::vector<std::string> LowerCaseNames(int count) {
     std::vector<std::string> names;
     for (int value = 0; value < count; ++value)
-        names.push_back(LowerCase(base::EnumName(static_cast<E>(value))));
+        names.push_back(LowerCase(NameOf(static_cast<E>(value))));
     return names;
 }
 
@@ -159,9 +166,7 @@ const std::string& QEraseDefine::MsgFromPattern(PatternName pattern) {
 QElementLayer QEraseDefine::GetElementLayerByGroup(QElementGroup group) {
     auto& cache = GroupLayerCache();
     if (auto found = cache.find(Value(group)); found != cache.end()) return found->second;
-    auto table = QTableManager::Instance().GetM3Element();
-    if (table == nullptr) return QElementLayer::NULL_;
-    for (const auto& row : table->entries()) {
+    for (const auto& row : QTableManager::Instance().GetM3Element().entries()) {
         if (row != nullptr && row->Group() == group) {
             cache[Value(group)] = row->Layer();
             return row->Layer();

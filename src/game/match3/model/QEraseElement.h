@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/config/QTableM3Element.h"
+#include "game/config/tables/QTableM3Element.h"
 #include "game/core/types/QElementGroup.h"
 #include "game/core/types/QElementLayer.h"
 #include "game/core/types/QElementName.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/config/QTableGreedyCave.h"
-#include "game/config/QTableSaveLily.h"
+#include "game/config/tables/QTableGreedyCave.h"
+#include "game/config/tables/QTableSaveLily.h"
 #include "game/core/types/QElementName.h"
 #include "game/match3/model/QEraseMapData.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "game/config/QTableManager.h"
-#include "game/core/QGameTools.h"
+#include "game/config/QM3TableNames.h"
 #include "game/match3/model/QEraseElement.h"
 
 #include <exception>
@@ -12,7 +12,7 @@ std::optional<std::string> QMsgUtil::GetMsgAction(const QEraseElement& e, std::s
     if (row == nullptr) return std::nullopt;
     int column = -1;
     try {
-        column = QGameTools::GetMsgEnumByString(std::string(kind));
+        column = QM3TableNames::GetMsgEnumByString(std::string(kind));
     } catch (const std::exception&) {
         // A kind without a column reaches no element, rather than ending the tick.
         return std::nullopt;

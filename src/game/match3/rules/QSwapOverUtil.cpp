@@ -1,7 +1,7 @@
 #include "game/match3/rules/QSwapOverUtil.h"
 
 #include "game/config/QTableManager.h"
-#include "game/core/QGameTools.h"
+#include "game/config/QM3TableNames.h"
 
 #include <exception>
 
@@ -10,7 +10,7 @@ std::string QSwapOverUtil::GetActionName(std::string_view f, std::string_view t)
     if (row == nullptr) return std::string(DEFAULT_ACTION);
     int column = -1;
     try {
-        column = QGameTools::GetSwapEnumByString(std::string(t));
+        column = QM3TableNames::GetSwapEnumByString(std::string(t));
     } catch (const std::exception&) {
         // Groups without a column of their own swap by the default rule instead of throwing.
         return std::string(DEFAULT_ACTION);
