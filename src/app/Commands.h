@@ -1,14 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 namespace app {
-
-class CommandLine;
-
-// Each adds one subcommand to the command line.
-void RegisterRunCommand(CommandLine& commandLine);
-void RegisterSchemaCommand(CommandLine& commandLine);
 
 // The seeded stress scene "soak" used by headless runs.
 void RegisterSoakScene();
+
+// The seed given to `run --seed`.
+std::uint64_t RunSeed();
 
 }  // namespace app

@@ -9,7 +9,6 @@
 
 namespace app {
 
-std::uint64_t RunSeed();
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "app/TablesCommand.h"
-
-#include "base/Log.h"
-#include "game/config/QGameConfig.h"
-#include "game/config/QTableManager.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
+
+#include "app/CommandLine.h"
+#include "base/Log.h"
+#include "game/config/QGameConfig.h"
+#include "game/config/QTableManager.h"
 
 namespace app {
 namespace {
@@ -18,7 +17,8 @@ namespace fs = std::filesystem;
 
 // Tables whose rows ship now; any other table without rows is listed as empty until the feature
 // that reads it brings them.
-const std::set<std::string_view> kShippedTables = {"game_config", "item", "m3_booster", "m3_goal", "m3_encourage"};
+const std::set<std::string_view> kShippedTables = {"game_config", "item", "m3_booster", "m3_goal",
+                                                   "m3_encourage"};
 
 // Loads every registered table through the registry, the way start-up does, and prints key, rows
 // and column count. Returns 1 when a table fails to load or a shipped table is missing, 2 when the
@@ -60,8 +60,8 @@ int CheckTables(const fs::path& tablesDir) {
             state = "FAILED: " + errors.front();
         }
         if (state != "ok" && state != "empty") ++failures;
-        std::cout << key << "  rows " << entry.table->RowCount() << "  MAX_RECORD " << entry.table->ColumnCount() << "  "
-                  << state << "\n";
+        std::cout << key << "  rows " << entry.table->RowCount() << "  MAX_RECORD "
+                  << entry.table->ColumnCount() << "  " << state << "\n";
     }
     base::Log::RemoveListener(listener);
     if (!manager.GetGameConfigByID("group01")) {
@@ -79,21 +79,16 @@ fs::path DefaultTablesDir() {
 
 }  // namespace
 
-void RegisterTablesCommand(CommandLine& commandLine) {
-    commandLine.Register([](CLI::App& root) {
-        root.set_version_flag("--version", std::string("pomvale ") + QGameConfig::AppVersion);
-        auto* tables = root.add_subcommand("tables", "configuration table data");
-        tables->require_subcommand(1);
-        auto* check = tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
-        auto dir = std::make_shared<std::string>(DefaultTablesDir().string());
-        check->add_option("--tables", *dir, "folder of the tables bundle's files");
-        check->callback([dir] {
-            int code = CheckTables(*dir);
-            std::cout.flush();
-            // The command line reports no exit codes of its own, and a check must say 1 or 2.
-            std::exit(code);
-        });
-    });
+void AddTablesCommand(CLI::App& root) {
+    auto* tables = root.add_subcommand("tables", "configuration table data");
+    tables->require_subcommand(1);
+    auto* check =
+        tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
+    auto dir = std::make_shared<std::string>(DefaultTablesDir().string());
+    check->add_option("--tables", *dir, "folder of the tables bundle's files");
+    check->callback([dir] { CommandLine::SetExitCode(CheckTables(*dir)); });
 }
+
+POMVALE_COMMAND("tables", AddTablesCommand)
 
 }  // namespace app
