@@ -8,6 +8,9 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "base/Log.h"
+#include "base/Preferences.h"
+#include "base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldHash.h"
@@ -21,6 +24,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::string scene = "soak";
     double frameDt = 1.0 / 60.0;
+    std::string dataDir;
 };
 
 // The seed of the current run, read by scenes that draw at random from their own generators.
@@ -29,13 +33,15 @@ std::uint64_t gRunSeed = 1;
 int Run(const RunOptions& options) {
     // TODO(feature): without --headless this opens the game window once the renderer and the SDL
     // platform loop exist; until then every run is headless.
-    // TODO(feature): --seed also seeds the shared random generator once base has it.
     gRunSeed = options.seed;
+    base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
+    if (!options.dataDir.empty()) base::Preferences::SetDataFolder(options.dataDir);
     if (!engine::SceneManager::HasScene(options.scene)) {
         std::cerr << fmt::format("run: no scene named \"{}\"\n", options.scene);
         return 2;
     }
     engine::World world;
+    engine::Input::Attach(world);
     engine::SceneManager::LoadScene(options.scene);
     int frame = 0;
     for (; frame < options.frames && !engine::Application::QuitRequested(); ++frame)
@@ -60,6 +66,7 @@ void AddRunCommand(CLI::App& root) {
         ->check(CLI::NonNegativeNumber);
     run->add_option("--seed", options->seed, "Seed of the run's random draws");
     run->add_option("--scene", options->scene, "Scene to load")->capture_default_str();
+    run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");
     run->add_option("--frame-dt", options->frameDt,
                     "Seconds of each frame on the manual clock (scaled and real)")
         ->capture_default_str()
