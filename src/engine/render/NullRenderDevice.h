@@ -12,6 +12,7 @@ class NullRenderDevice : public RenderDevice {
 public:
     explicit NullRenderDevice(glm::ivec2 size = {1080, 1920}) : size_(size) {}
 
+    bool HasPixels() const override { return false; }
     void* CreateTexture(const Image& image, const std::string& name) override;
     void UpdateTexture(void* handle, const Image& image) override {}
     void DestroyTexture(void* handle) override;

@@ -26,6 +26,8 @@ public:
     virtual void* CreateTexture(const Image& image, const std::string& name) = 0;
     virtual void UpdateTexture(void* handle, const Image& image) = 0;
     virtual void DestroyTexture(void* handle) = 0;
+    // False for a device that keeps no pixels, whose textures keep their CPU copy instead.
+    virtual bool HasPixels() const { return true; }
     // A texture that BeginTarget can draw into.
     virtual void* CreateTargetTexture(int width, int height) = 0;
 

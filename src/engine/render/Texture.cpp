@@ -20,8 +20,8 @@ std::shared_ptr<Texture> Texture::Create(Image image, std::string name, bool kee
     texture->device_ = RenderDevice::Current();
     if (texture->device_) texture->deviceHandle_ = texture->device_->CreateTexture(image, texture->name_);
     // Without a device (headless runs) the pixels are all there is, so they are kept.
-    if (keepCpuCopy || !texture->device_) texture->cpu_ = std::move(image);
-    texture->keepsCpu_ = keepCpuCopy;
+    texture->keepsCpu_ = keepCpuCopy || !texture->device_ || !texture->device_->HasPixels();
+    if (texture->keepsCpu_) texture->cpu_ = std::move(image);
     return texture;
 }
 
@@ -49,7 +49,7 @@ void Texture::Update(Image image) {
     }
     width_ = image.width;
     height_ = image.height;
-    if (keepsCpu_ || !device_ || target_) cpu_ = std::move(image);
+    if (keepsCpu_ || target_) cpu_ = std::move(image);
 }
 
 }  // namespace engine
