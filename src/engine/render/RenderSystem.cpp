@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ struct RenderSystem::State {
     std::vector<Line> lines;
     World* world = nullptr;
     int systemId = 0;
+    int particlesId = 0;
     bool captureNext = false;
     Image captured;
 
@@ -34,13 +36,20 @@ struct RenderSystem::State {
 RenderSystem::RenderSystem(RenderDevice& device) : state_(std::make_unique<State>(device)) {}
 
 RenderSystem::~RenderSystem() {
-    if (state_->world && state_->systemId) state_->world->RemoveSystem(state_->systemId);
+    if (state_->world && state_->systemId) {
+        state_->world->RemoveSystem(state_->systemId);
+        state_->world->RemoveSystem(state_->particlesId);
+    }
 }
 
 void RenderSystem::Attach(World& world) {
-    if (state_->world && state_->systemId) state_->world->RemoveSystem(state_->systemId);
+    if (state_->world && state_->systemId) {
+        state_->world->RemoveSystem(state_->systemId);
+        state_->world->RemoveSystem(state_->particlesId);
+    }
     state_->world = &world;
     state_->systemId = world.AddSystem(FramePhase::Draw, [this](World& w) { DrawFrame(w); });
+    state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) { ParticleSystem::StepAll(w); });
 }
 
 namespace {
