@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
+#include <string>
 
 namespace app {
 
@@ -9,5 +12,8 @@ void RegisterSoakScene();
 
 // The seed given to `run --seed`.
 std::uint64_t RunSeed();
+
+// Reads "WIDTHxHEIGHT" (16 to 8192 each); false for anything else.
+bool ParseSize(const std::string& text, glm::ivec2& size);
 
 }  // namespace app
