@@ -17,7 +17,13 @@ TypeNames& Names() {
 
 // Drops every "a::b::" qualifier, also inside template arguments: "QGameListenEvent<GameEvents::X>"
 // becomes "QGameListenEvent<X>".
-std::string StripQualifiers(std::string_view name) {
+std::string StripQualifiers(std::string_view spelled) {
+    std::string name(spelled);
+    for (std::string_view anonymous : {std::string_view("(anonymous namespace)::"), std::string_view("{anonymous}::")}) {
+        for (auto at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous)) {
+            name.erase(at, anonymous.size());
+        }
+    }
     std::string out;
     std::size_t wordStart = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
