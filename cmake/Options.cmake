@@ -16,7 +16,8 @@ endif()
 # Adds a library for one layer; its folders add their sources with target_sources.
 # Programs link `<name>_whole`, which takes every object file of the archive: component classes
 # register themselves from files that nothing else references, and a plain static link would
-# drop them.
+# drop them. Layers and programs alike link a layer through `<name>_whole` (CMake refuses one
+# archive linked both ways).
 function(pomvale_layer name)
   add_library(${name} STATIC)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -1,4 +1,4 @@
-#include "TestLog.h"
+#include "engine/TestLog.h"
 
 namespace enginetest {
 

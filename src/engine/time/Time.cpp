@@ -7,7 +7,8 @@ namespace engine {
 int Time::BeginFrame(double realSeconds) {
     if (!(realSeconds > 0.0)) realSeconds = 0.0;  // also rejects NaN from a broken clock
     const std::int64_t realMicros = std::llround(realSeconds * 1e6);
-    const std::int64_t scaledMicros = std::llround(realSeconds * static_cast<double>(timeScale_) * 1e6);
+    // Scaled from the whole real microseconds, so that at scale 0.5 two frames make one full frame.
+    const std::int64_t scaledMicros = std::llround(static_cast<double>(realMicros) * static_cast<double>(timeScale_));
 
     unscaledDeltaTime_ = static_cast<float>(realMicros / 1e6);
     deltaTime_ = static_cast<float>(scaledMicros / 1e6);
