@@ -1,6 +1,7 @@
 #include "game/core/base/QComponentBase.h"
 
 #include "base/Log.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -29,14 +30,19 @@ std::string LocalClockText() {
 }  // namespace
 
 float QComponentBase::PlayAnimation(std::string_view name, std::function<void()> callback) {
-    // TODO(feature): look the clip up in the engine's clip player and delay the callback by its
-    // length once clips land; until then no object holds a clip.
+    auto* clips = Owner().GetComponent<engine::ClipAnimation>();
+    if (clips && clips->HasClip(name)) {
+        clips->Play(name);
+        float length = clips->Length(name);
+        if (callback) BehaviourExt::Delay(this, length, std::move(callback));
+        return length;
+    }
     if (callback) callback();
     return 0.0f;
 }
 
 void QComponentBase::StopAllAnimation() {
-    // TODO(feature): stop the engine's clip player of this object once clips land.
+    if (auto* clips = Owner().GetComponent<engine::ClipAnimation>()) clips->Stop();
 }
 
 void QComponentBase::BindBtns(engine::GameObject& root) {
