@@ -1,5 +1,6 @@
 #include "game/core/base/QComponentBase.h"
 
+#include "base/DateTime.h"
 #include "base/Log.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/scene/ComponentClass.h"
@@ -9,23 +10,14 @@
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/timers/BehaviourExt.h"
 
-#include <chrono>
-#include <ctime>
 
 POMVALE_COMPONENT(TavikSDK::QBehaviourBase, "TavikSDK.QBehaviourBase", engine::Component)
 POMVALE_COMPONENT(QComponentBase, "QComponentBase", TavikSDK::QBehaviourBase)
 
 namespace {
 
-// The local wall-clock time as "HH:mm:ss.fff".
-std::string LocalClockText() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return fmt::format("{:02}:{:02}:{:02}.{:03}", local.tm_hour, local.tm_min, local.tm_sec, millis);
-}
+// The device's local time as "HH:mm:ss.fff".
+std::string LocalClockText() { return base::DateTime::Now().Format("HH:mm:ss.fff"); }
 
 }  // namespace
 
