@@ -1,0 +1,95 @@
+#include "packer/Image.h"
+
+#include "packer/Diagnostics.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace packer {
+
+Image::Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, 0) {}
+
+Image Image::FromSvg(const std::filesystem::path& file, float scale, float* unitsWidth, float* unitsHeight) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (!handle) {
+        std::string message = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        throw PackError(file.string(), 0, "SVG: " + message);
+    }
+    gdouble width = 0, height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
+        g_object_unref(handle);
+        throw PackError(file.string(), 0, "SVG has no size: give the root element width and height or a viewBox");
+    }
+    *unitsWidth = static_cast<float>(width);
+    *unitsHeight = static_cast<float>(height);
+    const int pixelsWide = std::max(1, static_cast<int>(std::ceil(width * scale - 1e-3)));
+    const int pixelsHigh = std::max(1, static_cast<int>(std::ceil(height * scale - 1e-3)));
+    Image image(pixelsWide, pixelsHigh);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+    cairo_t* cr = cairo_create(surface);
+    RsvgRectangle viewport{0, 0, width * scale, height * scale};
+    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    cairo_destroy(cr);
+    g_object_unref(handle);
+    if (!drawn) {
+        std::string message = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        cairo_surface_destroy(surface);
+        throw PackError(file.string(), 0, "SVG: " + message);
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < pixelsHigh; ++y)
+        std::memcpy(&image.pixels_[static_cast<size_t>(y) * pixelsWide], data + static_cast<size_t>(y) * stride,
+                    static_cast<size_t>(pixelsWide) * 4);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+void Image::Place(const Image& source, int x, int y, int extrude) {
+    for (int dy = -extrude; dy < source.height_ + extrude; ++dy) {
+        const int ty = y + dy;
+        if (ty < 0 || ty >= height_) continue;
+        const int sy = std::clamp(dy, 0, source.height_ - 1);
+        for (int dx = -extrude; dx < source.width_ + extrude; ++dx) {
+            const int tx = x + dx;
+            if (tx < 0 || tx >= width_) continue;
+            Set(tx, ty, source.At(std::clamp(dx, 0, source.width_ - 1), sy));
+        }
+    }
+}
+
+namespace {
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::string Image::EncodePng() const {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(data + static_cast<size_t>(y) * stride, &pixels_[static_cast<size_t>(y) * width_],
+                    static_cast<size_t>(width_) * 4);
+    cairo_surface_mark_dirty(surface);
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, AppendBytes, &png);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("PNG encoding failed");
+    return png;
+}
+
+}  // namespace packer

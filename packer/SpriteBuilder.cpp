@@ -1,0 +1,186 @@
+#include "packer/SpriteBuilder.h"
+
+#include "packer/AtlasPacker.h"
+#include "packer/BundleWriter.h"
+#include "packer/Diagnostics.h"
+#include "packer/Hash.h"
+#include "packer/Image.h"
+#include "packer/Yaml.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+namespace packer {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+struct Sprite {
+    std::string name;
+    Image image;
+    float width = 0;   // canvas units
+    float height = 0;
+    float pivot[2] = {0.5f, 0.5f};
+    float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in canvas units
+};
+
+struct Settings {
+    std::string atlas;
+    float scale = 1;
+    int padding = 2;
+    int extrude = 1;
+    std::map<std::string, YAML::Node> sprites;
+};
+
+bool ReadNumbers(const YAML::Node& node, float* out, size_t count) {
+    if (!node.IsSequence() || node.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const ordered_json value = yaml::ToJson(node[i]);
+        if (!value.is_number()) return false;
+        out[i] = value.get<float>();
+    }
+    return true;
+}
+
+std::string Stem(const std::filesystem::path& svg) { return svg.stem().string(); }
+
+// The SVG renderer silently leaves out any shape filtered with feDropShadow, so a sprite would
+// lose its shadow or worse without a word; the blur, offset and merge chain draws the same.
+bool CheckFilters(const std::filesystem::path& svg, Diagnostics& diagnostics) {
+    std::ifstream in(svg, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("feDropShadow");
+    if (at == std::string::npos) return true;
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    diagnostics.Add(svg.string(), line, "feDropShadow is not drawn by the SVG renderer: use feGaussianBlur, feOffset and feMerge");
+    return false;
+}
+
+}  // namespace
+
+bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settingsFile,
+                          BundleWriter& bundle, ordered_json& assets) {
+    const size_t before = diagnostics_.Count();
+    Settings settings;
+    const std::string settingsPath = settingsFile.string();
+    YAML::Node root;
+    if (!settingsFile.empty()) {
+        try {
+            root = yaml::Load(settingsFile);
+            if (!root.IsMap()) throw PackError(settingsPath, yaml::Line(root), "sprites.yaml is a mapping of keys");
+            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites"}, settingsPath, diagnostics_);
+            if (root["atlas"]) settings.atlas = yaml::Text(root["atlas"], settingsPath, "atlas");
+            if (root["scale"]) settings.scale = static_cast<float>(yaml::Number(root["scale"], settingsPath, "scale"));
+            if (root["padding"]) settings.padding = static_cast<int>(yaml::Number(root["padding"], settingsPath, "padding"));
+            if (root["extrude"]) settings.extrude = static_cast<int>(yaml::Number(root["extrude"], settingsPath, "extrude"));
+            if (settings.scale <= 0 || settings.scale > 8) diagnostics_.Add(settingsPath, yaml::Line(root["scale"]), "scale must be above 0 and at most 8");
+            if (settings.padding < 0 || settings.extrude < 0)
+                diagnostics_.Add(settingsPath, yaml::Line(root), "padding and extrude cannot be negative");
+            if (const YAML::Node sprites = root["sprites"]) {
+                if (!sprites.IsMap()) throw PackError(settingsPath, yaml::Line(sprites), "sprites must map sprite names to settings");
+                for (const auto& entry : sprites) settings.sprites[entry.first.Scalar()] = entry.second;
+                for (const auto& entry : sprites) {
+                    const std::string name = entry.first.Scalar();
+                    const bool exists = std::any_of(svgs.begin(), svgs.end(), [&](const auto& svg) { return Stem(svg) == name; });
+                    if (!exists) diagnostics_.Add(settingsPath, yaml::Line(entry.first), fmt::format("unknown sprite '{}': no {}.svg", name, name));
+                }
+            }
+        } catch (const PackError& error) {
+            diagnostics_.Add(error.problem());
+            return false;
+        }
+    }
+    if (diagnostics_.Count() != before) return false;
+
+    std::vector<Sprite> sprites;
+    for (const auto& svg : svgs) {
+        Sprite sprite;
+        sprite.name = Stem(svg);
+        if (!CheckFilters(svg, diagnostics_)) continue;
+        try {
+            sprite.image = Image::FromSvg(svg, settings.scale, &sprite.width, &sprite.height);
+        } catch (const PackError& error) {
+            diagnostics_.Add(error.problem());
+            continue;
+        }
+        auto found = settings.sprites.find(sprite.name);
+        if (found != settings.sprites.end() && found->second.IsMap()) {
+            const YAML::Node& node = found->second;
+            yaml::CheckKeys(node, {"pivot", "border"}, settingsPath, diagnostics_);
+            if (node["pivot"] && !ReadNumbers(node["pivot"], sprite.pivot, 2))
+                diagnostics_.Add(settingsPath, yaml::Line(node["pivot"]), "pivot is [x, y], 0..1 from the bottom-left corner");
+            if (node["border"]) {
+                if (!ReadNumbers(node["border"], sprite.border, 4))
+                    diagnostics_.Add(settingsPath, yaml::Line(node["border"]), "border is [left, bottom, right, top] in canvas units");
+                else if (sprite.border[0] < 0 || sprite.border[1] < 0 || sprite.border[2] < 0 || sprite.border[3] < 0 ||
+                         sprite.border[0] + sprite.border[2] > sprite.width || sprite.border[1] + sprite.border[3] > sprite.height)
+                    diagnostics_.Add(settingsPath, yaml::Line(node["border"]),
+                                     fmt::format("border of '{}' does not fit its {} x {} units", sprite.name, sprite.width, sprite.height));
+            }
+        } else if (found != settings.sprites.end() && !found->second.IsNull()) {
+            diagnostics_.Add(settingsPath, yaml::Line(found->second), "a sprite's settings are {pivot: [x, y], border: [l, b, r, t]}");
+        }
+        sprites.push_back(std::move(sprite));
+    }
+    if (diagnostics_.Count() != before) return false;
+
+    auto metadata = [&](const Sprite& sprite) {
+        ordered_json json = ordered_json::object();
+        json["size"] = {sprite.width, sprite.height};
+        json["pixels"] = {sprite.image.Width(), sprite.image.Height()};
+        json["pixelsPerUnit"] = settings.scale;
+        json["pivot"] = {sprite.pivot[0], sprite.pivot[1]};
+        json["border"] = {sprite.border[0], sprite.border[1], sprite.border[2], sprite.border[3]};
+        return json;
+    };
+    if (settings.atlas.empty()) {
+        ordered_json index = ordered_json::object();
+        for (const Sprite& sprite : sprites) {
+            std::string png = sprite.image.EncodePng();
+            const std::string entry = sprite.name + ".png";
+            assets.push_back({{"name", sprite.name}, {"kind", "sprite"}, {"entry", entry}, {"hash", Hash::Of(png)}});
+            ordered_json meta = metadata(sprite);
+            meta["texture"] = entry;
+            index[sprite.name] = std::move(meta);
+            bundle.Add(entry, std::move(png), false);
+        }
+        if (!sprites.empty()) bundle.Add("sprites.json", ordered_json({{"sprites", index}}).dump(1));
+        return true;
+    }
+
+    std::vector<AtlasRect> rects;
+    for (const Sprite& sprite : sprites) rects.push_back(AtlasRect{sprite.name, sprite.image.Width(), sprite.image.Height()});
+    int width = 0, height = 0;
+    if (!AtlasPacker(settings.padding, settings.extrude).Pack(rects, &width, &height)) {
+        diagnostics_.Add(settingsPath, yaml::Line(root["atlas"]), fmt::format("atlas '{}' does not fit in 4096 x 4096 pixels", settings.atlas));
+        return false;
+    }
+    Image page(width, height);
+    ordered_json regions = ordered_json::object();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        page.Place(sprites[i].image, rects[i].x, rects[i].y, settings.extrude);
+        ordered_json meta = metadata(sprites[i]);
+        meta["rect"] = {rects[i].x, rects[i].y, rects[i].width, rects[i].height};
+        regions[sprites[i].name] = std::move(meta);
+    }
+    const std::string texture = settings.atlas + ".atlas.png";
+    const std::string table = settings.atlas + ".atlas.json";
+    std::string png = page.EncodePng();
+    ordered_json atlas = {{"name", settings.atlas}, {"texture", texture}, {"size", {width, height}}, {"sprites", regions}};
+    std::string json = atlas.dump(1);
+    assets.push_back({{"name", settings.atlas}, {"kind", "atlas"}, {"entry", table}, {"hash", Hash::Of(json + png)}});
+    for (const Sprite& sprite : sprites)
+        assets.push_back({{"name", sprite.name}, {"kind", "sprite"}, {"entry", table}, {"atlas", settings.atlas},
+                          {"hash", Hash::Of(regions[sprite.name].dump() + sprite.image.EncodePng())}});
+    bundle.Add(texture, std::move(png), false);
+    bundle.Add(table, std::move(json));
+    return true;
+}
+
+}  // namespace packer

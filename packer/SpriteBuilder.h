@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <vector>
+
+namespace packer {
+
+class BundleWriter;
+class Diagnostics;
+
+// Renders a bundle's SVG sprites to pictures at the bundle's scale, reads their pivots and
+// nine-slice borders from sprites.yaml, and packs them into one atlas when the bundle asks for it.
+class SpriteBuilder {
+public:
+    explicit SpriteBuilder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+
+    // `svgs` are in name order; `settings` is the bundle's sprites.yaml or empty. Adds the pictures
+    // and their metadata to the bundle and one manifest entry per sprite to `assets`.
+    bool Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settings, BundleWriter& bundle,
+               nlohmann::ordered_json& assets);
+
+private:
+    Diagnostics& diagnostics_;
+};
+
+}  // namespace packer

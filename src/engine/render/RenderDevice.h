@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class DrawList;
+
+// The back end that puts triangles on a screen or into a picture. engine/sdl implements it with
+// SDL_RenderGeometry; a null device serves headless runs that draw nothing. Everything above it
+// works in canvas units (1080 x 1920, origin at the centre, y up); the device maps them to pixels.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    static RenderDevice* Current();
+    static void SetCurrent(RenderDevice* device);
+
+    virtual void* CreateTexture(const Image& image, const std::string& name) = 0;
+    virtual void UpdateTexture(void* handle, const Image& image) = 0;
+    virtual void DestroyTexture(void* handle) = 0;
+
+    // Output size in pixels and the letterboxed viewport of the canvas inside it.
+    virtual glm::ivec2 OutputSize() const = 0;
+
+    // Begins drawing into the screen, or into a texture of `size` pixels (render to texture).
+    virtual void BeginFrame(const glm::vec4& clearColor) = 0;
+    virtual void BeginTarget(Texture& target, const glm::vec4& clearColor) = 0;
+    // Draws a sorted list with a world -> target pixels transform.
+    virtual void Draw(const DrawList& list, const glm::mat3& worldToPixels) = 0;
+    virtual void EndTarget() = 0;
+    virtual void Present() = 0;
+    // Reads back what was drawn this frame (screen or current target).
+    virtual Image ReadPixels() = 0;
+};
+
+}  // namespace engine

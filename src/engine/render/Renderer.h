@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class Material;
+
+// Base of every component that draws in the world: sprites, meshes, world text, particles, trails.
+// It carries the sorting layer and order; UI graphics draw through their canvas instead.
+class Renderer : public Component {
+public:
+    int SortingLayer() const { return sortingLayer_; }
+    std::string_view SortingLayerName() const;
+    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayerName(std::string_view name);
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The shared material, or the renderer's own copy once Material() was asked for.
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // Makes (once) and returns a copy of the material that only this renderer uses.
+    const std::shared_ptr<Material>& OwnMaterial();
+
+    // Adds this renderer's triangles to the camera's list; only called while active and enabled.
+    virtual void Collect(DrawList& list, std::uint32_t treeOrder) = 0;
+
+protected:
+    SortKey KeyFor(std::uint32_t treeOrder, std::uint32_t sub = 0) const {
+        return {sortingLayer_, sortingOrder_, treeOrder, sub};
+    }
+
+private:
+    int sortingLayer_ = 1;
+    int sortingOrder_ = 0;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Color.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+
+namespace engine {
+
+class Sprite;
+
+// Draws one sprite at its object's transform: simple, or nine-sliced to a size.
+class SpriteRenderer : public Renderer {
+public:
+    enum class DrawMode { Simple, Sliced };
+
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    DrawMode Mode() const { return mode_; }
+    void SetMode(DrawMode mode) { mode_ = mode; }
+    // Size in units for sliced drawing; simple drawing uses the sprite's own size.
+    const glm::vec2& Size() const { return size_; }
+    void SetSize(const glm::vec2& size) { size_ = size; }
+
+    void Collect(DrawList& list, std::uint32_t treeOrder) override;
+
+private:
+    std::shared_ptr<const Sprite> sprite_;
+    Color color_ = Color::White();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    DrawMode mode_ = DrawMode::Simple;
+    glm::vec2 size_{0.0f};
+};
+
+}  // namespace engine

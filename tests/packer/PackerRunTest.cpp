@@ -1,0 +1,223 @@
+#include "packer/BundleName.h"
+#include "packer/Packer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const fs::path kFixtures = fs::path(POMVALE_SOURCE_DIR) / "tests/packer/fixtures";
+
+fs::path FreshOut(const std::string& name) {
+    const fs::path out = fs::path(POMVALE_BINARY_DIR) / "packer-tests" / name;
+    fs::remove_all(out);
+    return out;
+}
+
+int Pack(const fs::path& assets, const fs::path& out, packer::Diagnostics* problems = nullptr, std::string only = "",
+         bool schema = true) {
+    packer::Packer packer({assets, out, schema ? kFixtures / "schema.json" : fs::path(), only});
+    const int code = packer.Run();
+    if (problems) *problems = packer.Problems();
+    return code;
+}
+
+std::string AllText(const packer::Diagnostics& problems) {
+    std::string text;
+    for (const auto& problem : problems.Problems()) text += problem.Text() + "\n";
+    return text;
+}
+
+// An entry of a bundle file, read back with libzip as the game will.
+std::string ReadEntry(const fs::path& bundle, const std::string& entry) {
+    int error = 0;
+    zip_t* archive = zip_open(bundle.c_str(), ZIP_RDONLY, &error);
+    if (!archive) return "";
+    std::string bytes;
+    zip_stat_t stat;
+    if (zip_stat(archive, entry.c_str(), 0, &stat) == 0) {
+        zip_file_t* file = zip_fopen(archive, entry.c_str(), 0);
+        bytes.resize(stat.size);
+        zip_fread(file, bytes.data(), stat.size);
+        zip_fclose(file);
+    }
+    zip_close(archive);
+    return bytes;
+}
+
+json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+// Every output file with its modification time and bytes.
+std::map<std::string, std::pair<fs::file_time_type, std::string>> Snapshot(const fs::path& out) {
+    std::map<std::string, std::pair<fs::file_time_type, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), out).string()] = {entry.last_write_time(),
+                                                          std::string(std::istreambuf_iterator<char>(in), {})};
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
+    const fs::path out = FreshOut("fixtures");
+    packer::Diagnostics problems;
+    ASSERT_EQ(Pack(kFixtures / "assets", out, &problems), 0) << AllText(problems);
+    const fs::path folder = out / "AssetBundles_android";
+    const json manifest = ReadJson(folder / "manifest.json");
+    std::map<std::string, std::string> kinds;  // "bundle/asset" -> kind
+    for (const auto& [bundle, body] : manifest["bundles"].items()) {
+        EXPECT_TRUE(fs::is_regular_file(folder / body["file"].get<std::string>())) << bundle;
+        for (const auto& asset : body["assets"]) {
+            kinds[bundle + "/" + asset["name"].get<std::string>()] = asset["kind"];
+            EXPECT_FALSE(ReadEntry(folder / body["file"].get<std::string>(), asset["entry"]).empty()) << asset.dump();
+        }
+    }
+    const std::map<std::string, std::string> expected = {
+        {"audios/click", "sound"},          {"audios/loop", "sound"},
+        {"builtin/Templates/Audio/BaseAudio", "template"},
+        {"common/ui", "atlas"},             {"common/panel", "sprite"},
+        {"common/star", "sprite"},          {"common/comfortaa_bold", "font"},
+        {"common/wenquanyi_micro_hei", "font"},
+        {"levels/level_1", "text"},         {"tables/audio", "text"},
+        {"match3/piece_pop", "clip"},       {"match3/piece_idle", "clip"},
+        {"match3/piece", "animator"},       {"match3/glow", "material"},
+        {"match3/board", "bytes"},          {"match3/fx_shards_blue", "template"},
+        {"match3/fx_shards_red", "template"}, {"match3/fx_shards_yellow", "template"},
+        {"otherui/demo_dialog/demo_dialog", "template"}};
+    for (const auto& [asset, kind] : expected) EXPECT_EQ(kinds[asset], kind) << asset;
+    EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
+}
+
+TEST(PackerRun, TemplatesAreFlattenedWithTheirParameters) {
+    const fs::path out = FreshOut("flatten");
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "otherui/demo_dialog"), 0);
+    const json dialog = json::parse(ReadEntry(out / "AssetBundles_android/otherui/demo_dialog.ab", "demo_dialog.prefab"));
+    EXPECT_EQ(dialog["name"], "Demo_Dialog");
+    EXPECT_EQ(dialog["size"], json::parse("[860, 900]"));  // from "with", over the widget's default
+    EXPECT_EQ(dialog["components"]["Image"]["sprite"], "panel");
+    EXPECT_EQ(dialog["components"]["DemoDialog"]["title"], "title");
+    EXPECT_EQ(dialog["children"][0]["components"]["Text"]["text"], "TID_DEMO_TITLE");
+    const json& body = dialog["children"][1];
+    ASSERT_EQ(body["name"], "body");
+    ASSERT_EQ(body["children"].size(), 2u);  // added by the user through the widget's child "body"
+    const json& play = body["children"][0];
+    EXPECT_EQ(play["name"], "play");
+    EXPECT_EQ(play["at"], json::parse("[0, -260]"));
+    EXPECT_EQ(play["components"]["Button"]["onClick"], "OnPlay");
+    EXPECT_EQ(play["children"][0]["components"]["Text"]["text"], "Play!");
+}
+
+TEST(PackerRun, AnUnchangedSecondRunWritesNothingAndAChangeRebuildsOneBundle) {
+    const fs::path out = FreshOut("incremental");
+    const fs::path assets = fs::path(POMVALE_BINARY_DIR) / "packer-tests/incremental-assets";
+    fs::remove_all(assets);
+    fs::create_directories(assets.parent_path());
+    fs::copy(kFixtures / "assets", assets, fs::copy_options::recursive);
+    ASSERT_EQ(Pack(assets, out), 0);
+    const auto first = Snapshot(out);
+    packer::Packer again({assets, out, kFixtures / "schema.json", ""});
+    ASSERT_EQ(again.Run(), 0);
+    EXPECT_TRUE(again.Built().empty());
+    EXPECT_EQ(Snapshot(out), first);
+
+    std::ofstream(assets / "levels/level_2.json") << R"({"id": 2})";
+    packer::Packer changed({assets, out, kFixtures / "schema.json", ""});
+    ASSERT_EQ(changed.Run(), 0);
+    EXPECT_EQ(changed.Built(), std::vector<std::string>{"levels"});
+    const auto second = Snapshot(out);
+    for (const auto& [file, stamp] : first) {
+        if (file != "AssetBundles_android/levels.ab" && file != "AssetBundles_android/manifest.json") {
+            EXPECT_EQ(second.at(file), stamp) << file;
+        }
+    }
+    EXPECT_NE(second.at("AssetBundles_android/levels.ab"), first.at("AssetBundles_android/levels.ab"));
+}
+
+TEST(PackerRun, ChecksFailNamingFileAndLine) {
+    struct Case {
+        const char* tree;
+        const char* file;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown_key", "otherui/bad/bad.prefab.yaml", 2, "unknown key 'colour'"},
+        {"unknown_field", "otherui/bad/bad.prefab.yaml", 2, "unknown field 'txt' of Text"},
+        {"unknown_sprite", "otherui/bad/bad.prefab.yaml", 4, "unknown sprite 'moon'"},
+        {"unknown_method", "otherui/bad/bad.prefab.yaml", 6, "unknown method 'OnNothing'"},
+        {"unknown_param", "otherui/bad/bad.prefab.yaml", 3, "unknown key 'lable'"},
+        {"missing_use", "otherui/bad/bad.prefab.yaml", 2, "unknown template 'widgets/none'"},
+        {"use_escape", "otherui/bad/bad.prefab.yaml", 1, "refused: contains \"..\""},
+        {"yaml_syntax", "otherui/bad/bad.prefab.yaml", 3, "YAML syntax"},
+        {"bad_json", "tables/broken.json", 3, "JSON syntax"},
+        {"bad_bar", "audios/bad.sound", 6, "a bar holds 4 beats, not 2"},
+        {"bad_clip", "match3/bad.clip.yaml", 4, "unknown key 'kees'"},
+        {"drop_shadow", "common/shadowed.svg", 3, "feDropShadow is not drawn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tree);
+        const fs::path assets = kFixtures / "errors" / c.tree;
+        const fs::path out = FreshOut(std::string("errors-") + c.tree);
+        packer::Diagnostics problems;
+        EXPECT_EQ(Pack(assets, out, &problems), 1);
+        const std::string prefix = (assets / c.file).string() + ":" + std::to_string(c.line) + ": ";
+        bool found = false;
+        for (const auto& problem : problems.Problems())
+            found = found || (problem.Text().rfind(prefix, 0) == 0 && problem.Text().find(c.message) != std::string::npos);
+        EXPECT_TRUE(found) << "wanted " << prefix << c.message << "\ngot:\n" << AllText(problems);
+        // The failing bundle is not shipped; the others still are.
+        const fs::path bundle = out / "AssetBundles_android" / (fs::path(c.file).parent_path().string() + ".ab");
+        EXPECT_FALSE(fs::exists(bundle));
+        if (bundle.filename() != "common.ab") {
+            EXPECT_TRUE(fs::exists(out / "AssetBundles_android/common.ab"));
+        }
+    }
+}
+
+TEST(PackerRun, WithoutASchemaComponentsPassButStructureIsChecked) {
+    packer::Diagnostics problems;
+    EXPECT_EQ(Pack(kFixtures / "errors/unknown_field", FreshOut("no-schema-field"), &problems, "", false), 0)
+        << AllText(problems);
+    EXPECT_EQ(Pack(kFixtures / "errors/unknown_key", FreshOut("no-schema-key"), &problems, "", false), 1);
+    EXPECT_NE(AllText(problems).find(":2: unknown key 'colour'"), std::string::npos) << AllText(problems);
+}
+
+TEST(PackerRun, BundleNamesThatLeaveTheOutputAreRefused) {
+    packer::Diagnostics problems;
+    EXPECT_EQ(Pack(kFixtures / "assets", FreshOut("only-dotdot"), &problems, "../evil"), 2);
+    EXPECT_NE(AllText(problems).find("bundle name '../evil' refused"), std::string::npos) << AllText(problems);
+    EXPECT_FALSE(fs::exists(fs::path(POMVALE_BINARY_DIR) / "packer-tests/evil.ab"));
+
+    const fs::path out = FreshOut("folder-dotdot");
+    EXPECT_EQ(Pack(kFixtures / "errors/dotdot", out, &problems), 1);
+    EXPECT_NE(AllText(problems).find("bundle name 'a..b' refused"), std::string::npos) << AllText(problems);
+
+    struct Name {
+        const char* given;
+        const char* normal;  // nullptr: refused
+    };
+    const Name names[] = {{"Background/Big/Hill_01", "background/big/hill_01"}, {"otherui/main_dialog", "otherui/main_dialog"},
+                          {"../x", nullptr}, {"a/../b", nullptr}, {"a..b", nullptr}, {"/etc/x", nullptr},
+                          {"C:/x", nullptr}, {"a\\b", nullptr}, {"a/./b", nullptr}, {"a//b", nullptr}, {"", nullptr},
+                          {"name with space", nullptr}};
+    for (const Name& name : names) {
+        std::string why;
+        const auto normal = packer::BundleName::Normalise(name.given, &why);
+        if (name.normal) EXPECT_EQ(normal.value_or("<refused>"), name.normal) << name.given;
+        else EXPECT_FALSE(normal.has_value()) << name.given;
+    }
+}
