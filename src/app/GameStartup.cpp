@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "base/Log.h"
 #include "base/PostQueue.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -175,8 +177,9 @@ void BuildMainScene(engine::World& world) {
         drained = &world;
         world.AddSystem(engine::FramePhase::Input, [](engine::World&) { base::PostQueue::Main().Drain(); });
     }
-    // TODO(feature): a 1080 x 1920 rectangle transform on the canvas once the UI toolkit lands.
-    engine::GameObject::Create("Canvas");
+    auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
+    canvas.AddComponent<engine::Canvas>();
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
     runtimeObject.AddComponent<QGameRuntime>();
 }

@@ -1,6 +1,9 @@
 #include "CoreFixture.h"
 
 #include "base/Preferences.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/base/QLogicBase.h"
 #include "game/core/events/QEventManager.h"
@@ -38,6 +41,19 @@ public:
         hello->from = "late";
         GetEventComp().Send(std::move(hello));
     }
+};
+
+// A dialog-like component with two button methods.
+class Panel : public QComponentBase {
+public:
+    static void Describe(engine::ClassBuilder<Panel>& c) {
+        c.Method("OnClose", &Panel::OnClose);
+        c.Method("OnOpen", &Panel::OnOpen);
+    }
+    void OnClose() { ++closed; }
+    void OnOpen() { ++opened; }
+    int closed = 0;
+    int opened = 0;
 };
 
 class Bases : public CoreFixture {
@@ -90,6 +106,42 @@ TEST_F(Bases, DebugInfoSendsOneReadoutLine) {
     EXPECT_EQ(line, "ServerVersion=12");
 }
 
+TEST_F(Bases, ButtonsBindToMethodsByTheirObjectsNames) {
+    auto& root = engine::GameObject::Create("panel");
+    auto& panel = root.AddComponent<Panel>();
+    auto& close = engine::GameObject::Create("OnClose", &root).AddComponent<engine::Button>();
+    auto& other = engine::GameObject::Create("Nothing", &root).AddComponent<engine::Button>();
+    auto& hidden = engine::GameObject::Create("hidden", &root);
+    hidden.SetActive(false);
+    auto& open = engine::GameObject::Create("OnOpen", &hidden).AddComponent<engine::Button>();
+    panel.BindBtns(root);
+    close.Invoke();
+    other.Invoke();
+    open.Invoke();  // under an inactive object: never bound
+    EXPECT_EQ(panel.closed, 1);
+    EXPECT_EQ(panel.opened, 0);
+}
+
+TEST_F(Bases, AnInactiveRootBindsNothing) {
+    auto& root = engine::GameObject::Create("panel");
+    auto& panel = root.AddComponent<Panel>();
+    auto& close = engine::GameObject::Create("OnClose", &root).AddComponent<engine::Button>();
+    root.SetActive(false);
+    panel.BindBtns(root);
+    close.Invoke();
+    EXPECT_EQ(panel.closed, 0);
+}
+
+TEST_F(Bases, TheSafeAreaHangsFromTheTopEdge) {
+    auto& parent = engine::GameObject::Create("screen");
+    parent.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
+    auto& child = engine::GameObject::Create("content", &parent);
+    auto& rect = child.AddComponent<engine::RectTransform>();
+    auto& panel = child.AddComponent<Panel>();
+    panel.AdjustBottomSafeArea();
+    EXPECT_FLOAT_EQ(rect.Size().y, 1920.0f);
+}
+
 class Runtime : public Bases {
 protected:
     QGameRuntime& MakeRuntime() {
@@ -136,10 +188,12 @@ TEST_F(Runtime, CanvasIsFoundAgainAfterItWasDestroyed) {
     QGameRuntime& runtime = MakeRuntime();
     EXPECT_EQ(runtime.Canvas(), nullptr);
     auto& first = engine::GameObject::Create("Canvas");
-    EXPECT_EQ(runtime.Canvas(), &first);
+    auto& firstRect = first.AddComponent<engine::RectTransform>();
+    EXPECT_EQ(runtime.Canvas(), &firstRect);
     World().DestroyImmediate(first);
     auto& second = engine::GameObject::Create("Canvas");
-    EXPECT_EQ(runtime.Canvas(), &second);
+    auto& secondRect = second.AddComponent<engine::RectTransform>();
+    EXPECT_EQ(runtime.Canvas(), &secondRect);
 }
 
 TEST_F(Runtime, TheGameConfigRowIsLookedUpAgainWhileMissing) {
@@ -177,3 +231,5 @@ TEST_F(Runtime, AgreeingToThePrivacyNoticeIsRemembered) {
 
 }  // namespace
 }  // namespace coretest
+
+POMVALE_COMPONENT(coretest::Panel, "coretest.Panel", QComponentBase)

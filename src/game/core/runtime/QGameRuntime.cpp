@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -162,10 +163,11 @@ std::shared_ptr<const QTableGameConfig::Entry> QGameRuntime::TableGameConfig() {
     return _tableGameConfig;
 }
 
-engine::GameObject* QGameRuntime::Canvas() {
+engine::RectTransform* QGameRuntime::Canvas() {
     if (auto* canvas = _canvas.Get()) return canvas;
-    engine::GameObject* found = Owner().GetWorld().Find("Canvas");
-    _canvas = engine::Ref<engine::GameObject>(found);
+    engine::GameObject* object = Owner().GetWorld().Find("Canvas");
+    engine::RectTransform* found = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    _canvas = engine::Ref<engine::RectTransform>(found);
     return found;
 }
 

@@ -16,6 +16,7 @@ class QAudioManager;
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 // The component that starts the game and then owns, for the life of the process, what the whole
@@ -62,9 +63,9 @@ public:
     // The game-config row "group01", looked up on first use and kept; looked up again while missing.
     std::shared_ptr<const QTableGameConfig::Entry> TableGameConfig();
 
-    // The UI root: the object named "Canvas", found on first use and again once it was destroyed.
-    // TODO(feature): answer its rectangle transform once the UI toolkit lands.
-    engine::GameObject* Canvas();
+    // The UI root: the rectangle of the object named "Canvas", found on first use and again once
+    // it was destroyed.
+    engine::RectTransform* Canvas();
 
     // Sends LeaveApplication (RateApp), then opens the store page of the app.
     void RateApp();
@@ -89,7 +90,7 @@ private:
 
     bool _isOffline = true;
     std::shared_ptr<QUserData> _userData;
-    engine::Ref<engine::GameObject> _canvas;
+    engine::Ref<engine::RectTransform> _canvas;
     std::shared_ptr<const QTableGameConfig::Entry> _tableGameConfig;
     bool _iosPrivilege = false;
     QAudioManager* _audioManager = nullptr;
