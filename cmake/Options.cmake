@@ -14,9 +14,15 @@ if(POMVALE_SANITIZE)
 endif()
 
 # Adds a library for one layer; its folders add their sources with target_sources.
+# Programs link `<name>_whole`, which takes every object file of the archive: component classes
+# register themselves from files that nothing else references, and a plain static link would
+# drop them. Layers and programs alike link a layer through `<name>_whole` (CMake refuses one
+# archive linked both ways).
 function(pomvale_layer name)
   add_library(${name} STATIC)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  add_library(${name}_whole INTERFACE)
+  target_link_libraries(${name}_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order. A layer or

@@ -3,6 +3,11 @@
 #include <iostream>
 
 namespace app {
+namespace {
+int gExitCode = 0;
+}  // namespace
+
+void CommandLine::SetExitCode(int code) { gExitCode = code; }
 
 void CommandLine::Register(Registration registration) { registrations_.push_back(std::move(registration)); }
 
@@ -10,7 +15,7 @@ int CommandLine::Run(int argc, char** argv) {
     CLI::App root{"Pomvale, an orchard-valley match-3 puzzle game", "pomvale"};
     root.set_version_flag("--version", std::string("pomvale ") + POMVALE_VERSION);
     root.require_subcommand(0, 1);
-    int exitCode = 0;
+    gExitCode = 0;
     for (auto& registration : registrations_) registration(root);
     try {
         root.parse(argc, argv);
@@ -19,9 +24,9 @@ int CommandLine::Run(int argc, char** argv) {
     }
     if (root.get_subcommands().empty()) {
         std::cout << root.help();
-        return exitCode;
+        return 0;
     }
-    return exitCode;
+    return gExitCode;
 }
 
 }  // namespace app

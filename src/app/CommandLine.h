@@ -19,6 +19,9 @@ public:
     // Adds a subcommand; call before Run.
     void Register(Registration registration);
 
+    // Subcommands report their outcome here; Run returns it (0 when nobody set it).
+    static void SetExitCode(int code);
+
 private:
     std::vector<Registration> registrations_;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,7 @@ struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
     std::string detail;  // enum names, referenced component class, asset kind or element kind
+    const std::type_info* detailType = nullptr;  // a referenced component class, named in the schema
     std::function<void(Component&, const nlohmann::ordered_json&, InstantiateContext&)> read;
     std::function<void(const Component&, nlohmann::ordered_json&, InstantiateContext&)> write;
 };
@@ -56,6 +58,9 @@ public:
     static ComponentRegistry& Instance();
 
     void Add(std::unique_ptr<ClassInfo> info);
+    // Adds a C++ class: ties the type to its entry (for Component::Class and clones) and links the
+    // base class, whichever of the two registers first.
+    void Add(std::unique_ptr<ClassInfo> info, const std::type_info& type, const std::type_info* baseType);
     // By full name ("QMatch3.QEraseManager") or, when unambiguous, by short name.
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* FindByType(const std::type_info& type) const;
@@ -67,6 +72,7 @@ public:
 private:
     std::vector<std::unique_ptr<ClassInfo>> classes_;
     std::vector<std::pair<const std::type_info*, const ClassInfo*>> byType_;
+    std::vector<std::pair<ClassInfo*, const std::type_info*>> unlinkedBases_;
 };
 
 }  // namespace engine

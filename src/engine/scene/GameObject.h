@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    // True for the ancestor itself too.
     bool IsChildOf(const GameObject& ancestor) const;
     // Finds a descendant by a "a/b/c" path of child names (first match at each level), inactive included.
     GameObject* Find(std::string_view path) const;
@@ -80,9 +82,10 @@ private:
     GameObject(World& world, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
-    void Visit(bool includeInactive, const std::function<bool(GameObject&)>& visit);
+    std::vector<GameObject*>& SiblingList();
 
     World& world_;
+    std::uint64_t serial_ = 0;  // creation order within the world, which orders the roots
     std::string name_;
     Transform transform_{*this};
     bool activeSelf_ = true;

@@ -20,6 +20,7 @@ public:
 protected:
     friend class World;
     bool destroying_ = false;
+    bool released_ = false;  // its destroy callbacks have run; freed before the frame ends
 
 private:
     Handle handle_;

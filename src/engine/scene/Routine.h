@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -88,7 +89,8 @@ WaitAwaiter WaitEndOfFrame();
 struct Routine::ChildAwaiter {
     Routine child;
     bool await_ready() const noexcept { return !child; }
-    void await_suspend(Routine::Handle parent);
+    // Runs the child's first step at once; the parent goes on without waiting when that finished it.
+    bool await_suspend(Routine::Handle parent);
     void await_resume() const noexcept {}
 };
 

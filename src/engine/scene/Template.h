@@ -46,11 +46,13 @@ public:
 
     // Collects "file: path: message" problems while reading fields; instantiation logs them.
     void Problem(std::string message);
+    void ReplaceProblem(std::size_t index, std::string message);
     const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
     friend GameObject& Instantiate(const Template&, GameObject*);
     friend GameObject& Instantiate(const GameObject&, GameObject*);
+    friend class TemplateBuilder;
     GameObject* root_ = nullptr;
     std::vector<std::pair<const GameObject*, GameObject*>> copies_;
     std::vector<std::pair<const Component*, Component*>> componentCopies_;

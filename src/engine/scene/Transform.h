@@ -20,7 +20,7 @@ public:
     // Local pose, relative to the parent.
     const glm::vec3& LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& position);
-    void SetLocalPosition(const glm::vec2& position) { SetLocalPosition({position, localPosition_.z}); }
+    void SetLocalPosition(const glm::vec2& position) { SetLocalPosition(glm::vec3(position, localPosition_.z)); }
     float LocalRotation() const { return localRotation_; }  // degrees about z, counter-clockwise
     void SetLocalRotation(float degrees);
     const glm::vec3& LocalScale() const { return localScale_; }
@@ -30,7 +30,7 @@ public:
     // World pose. A z scale of 0 flattens depth only; it never hides a 2D sprite.
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
-    void SetPosition(const glm::vec2& position) { SetPosition({position, Position().z}); }
+    void SetPosition(const glm::vec2& position) { SetPosition(glm::vec3(position, Position().z)); }
     float Rotation() const;
     void SetRotation(float degrees);
     glm::vec3 LossyScale() const;

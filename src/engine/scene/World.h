@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ public:
 
     // Root objects in creation order (a re-parented object keeps its place among roots).
     const std::vector<GameObject*>& Roots() const { return roots_; }
+    // Objects alive in this world, doomed ones included until the frame's end.
+    std::size_t ObjectCount() const { return objects_.size(); }
     // Finds a root object by name, or a path "Root/child/..." from one (active or not).
     GameObject* Find(std::string_view path) const;
 
@@ -75,16 +78,36 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class RoutineScheduler;
     // Called by GameObject and Component as they come and go.
-    void Register(GameObject& object, GameObject* parent);
+    void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    void Link(GameObject& object);  // puts a parented object into its parent's or the root list
     void Register(Component& component);
     void RunPhase(FramePhase phase);
+    void RunComponents(void (Component::*callback)(), const char* what);
+    void RunSystems(FramePhase phase);
+    void MergeSystems();
+    void RunPendingStarts();
+    void RunDestruction();
+    void MarkDestroying(GameObject& object);
+    void Release(GameObject& object);  // OnDisable and OnDestroy of a doomed subtree
+    void Release(Component& component);
+    void Unlink(GameObject& object);
+    void DeleteDoomed();
+
+    // Lifecycle transitions shared by GameObject, Component and the frame; each callback is
+    // caught and logged on its own.
+    static void Wake(Component& component);
+    static void Enable(Component& component);
+    static void Disable(Component& component);
+    static void Call(Component& component, void (Component::*callback)(), const char* what);
 
     struct System {
         int id;
         FramePhase phase;
         int order;
         SystemCallback callback;
+        bool removed = false;
     };
 
     Time time_;
@@ -95,8 +118,13 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
-    std::vector<System> systems_;
+    std::vector<Component*> releasedComponents_;       // callbacks done, memory freed at the phase's end
+    std::vector<System> systems_;                       // by phase, order, then id
+    std::vector<System> addedSystems_;                  // joins systems_ before the next phase
+    bool systemsRemoved_ = false;
     int nextSystemId_ = 1;
+    std::uint64_t nextSerial_ = 1;
+    bool inFrame_ = false;
     FramePhase phase_ = FramePhase::Input;
 };
 

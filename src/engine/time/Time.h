@@ -19,7 +19,10 @@ public:
     double RealTimeSinceStart() const { return realTime_; }
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
-    std::int64_t FrameCount() const { return frameCount_; }
+    std::int64_t FrameCount() const { return frameCount_; }  // frames begun; 1 during the first
+    // The same clocks in whole microseconds, which waits compare so that a run repeats exactly.
+    std::int64_t ScaledMicros() const { return scaledMicros_; }
+    std::int64_t RealMicros() const { return realMicros_; }
     std::int64_t FixedStepCount() const { return fixedStepCount_; }
 
     // Starts a frame of `realSeconds` and returns how many fixed steps it holds.
@@ -31,6 +34,8 @@ private:
     double scaledTime_ = 0.0;
     double realTime_ = 0.0;
     float timeScale_ = 1.0f;
+    std::int64_t scaledMicros_ = 0;
+    std::int64_t realMicros_ = 0;
     std::int64_t frameCount_ = 0;
     std::int64_t fixedStepCount_ = 0;
     std::int64_t fixedAccumulatorMicros_ = 0;

@@ -1,0 +1,5 @@
+pomvale_bench(engine_core
+  SOURCES
+    engine_core/UpdateBench.cpp
+    engine_core/InstantiateBench.cpp
+  LIBS pomvale_engine_whole nlohmann_json::nlohmann_json)

@@ -1,0 +1,312 @@
+#include "tablegen/CheckTables.h"
+
+#include "ColumnList.h"
+#include "EnumCatalog.h"
+#include "game/config/TableCells.h"
+#include "game/config/TableScanner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace tablegen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// A reference found in a row, resolved once every table has been read.
+struct PendingReference {
+    const Reference* ref;
+    std::string value;
+    TableProblem where;
+};
+
+class Checker {
+public:
+    explicit Checker(const fs::path& assetsDir) : assets_(assetsDir.lexically_normal()) {
+        if (assets_.filename().empty()) assets_ = assets_.parent_path();
+    }
+
+    TableCheckReport Run() {
+        std::vector<ColumnList> lists;
+        try {
+            lists = LoadColumnLists(assets_ / "tables" / "columns");
+        } catch (const std::exception& error) {
+            report_.problems.push_back({Display(assets_ / "tables" / "columns"), 0, "", 0, error.what()});
+            return report_;
+        }
+        for (const auto& list : lists) CheckTable(list);
+        for (const auto& pending : references_) Resolve(pending);
+        for (const auto& note : skipped_) report_.notes.push_back(note);
+        return report_;
+    }
+
+private:
+    std::string Display(const fs::path& path) const {
+        return (assets_.filename() / fs::relative(path, assets_)).generic_string();
+    }
+
+    void CheckTable(const ColumnList& list) {
+        std::vector<fs::path> files;
+        if (list.key == "string") {
+            if (fs::is_directory(assets_ / "tables"))
+                for (const auto& entry : fs::directory_iterator(assets_ / "tables")) {
+                    std::string name = entry.path().filename().string();
+                    if (name.rfind("string_", 0) == 0 && entry.path().extension() == ".json") files.push_back(entry.path());
+                }
+            std::sort(files.begin(), files.end());
+        } else if (fs::exists(assets_ / "tables" / (list.key + ".json"))) {
+            files.push_back(assets_ / "tables" / (list.key + ".json"));
+        }
+        if (files.empty()) {
+            if (list.registry) report_.notes.push_back(list.key + ": empty (its rows come with the feature that reads it)");
+            return;
+        }
+        for (const auto& file : files) CheckFile(list, file);
+    }
+
+    void Problem(const std::string& file, int row, const std::string& column, int line, std::string message) {
+        report_.problems.push_back({file, row, column, line, std::move(message)});
+    }
+
+    void CheckFile(const ColumnList& list, const fs::path& path) {
+        std::string file = Display(path);
+        std::string text = ReadFile(path);
+        config::JsonValue document;
+        try {
+            document = config::ScanJson(text);
+        } catch (const config::JsonScanError& error) {
+            Problem(file, 0, "", 0, error.what());
+            return;
+        }
+        if (document.kind != config::JsonKind::Array) {
+            Problem(file, 0, "", document.line,
+                    "not a JSON array; type is " + std::string(config::JsonKindName(document.kind)));
+            return;
+        }
+        std::set<std::string> knownKeys;
+        for (const auto& column : list.columns)
+            for (const auto& key : column.FileKeys()) knownKeys.insert(key);
+        std::set<std::string>& ids = ids_[path.stem().string()];
+        std::map<std::string, int> firstRowOfId;
+        int row = 0;
+        for (const auto& element : document.items) {
+            if (element.IsNull()) continue;
+            ++row;
+            if (element.kind != config::JsonKind::Object) {
+                Problem(file, row, "", element.line, "a row must be a JSON object");
+                continue;
+            }
+            std::set<std::string> seen;
+            for (const auto& member : element.members) {
+                if (!knownKeys.count(member.key))
+                    Problem(file, row, member.key, member.value.line,
+                            "no column of table " + list.key + " has this key (check spelling and blanks)");
+                else if (!seen.insert(member.key).second)
+                    Problem(file, row, member.key, member.value.line, "the key is repeated; only the first counts");
+            }
+            for (const auto& column : list.columns) {
+                auto keys = column.FileKeys();
+                for (const auto& key : keys) CheckCell(list, column, key, element, file, row);
+            }
+            std::string id = IdOf(list, element);
+            auto [at, fresh] = firstRowOfId.emplace(id, row);
+            if (!fresh) {
+                Problem(file, row, "id", element.line,
+                        fmt::format("repeated id {} (first in row {}); the load stops here", id, at->second));
+            }
+            ids.insert(id);
+        }
+        if (list.key != "string")
+            for (const auto& required : list.requiredIds)
+                if (!ids.count(required)) Problem(file, 0, "id", 0, "the game needs a row with id " + required);
+    }
+
+    // The id as the loader keys it: the int read, the raw text, or the enum value's name.
+    static std::string IdOf(const ColumnList& list, const config::JsonValue& row) {
+        const config::JsonValue* cell = row.Find("id");
+        switch (list.idType) {
+            case CellType::Int: return std::to_string(config::ReadInt(cell));
+            case CellType::String: return config::ReadString(cell);
+            case CellType::Enum: {
+                const EnumInfo* info = FindEnum(list.idEnum);
+                if (!cell || cell->kind != config::JsonKind::String) return {};
+                auto value = enum_names::Parse(info->names, cell->text);
+                return value ? std::string(enum_names::NameOf(info->names, *value)) : std::string(cell->text);
+            }
+            case CellType::Float: break;
+        }
+        return {};
+    }
+
+    void CheckCell(const ColumnList& list, const Column& column, const std::string& key, const config::JsonValue& row,
+                   const std::string& file, int rowNumber) {
+        const config::JsonValue* cell = row.Find(key);
+        int line = cell ? cell->line : row.line;
+        try {
+            switch (column.type) {
+                case CellType::Float: config::ReadFloat(cell, key); break;
+                case CellType::Enum: {
+                    const EnumInfo* info = FindEnum(column.enumName);
+                    config::ReadEnum(cell, key, info->names, info->typeName);
+                    break;
+                }
+                case CellType::Int:
+                    if (cell && !(cell->kind == config::JsonKind::Number &&
+                                  cell->text.find_first_of(".eE") == std::string_view::npos))
+                        Problem(file, rowNumber, key, line, "an int column takes a bare whole number; this reads 0");
+                    break;
+                case CellType::String:
+                    if (cell && cell->kind != config::JsonKind::String)
+                        Problem(file, rowNumber, key, line, "a string column takes a text in quotes; this reads empty");
+                    break;
+            }
+        } catch (const config::CellError& error) {
+            Problem(file, rowNumber, key, line, error.what());
+            return;
+        }
+        if (column.ref.kind == Reference::Kind::None || !cell) return;
+        std::string value = column.type == CellType::Int ? std::to_string(config::ReadInt(cell)) : config::ColumnText(cell);
+        bool empty = column.type == CellType::Int ? config::ReadInt(cell) <= 0 : value.empty();
+        if (empty) return;
+        references_.push_back({&column.ref, value, {file, rowNumber, key, line, ""}});
+        (void)list;
+    }
+
+    // True when the assets that a kind of reference points into exist at all; otherwise the kind is
+    // noted as unchecked once, since those assets arrive with a later feature.
+    bool SourcePresent(const Reference& ref) {
+        std::string what;
+        bool present = true;
+        switch (ref.kind) {
+            case Reference::Kind::Text:
+                present = ids_.count("string_en") > 0;
+                what = "text keys (string_en is not shipped yet)";
+                break;
+            case Reference::Kind::Sprite:
+            case Reference::Kind::Clip:
+            case Reference::Kind::Picture:
+                present = fs::is_directory(assets_ / Lower(ref.target));
+                what = "names in bundle " + ref.target + " (not in the tree yet)";
+                break;
+            case Reference::Kind::Level:
+                present = fs::is_directory(assets_ / "levels");
+                what = "level files (bundle levels is not in the tree yet)";
+                break;
+            case Reference::Kind::Template:
+                present = !Templates().empty();
+                what = "templates (none in the tree yet)";
+                break;
+            default: break;
+        }
+        if (!present) skipped_.insert("references not checked: " + what);
+        return present;
+    }
+
+    const std::set<std::string>& Templates() {
+        if (!templatesScanned_) {
+            templatesScanned_ = true;
+            if (fs::is_directory(assets_))
+                for (const auto& entry : fs::recursive_directory_iterator(assets_)) {
+                    std::string name = entry.path().filename().string();
+                    const std::string suffix = ".prefab.yaml";
+                    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                        templates_.insert(name.substr(0, name.size() - suffix.size()));
+                }
+        }
+        return templates_;
+    }
+
+    void Resolve(const PendingReference& pending) {
+        const Reference& ref = *pending.ref;
+        if (!SourcePresent(ref)) return;
+        auto fail = [&](const std::string& message) {
+            TableProblem problem = pending.where;
+            problem.message = message;
+            report_.problems.push_back(problem);
+        };
+        switch (ref.kind) {
+            case Reference::Kind::Table:
+                if (!ids_[ref.target].count(pending.value))
+                    fail(fmt::format("{} names no row of table {}", pending.value, ref.target));
+                break;
+            case Reference::Kind::TableList: {
+                std::stringstream list(pending.value);
+                std::string item;
+                while (std::getline(list, item, ',')) {
+                    item.erase(0, item.find_first_not_of(' '));
+                    item.erase(item.find_last_not_of(' ') + 1);
+                    if (!item.empty() && !ids_[ref.target].count(item))
+                        fail(fmt::format("{} names no row of table {}", item, ref.target));
+                }
+                break;
+            }
+            case Reference::Kind::Text:
+                if (!ids_["string_en"].count(pending.value)) fail("text key " + pending.value + " is not in string_en");
+                break;
+            case Reference::Kind::Sprite:
+                if (!fs::exists(assets_ / Lower(ref.target) / (pending.value + ".svg")))
+                    fail(fmt::format("sprite {} is not in bundle {}", pending.value, ref.target));
+                break;
+            case Reference::Kind::Clip: {
+                bool found = false;
+                for (const auto& entry : fs::directory_iterator(assets_ / Lower(ref.target)))
+                    found = found || entry.path().stem().string() == pending.value;
+                if (!found) fail(fmt::format("clip {} is not in bundle {}", pending.value, ref.target));
+                break;
+            }
+            case Reference::Kind::Template:
+                if (!Templates().count(pending.value)) fail("template " + pending.value + " is not in the tree");
+                break;
+            case Reference::Kind::Level:
+                if (!fs::exists(assets_ / "levels" / (pending.value + ".json")))
+                    fail("level file " + pending.value + ".json is not in bundle levels");
+                break;
+            case Reference::Kind::Picture:
+                if (!fs::is_directory(assets_ / Lower(ref.target + "/" + pending.value)))
+                    fail(fmt::format("bundle {}/{} is not in the tree", ref.target, pending.value));
+                break;
+            case Reference::Kind::None: break;
+        }
+    }
+
+    fs::path assets_;
+    TableCheckReport report_;
+    std::map<std::string, std::set<std::string>> ids_;  // by row file stem ("item", "string_en")
+    std::vector<PendingReference> references_;
+    std::set<std::string> skipped_;
+    std::set<std::string> templates_;
+    bool templatesScanned_ = false;
+};
+
+}  // namespace
+
+std::string TableProblem::Format() const {
+    std::string out = file;
+    if (row > 0) out += ":" + std::to_string(row);
+    if (!column.empty()) out += ":" + column;
+    out += ": " + message;
+    if (line > 0) out += " (line " + std::to_string(line) + ")";
+    return out;
+}
+
+TableCheckReport CheckTables(const std::filesystem::path& assetsDir) { return Checker(assetsDir).Run(); }
+
+}  // namespace tablegen

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+// A colour as the renderer and templates use it: red, green, blue and alpha in 0..1.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "game/config/QTableManager.h"
+
+#include "base/Log.h"
+#include "game/core/types/EnumNames.h"
+
+QTableManager& QTableManager::Instance() {
+    static QTableManager instance;
+    return instance;
+}
+
+QTableManager::QTableManager() { RegisterTables(); }
+
+void QTableManager::Register(std::string_view key, std::shared_ptr<QTableInterface> table) {
+    tableDict_.push_back({key, table.get()});
+    owned_.push_back(std::move(table));
+}
+
+void QTableManager::SetSources(Sources sources) { sources_ = std::move(sources); }
+
+QTableInterface* QTableManager::FindTable(std::string_view key) const {
+    for (const auto& entry : tableDict_)
+        if (entry.key == key) return entry.table;
+    return nullptr;
+}
+
+std::string QTableManager::AssetName(std::string_view key) const {
+    if (key != stringTableKey) return std::string(key);
+    std::string lang = sources_.currentLang ? sources_.currentLang() : "EN";
+    for (char& c : lang) c = enum_names::FoldAscii(c);
+    return "string_" + lang;
+}
+
+void QTableManager::LoadFrom(const Registered& entry, const std::optional<std::string>& text) {
+    if (!text) {
+        base::Log::Errorf("Table not found: {}", entry.key);
+        return;
+    }
+    entry.table->LoadTable(*text);
+}
+
+void QTableManager::LoadOneTable(std::string_view key) {
+    for (const auto& entry : tableDict_) {
+        if (entry.key != key) continue;
+        std::string asset = AssetName(key);
+        LoadFrom(entry, sources_.loadText ? sources_.loadText(asset) : std::nullopt);
+        return;
+    }
+}
+
+void QTableManager::AddLoadTableTasks(std::string_view ignore, const StartupQueue& queue) {
+    for (const auto& entry : tableDict_) {
+        if (enum_names::EqualsIgnoreCase(entry.key, ignore)) continue;
+        std::string_view key = entry.key;
+        queue.addTask(1, [this, key, done = queue.done] {
+            // The registry lives for the whole process, so the task may hold it.
+            try {
+                LoadOneTable(key);
+            } catch (const std::exception& error) {
+                base::Log::Errorf("Table {} failed to load: {}", key, error.what());
+            }
+            done();
+        });
+    }
+}
+
+void QTableManager::LoadStringTable() {
+    if (!sources_.loadText) return;
+    auto text = sources_.loadText(AssetName(stringTableKey));
+    if (!text) return;
+    if (auto* table = FindTable(stringTableKey)) table->LoadTable(*text);
+}
+
+void QTableManager::LoadTables(const std::function<std::optional<std::string>(std::string_view)>& bundle) {
+    for (const auto& entry : tableDict_) LoadFrom(entry, bundle ? bundle(AssetName(entry.key)) : std::nullopt);
+}
