@@ -1,0 +1,193 @@
+#include "game/match3/model/QEraseCell.h"
+
+#include "game/match3/model/QEraseCurrentPlay.h"
+#include "game/match3/model/QEraseElementFactory.h"
+#include "game/match3/model/QEraseMsg.h"
+#include "game/match3/rules/QMsgUtil.h"
+
+namespace {
+constexpr int kLockChain = static_cast<int>(QElementLayer::LOCK_CHAIN);
+constexpr int kBubble = static_cast<int>(QElementLayer::BUBBLE);
+constexpr int kObject = static_cast<int>(QElementLayer::OBJECT);
+constexpr int kIce = static_cast<int>(QElementLayer::ICE);
+constexpr int kPudding = static_cast<int>(QElementLayer::PUDDING);
+}  // namespace
+
+QEraseCell::QEraseCell(int x, int y) : _coordinate(x, y) {
+    _empty = QEraseElementFactory::Create(QElementName::EMPTY, {}, QCellShape::CENTER);
+    _empty->SetCoordinate(_coordinate);
+    UpdateState();
+}
+
+QEraseCell::~QEraseCell() = default;
+
+QEraseElement* QEraseCell::ActiveCenter(int layer) const {
+    QEraseElement* element = Center(layer);
+    return element != nullptr && element->isActive() ? element : nullptr;
+}
+
+const QEraseElementPtr& QEraseCell::Get(QElementLayer layer, QCellShape shape) const {
+    static const QEraseElementPtr none;
+    auto l = static_cast<std::size_t>(layer);
+    auto s = static_cast<std::size_t>(shape);
+    if (l >= LAYER_COUNT || s >= SHAPE_COUNT) return none;
+    return _elements[l][s];
+}
+
+const QEraseElementPtr& QEraseCell::GetOrEmpty(QElementLayer layer, QCellShape shape) const {
+    const auto& element = Get(layer, shape);
+    return element ? element : _empty;
+}
+
+void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
+    auto l = static_cast<int>(layer);
+    if (element == nullptr || l < 0 || l >= LAYER_COUNT) return;
+    auto s = static_cast<std::size_t>(element->shape());
+    if (s >= SHAPE_COUNT) return;
+    element->SetCurrentCell(this);
+    if (element->name() == QElementName::JAM) _hasJam = true;
+    if (l <= kObject && element->isActive()) {
+        if (element->forzen()) _isFrozen = true;
+        if (element->hide_object()) _hideObject = true;
+        if (!element->canDrop()) _canDrop = false;
+        if (!element->canSwap()) _canSwap = false;
+        if (!element->canShuffle()) _canShuffle = false;
+    }
+    _elements[static_cast<std::size_t>(l)][s] = std::move(element);
+    _canSpreadJam = ComputeCanSpreadJam();
+    _exploreBlock = CheckExploreBlock();
+    _needEraseTimes = GetNeedErasedTimes();
+}
+
+QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
+    auto l = static_cast<std::size_t>(layer);
+    auto s = static_cast<std::size_t>(shape);
+    if (l >= LAYER_COUNT || s >= SHAPE_COUNT || _elements[l][s] == nullptr) return nullptr;
+    QEraseElementPtr element = std::move(_elements[l][s]);
+    _elements[l][s] = nullptr;
+    element->SetCurrentCell(nullptr);
+    UpdateState();
+    return element;
+}
+
+bool QEraseCell::ComputeCanSpreadJam() const {
+    for (int l = kLockChain; l <= kObject; ++l) {
+        if (QEraseElement* element = ActiveCenter(l)) return element->SpreadJam();
+    }
+    return true;
+}
+
+void QEraseCell::UpdateState() {
+    _canSpreadJam = ComputeCanSpreadJam();
+    _exploreBlock = CheckExploreBlock();
+    _isFrozen = false;
+    _hideObject = false;
+    _canDrop = _canSwap = _canShuffle = true;
+    _needEraseTimes = GetNeedErasedTimes();
+    for (int l = 0; l < LAYER_COUNT; ++l) {
+        QEraseElement* element = ActiveCenter(l);
+        if (element == nullptr) continue;
+        if (element->forzen()) _isFrozen = true;
+        if (element->hide_object()) _hideObject = true;
+        if (l <= kObject) {
+            if (!element->canDrop()) _canDrop = false;
+            if (!element->canSwap()) _canSwap = false;
+            if (!element->canShuffle()) _canShuffle = false;
+        }
+    }
+}
+
+int QEraseCell::GetNeedErasedTimes() const {
+    bool jamGoal = QEraseCurrentPlay::CurrentIsJamGoal();
+    QEraseElement* object = Center(kObject);
+    bool objectPasses = object != nullptr && object->pass_same_level_msg();
+    int total = 0;
+    for (int l = 0; l < LAYER_COUNT; ++l) {
+        if (l == kIce && jamGoal) {
+            if (Center(kIce) == nullptr && !objectPasses) total += 1;
+            continue;
+        }
+        QEraseElement* element = ActiveCenter(l);
+        if (element == nullptr) continue;
+        if (l >= kLockChain && l <= kPudding) {
+            total += element->level();
+        } else if (l == kBubble) {
+            if (object == nullptr) total += element->level();
+        } else if (l == kObject) {
+            QElementGroup group = element->group();
+            if (group != QElementGroup::DIAMOND && group != QElementGroup::FRUIT) total += element->level();
+        } else if (l == kIce) {
+            total += objectPasses ? element->level() - 1 : element->level();
+        }
+    }
+    return total;
+}
+
+bool QEraseCell::CheckExploreBlock() const {
+    for (int l = kLockChain; l <= kObject; ++l) {
+        QEraseElement* element = ActiveCenter(l);
+        if (element == nullptr) continue;
+        int value = element->exploreBlock();
+        if (value == 2) return true;
+        if (value == 0) return false;
+    }
+    return false;
+}
+
+QEraseElement* QEraseCell::GetTopElement(QElementLayer endLayer) const {
+    for (int l = kLockChain; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
+        if (QEraseElement* element = ActiveCenter(l)) return element;
+    }
+    return nullptr;
+}
+
+QEraseElement* QEraseCell::GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer) const {
+    for (int l = kLockChain; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
+        if (l == static_cast<int>(except)) continue;
+        if (QEraseElement* element = ActiveCenter(l)) return element;
+    }
+    return nullptr;
+}
+
+QEraseElement* QEraseCell::GetTopElementExceptBubble(QElementLayer endLayer) const {
+    return GetTopElementExceptLayer(QElementLayer::BUBBLE, endLayer);
+}
+
+QEraseElement* QEraseCell::GetDropControlElement() const {
+    for (int l = kObject; l >= kLockChain; --l) {
+        if (QEraseElement* element = Center(l)) return element;
+    }
+    return nullptr;
+}
+
+bool QEraseCell::HasNormalElement() const {
+    QEraseElement* object = Center(kObject);
+    return object != nullptr && object->group() == QElementGroup::NORMAL;
+}
+
+bool QEraseCell::HasSpreadBlockElement() const {
+    for (int l = kLockChain; l <= kObject; ++l) {
+        QEraseElement* element = ActiveCenter(l);
+        if (element != nullptr && element->SpreadBlock()) return true;
+    }
+    return false;
+}
+
+bool QEraseCell::CheckCanCreateJam(const QEraseElement* topElement) {
+    return topElement == nullptr || topElement->SpreadJam();
+}
+
+QEraseElement* QEraseCell::MsgTarget(std::string_view msg, int color) const {
+    for (int l = 0; l < LAYER_COUNT; ++l) {
+        QEraseElement* element = ActiveCenter(l);
+        if (element == nullptr) continue;
+        switch (QMsgUtil::MsgHandleType(*element, msg, color)) {
+            case QEraseMsgHandleType::PASS: continue;
+            case QEraseMsgHandleType::IGNORE: return nullptr;
+            case QEraseMsgHandleType::DEAL: return element;
+        }
+    }
+    return QMsgUtil::MsgHandleType(*_empty, msg, color) == QEraseMsgHandleType::DEAL ? _empty.get() : nullptr;
+}
+
+QEraseElement* QEraseCell::MsgTarget(const QEraseMsg& msg) const { return MsgTarget(msg.msg, msg.color); }

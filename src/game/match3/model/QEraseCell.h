@@ -1,0 +1,105 @@
+#pragma once
+
+#include "game/core/types/QElementLayer.h"
+#include "game/match3/model/QCoordinate.h"
+#include "game/match3/model/QEraseElement.h"
+#include "game/match3/model/QEraseEnums.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+struct QEraseMsg;
+
+// One square of a board page: the elements lying on it, one per layer and shape slot, the flags
+// derived from them (may it fall, swap, shuffle; is it frozen; does it hide its piece, stop blasts,
+// let jam in; how many hits it still needs) and the counters by which running effects reserve it.
+// Derived flags look at active CENTER elements only.
+class QEraseCell {
+public:
+    static constexpr int LAYER_COUNT = static_cast<int>(QElementLayer::COUNT);
+    static constexpr int SHAPE_COUNT = static_cast<int>(QCellShape::COUNT);
+
+    QEraseCell(int x, int y);
+    ~QEraseCell();
+    QEraseCell(const QEraseCell&) = delete;
+    QEraseCell& operator=(const QEraseCell&) = delete;
+
+    const QEraseElementPtr& Get(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
+    // The cell's own EMPTY element stands in for an empty slot.
+    const QEraseElementPtr& GetOrEmpty(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
+    // Stores the element in [layer, its shape]. Flags only become stricter here; Remove and
+    // UpdateState compute them afresh.
+    void Set(QElementLayer layer, QEraseElementPtr element);
+    // Takes the element out and returns it, null when the slot was empty.
+    QEraseElementPtr Remove(QElementLayer layer, QCellShape shape = QCellShape::CENTER);
+    void UpdateState();
+    void UpdateNeedErasedTimes() { _needEraseTimes = GetNeedErasedTimes(); }
+    // Hits still needed; in a jam level a square without jam needs one more.
+    int GetNeedErasedTimes() const;
+    // Whether a blast stops here.
+    bool CheckExploreBlock() const;
+
+    // The first active CENTER element from layer 1 down to endLayer, both included.
+    QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const;
+    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const;
+    QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const;
+    // The first CENTER element, active or not, from OBJECT up to LOCK_CHAIN: a square takes a
+    // falling piece only when there is none.
+    QEraseElement* GetDropControlElement() const;
+    bool HasNormalElement() const;
+    bool HasSpreadBlockElement() const;
+    static bool CheckCanCreateJam(const QEraseElement* topElement);
+    // The element that deals with a message of that kind and colour, by the message table's
+    // verdicts from layer 0 down; the EMPTY element when all pass and it deals; else null.
+    QEraseElement* MsgTarget(std::string_view msg, int color) const;
+    QEraseElement* MsgTarget(const QEraseMsg& msg) const;
+
+    QCoordinate coordinate() const { return _coordinate; }
+    int needEraseTimes() const { return _needEraseTimes; }
+    bool hasJam() const { return _hasJam; }
+    bool canSpreadJam() const { return _canSpreadJam; }
+    bool canDrop() const { return _canDrop; }
+    bool canSwap() const { return _canSwap; }
+    bool canShuffle() const { return _canShuffle; }
+    bool exploreBlock() const { return _exploreBlock; }
+    bool isFrozen() const { return _isFrozen; }
+    bool hideObject() const { return _hideObject; }
+
+    // Reservations by running steps; each holder adds its share and takes it away when it ends.
+    int BlockCount() const { return _blockCount; }
+    void SetBlockCount(int value) { _blockCount = value; }
+    int preEraseCount() const { return _preEraseCount; }
+    void SetPreEraseCount(int value) { _preEraseCount = value; }
+    int DropDelay() const { return _dropDelay; }
+    void SetDropDelay(int value) { _dropDelay = value; }
+    int rocketTarget() const { return _rocketTarget; }
+    void SetRocketTarget(int value) { _rocketTarget = value; }
+    bool IsSwapping() const { return _isSwapping; }
+    void SetIsSwapping(bool value) { _isSwapping = value; }
+    bool IsBlocked() const { return _blockCount > 0; }
+    bool IsRocketTarget() const { return _rocketTarget > 0; }
+
+private:
+    QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }
+    QEraseElement* ActiveCenter(int layer) const;
+    bool ComputeCanSpreadJam() const;
+
+    std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
+    QEraseElementPtr _empty;
+    int _blockCount = 0;
+    int _needEraseTimes = 0;
+    int _preEraseCount = 0;
+    int _dropDelay = 0;
+    int _rocketTarget = 0;
+    bool _hasJam = false;
+    bool _canSpreadJam = true;
+    bool _canDrop = true;
+    bool _canSwap = true;
+    bool _canShuffle = true;
+    bool _exploreBlock = false;
+    bool _isFrozen = false;
+    bool _hideObject = false;
+    QCoordinate _coordinate;
+    bool _isSwapping = false;
+};
