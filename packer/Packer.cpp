@@ -153,6 +153,8 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
         if (folder.empty()) continue;  // notes at the top of assets/
         const std::string top = relative.begin()->string();
         if (top == "widgets") continue;
+        // The tables' column lists feed generated code and the table check; they are not content.
+        if (folder.generic_string() == "tables/columns") continue;
         std::string bundleName;
         Source source{entry, ""};
         if (top == "builtin") {
