@@ -124,6 +124,12 @@ void DirtyFade(LoadingFade& e, Calls& calls) {
 
 const glm::vec3 kFrom{3, 4, 0};
 
+// What the tutorial's step offers the step events: its tutorial and its name.
+struct FakeStep {
+    IntroName introName = IntroName::Intro_Level_Chest;
+    std::string stepName = "chest_swipe";
+};
+
 std::vector<Case> Cases() {
     auto map = std::make_shared<const QEraseMapData>();
     auto extra = std::make_shared<QEraseMapExtraData>(map, 12, true);
@@ -407,6 +413,17 @@ std::vector<Case> Cases() {
                 EXPECT_EQ(e.startPositions, (std::vector<glm::vec3>{kFrom}));
                 e.onFinish(3);
                 EXPECT_EQ(c.fresh, 1);
+            }),
+        DirtyCase<FinishOneStepIntro>(
+            "FinishOneStepIntro from a step",
+            [](FinishOneStepIntro& e, Calls&) {
+                e.introName = IntroName::Intro_Level_1;
+                e.step = "old";
+            },
+            [](Calls&) { return FinishOneStepIntro::Create(FakeStep{}); },
+            [](FinishOneStepIntro& e, Calls&) {
+                EXPECT_EQ(e.introName, IntroName::Intro_Level_Chest);
+                EXPECT_EQ(e.step, "chest_swipe");
             }),
         DirtyCase<BI_LogError>(
             "BI_LogError takes the slot first",
