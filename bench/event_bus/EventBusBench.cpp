@@ -66,6 +66,9 @@ BENCHMARK(SendToTenListeners)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
+// The replacements pair malloc with free; GCC's mismatch check sees only the operators' names.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;

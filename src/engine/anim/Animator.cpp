@@ -81,6 +81,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::StepAnimation(float seconds) {
+    // States loaded after the component was enabled: the first step enters the default one.
+    if (current_.empty() && !defaultState_.empty()) Play(defaultState_);
     for (const Transition& transition : transitions_)
         if (Holds(transition)) {
             Play(transition.to);

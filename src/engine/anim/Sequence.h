@@ -8,7 +8,8 @@ namespace engine {
 
 // A timeline of tweens, intervals and callbacks played as one tween. Each tween placed in it
 // leaves the manager and is driven by the sequence from then on; its own delay and loops count
-// in its slot. Sequences nest. Loops of a sequence restart or yoyo (incremental counts as restart).
+// in its slot. Sequences nest. Loops of a sequence restart or yoyo (incremental counts as restart);
+// the sequence's own time is never eased, only its children's.
 //
 // Children are shown in order of their start times (insertion order among equal starts), so when a
 // step jumps past several of them, earlier ones reach their ends before later ones begin. A step

@@ -148,6 +148,7 @@ void Tween::Render(double position, bool toEnd) {
     ApplyPass(passIndex, local, pass);
     currentPass_ = passIndex;
     Fire(onUpdate_, "tween update callback");
+    if (killed_) return;  // the update callback killed it
     if (atEnd && !complete_) {
         complete_ = true;
         Fire(onComplete_, "tween complete callback");

@@ -215,8 +215,8 @@ TEST_F(ClipTest, AnimatorBoolsSwitchStatesAndDisablingFreezes) {
                       {"from": "*", "to": "idle", "when": {"open": false}}]
     })", "animators/door.json", &error))
         << error;
-    // Loaded after the component woke: it enters its default state on the next enable or Play.
-    animator.Play("idle");
+    // Loaded after the component was enabled: its first step enters the default state.
+    EXPECT_EQ(animator.CurrentState(), "");
     Run(0.5);
     EXPECT_EQ(animator.CurrentState(), "idle");
 

@@ -104,11 +104,13 @@ TEST_F(TweenTest, OneLongStepReachesEveryEndInOrder) {
     sequence->Append(Tweens::ToFloat(Get(a), Set(a), 10.0f, 1.0f)->OnComplete([&] { calls.push_back("a"); }).shared_from_this())
         .AppendCallback([&] { calls.push_back("call"); })
         .Append(Tweens::ToFloat(Get(a), Set(a), 30.0f, 1.0f)->SetEase(Ease::InBack).shared_from_this())
-        .Insert(0.5f, Tweens::ToFloat(Get(b), Set(b), 2.0f, 0.25f)->OnComplete([&] { calls.push_back("b"); }).shared_from_this());
+        .Insert(0.5f, Tweens::ToFloat(Get(b), Set(b), 2.0f, 0.25f)->OnComplete([&] { calls.push_back("b"); }).shared_from_this())
+        .Prepend(Tweens::ToFloat(Get(b), Set(b), -1.0f, 0.5f)->OnComplete([&] { calls.push_back("first"); }).shared_from_this());
+    EXPECT_FLOAT_EQ(sequence->Duration(), 2.5f);
     world.RunFrame(5.0);
     EXPECT_FLOAT_EQ(a, 30.0f);
     EXPECT_FLOAT_EQ(b, 2.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "call"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "a", "b", "call"}));
 }
 
 TEST_F(TweenTest, DurationsCountLoopsAndForeverIsInfinite) {

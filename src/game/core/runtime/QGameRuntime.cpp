@@ -2,10 +2,13 @@
 
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/config/QGameConfig.h"
+#include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
@@ -35,9 +38,11 @@ void QGameRuntime::SetWiring(QStartupWiring wiring) { TheWiring() = std::move(wi
 const QStartupWiring& QGameRuntime::Wiring() { return TheWiring(); }
 void QGameRuntime::SetTrace(std::function<void(const std::string&)> trace) { TheTrace() = std::move(trace); }
 
-void QGameRuntime::Trace(const std::string& line) const {
+void QGameRuntime::TraceLine(const std::string& line) {
     if (TheTrace()) TheTrace()(line);
 }
+
+void QGameRuntime::Trace(const std::string& line) const { TraceLine(line); }
 
 std::int64_t QGameRuntime::FrameNow() const { return Owner().GetWorld().GetTime().FrameCount() - _startFrame; }
 
@@ -52,7 +57,7 @@ void QGameRuntime::Start() {
 void QGameRuntime::BaseInit() {
     // TODO(feature): multi-touch off once engine input offers the switch.
     if (engine::Application::IsDevelopment()) engine::Application::SetRunInBackground(true);
-    // TODO(feature): switch all logging off when the build settings' BuildEnv is "production".
+    if (QGameConfig::IsProduction()) base::Log::SetEnabled(false);
     sdk::Native& native = sdk::NativeService::Get();
     native.ClearNotifications();
     engine::Ref<QGameRuntime> self(this);
@@ -110,6 +115,8 @@ engine::Routine QGameRuntime::LoadingFinishCo() {
     Trace(fmt::format("IapInit frame {}", FrameNow()));
     if (TheWiring().startAuth) TheWiring().startAuth();
     Trace(fmt::format("StartAuth frame {}", FrameNow()));
+    Trace(fmt::format("time valid {} slot \"{}\" server {}", QNewTimeUtils::isTimeValid(), QNewTimeUtils::timeSlot(),
+                      QNewTimeUtils::GetServerTime()));
     for (std::size_t i = 0; i < SceneObject().ChildCount(); ++i) {
         Trace(fmt::format("child {} {}", i + 1, SceneObject().Child(i).Name()));
     }
@@ -151,17 +158,22 @@ void QGameRuntime::AddGDPRTask() {
     InitTask::AddTask([](InitTask& task) { task.Done(); }, 1, "privacy notice");
 }
 
-engine::GameObject* QGameRuntime::Canvas() {
+std::shared_ptr<const QTableGameConfig::Entry> QGameRuntime::TableGameConfig() {
+    if (!_tableGameConfig) _tableGameConfig = QTableManager::Instance().GetGameConfigByID("group01");
+    return _tableGameConfig;
+}
+
+engine::RectTransform* QGameRuntime::Canvas() {
     if (auto* canvas = _canvas.Get()) return canvas;
-    engine::GameObject* found = Owner().GetWorld().Find("Canvas");
-    _canvas = engine::Ref<engine::GameObject>(found);
+    engine::GameObject* object = Owner().GetWorld().Find("Canvas");
+    engine::RectTransform* found = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    _canvas = engine::Ref<engine::RectTransform>(found);
     return found;
 }
 
 void QGameRuntime::RateApp() {
     GetEventComp().Send(GameEvents::LeaveApplication::Create(LeaveApplicationReason::RateApp));
-    // TODO(feature): the app id comes from the build settings' AppId once they land.
-    sdk::NativeService::Get().RateApp("com.pomvale.game");
+    sdk::NativeService::Get().RateApp(std::string(QGameConfig::AppId));
 }
 
 void QGameRuntime::ShowGDPR() {

@@ -5,6 +5,7 @@
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntimeBase.h"
 #include "game/core/runtime/QStartupWiring.h"
+#include "game/config/tables/QTableGameConfig.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ class QAudioManager;
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 // The component that starts the game and then owns, for the life of the process, what the whole
@@ -31,6 +33,7 @@ public:
     static const QStartupWiring& Wiring();
     // Start-up trace lines ("task 1/71 string frame 1"); empty switches the trace off.
     static void SetTrace(std::function<void(const std::string&)> trace);
+    static void TraceLine(const std::string& line);
 
     void InitGame();
     void UpdateLoadingUI(float progress);
@@ -57,9 +60,12 @@ public:
     // A platform watchdog handle; nothing in this game sets it.
     const std::shared_ptr<void>& ANRSupervisor() const { return _anrSupervisor; }
 
-    // The UI root: the object named "Canvas", found on first use and again once it was destroyed.
-    // TODO(feature): answer its rectangle transform once the UI toolkit lands.
-    engine::GameObject* Canvas();
+    // The game-config row "group01", looked up on first use and kept; looked up again while missing.
+    std::shared_ptr<const QTableGameConfig::Entry> TableGameConfig();
+
+    // The UI root: the rectangle of the object named "Canvas", found on first use and again once
+    // it was destroyed.
+    engine::RectTransform* Canvas();
 
     // Sends LeaveApplication (RateApp), then opens the store page of the app.
     void RateApp();
@@ -84,7 +90,8 @@ private:
 
     bool _isOffline = true;
     std::shared_ptr<QUserData> _userData;
-    engine::Ref<engine::GameObject> _canvas;
+    engine::Ref<engine::RectTransform> _canvas;
+    std::shared_ptr<const QTableGameConfig::Entry> _tableGameConfig;
     bool _iosPrivilege = false;
     QAudioManager* _audioManager = nullptr;
     bool _isGDPRAgreeThisTime = false;

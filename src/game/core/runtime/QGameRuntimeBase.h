@@ -5,6 +5,7 @@
 #include "game/core/base/QLogicBase.h"
 #include "game/core/base/Singleton.h"
 #include "game/core/base/SingletonState.h"
+#include "game/core/events/QEventTypes.h"
 #include "game/core/runtime/QLogicClass.h"
 
 #include <typeindex>
@@ -15,7 +16,7 @@ template <typename L>
 QLogicClass QLogicClass::Of() {
     QLogicClass logic;
     logic.type = typeid(L);
-    std::string full = SingletonState::FullName(typeid(L), "");
+    std::string full = SingletonState::FullName(typeid(L), QEventTypes::ShortName<L>());
     // The registry's short name: the logic objects are named without namespace ("QEraseGameLogic").
     auto dot = full.rfind('.');
     logic.shortName = dot == std::string::npos ? full : full.substr(dot + 1);

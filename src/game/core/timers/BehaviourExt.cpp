@@ -1,5 +1,6 @@
 #include "game/core/timers/BehaviourExt.h"
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
@@ -15,6 +16,11 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> callback) {
     callback();
 }
 
+engine::Routine AfterClip(float length, std::function<void()> callback) {
+    co_await engine::WaitSeconds(length);
+    callback();
+}
+
 }  // namespace
 
 void BehaviourExt::Delay(engine::Component* owner, float seconds, std::function<void()> callback) {
@@ -25,8 +31,14 @@ void BehaviourExt::Delay(engine::Component* owner, float seconds, std::function<
 bool BehaviourExt::PlayObjectAnimation(engine::Component* owner, engine::GameObject* sceneObject,
                                        std::string_view clipName, std::function<void()> callback) {
     if (!owner || !sceneObject || owner->IsDestroying() || sceneObject->IsDestroying()) return false;
-    // TODO(feature): play the clip through the engine's clip player once it lands; until then no
-    // object holds clips, so the callback runs at once as for a missing clip.
+    auto* clips = sceneObject->GetComponent<engine::ClipAnimation>();
+    if (clips && clips->HasClip(clipName)) {
+        clips->Play(clipName);
+        if (owner->Owner().ActiveInHierarchy() && callback) {
+            owner->StartRoutine(AfterClip(clips->Length(clipName), std::move(callback)));
+        }
+        return true;
+    }
     if (callback) callback();
     return false;
 }

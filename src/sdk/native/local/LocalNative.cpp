@@ -2,6 +2,7 @@
 
 #include "base/Clocks.h"
 #include "base/Log.h"
+#include "base/Preferences.h"
 #include "sdk/service/AnswerQueue.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -28,10 +29,15 @@ ScreenRect LocalNative::GetSafeArea(float screenWidth, float screenHeight) {
 }
 
 std::string LocalNative::GetDeviceId() {
-    // TODO(feature): keep the id in the preferences store once it lands, so that it survives restarts.
+    // Made once per installation and kept in the preferences store, as a device keeps its id.
+    static constexpr const char* kKey = "pomvale_local_device_id";
+    if (!deviceId_.empty()) return deviceId_;
+    auto& preferences = base::Preferences::Shared();
+    deviceId_ = preferences.GetString(kKey);
     if (deviceId_.empty()) {
         std::random_device source;
         deviceId_ = fmt::format("local-{:08x}{:08x}", source(), source());
+        preferences.SetString(kKey, deviceId_);
     }
     return deviceId_;
 }
