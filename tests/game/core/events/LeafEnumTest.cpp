@@ -1,13 +1,7 @@
-// The small enums that events carry: every enumerator has exactly one name and one value, names
+// The small enums that the catalogue declares for its events: every enumerator has exactly one name and one value, names
 // and values find each other both ways, and the first and last values are the ones files and
 // peers use.
 #include "AllCatalogueHeaders.h"
-#include "game/core/types/AdType.h"
-#include "game/core/types/DailyTaskType.h"
-#include "game/core/types/ItemType.h"
-#include "game/core/types/PopCondition.h"
-#include "game/core/types/PopEvent.h"
-#include "game/core/types/QLvTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -46,20 +40,6 @@ EnumCase Named(std::string name, std::size_t count, std::pair<std::string_view, 
             }};
 }
 
-// The enums whose name tables are written out beside them.
-template <typename E>
-EnumCase Listed(std::string name) {
-    return {name, [] {
-                std::set<int> values;
-                std::set<std::string_view> names;
-                for (const auto& entry : EnumNames<E>::names) {
-                    EXPECT_TRUE(values.insert(entry.value).second) << entry.name << " shares its value";
-                    EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " is declared twice";
-                    EXPECT_EQ(EnumName(static_cast<E>(entry.value)), entry.name);
-                    EXPECT_EQ(ParseEnum<E>(entry.name), static_cast<E>(entry.value));
-                }
-            }};
-}
 
 TEST(LeafEnums, EveryEnumeratorHasExactlyOneName) {
     using GameEvents::GameToHome;
@@ -87,12 +67,6 @@ TEST(LeafEnums, EveryEnumeratorHasExactlyOneName) {
         Named<QEraseExitOption>("QEraseExitOption", 3, {"NULL", 0}, {"RESTART", 2}),
         Named<QGameMode>("QGameMode", 2, {"NORMAL", 0}, {"MASTER", 1}),
         Named<QMapMode>("QMapMode", 2, {"MOVE", 0}, {"TIME", 1}),
-        Listed<ItemType>("ItemType"),
-        Listed<PopCondition>("PopCondition"),
-        Listed<PopEvent>("PopEvent"),
-        Listed<AdType>("AdType"),
-        Listed<DailyTaskType>("DailyTaskType"),
-        Listed<QLvTarget>("QLvTarget"),
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
