@@ -77,7 +77,7 @@ struct ClearDialog : QGameEventBase<ClearDialog> {};
 namespace engine {
 class GameObject;
 // What a pointer or drag did on a view, as engine input reports it.
-class PointerEventData;
+struct PointerEventData;
 }  // namespace engine
 
 namespace GameEvents {
@@ -157,14 +157,13 @@ struct ViewPointerEvent : QGameEventBase<ViewPointerEvent> {
 
     EventType eventType{};
     engine::Ref<engine::GameObject> trigger;
-    std::shared_ptr<const engine::PointerEventData> data;
+    const engine::PointerEventData* data{};  // the input's own record, valid while the event is delivered
 
-    static EventPtr<ViewPointerEvent> Create(EventType tp,
-                                             std::shared_ptr<const engine::PointerEventData> data,
+    static EventPtr<ViewPointerEvent> Create(EventType tp, const engine::PointerEventData* data,
                                              engine::Ref<engine::GameObject> tg) {
         auto event = QGameEventBase::Create();
         event->eventType = tp;
-        event->data = std::move(data);
+        event->data = data;
         event->trigger = std::move(tg);
         return event;
     }
