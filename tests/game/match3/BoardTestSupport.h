@@ -31,7 +31,7 @@ inline void LoadBoardTables() {
         ElementRow("STONE_L1", "STONE", "OBJECT", 1, "\"can_drop\": 2") + "," +
         ElementRow("ICE_1", "ICE", "ICE", 1, "\"frozen\": 1") + "," +
         ElementRow("JAM", "JAM", "ICE", 0) + "," +
-        ElementRow("WOOD_1", "WOOD", "WOOD", 1, "\"can_drop\": 1") + "," +
+        ElementRow("WOOD_1", "WOOD", "WOOD", 1, "\"can_drop\": 1, \"frozen\": 1") + "," +
         ElementRow("FOAM", "FOAM", "FOAM", 1, "\"can_drop\": 1") + "," +
         ElementRow("JELLY_L1", "JELLY", "JELLY", 1, "\"can_drop\": 1") + "," +
         ElementRow("JELLY_L2", "JELLY", "JELLY", 2, "\"can_drop\": 1") + "," +
