@@ -69,7 +69,7 @@ TEST_F(Match3ModelSpawner, AnExcludedOnlyEntryRollsFromTheFallbackTable) {
     for (int seed = 0; seed < 100; ++seed) {
         QEraseRandom::SetSeed(seed);
         N name = creator.RollName(except, nullptr);
-        EXPECT_NE(std::find(fallback.begin(), fallback.end(), name), fallback.end()) << EnumName(name);
+        EXPECT_NE(std::find(fallback.begin(), fallback.end(), name), fallback.end()) << base::EnumName(name);
         seen.insert(name);
         EXPECT_EQ(creator.RollName({}, nullptr), N::NORMAL_B);  // the jelly entry is never picked
     }

@@ -2,7 +2,6 @@
 
 #include "base/EnumNames.h"
 #include "base/Text.h"
-#include "game/core/types/EnumNames.h"
 
 #include <optional>
 #include <stdexcept>
@@ -10,26 +9,13 @@
 #include <string_view>
 
 // Enumeration values by the names they are declared with (NORMAL_A, LOCK_CHAIN, Fish; the
-// enumerator NULL_ is "NULL"). Works on enums declared with POMVALE_ENUM and on the leaf enums
-// of core/types with their name tables.
+// enumerator NULL_ is "NULL"), for enums declared with POMVALE_ENUM.
 namespace CommonUtils {
 namespace detail {
 
-template <typename E>
-concept LeafTableEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
-
-template <typename E>
+template <base::NamedEnum E>
 std::optional<E> FindEnumName(std::string_view text, bool ignoreCase) {
-    if constexpr (base::NamedEnum<E>) {
-        return ignoreCase ? base::EnumFromNameIgnoreCase<E>(text) : base::EnumFromName<E>(text);
-    } else {
-        static_assert(LeafTableEnum<E>, "the enum needs a name table");
-        for (const auto& entry : EnumNames<E>::names) {
-            if (ignoreCase ? base::EqualsIgnoreCase(entry.name, text) : entry.name == text)
-                return static_cast<E>(entry.value);
-        }
-        return std::nullopt;
-    }
+    return ignoreCase ? base::EnumFromNameIgnoreCase<E>(text) : base::EnumFromName<E>(text);
 }
 
 [[noreturn]] void ThrowAbsentEnumText();

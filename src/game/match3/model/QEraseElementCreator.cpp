@@ -64,7 +64,7 @@ QEraseElementCreator::CreatorNormal::CreatorNormal(const QEraseMapData::CreatorD
                 auto found = protection->find(name);
                 if (found == protection->end()) break;
                 int weight = PercentToWeight(found->second);
-                base::Log::Infof("Modify drop {0} {1}->{2}", EnumName(name), _weights[i], weight);
+                base::Log::Infof("Modify drop {0} {1}->{2}", base::EnumName(name), _weights[i], weight);
                 _weights[i] = weight;
                 break;
             }

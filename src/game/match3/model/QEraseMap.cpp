@@ -24,7 +24,7 @@ std::string At(QCoordinate co) { return co.ToString(); }
 void RequireRow(QElementName name, std::string_view where) {
     if (name == QElementName::NULL_) return;
     if (QTableManager::Instance().GetM3ElementByID(name) == nullptr)
-        throw QEraseMapBuildError("element " + std::string(EnumName(name)) + " has no m3_element row (" +
+        throw QEraseMapBuildError("element " + std::string(base::EnumName(name)) + " has no m3_element row (" +
                                   std::string(where) + ")");
 }
 

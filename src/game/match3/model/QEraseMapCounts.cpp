@@ -160,7 +160,7 @@ std::string QEraseMap::DebugMapText() const {
     for (int y = _height - 1; y >= 0; --y) {
         for (int x = 0; x < _width; ++x) {
             const auto& object = GetElement({x, y}, QElementLayer::OBJECT);
-            std::string name = object != nullptr ? std::string(EnumName(object->name())) : std::string("NULL");
+            std::string name = object != nullptr ? std::string(base::EnumName(object->name())) : std::string("NULL");
             if (name.size() < 12) name.append(12 - name.size(), ' ');
             text += name;
             text += '\t';
