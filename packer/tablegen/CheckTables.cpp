@@ -116,7 +116,8 @@ private:
             }
             std::set<std::string> seen;
             for (const auto& member : element.members) {
-                if (!knownKeys.count(member.key))
+                // A designer's "note" may explain any row; tables without such a column ignore it.
+                if (!knownKeys.count(member.key) && member.key != "note")
                     Problem(file, row, member.key, member.value.line,
                             "no column of table " + list.key + " has this key (check spelling and blanks)");
                 else if (!seen.insert(member.key).second)

@@ -18,8 +18,8 @@ namespace tablegen {
 namespace {
 
 template <typename E>
-constexpr EnumInfo Info(std::string_view header) {
-    return {EnumNames<E>::typeName, EnumNames<E>::names, header};
+EnumInfo Info(std::string_view header) {
+    return {base::EnumTableOf<E>().TypeName(), TableEnumNames<E>(), header};
 }
 
 const std::array<EnumInfo, 11> kEnums{{

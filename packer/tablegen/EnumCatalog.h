@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/types/EnumNames.h"
+#include "game/config/TableEnums.h"
 
 #include <span>
 #include <string_view>

@@ -1,11 +1,30 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <iostream>
+
+#include "game/config/QGameConfig.h"
 
 namespace app {
 namespace {
+
 int gExitCode = 0;
+
+struct BuiltinEntry {
+    std::string name;
+    void (*add)(CLI::App& root);
+};
+
+std::vector<BuiltinEntry>& Builtins() {
+    static std::vector<BuiltinEntry> builtins;
+    return builtins;
+}
+
 }  // namespace
+
+CommandLine::Builtin::Builtin(const char* name, void (*add)(CLI::App& root)) {
+    Builtins().push_back({name, add});
+}
 
 void CommandLine::SetExitCode(int code) { gExitCode = code; }
 
@@ -13,9 +32,14 @@ void CommandLine::Register(Registration registration) { registrations_.push_back
 
 int CommandLine::Run(int argc, char** argv) {
     CLI::App root{"Pomvale, an orchard-valley match-3 puzzle game", "pomvale"};
-    root.set_version_flag("--version", std::string("pomvale ") + POMVALE_VERSION);
+    root.set_version_flag("--version", std::string("pomvale ") + QGameConfig::AppVersion);
     root.require_subcommand(0, 1);
     gExitCode = 0;
+    // Static registration order differs between builds; help lists commands by name instead.
+    auto builtins = Builtins();
+    std::stable_sort(builtins.begin(), builtins.end(),
+                     [](const auto& a, const auto& b) { return a.name < b.name; });
+    for (const auto& builtin : builtins) builtin.add(root);
     for (auto& registration : registrations_) registration(root);
     try {
         root.parse(argc, argv);

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace app {
 
-// The game's command line: one CLI11 app with a subcommand per job. Each feature that brings a
-// command registers it here, so `pomvale --help` lists everything the binary can do.
+// The game's command line: one CLI11 app with a subcommand per job. Each command registers itself
+// from its own file, so that adding one touches no shared file:
+//
+//   void AddTablesCommand(CLI::App& root) { ... }
+//   POMVALE_COMMAND("tables", AddTablesCommand)
+//
+// Subcommands report their outcome with SetExitCode: a check exits 1 when what it checks fails
+// and 2 when it cannot run.
 class CommandLine {
 public:
     using Registration = std::function<void(CLI::App& root)>;
@@ -16,14 +22,24 @@ public:
     // Parses argv, runs the chosen subcommand and returns the process exit code.
     int Run(int argc, char** argv);
 
-    // Adds a subcommand; call before Run.
+    // Adds a subcommand for this command line only (tests); call before Run.
     void Register(Registration registration);
 
     // Subcommands report their outcome here; Run returns it (0 when nobody set it).
     static void SetExitCode(int code);
+
+    // Adds a command to every command line, in name order; used through POMVALE_COMMAND.
+    struct Builtin {
+        Builtin(const char* name, void (*add)(CLI::App& root));
+    };
 
 private:
     std::vector<Registration> registrations_;
 };
 
 }  // namespace app
+
+#define POMVALE_COMMAND_JOIN2(a, b) a##b
+#define POMVALE_COMMAND_JOIN(a, b) POMVALE_COMMAND_JOIN2(a, b)
+#define POMVALE_COMMAND(name, add) \
+    static const ::app::CommandLine::Builtin POMVALE_COMMAND_JOIN(pomvaleCommand_, __LINE__){name, add};

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <string>
+
 namespace app {
-
-class CommandLine;
-
-// Each adds one subcommand to the command line.
-void RegisterRunCommand(CommandLine& commandLine);
-void RegisterSchemaCommand(CommandLine& commandLine);
 
 // The seeded stress scene "soak" used by headless runs.
 void RegisterSoakScene();
+
+// The seed given to `run --seed`.
+std::uint64_t RunSeed();
+
+// Reads "WIDTHxHEIGHT" (16 to 8192 each); false for anything else.
+bool ParseSize(const std::string& text, glm::ivec2& size);
 
 }  // namespace app

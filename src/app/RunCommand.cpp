@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/Screen.h"
 #include "base/Log.h"
+#include "base/Preferences.h"
+#include "base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldHash.h"
@@ -10,6 +14,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace app {
@@ -17,54 +22,82 @@ namespace {
 
 struct RunOptions {
     bool headless = false;
-    int frames = 0;
+    int frames = 0;  // 0: until the window closes or the game quits
     std::uint64_t seed = 1;
-    std::string scene = "soak";
+    std::string scene = "main";
     double frameDt = 1.0 / 60.0;
+    std::string dataDir;
+    std::string size = "540x960";
 };
 
 // The seed of the current run, read by scenes that draw at random from their own generators.
 std::uint64_t gRunSeed = 1;
 
 int Run(const RunOptions& options) {
-    // TODO(feature): without --headless this opens the game window once the renderer and the SDL
-    // platform loop exist; until then every run is headless.
-    // TODO(feature): --seed also seeds the shared random generator once base has it.
+    glm::ivec2 size;
+    if (!ParseSize(options.size, size)) {
+        std::cerr << "run: --size must be WIDTHxHEIGHT\n";
+        return 2;
+    }
+    if (options.headless && options.frames <= 0) {
+        std::cerr << "run: --headless needs --frames\n";
+        return 2;
+    }
     gRunSeed = options.seed;
+    base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
+    if (!options.dataDir.empty()) base::Preferences::SetDataFolder(options.dataDir);
+    RegisterSoakScene();
     if (!engine::SceneManager::HasScene(options.scene)) {
         std::cerr << fmt::format("run: no scene named \"{}\"\n", options.scene);
         return 2;
     }
-    engine::World world;
+
+    Screen screen(options.headless ? Screen::Mode::Headless : Screen::Mode::Window, size);
+    if (!screen.Ok()) return 2;
     engine::SceneManager::LoadScene(options.scene);
+    // Frames advance by a fixed time, so that a run repeats exactly; the window paces itself.
     int frame = 0;
-    for (; frame < options.frames && !engine::Application::QuitRequested(); ++frame) world.RunFrame(options.frameDt);
-    std::cout << fmt::format("scene: {}\nframes: {}\nobjects: {}\n", options.scene, frame, world.ObjectCount());
-    std::cout << fmt::format("hash: {:016x}\n", engine::HashWorld(world));
+    for (; options.frames <= 0 || frame < options.frames; ++frame) {
+        screen.Frame(options.frameDt);
+        if (screen.QuitRequested()) break;
+    }
+    if (options.headless) {
+        engine::World& world = screen.GetWorld();
+        std::cout << fmt::format("scene: {}\nframes: {}\nobjects: {}\n", options.scene, frame, world.ObjectCount());
+        std::cout << fmt::format("hash: {:016x}\n", engine::HashWorld(world));
+    }
     return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
+}
+
+void AddRunCommand(CLI::App& root) {
+    auto options = std::make_shared<RunOptions>();
+    CLI::App* run = root.add_subcommand("run", "Run the game in a window, or headless for a number of frames");
+    run->add_flag("--headless", options->headless, "No window: a null device that still lays out");
+    run->add_option("--frames", options->frames, "Stop after this many frames (needed with --headless)")
+        ->check(CLI::NonNegativeNumber);
+    run->add_option("--seed", options->seed, "Seed of the run's random draws");
+    run->add_option("--scene", options->scene, "Scene to load")->capture_default_str();
+    run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");
+    run->add_option("--frame-dt", options->frameDt, "Seconds of each frame on the manual clock (scaled and real)")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    run->add_option("--size", options->size, "Window size, WIDTHxHEIGHT")->capture_default_str();
+    run->callback([options] { CommandLine::SetExitCode(Run(*options)); });
 }
 
 }  // namespace
 
 std::uint64_t RunSeed() { return gRunSeed; }
 
-void RegisterRunCommand(CommandLine& commandLine) {
-    commandLine.Register([](CLI::App& root) {
-        auto options = std::make_shared<RunOptions>();
-        CLI::App* run = root.add_subcommand(
-            "run", "Run the game; for now always without a window (the window comes with the renderer)");
-        run->add_flag("--headless", options->headless, "Run without a window");
-        run->add_option("--frames", options->frames, "Number of frames to run")->required()->check(CLI::NonNegativeNumber);
-        run->add_option("--seed", options->seed, "Seed of the run's random draws");
-        run->add_option("--scene", options->scene, "Scene to load")->capture_default_str();
-        run->add_option("--frame-dt", options->frameDt, "Seconds of each frame on the manual clock (scaled and real)")
-            ->capture_default_str()
-            ->check(CLI::PositiveNumber);
-        run->callback([options] {
-            RegisterSoakScene();
-            CommandLine::SetExitCode(Run(*options));
-        });
-    });
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+    int w = 0, h = 0;
+    char x = 0;
+    std::istringstream in(text);
+    if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    size = {w, h};
+    return true;
 }
+
+POMVALE_COMMAND("run", AddRunCommand)
 
 }  // namespace app

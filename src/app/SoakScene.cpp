@@ -1,4 +1,6 @@
 #include "app/Commands.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -9,7 +11,6 @@
 
 namespace app {
 
-std::uint64_t RunSeed();
 
 namespace {
 
@@ -78,8 +79,11 @@ private:
 // Spawns, re-parents, toggles, copies and destroys objects at random, a few changes per frame.
 class SoakDriver : public engine::Component {
 public:
-    static void Describe(engine::ClassBuilder<SoakDriver>& c) { c.Field("changes", &SoakDriver::changes); }
+    static void Describe(engine::ClassBuilder<SoakDriver>& c) {
+        c.Field("changes", &SoakDriver::changes).Field("tweensDone", &SoakDriver::tweensDone);
+    }
     int changes = 0;
+    int tweensDone = 0;  // completions and sequence callbacks, so that the hash sees tween timing
 
 protected:
     void Awake() override { random_ = SoakRandom(RunSeed()); }
@@ -91,7 +95,7 @@ protected:
             Change();
             ++changes;
         }
-        // TODO(feature): the anim engine adds random tweens here (start, kill, kill by target).
+        Animate();
     }
 
 private:
@@ -132,6 +136,45 @@ private:
             Track(copy);
         } else {
             engine::Destroy(*object);
+        }
+    }
+
+    // Starts, kills and completes tweens on random objects, one decision a frame.
+    void Animate() {
+        const int roll = random_.Below(100);
+        engine::GameObject* object = Pick();
+        if (!object) return;
+        engine::Transform& transform = object->GetTransform();
+        static constexpr engine::Ease kEases[] = {engine::Ease::Linear, engine::Ease::OutQuad, engine::Ease::InOutSine,
+                                                  engine::Ease::OutBack, engine::Ease::OutFlash, engine::Ease::InCubic};
+        const engine::Ease ease = kEases[random_.Below(6)];
+        const float duration = random_.Between(0.1f, 1.5f);
+        engine::Ref<SoakDriver> self(this);
+        auto done = [self] {
+            if (self) ++self->tweensDone;
+        };
+        if (roll < 20) {
+            auto move = engine::Tweens::LocalMove(
+                transform, glm::vec2(random_.Between(-540, 540), random_.Between(-960, 960)), duration);
+            move->SetEase(ease, random_.Between(0.5f, 3.0f)).SetDelay(random_.Between(0.0f, 0.5f)).OnComplete(done);
+        } else if (roll < 30) {
+            auto spin = engine::Tweens::RotateBy(transform, random_.Between(-2520, 2520), duration);
+            spin->SetEase(ease).SetLoops(1 + random_.Below(3), random_.Below(2) ? engine::LoopType::Yoyo
+                                                                                : engine::LoopType::Restart);
+            spin->OnComplete(done);
+        } else if (roll < 40) {
+            auto sequence = engine::Tweens::Sequence();
+            sequence->Append(engine::Tweens::Scale(transform, random_.Between(0.0f, 2.0f), duration))
+                .AppendCallback(done)
+                .Join(engine::Tweens::CubicPath(transform, glm::vec3(random_.Between(-500, 500), 800, 0),
+                                                glm::vec3(0, -800, 0), glm::vec3(0), duration, engine::Space::Local))
+                .AppendInterval(random_.Between(0.0f, 0.3f))
+                .AppendCallback(done);
+            sequence->SetTarget(*object).SetId(random_.Below(2) ? engine::TweenId("keep") : engine::TweenId(7));
+        } else if (roll < 45) {
+            engine::TweenManager::Instance().KillByTarget(*object, random_.Below(2) == 0);
+        } else if (roll == 45) {
+            engine::TweenManager::Instance().KillAllExcept({engine::TweenId("keep")}, random_.Below(2) == 0);
         }
     }
 

@@ -52,7 +52,8 @@ class EnumTable {
 public:
     using Underlying = std::underlying_type_t<E>;
 
-    EnumTable(std::string_view declaration, std::initializer_list<E> values) {
+    EnumTable(std::string_view typeName, std::string_view declaration, std::initializer_list<E> values)
+        : typeName_(typeName) {
         auto names = detail::SplitEnumNames(declaration);
         std::size_t i = 0;
         for (E value : values) entries_.push_back({value, i < names.size() ? names[i] : std::string_view{}}), ++i;
@@ -64,6 +65,8 @@ public:
         });
     }
 
+    // The enum's own name, for messages ("ItemType").
+    std::string_view TypeName() const { return typeName_; }
     std::span<const EnumEntry<E>> Entries() const { return entries_; }
     std::size_t Count() const { return entries_.size(); }
 
@@ -96,6 +99,7 @@ public:
     bool Contains(E value) const { return !Name(value).empty(); }
 
 private:
+    std::string_view typeName_;
     std::vector<EnumEntry<E>> entries_;
     std::vector<std::uint32_t> byName_;
     std::vector<std::uint32_t> byValue_;
@@ -159,7 +163,7 @@ struct fmt::formatter<E> : fmt::formatter<std::string_view> {
 
 #define POMVALE_ENUM_TABLE_BODY_(Name, ...)                                                              \
     {                                                                                                    \
-        static const ::base::EnumTable<Name> table(#__VA_ARGS__,                                         \
+        static const ::base::EnumTable<Name> table(#Name, #__VA_ARGS__,                                         \
                                                    {POMVALE_FOR_EACH_(POMVALE_ENUM_VALUE_, Name, __VA_ARGS__)}); \
         return table;                                                                                    \
     }

@@ -7,7 +7,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -40,7 +42,19 @@ public:
     // The world -> target pixel transform for a target of `pixels` size.
     glm::mat3 WorldToPixels(glm::ivec2 pixels) const;
 
+    // The world -> pixels transform for the screen, the canvas letterboxed into `viewport`
+    // (x, y, width, height in output pixels).
+    glm::mat3 WorldToViewport(const glm::vec4& viewport) const;
+
     static Camera* Main();  // the first enabled camera named "Main Camera", else the lowest depth
+    // Every enabled camera in the order it was enabled.
+    static const std::vector<Camera*>& AllEnabled();
+    ~Camera() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     float orthographicSize_ = 960.0f;

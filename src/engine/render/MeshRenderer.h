@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,7 @@ public:
 private:
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Texture> texture_;
+    std::vector<Vertex> scratch_;
 };
 
 }  // namespace engine

@@ -26,11 +26,19 @@ public:
     virtual void* CreateTexture(const Image& image, const std::string& name) = 0;
     virtual void UpdateTexture(void* handle, const Image& image) = 0;
     virtual void DestroyTexture(void* handle) = 0;
+    // False for a device that keeps no pixels, whose textures keep their CPU copy instead.
+    virtual bool HasPixels() const { return true; }
+    // A texture that BeginTarget can draw into.
+    virtual void* CreateTargetTexture(int width, int height) = 0;
 
     // Output size in pixels and the letterboxed viewport of the canvas inside it.
     virtual glm::ivec2 OutputSize() const = 0;
+    // x, y, width, height in output pixels of the 1080 x 1920 canvas, scaled to fit and centred.
+    glm::vec4 Viewport() const;
+    static glm::vec4 LetterboxViewport(glm::ivec2 output);
 
-    // Begins drawing into the screen, or into a texture of `size` pixels (render to texture).
+    // Begins drawing into the screen (the letterbox bars black, the canvas `clearColor`), or into
+    // a target texture (render to texture).
     virtual void BeginFrame(const glm::vec4& clearColor) = 0;
     virtual void BeginTarget(Texture& target, const glm::vec4& clearColor) = 0;
     // Draws a sorted list with a world -> target pixels transform.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,7 +10,6 @@ namespace engine {
 
 class Camera;
 class DrawList;
-struct Image;
 class RenderDevice;
 class Texture;
 class World;
@@ -28,7 +29,9 @@ public:
 
     // Renders one camera into a texture of `pixels` size and returns it (also kept readable).
     std::shared_ptr<Texture> RenderToTexture(World& world, Camera& camera, int width, int height);
-    // The last presented frame, read back from the device.
+    // Reads the next drawn frame back before it is presented; Screenshot then returns it.
+    void CaptureNextFrame();
+    // The frame captured after CaptureNextFrame (empty on a null device or before any capture).
     Image Screenshot();
 
     // Debug lines in world units, drawn over everything for one frame.

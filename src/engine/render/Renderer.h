@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -23,9 +24,14 @@ public:
 
     // The shared material, or the renderer's own copy once Material() was asked for.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
     // Makes (once) and returns a copy of the material that only this renderer uses.
     const std::shared_ptr<Material>& OwnMaterial();
+
+    // Object layer (0..31) that cameras select by their culling mask; 0 is seen by every camera
+    // that keeps the default mask.
+    int CullingLayer() const { return cullingLayer_; }
+    void SetCullingLayer(int layer) { cullingLayer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
     // Adds this renderer's triangles to the camera's list; only called while active and enabled.
     virtual void Collect(DrawList& list, std::uint32_t treeOrder) = 0;
@@ -34,12 +40,19 @@ protected:
     SortKey KeyFor(std::uint32_t treeOrder, std::uint32_t sub = 0) const {
         return {sortingLayer_, sortingOrder_, treeOrder, sub};
     }
+    // The colour after the material's "_Color" and "_TintColor", its blend and its "_MaskArea".
+    Color Tinted(const Color& color) const;
+    BlendMode Blend() const;
+    const glm::vec4* Clip() const;
+    static Vertex MakeVertex(glm::vec2 position, const Color& color, glm::vec2 uv);
+    static std::uint8_t ToByte(float channel);
 
 private:
     int sortingLayer_ = 1;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
+    int cullingLayer_ = 0;
 };
 
 }  // namespace engine

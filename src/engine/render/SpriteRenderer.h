@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Color.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include <memory>
@@ -33,8 +34,11 @@ public:
     void Collect(DrawList& list, std::uint32_t treeOrder) override;
 
 private:
+    void Emit(DrawList& list, const SortKey& key, const Texture* texture, const Color& color,
+              const glm::mat4& toWorld) const;
+
     std::shared_ptr<const Sprite> sprite_;
-    Color color_ = Color::White();
+    Color color_{};
     bool flipX_ = false;
     bool flipY_ = false;
     DrawMode mode_ = DrawMode::Simple;

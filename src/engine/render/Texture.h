@@ -28,11 +28,17 @@ class Texture {
 public:
     // Uploads through the current render device; headless runs keep the size and CPU copy only.
     static std::shared_ptr<Texture> Create(Image image, std::string name, bool keepCpuCopy = false);
+    // A texture that cameras draw into (render to texture); its pixels are read back into the
+    // CPU copy after each render.
+    static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name);
     ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    bool IsTarget() const { return target_; }
     const Image* CpuCopy() const { return cpu_.width > 0 ? &cpu_ : nullptr; }
     // Back-end handle (opaque to everything outside engine/sdl).
     void* DeviceHandle() const { return deviceHandle_; }
@@ -46,6 +52,9 @@ private:
     int height_ = 0;
     Image cpu_;
     void* deviceHandle_ = nullptr;
+    RenderDevice* device_ = nullptr;
+    bool keepsCpu_ = false;
+    bool target_ = false;
 };
 
 }  // namespace engine

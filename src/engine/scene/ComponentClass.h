@@ -2,6 +2,7 @@
 
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
+#include "base/EnumNames.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -36,8 +37,7 @@ namespace engine {
 //   POMVALE_COMPONENT(QGameEnergyDialog, "QGameEnergyDialog", QGameDialogBase)
 //
 // Field types map to a FieldKind through FieldCodec<T>; the engine provides codecs for numbers,
-// text, vectors, colours, enums with name tables, Refs and lists of those. An enum field needs a
-// name table found by argument-dependent lookup: `EnumNames(E{})` returning pairs of value and name.
+// text, vectors, colours, enums declared with POMVALE_ENUM, Refs and lists of those.
 template <typename T>
 class ClassBuilder;
 
@@ -162,34 +162,30 @@ struct FieldCodec<Color> {
 };
 
 // Enums are written by name ("NULL" for NULL_), from the name table next to the enum.
-template <typename E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <base::NamedEnum E>
+struct FieldCodec<E> {
     static FieldKind Kind() { return FieldKind::Enum; }
     static std::string Detail() {
         std::string names;
-        for (const auto& [value, name] : EnumNames(E{})) {
+        for (const auto& entry : base::EnumEntries<E>()) {
             if (!names.empty()) names += '|';
-            names += std::string_view(name);
+            names += entry.name;
         }
         return names;
     }
     static void Read(const nlohmann::ordered_json& json, E& value, InstantiateContext& ctx) {
         std::string text;
         if (!fieldjson::ReadString(json, text, ctx)) return;
-        for (const auto& [candidate, name] : EnumNames(E{})) {
-            if (std::string_view(name) == text) {
-                value = candidate;
-                return;
-            }
+        if (auto named = base::EnumFromName<E>(text)) {
+            value = *named;
+            return;
         }
         ctx.Problem("unknown name \"" + text + "\", expected one of " + Detail());
     }
     static void Write(E value, nlohmann::ordered_json& json, InstantiateContext&) {
-        for (const auto& [candidate, name] : EnumNames(E{})) {
-            if (candidate == value) {
-                fieldjson::WriteString(name, json);
-                return;
-            }
+        if (auto name = base::EnumName(value); !name.empty()) {
+            fieldjson::WriteString(name, json);
+            return;
         }
         fieldjson::WriteInt(static_cast<std::int64_t>(value), json);
     }

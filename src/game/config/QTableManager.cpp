@@ -1,7 +1,7 @@
 #include "game/config/QTableManager.h"
 
 #include "base/Log.h"
-#include "game/core/types/EnumNames.h"
+#include "game/config/TableEnums.h"
 
 QTableManager& QTableManager::Instance() {
     static QTableManager instance;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/TableScanner.h"
-#include "game/core/types/EnumNames.h"
+#include "game/config/TableEnums.h"
 
 #include <cstdint>
 #include <span>
@@ -41,7 +41,7 @@ int ReadEnum(const JsonValue* cell, std::string_view key, std::span<const EnumNa
 
 template <typename E>
 E ReadEnum(const JsonValue* cell, std::string_view key) {
-    return static_cast<E>(ReadEnum(cell, key, EnumNames<E>::names, EnumNames<E>::typeName));
+    return static_cast<E>(ReadEnum(cell, key, TableEnumNames<E>(), base::EnumTableOf<E>().TypeName()));
 }
 
 // Parses the whole text as an invariant decimal number; false for anything else.

@@ -21,7 +21,7 @@ std::string IdText(const Id& id) {
     if constexpr (std::is_same_v<Id, std::string>) {
         return "\"" + id + "\"";
     } else if constexpr (std::is_enum_v<Id>) {
-        return std::string(EnumName(id));
+        return std::string(base::EnumName(id));
     } else {
         return std::to_string(id);
     }

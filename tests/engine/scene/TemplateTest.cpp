@@ -12,10 +12,7 @@ using namespace engine;
 
 namespace testgame {
 
-enum class Mood { NULL_, Happy, Grumpy };
-
-inline const std::pair<Mood, const char*> kMoodNames[] = {{Mood::NULL_, "NULL"}, {Mood::Happy, "Happy"}, {Mood::Grumpy, "Grumpy"}};
-inline const auto& EnumNames(Mood) { return kMoodNames; }
+POMVALE_ENUM(Mood, int, NULL_, Happy, Grumpy)
 
 class QCounter : public Component {
 public:

@@ -29,11 +29,11 @@ TEST(Match3ModelDefine, ClassificationOfNamesAndGroups) {
         {N::BALLOON, true, true, false, false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(QEraseDefine::HasCell(c.name), c.hasCell) << EnumName(c.name);
-        EXPECT_EQ(QEraseDefine::IsFixedElement(c.name), c.fixed) << EnumName(c.name);
-        EXPECT_EQ(QEraseDefine::IsNormalElement(c.name), c.normal) << EnumName(c.name);
-        EXPECT_EQ(QEraseDefine::IsNormalGroup(c.name), c.normalGroup) << EnumName(c.name);
-        EXPECT_EQ(QEraseDefine::IsSpecialElement(c.name), c.special) << EnumName(c.name);
+        EXPECT_EQ(QEraseDefine::HasCell(c.name), c.hasCell) << base::EnumName(c.name);
+        EXPECT_EQ(QEraseDefine::IsFixedElement(c.name), c.fixed) << base::EnumName(c.name);
+        EXPECT_EQ(QEraseDefine::IsNormalElement(c.name), c.normal) << base::EnumName(c.name);
+        EXPECT_EQ(QEraseDefine::IsNormalGroup(c.name), c.normalGroup) << base::EnumName(c.name);
+        EXPECT_EQ(QEraseDefine::IsSpecialElement(c.name), c.special) << base::EnumName(c.name);
     }
     EXPECT_TRUE(QEraseDefine::IsSameGroup(G::NORMAL_SPECIAL, G::NORMAL));
     EXPECT_FALSE(QEraseDefine::IsSameGroup(G::NORMAL, G::LINE_H));
@@ -124,7 +124,7 @@ TEST(Match3ModelTargets, ElementsCountTowardTheirKinds) {
         {N::COLOR_BOTTLE, T::NULL_}, {N::GEM_MINE3, T::GEM},      {N::BUTTON, T::BUTTON},
         {N::LINE_H, T::NULL_},      {N::COUNT, T::NULL_},         {N::RANDOM, T::NULL_},
     };
-    for (const auto& c : cases) EXPECT_EQ(QTargetHelper::GetTarget(c.name), c.target) << EnumName(c.name);
+    for (const auto& c : cases) EXPECT_EQ(QTargetHelper::GetTarget(c.name), c.target) << base::EnumName(c.name);
 
     EXPECT_EQ(QTargetHelper::GetTargetLayer(T::JAM), QElementLayer::ICE);
     EXPECT_EQ(QTargetHelper::GetTargetLayer(T::HONEY), QElementLayer::JELLY);

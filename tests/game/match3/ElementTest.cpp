@@ -145,7 +145,7 @@ TEST_F(Match3ModelElement, MessageFiltersOfTheKinds) {
     for (const auto& c : cases) {
         auto element = QEraseElementFactory::Create(c.name, c.param);
         EXPECT_EQ(element->CanHandleMsgExt(c.msg, c.color), c.accepts)
-            << EnumName(c.name) << " " << c.msg << " " << c.color;
+            << base::EnumName(c.name) << " " << c.msg << " " << c.color;
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/core/types/EnumNames.h"
-
-#include <array>
+#include "base/EnumNames.h"
 
 // Colour numbers of elements and messages; the element table's "erase_color" holds them as ints.
-enum class ElementColor : int {
+POMVALE_ENUM(ElementColor, int,
     None = 0,
     Blue = 1,
     Yellow = 2,
@@ -13,20 +11,4 @@ enum class ElementColor : int {
     Green = 4,
     Red = 5,
     Purple = 6,
-    Count = 7,
-};
-
-template <>
-struct EnumNames<ElementColor> {
-    static constexpr std::string_view typeName = "ElementColor";
-    static constexpr std::array<EnumNameEntry, 8> names{{
-        {0, "None"},
-        {1, "Blue"},
-        {2, "Yellow"},
-        {3, "White"},
-        {4, "Green"},
-        {5, "Red"},
-        {6, "Purple"},
-        {7, "Count"},
-    }};
-};
+    Count = 7)

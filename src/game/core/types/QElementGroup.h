@@ -1,12 +1,10 @@
 #pragma once
 
-#include "game/core/types/EnumNames.h"
-
-#include <array>
+#include "base/EnumNames.h"
 
 // The families of board elements. A group's name in lower case is a row id of the message and
 // swap tables and a column key of the swap table ("line_h" for LINE_H).
-enum class QElementGroup : int {
+POMVALE_ENUM(QElementGroup, int,
     NULL_ = 0,
     EMPTY = 1,
     NORMAL = 2,
@@ -63,69 +61,4 @@ enum class QElementGroup : int {
     FLOWERPOT = 53,
     GRASSLAND = 54,
     BUTTON = 55,
-    COUNT = 56,
-};
-
-template <>
-struct EnumNames<QElementGroup> {
-    static constexpr std::string_view typeName = "QElementGroup";
-    static constexpr std::array<EnumNameEntry, 57> names{{
-        {0, "NULL"},
-        {1, "EMPTY"},
-        {2, "NORMAL"},
-        {3, "NORMAL_SPECIAL"},
-        {4, "LINE_H"},
-        {5, "LINE_V"},
-        {6, "BOMB"},
-        {7, "COLOR_ERASE"},
-        {8, "SQUARE_ERASE"},
-        {9, "BALLOON"},
-        {10, "BALL"},
-        {11, "COIN"},
-        {12, "BREAD_MACHINE"},
-        {13, "FOAM"},
-        {14, "LOCK_CHAIN"},
-        {15, "JELLY"},
-        {16, "ICE"},
-        {17, "BULB"},
-        {18, "CAKE"},
-        {19, "WOOD"},
-        {20, "COLOR_WOOD"},
-        {21, "BISCUIT"},
-        {22, "DONUT"},
-        {23, "DIAMOND"},
-        {24, "STONE"},
-        {25, "JAM"},
-        {26, "COLLECTION"},
-        {27, "COLLECTION_GEN"},
-        {28, "APPLE_BOX"},
-        {29, "ENERGY_BOMB"},
-        {30, "RAINBOW_CAKE"},
-        {31, "GIFT_BOX"},
-        {32, "BUBBLE"},
-        {33, "ICEBERG"},
-        {34, "BUBBLE_MACHINE"},
-        {35, "JEWELRY_BOX"},
-        {36, "SHELL"},
-        {37, "COLOR_BOX"},
-        {38, "SPREAD_SAND_JAR"},
-        {39, "MATCH_BOMB"},
-        {40, "CONVEYER"},
-        {41, "MOUSE"},
-        {42, "MOUSE_HOLE"},
-        {43, "HONEY"},
-        {44, "HONEY_JAR"},
-        {45, "BEAR"},
-        {46, "PUDDING"},
-        {47, "FRUIT"},
-        {48, "COLOR_BOTTLE"},
-        {49, "SAFE_BOX"},
-        {50, "PIG_BOX"},
-        {51, "GEM"},
-        {52, "GEM_MINE"},
-        {53, "FLOWERPOT"},
-        {54, "GRASSLAND"},
-        {55, "BUTTON"},
-        {56, "COUNT"},
-    }};
-};
+    COUNT = 56)

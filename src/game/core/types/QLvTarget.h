@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/core/types/EnumNames.h"
-
-#include <array>
+#include "base/EnumNames.h"
 
 // The kinds of level target: the goal table's row ids and the names level files give targets.
-enum class QLvTarget : int {
+POMVALE_ENUM(QLvTarget, int,
     NULL_ = 0,
     NORMAL_A = 1,
     NORMAL_B = 2,
@@ -52,59 +50,4 @@ enum class QLvTarget : int {
     FLOWERPOT = 43,
     SPECIAL_GRASS = 44,
     BUTTON = 45,
-    COUNT = 46,
-};
-
-template <>
-struct EnumNames<QLvTarget> {
-    static constexpr std::string_view typeName = "QLvTarget";
-    static constexpr std::array<EnumNameEntry, 47> names{{
-        {0, "NULL"},
-        {1, "NORMAL_A"},
-        {2, "NORMAL_B"},
-        {3, "NORMAL_C"},
-        {4, "NORMAL_D"},
-        {5, "NORMAL_E"},
-        {6, "NORMAL_F"},
-        {7, "FOAM"},
-        {8, "JAM"},
-        {9, "COLLECTION"},
-        {10, "BALLOON"},
-        {11, "COIN"},
-        {12, "BREAD"},
-        {13, "BISCUIT"},
-        {14, "DIAMOND"},
-        {15, "BULB"},
-        {16, "CAKE"},
-        {17, "APPLE"},
-        {18, "TOWEL"},
-        {19, "BUBBLE"},
-        {20, "JEWELRY_BOX"},
-        {21, "MATCH_BOMB"},
-        {22, "WOOD"},
-        {23, "COLOR_WOOD"},
-        {24, "DONUT"},
-        {25, "JELLY"},
-        {26, "STONE"},
-        {27, "BALL"},
-        {28, "MOUSE"},
-        {29, "HONEY"},
-        {30, "GADFLY"},
-        {31, "ICE"},
-        {32, "MONSTER"},
-        {33, "BEAR"},
-        {34, "FRUIT"},
-        {35, "SHELL"},
-        {36, "COLOR_BOX"},
-        {37, "LOCK_CHAIN"},
-        {38, "COLOR_BOTTLE"},
-        {39, "SAFE_BOX"},
-        {40, "PIG_BOX"},
-        {41, "GEM"},
-        {42, "GRASSLAND"},
-        {43, "FLOWERPOT"},
-        {44, "SPECIAL_GRASS"},
-        {45, "BUTTON"},
-        {46, "COUNT"},
-    }};
-};
+    COUNT = 46)

@@ -20,11 +20,9 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-// The tables' enums and the model's own keep their names in two kinds of table.
 template <typename E>
 std::string_view NameOf(E value) {
-    if constexpr (base::NamedEnum<E>) return base::EnumName(value);
-    else return EnumName(value);
+    return base::EnumName(value);
 }
 
 template <typename E>

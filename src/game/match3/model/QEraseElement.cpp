@@ -13,7 +13,7 @@ std::shared_ptr<const QEraseElement::Row> QEraseElement::RowOf(QElementName name
     auto row = QTableManager::Instance().GetM3ElementByID(name);
     // Every reader of an element presumes its row; the level loader and the checker reject names
     // without one, so reaching this is a fault in the rules or the tables.
-    if (row == nullptr) throw std::logic_error("no m3_element row for " + std::string(EnumName(name)));
+    if (row == nullptr) throw std::logic_error("no m3_element row for " + std::string(base::EnumName(name)));
     return row;
 }
 

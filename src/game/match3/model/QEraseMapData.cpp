@@ -15,10 +15,7 @@ namespace {
 // Level files spell names with their case; the tables' lookups ignore it, so compare here.
 template <typename E>
 std::optional<E> ExactName(std::string_view text) {
-    for (const auto& entry : EnumNames<E>::names) {
-        if (entry.name == text) return static_cast<E>(entry.value);
-    }
-    return std::nullopt;
+    return base::EnumFromName<E>(text);
 }
 
 template <typename E>
@@ -233,7 +230,7 @@ void QEraseMapData::VersionFix() {
 }
 
 const std::vector<std::string>* QEraseMapData::GetLayer(QElementLayer layer) const {
-    std::string_view name = EnumName(layer);
+    std::string_view name = base::EnumName(layer);
     for (const auto& data : layers) {
         if (data.layer == name) return &data.elements;
     }

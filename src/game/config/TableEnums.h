@@ -1,24 +1,23 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
-// Name tables of the small enums that tables, level files and events carry. Each enum in this
-// folder is declared once, next to its table of names; files spell a value by its name (the
-// enumerator NULL_ is "NULL" in files), and readers parse names ignoring letter case.
+// How table cells name enum values: a name compared ignoring letter case, or the value's number
+// in digits. The enums themselves are declared once, with POMVALE_ENUM; these helpers read their
+// name tables with the table format's rules, and the generated column-index enums list their
+// names in the same form.
 
 // One declared value and the name that files spell it by.
 struct EnumNameEntry {
     int value;
     std::string_view name;
 };
-
-// Specialised by each enum header: `static constexpr std::array<EnumNameEntry, N> names` in
-// value order, and `static constexpr std::string_view typeName`.
-template <typename E>
-struct EnumNames;
 
 namespace enum_names {
 
@@ -60,15 +59,13 @@ constexpr std::string_view NameOf(std::span<const EnumNameEntry> names, int valu
 
 }  // namespace enum_names
 
-// The file name of a value; empty for a value that the enum does not declare.
-template <typename E>
-constexpr std::string_view EnumName(E value) {
-    return enum_names::NameOf(EnumNames<E>::names, static_cast<int>(value));
-}
-
-template <typename E>
-constexpr std::optional<E> ParseEnum(std::string_view text) {
-    auto value = enum_names::Parse(EnumNames<E>::names, text);
-    if (!value) return std::nullopt;
-    return static_cast<E>(*value);
+// The names of a POMVALE_ENUM enum in the table helpers' form, built once.
+template <base::NamedEnum E>
+std::span<const EnumNameEntry> TableEnumNames() {
+    static const std::vector<EnumNameEntry> names = [] {
+        std::vector<EnumNameEntry> out;
+        for (const auto& entry : base::EnumEntries<E>()) out.push_back({static_cast<int>(entry.value), entry.name});
+        return out;
+    }();
+    return names;
 }

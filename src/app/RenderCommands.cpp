@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Commands.h"
+#include "app/Screen.h"
+#include "base/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+
+namespace app {
+
+namespace {
+
+struct ShotOptions {
+    std::string templateName;
+    std::string out;
+    int frames = 2;
+    std::string size = "1080x1920";
+    std::string lang;
+};
+
+// Puts a named screen in the world: a scene built in code, else a template from the bundles.
+bool Show(const std::string& name) {
+    if (engine::SceneManager::HasScene(name)) {
+        engine::SceneManager::LoadScene(name);
+        return true;
+    }
+    // TODO(feature): templates from the bundles through the asset loader (engine/assets).
+    base::Log::Errorf("no scene or template named \"{}\"", name);
+    return false;
+}
+
+int Shot(const ShotOptions& options) {
+    glm::ivec2 size;
+    if (!ParseSize(options.size, size)) {
+        std::fprintf(stderr, "shot: --size must be WIDTHxHEIGHT\n");
+        return 2;
+    }
+    // TODO(feature): --lang selects the strings once the localisation tables are wired in.
+    Screen screen(Screen::Mode::Offscreen, size);
+    if (!screen.Ok()) return 2;
+    if (!Show(options.templateName)) return 2;
+    // Layout settles a frame after it is built, so the picture is taken on the last frame.
+    const int frames = options.frames < 1 ? 1 : options.frames;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame + 1 == frames) screen.Render().CaptureNextFrame();
+        screen.Frame(1.0 / 60.0);
+    }
+    const engine::Image picture = screen.Render().Screenshot();
+    if (picture.width == 0 || !picture.SavePng(options.out)) {
+        std::fprintf(stderr, "shot: could not write %s\n", options.out.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AddShotCommand(CLI::App& root) {
+    auto shot = std::make_shared<ShotOptions>();
+    CLI::App* command = root.add_subcommand("shot", "One screen to a PNG");
+    command->add_option("--template", shot->templateName, "Scene or template to show")->required();
+    command->add_option("--out", shot->out, "PNG to write")->required();
+    command->add_option("--frames", shot->frames, "Frames to run before the picture");
+    command->add_option("--size", shot->size, "Picture size, WIDTHxHEIGHT");
+    command->add_option("--lang", shot->lang, "Language of the texts");
+    command->callback([shot] { CommandLine::SetExitCode(Shot(*shot)); });
+}
+
+POMVALE_COMMAND("shot", AddShotCommand)
+
+}  // namespace app

@@ -1,0 +1,3 @@
+#include "engine/gui/RectMask.h"
+
+POMVALE_COMPONENT(engine::RectMask, "RectMask", engine::Component)

@@ -1,0 +1,106 @@
+#include "engine/gui/UiText.h"
+
+#include "engine/gui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<TextLayouter>& InstalledLayouter() {
+    static std::shared_ptr<TextLayouter> layouter;
+    return layouter;
+}
+
+}  // namespace
+
+void TextLayouter::Install(std::shared_ptr<TextLayouter> layouter) { InstalledLayouter() = std::move(layouter); }
+TextLayouter* TextLayouter::Installed() { return InstalledLayouter().get(); }
+
+void UiText::Describe(ClassBuilder<UiText>& c) {
+    c.Field("text", &UiText::text_);
+    c.Field("fontSize", &UiText::fontSize_);
+    c.Field("alignment", &UiText::alignment_);
+    c.Field("wrap", &UiText::wrap_);
+    c.Field("shrinkToFit", &UiText::shrinkToFit_);
+    c.Field("minFontSize", &UiText::minFontSize_);
+    c.Field("lineSpacing", &UiText::lineSpacing_);
+    c.Field("outlineColor", &UiText::outlineColor_);
+    c.Field("outlineWidth", &UiText::outlineWidth_);
+    c.Field("richText", &UiText::richText_);
+}
+
+void UiText::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    ++stamp_;
+}
+
+void UiText::SetFontSize(float size) {
+    fontSize_ = size;
+    ++stamp_;
+}
+
+void UiText::SetAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    ++stamp_;
+}
+
+void UiText::SetOutline(const Color& color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    ++stamp_;
+}
+
+const TextLayoutResult& UiText::Layout() const {
+    TextLayouter* layouter = TextLayouter::Installed();
+    const UiRect rect = const_cast<UiText*>(this)->Rect().Rect();
+    if (laidStamp_ == stamp_ && laidWith_ == layouter && laidBox_ == rect.size && laidText_ == text_ && laidSize_ == fontSize_)
+        return layout_;
+    layout_ = TextLayoutResult{};
+    laidStamp_ = stamp_;
+    laidWith_ = layouter;
+    laidBox_ = rect.size;
+    laidText_ = text_;
+    laidSize_ = fontSize_;
+    if (!layouter) return layout_;
+    TextLayoutRequest request;
+    request.text = text_;
+    request.fontSize = fontSize_;
+    request.boxMin = rect.min;
+    request.boxSize = rect.size;
+    request.alignment = alignment_;
+    request.wrap = wrap_;
+    request.shrinkToFit = shrinkToFit_;
+    request.minFontSize = minFontSize_;
+    request.lineSpacing = lineSpacing_;
+    request.color = color_;
+    request.outlineColor = outlineColor_;
+    request.outlineWidth = outlineWidth_;
+    request.richText = richText_;
+    layouter->Layout(request, layout_);
+    return layout_;
+}
+
+void UiText::Populate(UiMesh& mesh) const {
+    const TextLayoutResult& layout = Layout();
+    const Transform& transform = GetTransform();
+    const Color tint = DrawColor();
+    auto add = [&](const GlyphQuad& quad) {
+        const glm::vec2 local[4] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
+        glm::vec2 corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(transform.TransformPoint(glm::vec3(local[i], 0.0f)));
+        Color color = quad.color;
+        // Glyphs carry their own (tagged) colours; the label's alpha fades outline and glyphs alike.
+        color.a *= tint.a;
+        mesh.SetTexture(quad.texture);
+        mesh.AddQuad(corners, quad.uv, color);
+    };
+    for (const GlyphQuad& quad : layout.outline) add(quad);
+    for (const GlyphQuad& quad : layout.glyphs) add(quad);
+}
+
+glm::vec2 UiText::PreferredSize() const { return Layout().preferredSize; }
+
+}  // namespace engine
+
+POMVALE_COMPONENT(engine::UiText, "Text", engine::Graphic)

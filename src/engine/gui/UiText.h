@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/LayoutSource.h"
+#include "engine/gui/TextLayouter.h"
+#include "engine/gui/UiEnums.h"
+
+#include <string>
+
+namespace engine {
+
+// A text label in a UI rectangle ("Text" in templates): wraps, aligns, shrinks to fit its box,
+// draws an outline outside the glyphs and reads <color=...> tags.
+class UiText : public Graphic, public LayoutSource {
+public:
+    static void Describe(ClassBuilder<UiText>& c);
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment);
+    void SetOutline(const Color& color, float width);
+
+    // The layout for the current rectangle, redone when text, size or rectangle changed.
+    const TextLayoutResult& Layout() const;
+
+    void Populate(UiMesh& mesh) const override;
+    glm::vec2 PreferredSize() const override;
+
+private:
+    std::string text_;
+    float fontSize_ = 40.0f;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = true;
+    bool shrinkToFit_ = false;
+    float minFontSize_ = 10.0f;
+    float lineSpacing_ = 1.0f;
+    Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth_ = 0.0f;
+    bool richText_ = true;
+
+    mutable TextLayoutResult layout_;
+    mutable std::string laidText_;
+    mutable glm::vec2 laidBox_{-1.0f};
+    mutable float laidSize_ = -1.0f;
+    mutable TextLayouter* laidWith_ = nullptr;
+    mutable unsigned laidStamp_ = 0;
+    unsigned stamp_ = 1;
+};
+
+}  // namespace engine

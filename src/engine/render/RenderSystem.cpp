@@ -1,0 +1,175 @@
+#include "engine/render/RenderSystem.h"
+
+#include "base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct RenderSystem::State {
+    RenderDevice& device;
+    DrawList list;
+    std::vector<Camera*> cameras;
+    std::vector<GameObject*> stack;
+    struct Line {
+        glm::vec2 from, to;
+        std::uint32_t rgba;
+    };
+    std::vector<Line> lines;
+    World* world = nullptr;
+    int systemId = 0;
+    int particlesId = 0;
+    bool captureNext = false;
+    Image captured;
+
+    explicit State(RenderDevice& d) : device(d) {}
+};
+
+RenderSystem::RenderSystem(RenderDevice& device) : state_(std::make_unique<State>(device)) {}
+
+RenderSystem::~RenderSystem() {
+    if (state_->world && state_->systemId) {
+        state_->world->RemoveSystem(state_->systemId);
+        state_->world->RemoveSystem(state_->particlesId);
+    }
+}
+
+void RenderSystem::Attach(World& world) {
+    if (state_->world && state_->systemId) {
+        state_->world->RemoveSystem(state_->systemId);
+        state_->world->RemoveSystem(state_->particlesId);
+    }
+    state_->world = &world;
+    state_->systemId = world.AddSystem(FramePhase::Draw, [this](World& w) { DrawFrame(w); });
+    state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) { ParticleSystem::StepAll(w); });
+}
+
+namespace {
+
+// Every renderer the camera sees, depth first in child order, so that the running index is the
+// tree order: a later sibling (and everything under it) draws over an earlier one.
+void CollectWorld(World& world, const Camera& camera, DrawList& list, std::vector<GameObject*>& stack) {
+    std::uint32_t treeOrder = 0;
+    stack.clear();
+    const auto& roots = world.Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        if (!object->ActiveInHierarchy() || object->IsDestroying()) continue;
+        ++treeOrder;
+        for (const auto& component : object->Components()) {
+            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            if (!renderer || !renderer->Enabled() || renderer->IsDestroying()) continue;
+            if (!(camera.CullingMask() & (1u << renderer->CullingLayer()))) continue;
+            try {
+                renderer->Collect(list, treeOrder);
+            } catch (const std::exception& error) {
+                base::Log::Exception("drawing " + object->Path(), error);
+            }
+        }
+        const auto& children = object->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+}  // namespace
+
+void RenderSystem::DrawFrame(World& world) {
+    State& s = *state_;
+    s.cameras.clear();
+    for (Camera* camera : Camera::AllEnabled()) {
+        if (&camera->Owner().GetWorld() == &world && camera->IsActiveAndEnabled()) s.cameras.push_back(camera);
+    }
+    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+
+    // Cameras with a target texture draw first, so the screen cameras can show their pictures.
+    for (Camera* camera : s.cameras) {
+        if (!camera->TargetTexture()) continue;
+        Texture& target = *camera->TargetTexture();
+        s.list.Clear();
+        CollectWorld(world, *camera, s.list, s.stack);
+        s.list.Sort();
+        s.device.BeginTarget(target, camera->ClearColor());
+        s.device.Draw(s.list, camera->WorldToPixels({target.Width(), target.Height()}));
+        s.device.EndTarget();
+    }
+
+    glm::vec4 clear{0.0f, 0.0f, 0.0f, 1.0f};
+    for (Camera* camera : s.cameras) {
+        if (!camera->TargetTexture() && camera->ClearsColor()) {
+            clear = camera->ClearColor();
+            break;
+        }
+    }
+    s.device.BeginFrame(clear);
+    const glm::vec4 viewport = s.device.Viewport();
+    const Camera* last = nullptr;
+    for (Camera* camera : s.cameras) {
+        if (camera->TargetTexture()) continue;
+        s.list.Clear();
+        CollectWorld(world, *camera, s.list, s.stack);
+        s.list.Sort();
+        s.device.Draw(s.list, camera->WorldToViewport(viewport));
+        last = camera;
+    }
+    if (!s.lines.empty() && last) {
+        s.list.Clear();
+        const SortKey over{1 << 20, 0, 0, 0};
+        for (const State::Line& line : s.lines) {
+            const glm::vec2 along = line.to - line.from;
+            const float length = std::sqrt(along.x * along.x + along.y * along.y);
+            if (length <= 0.0f) continue;
+            const glm::vec2 side = glm::vec2(-along.y, along.x) * (last->UnitsPerPoint() / length);
+            Vertex corners[4];
+            const glm::vec2 points[4] = {line.from - side, line.to - side, line.to + side, line.from + side};
+            for (int i = 0; i < 4; ++i) {
+                corners[i].position = points[i];
+                corners[i].r = static_cast<std::uint8_t>(line.rgba >> 24);
+                corners[i].g = static_cast<std::uint8_t>(line.rgba >> 16);
+                corners[i].b = static_cast<std::uint8_t>(line.rgba >> 8);
+                corners[i].a = static_cast<std::uint8_t>(line.rgba);
+            }
+            s.list.AddQuad(over, nullptr, BlendMode::Alpha, corners);
+        }
+        s.device.Draw(s.list, last->WorldToViewport(viewport));
+    }
+    s.lines.clear();
+    if (s.captureNext) {
+        s.captured = s.device.ReadPixels();
+        s.captureNext = false;
+    }
+    s.device.Present();
+}
+
+std::shared_ptr<Texture> RenderSystem::RenderToTexture(World& world, Camera& camera, int width, int height) {
+    State& s = *state_;
+    auto target = Texture::CreateTarget(width, height, camera.Name() + " (render)");
+    s.list.Clear();
+    CollectWorld(world, camera, s.list, s.stack);
+    s.list.Sort();
+    s.device.BeginTarget(*target, camera.ClearColor());
+    s.device.Draw(s.list, camera.WorldToPixels({width, height}));
+    Image pixels = s.device.ReadPixels();
+    s.device.EndTarget();
+    if (pixels.width > 0) target->Update(std::move(pixels));
+    return target;
+}
+
+void RenderSystem::CaptureNextFrame() { state_->captureNext = true; }
+
+Image RenderSystem::Screenshot() { return state_->captured; }
+
+void RenderSystem::DebugLine(float x0, float y0, float x1, float y1, std::uint32_t rgba) {
+    state_->lines.push_back({{x0, y0}, {x1, y1}, rgba});
+}
+
+}  // namespace engine
