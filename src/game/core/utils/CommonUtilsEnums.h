@@ -1,8 +1,6 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "base/Text.h"
-#include "game/core/types/EnumNames.h"
 
 #include <optional>
 #include <stdexcept>
@@ -10,26 +8,13 @@
 #include <string_view>
 
 // Enumeration values by the names they are declared with (NORMAL_A, LOCK_CHAIN, Fish; the
-// enumerator NULL_ is "NULL"). Works on enums declared with POMVALE_ENUM and on the leaf enums
-// of core/types with their name tables.
+// enumerator NULL_ is "NULL"), for enums declared with POMVALE_ENUM.
 namespace CommonUtils {
 namespace detail {
 
-template <typename E>
-concept LeafTableEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
-
-template <typename E>
+template <base::NamedEnum E>
 std::optional<E> FindEnumName(std::string_view text, bool ignoreCase) {
-    if constexpr (base::NamedEnum<E>) {
-        return ignoreCase ? base::EnumFromNameIgnoreCase<E>(text) : base::EnumFromName<E>(text);
-    } else {
-        static_assert(LeafTableEnum<E>, "the enum needs a name table");
-        for (const auto& entry : EnumNames<E>::names) {
-            if (ignoreCase ? base::EqualsIgnoreCase(entry.name, text) : entry.name == text)
-                return static_cast<E>(entry.value);
-        }
-        return std::nullopt;
-    }
+    return ignoreCase ? base::EnumFromNameIgnoreCase<E>(text) : base::EnumFromName<E>(text);
 }
 
 [[noreturn]] void ThrowAbsentEnumText();
@@ -40,7 +25,7 @@ std::optional<E> FindEnumName(std::string_view text, bool ignoreCase) {
 // The value whose name is the text, letter case ignored when asked. A name the enum does not
 // declare stops the caller with std::invalid_argument, as does an absent text; numbers are not
 // names.
-template <typename E>
+template <base::NamedEnum E>
 E ParseEnum(std::optional<std::string_view> text, bool ignoreCase = false) {
     if (!text) detail::ThrowAbsentEnumText();
     if (auto value = detail::FindEnumName<E>(*text, ignoreCase)) return *value;
@@ -51,7 +36,7 @@ E ParseEnum(std::optional<std::string_view> text, bool ignoreCase = false) {
 // ignoreCase is accepted and changes nothing: level files spell names exactly, and a differently
 // cased name is a mistake that must read as the default. An absent text throws
 // std::invalid_argument (callers test for it first).
-template <typename E>
+template <base::NamedEnum E>
 E TryParseEnum(std::optional<std::string_view> text, E defaultValue, bool ignoreCase = false) {
     (void)ignoreCase;
     if (!text) detail::ThrowAbsentEnumText();

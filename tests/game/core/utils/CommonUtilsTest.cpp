@@ -42,7 +42,7 @@ TEST(CommonUtils, ParseEnumHonoursCaseAndThrowsOnUnknownNames) {
     EXPECT_THROW(CommonUtils::ParseEnum<Creature>("1"), std::invalid_argument);
     EXPECT_THROW(CommonUtils::ParseEnum<Creature>("NULL_"), std::invalid_argument);
     EXPECT_THROW(CommonUtils::ParseEnum<Creature>(std::nullopt), std::invalid_argument);
-    // The leaf enums of the tables parse the same way.
+    // The leaf enums that tables carry parse the same way.
     EXPECT_EQ(CommonUtils::ParseEnum<ItemType>("AVATAR_F"), ItemType::AVATAR_F);
     EXPECT_EQ(CommonUtils::ParseEnum<ItemType>("avatar_f", true), ItemType::AVATAR_F);
     EXPECT_EQ(CommonUtils::ParseEnum<QElementName>("NULL"), QElementName::NULL_);
