@@ -2,6 +2,10 @@
 # Floats stay floats: no contraction into fused multiply-adds and no fast-math, so that a seeded
 # play gives the same hash on every machine.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wno-unused-parameter)
+# GCC 12 reports std::string copies as overlapping memcpy at -O2 (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict)
+endif()
 
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)

@@ -13,8 +13,8 @@ namespace app {
 //   void AddTablesCommand(CLI::App& root) { ... }
 //   POMVALE_COMMAND("tables", AddTablesCommand)
 //
-// Subcommands report their outcome with SetExitCode: a check exits 1 when what it checks fails
-// and 2 when it cannot run.
+// Commands are added in name order, so "run startup" may extend "run". Subcommands report their outcome with
+// SetExitCode: a check exits 1 when what it checks fails and 2 when it cannot run.
 class CommandLine {
 public:
     using Registration = std::function<void(CLI::App& root)>;
@@ -25,7 +25,8 @@ public:
     // Adds a subcommand for this command line only (tests); call before Run.
     void Register(Registration registration);
 
-    // Subcommands report their outcome here; Run returns it (0 when nobody set it).
+    // Commands are added in name order, so "run startup" may extend "run". Subcommands report their outcome
+    // here; Run returns it (0 when nobody set it).
     static void SetExitCode(int code);
 
     // Adds a command to every command line, in name order; used through POMVALE_COMMAND.

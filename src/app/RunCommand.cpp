@@ -24,7 +24,7 @@ struct RunOptions {
     bool headless = false;
     int frames = 0;  // 0: until the window closes or the game quits
     std::uint64_t seed = 1;
-    std::string scene = "main";
+    std::string scene = "Main";
     double frameDt = 1.0 / 60.0;
     std::string dataDir;
     std::string size = "540x960";

@@ -1,5 +1,6 @@
 #include "app/Screen.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
@@ -49,6 +50,10 @@ Screen::Screen(Mode mode, glm::ivec2 size) {
     world_->MakeCurrent();
     engine::Input::Reset();
     engine::Input::Attach(*world_);
+    // Headless runs mix nothing; a window plays through SDL_mixer (silently on a dummy driver).
+    engine::AudioSystem::Start(mode == Mode::Headless ? engine::AudioSystem::Backend::Null
+                                                      : engine::AudioSystem::Backend::Mixer);
+    engine::AudioSystem::Attach(*world_);
     render_ = std::make_unique<engine::RenderSystem>(*device_);
     render_->Attach(*world_);
     auto& camera = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
@@ -58,6 +63,7 @@ Screen::Screen(Mode mode, glm::ivec2 size) {
 }
 
 Screen::~Screen() {
+    engine::AudioSystem::Shutdown();
     render_.reset();
     world_.reset();
     engine::RenderDevice::SetCurrent(nullptr);

@@ -108,17 +108,11 @@ void Canvas::BuildMesh(UiMesh& mesh) const {
 void Canvas::Collect(DrawList& list, std::uint32_t treeOrder) {
     if (!DrawsItself()) return;  // drawn by the canvas above
     BuildMesh(mesh_);
-#if POMVALE_RENDER_BUILT
     for (const UiMesh::Run& run : mesh_.Runs()) {
         const glm::vec4* clip = run.clip ? &*run.clip : nullptr;
         list.Add(KeyFor(treeOrder, run.sub), run.texture, run.blend, mesh_.Vertices().data() + run.firstVertex,
                  run.vertexCount, mesh_.Indices().data() + run.firstIndex, run.indexCount, clip);
     }
-#else
-    // TODO(render): handed to the draw list once the render layer's list is built.
-    (void)list;
-    (void)treeOrder;
-#endif
 }
 
 void Canvas::UpdateLayout() { LayoutPass::Run(Owner()); }

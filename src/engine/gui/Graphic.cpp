@@ -18,13 +18,10 @@ Canvas* Graphic::GetCanvas() const { return Owner().GetComponentInParent<Canvas>
 
 Color Graphic::DrawColor() const {
     Color color = color_;
-#if POMVALE_RENDER_BUILT
     if (material_) {
         const Color tint = material_->Tint();
         color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     }
-#endif
-    // TODO(render): material tints apply once the render layer's materials are built.
     return color;
 }
 

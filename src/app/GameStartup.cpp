@@ -1,0 +1,239 @@
+#include "app/GameStartup.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "base/Log.h"
+#include "base/PostQueue.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "game/config/QTableManager.h"
+#include "game/core/runtime/InitTask.h"
+#include "game/core/runtime/QGameRuntime.h"
+#include "game/events/QDailyBonusLogic.h"
+#include "game/events/QDailyTaskLogic.h"
+#include "game/events/QEventControlLogic.h"
+#include "game/events/QEventDaviShopLogic.h"
+#include "game/events/QEventMiniGardenLogic.h"
+#include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
+#include "game/events/tournament/QEventTournamentLogic.h"
+#include "game/home/QDropLogic.h"
+#include "game/home/QGameLogic.h"
+#include "game/home/QIntroLogic.h"
+#include "game/home/QPopDialogLogic.h"
+#include "game/levelflow/QEraseGameLogic.h"
+#include "game/levelflow/QEraseLogic.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/QEraseMasterLogic.h"
+#include "game/online/QBackendLoginLogic.h"
+#include "game/online/QSocialLogic.h"
+#include "game/platform/QAdLogic.h"
+#include "game/platform/QBILogic.h"
+#include "game/platform/QIAPStoreLogic.h"
+#include "game/platform/QIosIdfaLogic.h"
+#include "game/platform/QNewUserFunnelLogic.h"
+#include "game/platform/QNotificationLogic.h"
+#include "game/platform/QRatingLogic.h"
+#include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QUserDataLogic.h"
+#include "game/ui/QAudioLogic.h"
+#include "game/ui/QDialogTransitionLogic.h"
+#include "sdk/native/local/LocalNative.h"
+#include "sdk/service/ServiceSettings.h"
+
+namespace app {
+namespace {
+
+// The logic components in their creation order.
+std::vector<QLogicClass> LogicClasses() {
+    return {
+        QLogicClass::Of<QBILogic>(),
+        QLogicClass::Of<QNewUserFunnelLogic>(),
+        QLogicClass::Of<QAudioLogic>(),
+        QLogicClass::Of<QBackendLoginLogic>(),
+        QLogicClass::Of<QAdLogic>(),
+        QLogicClass::Of<QIosIdfaLogic>(),
+        QLogicClass::Of<QGameLogic>(),
+        QLogicClass::Of<QUserDataLogic>(),
+        QLogicClass::Of<QMatch3::QEraseLogic>(),
+        QLogicClass::Of<QMatch3::QEraseGameLogic>(),
+        QLogicClass::Of<QMatch3::QEraseMasterLogic>(),
+        QLogicClass::Of<QDropLogic>(),
+        QLogicClass::Of<QSocialLogic>(),
+        QLogicClass::Of<QPopDialogLogic>(),
+        QLogicClass::Of<QDialogTransitionLogic>(),
+        QLogicClass::Of<QRatingLogic>(),
+        QLogicClass::Of<QDailyBonusLogic>(),
+        QLogicClass::Of<QDailyTaskLogic>(),
+        QLogicClass::Of<QIntroLogic>(),
+        QLogicClass::Of<QIAPStoreLogic>(),
+        QLogicClass::Of<QEventControlLogic>(),
+        QLogicClass::Of<QEventDaviShopLogic>(),
+        QLogicClass::Of<QEventMiniGardenLogic>(),
+        QLogicClass::Of<GameEvents::tournament::QEventTournamentLogic>(),
+        QLogicClass::Of<GameEvents::endless_treasure::QEventEndlessTreasureLogic>(),
+        QLogicClass::Of<QSuperSaleLogic>(),
+        QLogicClass::Of<QNotificationLogic>(),
+    };
+}
+
+// A task that reports done when its work says so, possibly frames later; the trace shows how many
+// frames it waited, which the start-up frame count depends on.
+void AddWaitingTask(QGameRuntime& runtime, std::string name,
+                    std::function<void(std::function<void()> done)> work) {
+    engine::Ref<QGameRuntime> self(&runtime);
+    InitTask::AddTask(
+        [self, name, work](InitTask& task) {
+            std::int64_t started = engine::World::Current().GetTime().FrameCount();
+            std::weak_ptr<InitTask> weak = task.shared_from_this();
+            work([weak, started, name] {
+                auto held = weak.lock();
+                if (!held) return;
+                held->Done();
+                std::int64_t waited = engine::World::Current().GetTime().FrameCount() - started;
+                QGameRuntime::TraceLine(fmt::format("waited {} frames {}", name, waited));
+            });
+        },
+        1, name);
+}
+
+void AddTask(std::string name, std::function<void()> work) {
+    InitTask::AddTask(
+        [work](InitTask& task) {
+            if (work) work();
+            task.Done();
+        },
+        1, std::move(name));
+}
+
+// One task per registered table except "string", which the loading dialog loaded already.
+void AddTableTasks() {
+    auto& tables = QTableManager::Instance();
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (const auto& entry : tables.Tables()) {
+        if (entry.key != QTableManager::stringTableKey) names->emplace_back(entry.key);
+    }
+    auto next = std::make_shared<std::size_t>(0);
+    auto running = std::make_shared<InitTask*>(nullptr);
+    QTableManager::StartupQueue queue;
+    queue.addTask = [names, next, running](int weight, std::function<void()> load) {
+        std::string name = *next < names->size() ? (*names)[*next] : std::string("table");
+        ++*next;
+        InitTask::AddTask(
+            [running, load](InitTask& task) {
+                *running = &task;
+                load();
+            },
+            weight, name);
+    };
+    queue.done = [running] {
+        if (*running) (*running)->Done();
+        *running = nullptr;
+    };
+    tables.AddLoadTableTasks(QTableManager::stringTableKey, queue);
+}
+
+void AddStartupTasks(QGameRuntime& runtime) {
+    AddTableTasks();
+    runtime.AddNetworkTimeTask();
+    // TODO(feature): QSocialManager::Init with the platforms [Facebook] once online lands.
+    AddTask("social", {});
+    // TODO(feature): QBackendManager::Init, reporting done from its completion on every path.
+    AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
+    // TODO(feature): QTrackingManager::Init once platform lands.
+    AddTask("tracking", {});
+    // TODO(feature): a new QUserData loaded with QUserDataLogic::LoadFromLocal once player data lands.
+    runtime.AddPlayerRecordTask({});
+    // TODO(feature): load "Common_Prompt_Layer" of bundle "otherui" once the dialog stack lands.
+    AddTask("prompt overlay", {});
+    AddTask("developer panel", [] {
+        // TODO(feature): QDebugLogger::Init and QCommonDebugDialog::Load, in development runs only.
+    });
+    AddTask("match-3 manager", [] { QMatch3::QEraseManager::Init(); });
+    // TODO(feature): a QAudioManager on the runtime, done when its preload of the Lobby group ends.
+    AddWaitingTask(runtime, "audio", [](std::function<void()> done) { done(); });
+    for (const QLogicClass& logic : LogicClasses()) runtime.AddLogicTask(logic);
+    runtime.AddGDPRTask();
+}
+
+void CreateLoginDialog(QGameRuntime&) {
+    // TODO(feature): QQualityManager, QLocalizationManager and QGameSettings Init once they land.
+    QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
+    // TODO(feature): update the localization's string table and push "Main_Login_Dialog" of bundle
+    // "otherui" once the dialog stack lands.
+}
+
+// The main scene until scenes come from bundles: the runtime and an empty UI root.
+void BuildMainScene(engine::World& world) {
+    static engine::World* drained = nullptr;
+    if (drained != &world) {
+        drained = &world;
+        world.AddSystem(engine::FramePhase::Input, [](engine::World&) { base::PostQueue::Main().Drain(); });
+    }
+    auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
+    canvas.AddComponent<engine::Canvas>();
+    auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
+    runtimeObject.AddComponent<QGameRuntime>();
+}
+
+struct StartupOptions {
+    bool offline = false;
+    std::vector<std::string> sdk;
+    std::string trace;
+    sdk::LocalNative::Options native;
+};
+
+void Apply(const StartupOptions& options) {
+    if (options.offline) sdk::ServiceSettings::SetAllOffline();
+    for (const std::string& assignment : options.sdk) {
+        std::string error;
+        if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
+    }
+    sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options.native));
+    if (options.trace == "startup") {
+        QGameRuntime::SetTrace([](const std::string& line) { std::cout << line << '\n'; });
+    }
+}
+
+}  // namespace
+
+void WireStartup() {
+    QStartupWiring wiring;
+    wiring.createLoginDialog = CreateLoginDialog;
+    wiring.addStartupTasks = AddStartupTasks;
+    // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.
+    QGameRuntime::SetWiring(std::move(wiring));
+}
+
+// Extends the run command, which registers before it ("run" sorts before "run startup").
+void AddStartupOptions(CLI::App& root) {
+    engine::SceneManager::RegisterScene("Main", [](engine::World& world) {
+        WireStartup();
+        BuildMainScene(world);
+    });
+    CLI::App* run = root.get_subcommand("run");
+    auto options = std::make_shared<StartupOptions>();
+    run->add_flag("--offline", options->offline, "Every outside service offline");
+    run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
+    run->add_option("--trace", options->trace, "Print a trace: startup")->check(CLI::IsMember({"startup"}));
+    run->add_option("--lang", options->native.language, "The device language as the platform spells it")
+        ->capture_default_str();
+    run->add_option("--country", options->native.country, "The device's two-letter country code")
+        ->capture_default_str();
+    run->add_option("--notch", options->native.notchPixels, "Pixels of a simulated cut-out at the top");
+    run->add_option("--memory", options->native.memoryMb, "The device memory in MB")->capture_default_str();
+    run->parse_complete_callback([options] { Apply(*options); });
+}
+
+POMVALE_COMMAND("run startup", AddStartupOptions)
+
+}  // namespace app

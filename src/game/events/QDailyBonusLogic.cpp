@@ -1,0 +1,5 @@
+#include "game/events/QDailyBonusLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QDailyBonusLogic, "QDailyBonusLogic", QLogicBase)

@@ -1,0 +1,5 @@
+#include "game/events/QDailyTaskLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QDailyTaskLogic, "QDailyTaskLogic", QLogicBase)

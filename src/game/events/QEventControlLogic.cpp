@@ -1,0 +1,5 @@
+#include "game/events/QEventControlLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QEventControlLogic, "QEventControlLogic", QLogicBase)

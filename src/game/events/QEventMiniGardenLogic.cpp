@@ -1,0 +1,5 @@
+#include "game/events/QEventMiniGardenLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QEventMiniGardenLogic, "QEventMiniGardenLogic", QLogicBase)

@@ -1,0 +1,5 @@
+#include "game/home/QIntroLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QIntroLogic, "QIntroLogic", QLogicBase)

@@ -1,0 +1,5 @@
+#include "game/home/QPopDialogLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QPopDialogLogic, "QPopDialogLogic", QLogicBase)

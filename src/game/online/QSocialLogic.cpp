@@ -1,0 +1,5 @@
+#include "game/online/QSocialLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QSocialLogic, "QSocialLogic", QLogicBase)

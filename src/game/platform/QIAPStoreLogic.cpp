@@ -1,0 +1,5 @@
+#include "game/platform/QIAPStoreLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QIAPStoreLogic, "QIAPStoreLogic", QLogicBase)

@@ -1,0 +1,5 @@
+#include "game/platform/QSuperSaleLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QSuperSaleLogic, "QSuperSaleLogic", QLogicBase)

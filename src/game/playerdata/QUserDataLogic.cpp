@@ -1,0 +1,5 @@
+#include "game/playerdata/QUserDataLogic.h"
+
+#include "engine/scene/ComponentClass.h"
+
+POMVALE_COMPONENT(QUserDataLogic, "QUserDataLogic", QLogicBase)
