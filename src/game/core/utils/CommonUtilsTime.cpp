@@ -1,18 +1,17 @@
 #include "game/core/utils/CommonUtilsTime.h"
 
 #include "base/Text.h"
+#include "game/core/timers/QTimerManager.h"
+#include "sdk/native/Native.h"
+
+#include <string>
 
 namespace CommonUtils {
 namespace {
 
-std::function<std::string()>& CountryCodeSource() {
-    // TODO(feature): the platform wiring points this at QPlatformUtils::GetCountryCode once the
-    // platform services land.
-    static std::function<std::string()> source;
-    return source;
+std::string CountryCode() {
+    return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetCountryCode() : std::string();
 }
-
-std::string CountryCode() { return CountryCodeSource() ? CountryCodeSource()() : std::string(); }
 
 }  // namespace
 
@@ -22,8 +21,6 @@ bool IsSameDay(const base::DateTime& d1, const base::DateTime& d2) {
 
 std::int32_t GetUnixTimeStamp() { return static_cast<std::int32_t>(base::DateTime::UtcNow().ToUnixSeconds()); }
 
-void SetCountryCodeSource(std::function<std::string()> source) { CountryCodeSource() = std::move(source); }
-
 bool IsInChina() {
     std::string code = CountryCode();
     return !code.empty() && base::ToUpperInvariant(code) == "CN";
@@ -32,6 +29,14 @@ bool IsInChina() {
 bool IsInTheCountry(std::string_view countryCode) {
     std::string code = CountryCode();
     return !code.empty() && base::EqualsIgnoreCase(code, countryCode);
+}
+
+LoopedCallback& ScheduleTimedCallback(engine::GameObject& sceneObject, float interval, std::function<bool()> action) {
+    return QTimerManager::ScheduleTimedCallback(sceneObject, interval, std::move(action));
+}
+
+LoopedCallback& ScheduleTimedCallback(float interval, std::function<bool()> action) {
+    return QTimerManager::ScheduleTimedCallback(interval, std::move(action));
 }
 
 }  // namespace CommonUtils

@@ -5,6 +5,9 @@
 #include "game/core/utils/CommonUtilsUnlock.h"
 
 #include "engine/TestLog.h"
+#include "engine/scene/World.h"
+#include "game/core/timers/LoopedCallback.h"
+#include "sdk/native/local/LocalNative.h"
 #include "game/config/QTableManager.h"
 #include "game/core/types/QElementName.h"
 
@@ -42,7 +45,7 @@ TEST(CommonUtils, ParseEnumHonoursCaseAndThrowsOnUnknownNames) {
     EXPECT_THROW(CommonUtils::ParseEnum<Creature>("1"), std::invalid_argument);
     EXPECT_THROW(CommonUtils::ParseEnum<Creature>("NULL_"), std::invalid_argument);
     EXPECT_THROW(CommonUtils::ParseEnum<Creature>(std::nullopt), std::invalid_argument);
-    // The leaf enums of the tables parse the same way.
+    // The leaf enums that tables carry parse the same way.
     EXPECT_EQ(CommonUtils::ParseEnum<ItemType>("AVATAR_F"), ItemType::AVATAR_F);
     EXPECT_EQ(CommonUtils::ParseEnum<ItemType>("avatar_f", true), ItemType::AVATAR_F);
     EXPECT_EQ(CommonUtils::ParseEnum<QElementName>("NULL"), QElementName::NULL_);
@@ -105,14 +108,35 @@ TEST(CommonUtils, DatesAndCountries) {
     EXPECT_FALSE(CommonUtils::IsSameDay(DateTime::FromCivil(2024, 3, 1), DateTime::FromCivil(2023, 3, 1)));
     EXPECT_FALSE(CommonUtils::IsSameDay(DateTime::FromCivil(2024, 3, 1, 23, 59), DateTime::FromCivil(2024, 3, 2)));
 
-    CommonUtils::SetCountryCodeSource([] { return std::string("cn"); });
+    auto installCountry = [](std::string country) {
+        sdk::LocalNative::Options options;
+        options.country = std::move(country);
+        sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options));
+    };
+    installCountry("cn");
     EXPECT_TRUE(CommonUtils::IsInChina());
     EXPECT_TRUE(CommonUtils::IsInTheCountry("CN"));
     EXPECT_FALSE(CommonUtils::IsInTheCountry("US"));
-    CommonUtils::SetCountryCodeSource([] { return std::string(); });
+    installCountry("");
     EXPECT_FALSE(CommonUtils::IsInChina());
     EXPECT_FALSE(CommonUtils::IsInTheCountry(""));
-    CommonUtils::SetCountryCodeSource(nullptr);
+    sdk::NativeService::Install(nullptr);
+    EXPECT_FALSE(CommonUtils::IsInChina());
+}
+
+TEST(CommonUtils, TimedCallbacksRunOnTheirObject) {
+    engine::World world;
+    engine::GameObject& ticker = engine::GameObject::Create("ticker");
+    int calls = 0;
+    LoopedCallback& looped = CommonUtils::ScheduleTimedCallback(ticker, 0.5f, [&calls] { return ++calls == 2; });
+    EXPECT_EQ(&looped.Owner(), &ticker);
+    int managerCalls = 0;
+    LoopedCallback& managed = CommonUtils::ScheduleTimedCallback(0.5f, [&managerCalls] { return ++managerCalls == 1; });
+    EXPECT_NE(&managed.Owner(), &ticker);
+    for (int frame = 0; frame < 100; ++frame) world.RunFrame(0.02);
+    EXPECT_EQ(calls, 2);  // it answered true the second time and stopped
+    EXPECT_EQ(managerCalls, 1);
+    EXPECT_EQ(CommonUtils::ONE_HOUR, 60 * CommonUtils::ONE_MINUTE);
 }
 
 // Loads the three tables the unlock count reads: `bgLevels` levels dropping a background piece,
