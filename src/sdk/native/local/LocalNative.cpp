@@ -1,0 +1,73 @@
+#include "sdk/native/local/LocalNative.h"
+
+#include "base/Clocks.h"
+#include "base/Log.h"
+#include "sdk/service/AnswerQueue.h"
+#include "sdk/service/ServiceSettings.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <random>
+#include <thread>
+
+extern char** environ;
+
+namespace sdk {
+
+LocalNative::LocalNative() : LocalNative(Options{}) {}
+
+LocalNative::LocalNative(Options options) : options_(std::move(options)) {}
+
+std::int64_t LocalNative::GetSystemUpTimeMs() { return base::Clocks::UpTimeMilliseconds(); }
+
+ScreenRect LocalNative::GetSafeArea(float screenWidth, float screenHeight) {
+    ScreenRect area{0.0f, 0.0f, screenWidth, screenHeight};
+    if (options_.notchPixels > 0 && screenHeight > screenWidth) area.height -= static_cast<float>(options_.notchPixels);
+    return area;
+}
+
+std::string LocalNative::GetDeviceId() {
+    // TODO(feature): keep the id in the preferences store once it lands, so that it survives restarts.
+    if (deviceId_.empty()) {
+        std::random_device source;
+        deviceId_ = fmt::format("local-{:08x}{:08x}", source(), source());
+    }
+    return deviceId_;
+}
+
+bool LocalNative::IsInternetReachable() {
+    return reachable_ && ServiceSettings::Mode("native") != ServiceMode::Offline;
+}
+
+void LocalNative::OpenUrl(const std::string& address) {
+    opened_.push_back(address);
+    base::Log::Info("[native] open " + address);
+    if (!options_.spawnOpener) return;
+    // The address goes to the opener as one argument; no shell ever sees it.
+    const char* opener = "xdg-open";
+    char* argv[] = {const_cast<char*>(opener), const_cast<char*>(address.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener, nullptr, nullptr, argv, environ) != 0) {
+        base::Log::Warning("[native] could not start xdg-open");
+        return;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void LocalNative::RateApp(const std::string& appId) { OpenUrl("market://details?id=" + appId); }
+
+void LocalNative::Haptic(HapticPreset preset) { ++hapticCount_; }
+
+void LocalNative::ShowSystemGdpr(const GdprTexts& texts) {
+    shownGdpr_.push_back(texts);
+    ServiceMode mode = ServiceSettings::Mode("native");
+    if (mode == ServiceMode::Hang) return;
+    GdprAnswer answer = mode == ServiceMode::Fail ? GdprAnswer::Cancel : GdprAnswer::Agree;
+    auto listener = gdprListener_;
+    AnswerQueue::Post([listener, answer] {
+        if (listener) listener(answer);
+    });
+}
+
+}  // namespace sdk
