@@ -3,6 +3,8 @@
 #include "base/DateTime.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataSerializer.h"
+
+#include <nlohmann/json.hpp>
 #include "game/playerdata/RecordEnvironment.h"
 
 #include <fmt/format.h>
@@ -52,6 +54,10 @@ std::string EventData::ToString() const {
                        _state, _uniqueId, start.Format("yyyy-MM-dd HH:mm:ss"), _isForNewer ? "True" : "False");
 }
 
-base::Json EventData::ToJson() { return _serializer->ToJson(*this); }
+base::Json EventData::ToJson() {
+    base::Json json;
+    _serializer->ToJson(*this, json);
+    return json;
+}
 
 void EventData::FromJson(const base::Json& json) { _serializer->FromJson(*this, json); }

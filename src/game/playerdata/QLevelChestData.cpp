@@ -3,6 +3,8 @@
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataSerializer.h"
 
+#include <nlohmann/json.hpp>
+
 QLevelChestData::QLevelChestData(QUserData* owner)
     : _owner(owner), _serializer(std::make_unique<QUserDataSerializer<QLevelChestData>>()) {}
 
@@ -32,6 +34,10 @@ void QLevelChestData::DebugClear() {
     _owner->NotifyDataChange();
 }
 
-base::Json QLevelChestData::ToJson() { return _serializer->ToJson(*this); }
+base::Json QLevelChestData::ToJson() {
+    base::Json json;
+    _serializer->ToJson(*this, json);
+    return json;
+}
 
 void QLevelChestData::FromJson(const base::Json& json) { _serializer->FromJson(*this, json); }

@@ -26,6 +26,8 @@
 #include "game/playerdata/RecordEnvironment.h"
 #include "game/playerdata/server/QJsonUser.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace {

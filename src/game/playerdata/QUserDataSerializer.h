@@ -1,14 +1,11 @@
 #pragma once
 
-// The generic writer and reader of saved fields. Included by the .cpp files of the records only:
-// it needs the full JSON header.
+// The generic writer and reader of saved fields, included by the .cpp files of the records.
 
 #include "base/Log.h"
 #include "base/OrderedMap.h"
 #include "game/playerdata/IJsonUserData.h"
 #include "game/playerdata/SaveDataText.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <deque>
@@ -98,11 +95,10 @@ std::optional<std::string> ScalarText(const T& value) {
     }
 }
 
-// Converts the text of a node. A node that is not a string has no text: a text field then holds
-// no value, any other scalar fails. Returns false when nothing is stored.
+// Converts a scalar's text (null: the node held no string). A text field then holds no value, any
+// other scalar fails. Returns false when nothing is stored.
 template <typename T>
-bool ReadScalar(const base::Json& node, T& out) {
-    const std::string* text = playerdata::StringOf(node);
+bool ReadScalarText(const std::string* text, std::string_view nodeKind, T& out) {
     if constexpr (IsOptionalText<T>::value) {
         if (text) out = *text;
         else out.reset();
@@ -112,7 +108,8 @@ bool ReadScalar(const base::Json& node, T& out) {
         out = *text;
         return true;
     } else {
-        if (!text) throw playerdata::SaveDataError("expected the text of a " + TypeName<T>() + ", found " + node.type_name());
+        if (!text)
+            throw playerdata::SaveDataError("expected the text of a " + TypeName<T>() + ", found " + std::string(nodeKind));
         if constexpr (std::is_same_v<T, bool>) {
             auto value = playerdata::ParseBool(*text);
             if (!value) throw playerdata::SaveDataError("\"" + *text + "\" is not True or False");
@@ -132,46 +129,44 @@ bool ReadScalar(const base::Json& node, T& out) {
     }
 }
 
-template <typename K>
-K ReadKey(const std::string& text) {
-    if constexpr (std::is_same_v<K, std::string>) {
-        return text;
-    } else {
-        K key{};
-        ReadScalar(base::Json(text), key);
-        return key;
-    }
+template <typename T>
+bool ReadScalar(const base::Json& node, T& out) {
+    return ReadScalarText(playerdata::StringOf(node), base::JsonTypeName(node), out);
+}
+
+// Whether a value is written at all: an absent text or a missing record writes nothing.
+template <typename V>
+bool HasValue(const V& value) {
+    if constexpr (IsOptionalText<V>::value) return value.has_value();
+    else if constexpr (RecordPointer<V>::value) return value != nullptr;
+    else return true;
 }
 
 template <typename V>
-bool WriteValue(const V& value, base::Json& out);
+void WriteValue(const V& value, base::Json& slot);
 template <typename V>
 bool ReadValue(const base::Json& node, V& out);
 
 template <typename D>
-base::Json SaveDic(const D& dictionary) {
+void SaveDic(const D& dictionary, base::Json& object) {
     using K = typename Dictionary<D>::Key;
     using V = typename Dictionary<D>::Value;
     static_assert(kIsScalar<K> && !IsOptionalText<K>::value, "字典的key类型暂不支持序列化");
     static_assert(kIsSupported<V> || kIsRaw<V>, "字典的value类型暂不支持序列化");
-    base::Json object = base::Json::object();
+    base::JsonMakeObject(object);
     for (const auto& [key, value] : dictionary) {
-        base::Json node;
-        if (WriteValue(value, node)) object[*ScalarText(key)] = std::move(node);
+        if (HasValue(value)) WriteValue(value, base::SetKeySlot(object, *ScalarText(key)));
     }
-    return object;
 }
 
 template <typename L>
-base::Json SaveArray(const L& list) {
+void SaveArray(const L& list, base::Json& array) {
     using E = typename List<L>::Element;
     static_assert(kIsSupported<E>, "数组或者List的元素类型暂不支持序列化");
-    base::Json array = base::Json::array();
+    base::JsonMakeArray(array);
     for (const auto& element : list) {
-        base::Json node;
-        if (WriteValue(element, node)) array.push_back(std::move(node));
+        if (HasValue(element)) WriteValue(element, base::JsonAppend(array));
     }
-    return array;
 }
 
 template <typename D>
@@ -181,14 +176,14 @@ D ReadDict(const base::Json& node) {
     static_assert(kIsScalar<K> && !IsOptionalText<K>::value, "字典的key类型暂不支持序列化");
     static_assert(kIsSupported<V> || kIsRaw<V>, "字典的value类型暂不支持序列化");
     D dictionary;
-    if (!node.is_object()) return dictionary;
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        K key = ReadKey<K>(it.key());
+    playerdata::ForEachMember(node, [&dictionary](const std::string& keyText, const base::Json& valueNode) {
+        K key{};
+        ReadScalarText(&keyText, "string", key);
         V value{};
-        if (!ReadValue(it.value(), value)) continue;
+        if (!ReadValue(valueNode, value)) return;
         if (!dictionary.emplace(std::move(key), std::move(value)).second)
-            throw playerdata::SaveDataError("the dictionary key \"" + it.key() + "\" repeats an earlier key");
-    }
+            throw playerdata::SaveDataError("the dictionary key \"" + keyText + "\" repeats an earlier key");
+    });
     return dictionary;
 }
 
@@ -197,38 +192,29 @@ L ReadArray(const base::Json& node) {
     using E = typename List<L>::Element;
     static_assert(kIsSupported<E>, "数组或者List的元素类型暂不支持序列化");
     L list;
-    if (!node.is_array() && !node.is_object()) return list;
-    for (const auto& item : node) {
+    if (!base::JsonIsArray(node)) return list;
+    for (std::size_t i = 0, n = base::JsonSize(node); i < n; ++i) {
         E element{};
-        if (ReadValue(item, element)) list.push_back(std::move(element));
+        if (ReadValue(base::JsonAt(node, i), element)) list.push_back(std::move(element));
     }
     return list;
 }
 
-// Writes one value; false when it holds none (an absent text, no record), which writes nothing.
+// Writes one value that has one into its slot.
 template <typename V>
-bool WriteValue(const V& value, base::Json& out) {
+void WriteValue(const V& value, base::Json& slot) {
     if constexpr (kIsScalar<V>) {
-        auto text = ScalarText(value);
-        if (!text) return false;
-        out = std::move(*text);
-        return true;
+        base::JsonWrite(slot, *ScalarText(value));
     } else if constexpr (RecordPointer<V>::value) {
-        if (!value) return false;
-        out = value->ToJson();
-        return true;
+        playerdata::WriteRecord(*value, slot);
     } else if constexpr (Dictionary<V>::value) {
-        out = SaveDic(value);
-        return true;
+        SaveDic(value, slot);
     } else if constexpr (List<V>::value) {
-        out = SaveArray(value);
-        return true;
+        SaveArray(value, slot);
     } else if constexpr (kIsRaw<V>) {
-        out = value;
-        return true;
+        base::JsonWrite(slot, value);
     } else {
         static_assert(kIsSupported<V>, "can't save field of type: ");
-        return false;
     }
 }
 
@@ -237,7 +223,7 @@ template <typename V>
 bool ReadValue(const base::Json& node, V& out) {
     if constexpr (kIsScalar<V>) {
         if constexpr (IsOptionalText<V>::value) {
-            if (!node.is_string()) return false;
+            if (!playerdata::StringOf(node)) return false;
         }
         return ReadScalar(node, out);
     } else if constexpr (RecordPointer<V>::value) {
@@ -251,8 +237,7 @@ bool ReadValue(const base::Json& node, V& out) {
         out = ReadArray<V>(node);
         return true;
     } else if constexpr (kIsRaw<V>) {
-        out = node;
-        return true;
+        return base::JsonRead(node, out);
     } else {
         static_assert(kIsSupported<V>, "can't save field of type: ");
         return false;
@@ -269,13 +254,13 @@ struct QUserDataField {
     QUserDataField(std::string_view fieldName, M T::*member) : name(fieldName) {
         static_assert(savedata::kIsSupported<M>, "can't save field of type: ");
         write = [member, key = name](const T& data, base::Json& document) {
-            base::Json node;
+            const M& value = data.*member;
             // A field without a value leaves the document's key, if any, where it was.
-            if (savedata::WriteValue(data.*member, node)) base::SetKeySlot(document, key) = std::move(node);
+            if (savedata::HasValue(value)) savedata::WriteValue(value, base::SetKeySlot(document, key));
         };
         read = [member, key = name](T& data, const base::Json& document) {
-            auto found = document.find(key);
-            if (found == document.end()) return;
+            const base::Json* found = base::FindKey(document, key);
+            if (!found) return;
             M& value = data.*member;
             if constexpr (savedata::kIsScalar<M>) {
                 savedata::ReadScalar(*found, value);
@@ -304,22 +289,17 @@ public:
 
     // Writes every saved field into document: a key that is set again moves to the end, so keys
     // this record does not know stay in front in their old order.
+    // Sub-records pass a fresh null node and get a fresh object.
     void ToJson(const T& data, base::Json& document) const {
-        if (!document.is_object()) document = base::Json::object();
+        if (!base::JsonIsObject(document)) base::JsonMakeObject(document);
         for (const auto& field : *_dataFields) field.write(data, document);
-    }
-    // The same into a fresh object, as sub-records write.
-    base::Json ToJson(const T& data) const {
-        base::Json document = base::Json::object();
-        ToJson(data, document);
-        return document;
     }
 
     // Reads every saved field present in json; absent keys keep their values. A value that cannot
     // become its field ends the read with a SaveDataError naming the key; the fields read before it
     // keep their new values.
     void FromJson(T& data, const base::Json& json) const {
-        if (!json.is_object()) return;
+        if (!base::JsonIsObject(json)) return;
         for (const auto& field : *_dataFields) {
             try {
                 field.read(data, json);

@@ -2,6 +2,8 @@
 
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataSerializer.h"
+
+#include <nlohmann/json.hpp>
 #include "game/playerdata/RecordEnvironment.h"
 
 QUserEndlessTreasureData::QUserEndlessTreasureData(QUserData* owner)
@@ -28,6 +30,10 @@ void QUserEndlessTreasureData::ClaimReward(int chestId) {
     _owner->NotifyDataChange();
 }
 
-base::Json QUserEndlessTreasureData::ToJson() { return _serializer->ToJson(*this); }
+base::Json QUserEndlessTreasureData::ToJson() {
+    base::Json json;
+    _serializer->ToJson(*this, json);
+    return json;
+}
 
 void QUserEndlessTreasureData::FromJson(const base::Json& json) { _serializer->FromJson(*this, json); }

@@ -3,6 +3,8 @@
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataSerializer.h"
 
+#include <nlohmann/json.hpp>
+
 QUserOtherItemData::QUserOtherItemData(QUserData* owner)
     : _owner(owner), _serializer(std::make_unique<QUserDataSerializer<QUserOtherItemData>>()) {}
 
@@ -37,6 +39,10 @@ void QUserOtherItemData::ClearItem() {
     _owner->NotifyDataChange();
 }
 
-base::Json QUserOtherItemData::ToJson() { return _serializer->ToJson(*this); }
+base::Json QUserOtherItemData::ToJson() {
+    base::Json json;
+    _serializer->ToJson(*this, json);
+    return json;
+}
 
 void QUserOtherItemData::FromJson(const base::Json& json) { _serializer->FromJson(*this, json); }

@@ -1,5 +1,7 @@
 #include "game/playerdata/SaveDataText.h"
 
+#include "game/playerdata/IJsonUserData.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +83,8 @@ const std::string* StringOf(const base::Json& node) {
 }
 
 void SetString(base::Json& node, std::string text) { node = std::move(text); }
+void WriteRecord(IJsonUserData& record, base::Json& slot) { slot = record.ToJson(); }
+
 void SetNumber(base::Json& node, std::int64_t value) { node = value; }
 
 void ForEachMember(const base::Json& object,

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class IJsonUserData;
+
 // The text forms of the saved progress: how a scalar is spelled inside the record's document,
 // and how a document is read from and written to text. Everything that comes from a file or a
 // cloud copy passes through here before it reaches a field.
@@ -43,6 +45,9 @@ const std::string* StringOf(const base::Json& node);
 // A string node holding text.
 void SetString(base::Json& node, std::string text);
 void SetNumber(base::Json& node, std::int64_t value);
+
+// A nested record's object written into slot.
+void WriteRecord(IJsonUserData& record, base::Json& slot);
 
 // Every member of an object in document order; nothing for other kinds of node.
 void ForEachMember(const base::Json& object, const std::function<void(const std::string&, const base::Json&)>& visit);

@@ -1,6 +1,8 @@
 #include "game/playerdata/QUserDataSerializer.h"
 #include "game/playerdata/SaveDataText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -40,6 +42,12 @@ struct Sample {
     }
 };
 
+Json Written(const QUserDataSerializer<Sample>& serializer, const Sample& sample) {
+    Json json;
+    serializer.ToJson(sample, json);
+    return json;
+}
+
 TEST(SaveDataSerializer, WritesEachKindInItsForm) {
     QUserDataSerializer<Sample> serializer;
     Sample sample;
@@ -57,10 +65,10 @@ TEST(SaveDataSerializer, WritesEachKindInItsForm) {
     Json expected = Json::parse(R"({"_flag":"True","_number":"7","_big":"-9223372036854775808",
         "_inner":{"count":3},"_list":["3","4"],"_mapOfLists":{"5":["1","2"]},"_mapOfMaps":{"a":{"1":"2"}},
         "_texts":{"2":"two"},"_raw":{"node":{"x":1}}})");
-    EXPECT_EQ(serializer.ToJson(sample).dump(), expected.dump());
+    EXPECT_EQ(Written(serializer, sample).dump(), expected.dump());
 
     Sample empty;
-    EXPECT_EQ(serializer.ToJson(empty).dump(),
+    EXPECT_EQ(Written(serializer, empty).dump(),
               R"({"_flag":"False","_number":"0","_big":"0","_inner":{"count":0},"_list":[],"_mapOfLists":{},)"
               R"("_mapOfMaps":{},"_texts":{},"_raw":{}})");
 }
@@ -76,13 +84,13 @@ TEST(SaveDataSerializer, ReadsBackWhatItWrote) {
     sample.list = {1, -1};
     sample.mapOfLists.emplace(5, std::vector<int>{1, 2});
     sample.mapOfMaps["b"].emplace(-3, 4);
-    Json written = serializer.ToJson(sample);
+    Json written = Written(serializer, sample);
 
     Sample read;
     Inner* innerBefore = read.inner.get();
     serializer.FromJson(read, written);
     EXPECT_EQ(read.inner.get(), innerBefore) << "nested records are read in place";
-    EXPECT_EQ(serializer.ToJson(read).dump(), written.dump());
+    EXPECT_EQ(Written(serializer, read).dump(), written.dump());
     EXPECT_EQ(read.text, sample.text);
     EXPECT_EQ(read.mapOfMaps.at("b").at(-3), 4);
 }
@@ -101,7 +109,7 @@ TEST(SaveDataSerializer, AbsentKeysKeepFieldsAndNullGivesEmpty) {
     // A text field given a node that is no string holds no value, and then writes no key.
     serializer.FromJson(sample, Json::parse(R"({"_text": 5})"));
     EXPECT_FALSE(sample.text.has_value());
-    EXPECT_FALSE(serializer.ToJson(sample).contains("_text"));
+    EXPECT_FALSE(Written(serializer, sample).contains("_text"));
 }
 
 TEST(SaveDataSerializer, ValuesThatCannotBecomeTheirFieldFail) {
