@@ -155,7 +155,7 @@ void SaveDic(const D& dictionary, base::Json& object) {
     static_assert(kIsSupported<V> || kIsRaw<V>, "字典的value类型暂不支持序列化");
     base::JsonMakeObject(object);
     for (const auto& [key, value] : dictionary) {
-        if (HasValue(value)) WriteValue(value, base::SetKeySlot(object, *ScalarText(key)));
+        if (HasValue(value)) WriteValue(value, playerdata::AppendNewMember(object, *ScalarText(key)));
     }
 }
 

@@ -85,6 +85,14 @@ const std::string* StringOf(const base::Json& node) {
 void SetString(base::Json& node, std::string text) { node = std::move(text); }
 void WriteRecord(IJsonUserData& record, base::Json& slot) { slot = record.ToJson(); }
 
+base::Json& AppendNewMember(base::Json& object, const std::string& key) {
+    if (!object.is_object()) object = base::Json::object();
+    auto& members = static_cast<std::vector<std::pair<const std::string, base::Json>>&>(
+        object.get_ref<base::Json::object_t&>());
+    members.emplace_back(key, nullptr);
+    return members.back().second;
+}
+
 void SetNumber(base::Json& node, std::int64_t value) { node = value; }
 
 void ForEachMember(const base::Json& object,

@@ -49,6 +49,11 @@ void SetNumber(base::Json& node, std::int64_t value);
 // A nested record's object written into slot.
 void WriteRecord(IJsonUserData& record, base::Json& slot);
 
+// Appends a member whose key the object does not hold yet (the keys of a dictionary being
+// written), without the search for an existing key that a set does: a large dictionary is then
+// written in linear time.
+base::Json& AppendNewMember(base::Json& object, const std::string& key);
+
 // Every member of an object in document order; nothing for other kinds of node.
 void ForEachMember(const base::Json& object, const std::function<void(const std::string&, const base::Json&)>& visit);
 
