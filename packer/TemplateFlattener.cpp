@@ -3,6 +3,7 @@
 #include "packer/BundleName.h"
 #include "packer/ComponentSchema.h"
 #include "packer/Diagnostics.h"
+#include "packer/TemplateForm.h"
 #include "packer/Yaml.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,9 @@ bool TemplateFlattener::Flatten(const std::filesystem::path& file, ordered_json&
     // A button may call a method of any component of the template it lies in.
     for (const Pending& pending : pendingMethods_)
         if (!methods_.count(pending.method)) Report(pending.file, pending.line, fmt::format("unknown method '{}'", pending.method));
+    std::vector<std::string> shapeProblems;
+    out = TemplateForm::Convert(out, shapeProblems);
+    for (std::string& problem : shapeProblems) Report(file.string(), 0, std::move(problem));
     return problems_ == 0;
 }
 
@@ -330,9 +334,9 @@ void TemplateFlattener::CheckField(const std::string& component, const std::stri
     }
     if (!converted.is_string() || converted.get<std::string>().empty()) return;
     const std::string text = converted.get<std::string>();
-    if (type->second == "sprite" && !sprites_.count(text)) {
+    if (type->second.IsSprite() && !sprites_.count(text)) {
         Report(file, line, fmt::format("unknown sprite '{}'", text));
-    } else if (type->second == "method") {
+    } else if (type->second.IsMethod()) {
         pendingMethods_.push_back(Pending{file, line, text});
     }
 }
