@@ -272,7 +272,12 @@ void TemplateFlattener::SetProperty(ordered_json& object, const std::string& key
     if (key == "at" || key == "size" || key == "anchor" || key == "pivot" || key == "scale") {
         const bool pair = converted.is_array() && converted.size() == 2 && converted[0].is_number() && converted[1].is_number();
         const bool uniform = key == "scale" && converted.is_number();
-        if (!pair && !uniform) Report(scope.file, yaml::Line(value), fmt::format("{} must be [x, y]", key));
+        auto isPair = [](const ordered_json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); };
+        const bool stretch = key == "anchor" && converted.is_array() && converted.size() == 2 && isPair(converted[0]) &&
+                             isPair(converted[1]);
+        if (key == "anchor" && !pair && !stretch)
+            Report(scope.file, yaml::Line(value), "anchor must be [x, y] or [[x0, y0], [x1, y1]]");
+        else if (!pair && !uniform && !stretch) Report(scope.file, yaml::Line(value), fmt::format("{} must be [x, y]", key));
     } else if ((key == "rotation" || key == "order") && !converted.is_number()) {
         Report(scope.file, yaml::Line(value), fmt::format("{} must be a number", key));
     } else if (key == "active" && !converted.is_boolean()) {
