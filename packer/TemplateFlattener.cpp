@@ -180,8 +180,9 @@ ordered_json TemplateFlattener::Used(const YAML::Node& node, const Scope& scope,
     }
     for (const auto& entry : node) {
         const std::string key = entry.first.Scalar();
-        if (!IsProperty(key) && key != "use" && key != "with" && key != "components" && key != "children" &&
-            !(root && key == "params") && inner.params.count(key))
+        // A parameter named like a property ("size") is the parameter: the used template says where it goes.
+        if (key != "use" && key != "with" && key != "components" && key != "children" && !(root && key == "params") &&
+            inner.params.count(key))
             bind(entry.first, entry.second);
     }
 

@@ -131,6 +131,8 @@ TEST(PackerRun, TemplatesAreFlattenedWithTheirParameters) {
     EXPECT_EQ(play["name"], "play");
     EXPECT_EQ((*ComponentOf(play, "RectTransform"))["anchoredPosition"], json::parse("[0, -260]"));
     EXPECT_FALSE(play.contains("position")) << "a UI element is placed by its rectangle";
+    // A parameter named like a property is bound as the parameter, which the widget puts in place.
+    EXPECT_EQ((*ComponentOf(play, "RectTransform"))["sizeDelta"], json::parse("[400, 150]"));
     EXPECT_EQ((*ComponentOf(play, "Button"))["onClick"], "OnPlay");
     EXPECT_EQ((*ComponentOf(play["children"][0], "Text"))["text"], "Play!");
     for (const char* sugar : {"at", "size", "anchor", "pivot", "layer", "order"}) EXPECT_FALSE(dialog.contains(sugar)) << sugar;

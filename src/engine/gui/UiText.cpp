@@ -53,6 +53,17 @@ void UiText::SetOutline(const Color& color, float width) {
     ++stamp_;
 }
 
+void UiText::SetWrap(bool wrap) {
+    wrap_ = wrap;
+    ++stamp_;
+}
+
+void UiText::SetShrinkToFit(bool shrink, float minSize) {
+    shrinkToFit_ = shrink;
+    minFontSize_ = minSize;
+    ++stamp_;
+}
+
 void UiText::SetShadow(const Color& color, glm::vec2 offset) {
     shadowColor_ = color;
     shadowOffset_ = offset;

@@ -23,6 +23,9 @@ public:
     void SetAlignment(TextAnchor alignment);
     void SetOutline(const Color& color, float width);
     void SetShadow(const Color& color, glm::vec2 offset);
+    void SetWrap(bool wrap);
+    // Shrinks the text (down to `minSize`) until it fits the rectangle.
+    void SetShrinkToFit(bool shrink, float minSize);
 
     // The layout for the current rectangle, redone when text, size or rectangle changed.
     const TextLayoutResult& Layout() const;
