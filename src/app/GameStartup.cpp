@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "base/Log.h"
 #include "base/PostQueue.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
@@ -114,35 +115,9 @@ void AddTask(std::string name, std::function<void()> work) {
         1, std::move(name));
 }
 
-// One task per registered table except "string", which the loading dialog loaded already.
-void AddTableTasks() {
-    auto& tables = QTableManager::Instance();
-    auto names = std::make_shared<std::vector<std::string>>();
-    for (const auto& entry : tables.Tables()) {
-        if (entry.key != QTableManager::stringTableKey) names->emplace_back(entry.key);
-    }
-    auto next = std::make_shared<std::size_t>(0);
-    auto running = std::make_shared<InitTask*>(nullptr);
-    QTableManager::StartupQueue queue;
-    queue.addTask = [names, next, running](int weight, std::function<void()> load) {
-        std::string name = *next < names->size() ? (*names)[*next] : std::string("table");
-        ++*next;
-        InitTask::AddTask(
-            [running, load](InitTask& task) {
-                *running = &task;
-                load();
-            },
-            weight, name);
-    };
-    queue.done = [running] {
-        if (*running) (*running)->Done();
-        *running = nullptr;
-    };
-    tables.AddLoadTableTasks(QTableManager::stringTableKey, queue);
-}
-
 void AddStartupTasks(QGameRuntime& runtime) {
-    AddTableTasks();
+    // One task per registered table except "string", which the loading dialog loaded already.
+    QTableManager::Instance().AddLoadTableTasks(QTableManager::stringTableKey);
     runtime.AddNetworkTimeTask();
     // TODO(feature): QSocialManager::Init with the platforms [Facebook] once online lands.
     AddTask("social", {});
@@ -189,10 +164,12 @@ struct StartupOptions {
     bool offline = false;
     std::vector<std::string> sdk;
     std::string trace;
+    std::string assetsDir;
     sdk::LocalNative::Options native;
 };
 
 void Apply(const StartupOptions& options) {
+    if (!options.assetsDir.empty()) engine::AssetLibrary::SetDataFolder(options.assetsDir);
     if (options.offline) sdk::ServiceSettings::SetAllOffline();
     for (const std::string& assignment : options.sdk) {
         std::string error;
@@ -224,6 +201,8 @@ void AddStartupOptions(CLI::App& root) {
     auto options = std::make_shared<StartupOptions>();
     run->add_flag("--offline", options->offline, "Every outside service offline");
     run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
+    run->add_option("--assets-dir", options->assetsDir,
+                    "Read-only data folder that holds AssetBundles_android/ (default: the build's own)");
     run->add_option("--trace", options->trace, "Print a trace: startup")->check(CLI::IsMember({"startup"}));
     run->add_option("--lang", options->native.language, "The device language as the platform spells it")
         ->capture_default_str();
