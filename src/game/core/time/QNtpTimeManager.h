@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "game/core/time/NtpQueryOptions.h"
 #include "game/core/time/RegionURLs.h"
@@ -25,6 +26,7 @@ struct NtpQueryState {
     bool gotNtpTime = false;
     std::int64_t ntpUTCTimeStamp = 0;
     std::int64_t ntpUnixMilliseconds = 0;
+    base::DateTime ntpLocalTime;  // the last result in the device's zone, as the log shows it
 };
 
 // Fetches the time from public time servers (SNTP over UDP) so that game time does not depend on
