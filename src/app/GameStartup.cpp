@@ -43,6 +43,7 @@
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/QAudioLogic.h"
 #include "game/ui/QDialogTransitionLogic.h"
@@ -150,8 +151,11 @@ void AddStartupTasks(QGameRuntime& runtime) {
     AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
-    // TODO(feature): a new QUserData loaded with QUserDataLogic::LoadFromLocal once player data lands.
-    runtime.AddPlayerRecordTask({});
+    runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
+        owner.SetUserData(std::make_shared<QUserData>());
+        // TODO(feature): load the device copy into it with QUserDataLogic::LoadFromLocal once the
+        // player-data logic lands.
+    });
     // TODO(feature): load "Common_Prompt_Layer" of bundle "otherui" once the dialog stack lands.
     AddTask("prompt overlay", {});
     AddTask("developer panel", [] {

@@ -121,6 +121,7 @@ engine::Routine QGameRuntime::LoadingFinishCo() {
     Trace(fmt::format("IapInit frame {}", FrameNow()));
     if (TheWiring().startAuth) TheWiring().startAuth();
     Trace(fmt::format("StartAuth frame {}", FrameNow()));
+    Trace(fmt::format("player record {}", _userData ? "made" : "none"));
     Trace(fmt::format("time valid {} slot \"{}\" server {}", QNewTimeUtils::isTimeValid(), QNewTimeUtils::timeSlot(),
                       QNewTimeUtils::GetServerTime()));
     for (std::size_t i = 0; i < SceneObject().ChildCount(); ++i) {
