@@ -54,7 +54,8 @@ public:
                                NtpQueryOptions options);
 
     void SetQueryOptions(NtpQueryOptions options) { _options = std::move(options); }
-    bool GotNtpTime() const { return _state->gotNtpTime && !_state->isRequesting.load(std::memory_order_acquire); }
+    // The result is read only once the flag shows no worker writing it.
+    bool GotNtpTime() const { return !_state->isRequesting.load(std::memory_order_acquire) && _state->gotNtpTime; }
     bool IsRequesting() const { return _state->isRequesting.load(std::memory_order_acquire); }
     int QueriesStarted() const { return *_queriesStarted; }
 
