@@ -212,6 +212,8 @@ void Apply(const StartupOptions& options) {
 
 void WireStartup() {
     QStartupWiring wiring;
+    // TODO(feature): baseInit runs QNewResourceManager::Init, QRawImageManager::Init and
+    // QMainThreadRunner::Init once the resource managers and the main-thread runner land.
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
     // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.

@@ -57,7 +57,7 @@ void QGameRuntime::Start() {
 }
 
 void QGameRuntime::BaseInit() {
-    // TODO(feature): multi-touch off once engine input offers the switch.
+    // Multi-touch needs no switch: engine input only ever tracks one finger.
     if (engine::Application::IsDevelopment()) engine::Application::SetRunInBackground(true);
     if (QGameConfig::IsProduction()) base::Log::SetEnabled(false);
     sdk::Native& native = sdk::NativeService::Get();
