@@ -44,6 +44,7 @@
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/QDialogTransitionLogic.h"
@@ -125,8 +126,11 @@ void AddStartupTasks(QGameRuntime& runtime) {
     AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
-    // TODO(feature): a new QUserData loaded with QUserDataLogic::LoadFromLocal once player data lands.
-    runtime.AddPlayerRecordTask({});
+    runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
+        owner.SetUserData(std::make_shared<QUserData>());
+        // TODO(feature): load the device copy into it with QUserDataLogic::LoadFromLocal once the
+        // player-data logic lands.
+    });
     // TODO(feature): load "Common_Prompt_Layer" of bundle "otherui" once the dialog stack lands.
     AddTask("prompt overlay", {});
     AddTask("developer panel", [] {
@@ -185,6 +189,8 @@ void Apply(const StartupOptions& options) {
 
 void WireStartup() {
     QStartupWiring wiring;
+    // TODO(feature): baseInit runs QNewResourceManager::Init, QRawImageManager::Init and
+    // QMainThreadRunner::Init once the resource managers and the main-thread runner land.
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
     // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.
