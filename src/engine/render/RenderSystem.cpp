@@ -89,7 +89,14 @@ void RenderSystem::DrawFrame(World& world) {
     for (Camera* camera : Camera::AllEnabled()) {
         if (&camera->Owner().GetWorld() == &world && camera->IsActiveAndEnabled()) s.cameras.push_back(camera);
     }
-    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // An insertion sort keeps cameras of equal depth in enabling order like a stable sort, without
+    // the scratch buffer std::stable_sort takes every frame.
+    for (std::size_t i = 1; i < s.cameras.size(); ++i) {
+        Camera* camera = s.cameras[i];
+        std::size_t j = i;
+        for (; j > 0 && camera->Depth() < s.cameras[j - 1]->Depth(); --j) s.cameras[j] = s.cameras[j - 1];
+        s.cameras[j] = camera;
+    }
 
     // Cameras with a target texture draw first, so the screen cameras can show their pictures.
     for (Camera* camera : s.cameras) {
