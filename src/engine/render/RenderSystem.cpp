@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -49,7 +50,10 @@ void RenderSystem::Attach(World& world) {
     }
     state_->world = &world;
     state_->systemId = world.AddSystem(FramePhase::Draw, [this](World& w) { DrawFrame(w); });
-    state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) { ParticleSystem::StepAll(w); });
+    state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) {
+        ParticleSystem::StepAll(w);
+        SkeletonAnimation::StepAll(w);
+    });
 }
 
 namespace {
