@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(SteadyFrame, SpritesTextAndParticlesAllocateNothing) {
+TEST_F(SteadyFrame, SpritesTextParticlesAndTrailsAllocateNothing) {
     auto piece = Solid({200, 60, 40, 255}, 40.0f);
     for (int i = 0; i < 200; ++i) {
         auto& renderer = AddSprite("piece", {200, 60, 40, 255}, {(i % 20) * 50.0f - 500.0f, (i / 20) * 60.0f - 300.0f});
@@ -103,6 +103,7 @@ TEST_F(SteadyFrame, SpritesTextAndParticlesAllocateNothing) {
         system.shape = engine::ParticleSystem::Shape::Cone;
         system.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
         system.colorOverLife = {{1, 1, 1, 1}, {1, 0.5f, 0.2f, 0}};
+        if (i == 0) system.trail = {0.3f, 0.5f, {1, 1, 1, 1}};
     }
     // Warm-up: glyphs rendered, particle pools and draw lists at their largest.
     for (int i = 0; i < 180; ++i) world_->RunFrame(1.0 / 60.0);
