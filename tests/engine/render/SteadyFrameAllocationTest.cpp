@@ -6,6 +6,8 @@
 #include "engine/render/text/TextRenderer.h"
 
 #include <atomic>
+#include <fstream>
+#include <string>
 #include <cstdlib>
 #include <new>
 
@@ -108,6 +110,29 @@ TEST_F(SteadyFrame, SpritesTextParticlesAndTrailsAllocateNothing) {
     // Warm-up: glyphs rendered, particle pools and draw lists at their largest.
     for (int i = 0; i < 180; ++i) world_->RunFrame(1.0 / 60.0);
     EXPECT_EQ(CountOver(100), 0);
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// Offscreen, nothing paces the GL, so a present that did not wait for its frame let a software
+// driver queue frames and hold their memory: a few hundred frames grew by a hundred megabytes.
+TEST_F(SteadyFrame, OffscreenMemoryStaysFlatOverManyFrames) {
+    auto piece = Solid({200, 60, 40, 255}, 60.0f);
+    for (int i = 0; i < 500; ++i) {
+        auto& renderer = AddSprite("piece", {200, 60, 40, 255}, {(i % 20) * 52.0f - 500.0f, (i / 20) * 70.0f - 850.0f});
+        renderer.SetSprite(piece);
+    }
+    for (int i = 0; i < 60; ++i) world_->RunFrame(1.0 / 60.0);
+    const long before = ResidentKilobytes();
+    for (int i = 0; i < 600; ++i) world_->RunFrame(1.0 / 60.0);
+    EXPECT_LT(ResidentKilobytes() - before, 20 * 1024) << "kilobytes before: " << before;
 }
 
 // The counter does count: a frame that lays a label out again allocates.
