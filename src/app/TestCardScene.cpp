@@ -1,6 +1,10 @@
 // The scene "testcard": a still picture of sprites and outlined text, built in code so that it
 // needs no bundle. A window and an offscreen shot of it must look the same, which is how the
 // window path is checked against the offscreen one.
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,10 +12,6 @@
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-
-#include <cmath>
-#include <memory>
-#include <string>
 
 namespace app {
 
@@ -62,8 +62,9 @@ void Label(const std::string& text, glm::vec2 at, float size) {
 }
 
 void BuildTestCard(engine::World&) {
-    for (engine::Camera* camera : engine::Camera::AllEnabled()) camera->SetClear(true, {0.33f, 0.62f, 0.86f, 1.0f});
-    const float hues[6][3] = {{0.95f, 0.25f, 0.2f}, {1.0f, 0.75f, 0.15f}, {0.35f, 0.8f, 0.25f},
+    for (engine::Camera* camera : engine::Camera::AllEnabled())
+        camera->SetClear(true, {0.33f, 0.62f, 0.86f, 1.0f});
+    const float hues[6][3] = {{0.95f, 0.25f, 0.2f},  {1.0f, 0.75f, 0.15f}, {0.35f, 0.8f, 0.25f},
                               {0.25f, 0.55f, 0.95f}, {0.65f, 0.35f, 0.9f}, {1.0f, 0.5f, 0.75f}};
     std::shared_ptr<engine::Sprite> discs[6];
     for (int i = 0; i < 6; ++i) discs[i] = Disc(hues[i][0], hues[i][1], hues[i][2]);

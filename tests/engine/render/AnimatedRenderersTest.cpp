@@ -37,10 +37,11 @@ protected:
 using ParticleTemplate = NamedSprites;
 
 TEST_F(ParticleTemplate, ShapeSpaceBlendSpriteAndTrailComeFromFields) {
-    auto source = engine::Template::Parse(R"({"name": "fx", "components": [{"type": "ParticleSystem", "fields": {
+    auto source =
+        engine::Template::Parse(R"({"name": "fx", "components": [{"type": "ParticleSystem", "fields": {
         "shape": "Cone", "cone_angle": 15, "radius": 8, "space": "World", "blend": "Additive", "sprite": "green",
         "trail": {"time": 0.25, "width": 0.3, "color": [1, 0.5, 0, 1]}, "play_on_awake": false}}]})",
-                                          "fx/sparks");
+                                "fx/sparks");
     ASSERT_TRUE(source);
     auto& system = *engine::Instantiate(*source).GetComponent<engine::ParticleSystem>();
     EXPECT_EQ(system.shape, engine::ParticleSystem::Shape::Cone);
@@ -60,12 +61,13 @@ TEST_F(ParticleTemplate, ShapeSpaceBlendSpriteAndTrailComeFromFields) {
 
 TEST_F(ParticleTemplate, UnknownNamesAndTrailKeysAreReported) {
     enginetest::TestLog log;
-    auto source = engine::Template::Parse(R"({"name": "fx", "components": [{"type": "ParticleSystem", "fields": {
+    auto source =
+        engine::Template::Parse(R"({"name": "fx", "components": [{"type": "ParticleSystem", "fields": {
         "shape": "Star", "blend": "additive", "trail": {"time": 1, "length": 2}}}]})",
-                                          "fx/bad");
+                                "fx/bad");
     ASSERT_TRUE(source);
     auto& system = *engine::Instantiate(*source).GetComponent<engine::ParticleSystem>();
-    EXPECT_TRUE(log.Contains("unknown name \"Star\"")) ;
+    EXPECT_TRUE(log.Contains("unknown name \"Star\""));
     EXPECT_TRUE(log.Contains("unknown name \"additive\""));
     EXPECT_TRUE(log.Contains("\"length\" is not one of them"));
     EXPECT_EQ(system.shape, engine::ParticleSystem::Shape::Point);  // left as it was
@@ -97,8 +99,8 @@ TEST_F(ParticleTrails, RibbonFollowsForItsTimeAndNoLonger) {
     for (int i = 0; i < 30; ++i) DrawFrame();  // 0.5 s: the particle is about 250 up
     ASSERT_EQ(system.ParticleCount(), 1u);
     EXPECT_TRUE(Near(At(0, 250), {255, 0, 0, 255}));  // the particle
-    EXPECT_GT(At(0, 200)[0], 100);                    // 0.1 s behind it (past its edge): the trail, half faded
-    EXPECT_TRUE(Near(At(0, 100), {0, 0, 0, 255}));     // 0.3 s behind: past the trail's end
+    EXPECT_GT(At(0, 200)[0], 100);                  // 0.1 s behind it (past its edge): the trail, half faded
+    EXPECT_TRUE(Near(At(0, 100), {0, 0, 0, 255}));  // 0.3 s behind: past the trail's end
     system.trail.time = 0.0f;
     DrawFrame();
     EXPECT_TRUE(Near(At(0, 200), {0, 0, 0, 255}));
@@ -111,7 +113,8 @@ TEST_F(ParticleTrails, LongTrailIsBoundedByItsRing) {
     engine::DrawList list;
     system.Collect(list, 1);
     // Quads of the trail (sub 0) plus the particle itself.
-    EXPECT_LE(list.Vertices().size(), static_cast<std::size_t>(4 * (engine::ParticleSystem::kTrailPoints + 1)));
+    EXPECT_LE(list.Vertices().size(),
+              static_cast<std::size_t>(4 * (engine::ParticleSystem::kTrailPoints + 1)));
 }
 
 const char* const kFadeAndSwap = R"({
@@ -132,11 +135,15 @@ TEST_F(NamedSprites, ClipsDriveEveryRenderer) {
     auto& mesh = engine::GameObject::Create("mesh", &root).AddComponent<engine::MeshRenderer>();
     auto& particles = engine::GameObject::Create("particles", &root).AddComponent<engine::ParticleSystem>();
     auto& skeleton = engine::GameObject::Create("skeleton", &root).AddComponent<engine::SkeletonAnimation>();
-    std::vector<std::pair<const char*, engine::Animatable*>> renderers = {
-        {"sprite", &sprite}, {"text", &text}, {"mesh", &mesh}, {"particles", &particles}, {"skeleton", &skeleton}};
+    std::vector<std::pair<const char*, engine::Animatable*>> renderers = {{"sprite", &sprite},
+                                                                          {"text", &text},
+                                                                          {"mesh", &mesh},
+                                                                          {"particles", &particles},
+                                                                          {"skeleton", &skeleton}};
     // The clip's paths are relative to the object that plays it: play it on each object.
     for (auto& [name, renderer] : renderers) {
-        auto& player = dynamic_cast<engine::Component*>(renderer)->Owner().AddComponent<engine::ClipAnimation>();
+        auto& player =
+            dynamic_cast<engine::Component*>(renderer)->Owner().AddComponent<engine::ClipAnimation>();
         player.AddClip(clip);
         ASSERT_TRUE(player.Play("fade"));
     }
@@ -157,7 +164,8 @@ TEST_F(NamedSprites, FadedTextDrawsFainter) {
     DrawFrame();
     const glm::vec4 ink = text.GetLayout().InkBounds();
     int brightest = 0;
-    for (float x = ink.x; x < ink.z; x += 2.0f) brightest = std::max(brightest, At(x, (ink.y + ink.w) / 2)[0]);
+    for (float x = ink.x; x < ink.z; x += 2.0f)
+        brightest = std::max(brightest, At(x, (ink.y + ink.w) / 2)[0]);
     ASSERT_GT(brightest, 200);
     text.SetAnimatedColor({1, 1, 1, 0.25f});
     DrawFrame();

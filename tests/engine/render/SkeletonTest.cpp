@@ -1,10 +1,10 @@
+#include <cmath>
+
 #include "engine/gui/SpriteName.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/render/skeleton/SkeletonData.h"
-
-#include <cmath>
 
 namespace rendertest {
 namespace {
@@ -37,8 +37,10 @@ std::shared_ptr<const engine::SkeletonData> Rig() {
 }
 
 ::testing::AssertionResult NearPoint(glm::vec2 actual, glm::vec2 expected) {
-    if (std::fabs(actual.x - expected.x) < 0.01f && std::fabs(actual.y - expected.y) < 0.01f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") != (" << expected.x << ", " << expected.y << ")";
+    if (std::fabs(actual.x - expected.x) < 0.01f && std::fabs(actual.y - expected.y) < 0.01f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ") != (" << expected.x << ", " << expected.y << ")";
 }
 
 TEST(SkeletonData, RefusesMalformedRigsSayingWhy) {
@@ -51,10 +53,14 @@ TEST(SkeletonData, RefusesMalformedRigsSayingWhy) {
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "listed twice"},
         {R"({"bones": [{"name": "a", "length": 3}]})", "unknown key \"length\""},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})", "no bone \"b\""},
-        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"b": {"rotation": [[0, 1]]}}}}})", "no bone \"b\""},
-        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotation": [[1, 1], [0, 2]]}}}}})", "key times go back"},
-        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"position": [[0, 1]]}}}}})", "[time, x, y]"},
-        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"shear": [[0, 1]]}}}}})", "unknown key \"shear\""},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"b": {"rotation": [[0, 1]]}}}}})",
+         "no bone \"b\""},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotation": [[1, 1], [0, 2]]}}}}})",
+         "key times go back"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"position": [[0, 1]]}}}}})",
+         "[time, x, y]"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"shear": [[0, 1]]}}}}})",
+         "unknown key \"shear\""},
         {R"({"bones": [)", "parse"},
     };
     for (const auto& c : cases) {

@@ -1,15 +1,15 @@
 // A steady frame allocates nothing: this program replaces the global operator new so that it can
 // count every C++ allocation made while a scene of sprites, text and particles draws frame after
 // frame. Allocations made in C by SDL and the GL driver do not pass through operator new.
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+
 #include "engine/render/RenderFixture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/text/TextRenderer.h"
-
-#include <atomic>
-#include <fstream>
-#include <string>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -77,7 +77,8 @@ protected:
 TEST_F(SteadyFrame, SpritesTextParticlesAndTrailsAllocateNothing) {
     auto piece = Solid({200, 60, 40, 255}, 40.0f);
     for (int i = 0; i < 200; ++i) {
-        auto& renderer = AddSprite("piece", {200, 60, 40, 255}, {(i % 20) * 50.0f - 500.0f, (i / 20) * 60.0f - 300.0f});
+        auto& renderer =
+            AddSprite("piece", {200, 60, 40, 255}, {(i % 20) * 50.0f - 500.0f, (i / 20) * 60.0f - 300.0f});
         renderer.SetSprite(piece);
         renderer.SetSortingOrder(i % 3);
     }
@@ -85,7 +86,8 @@ TEST_F(SteadyFrame, SpritesTextParticlesAndTrailsAllocateNothing) {
         auto& label = engine::GameObject::Create("label");
         label.GetTransform().SetPosition(glm::vec2(0.0f, i * 120.0f - 600.0f));
         auto& text = label.AddComponent<engine::TextRenderer>();
-        text.SetText("Level " + std::to_string(i + 1) + " <color=#ffcc00>x" + std::to_string(i * 7) + "</color>");
+        text.SetText("Level " + std::to_string(i + 1) + " <color=#ffcc00>x" + std::to_string(i * 7) +
+                     "</color>");
         text.EditSettings([](engine::TextSettings& s) {
             s.outline = true;
             s.shadow = true;
@@ -126,7 +128,8 @@ long ResidentKilobytes() {
 TEST_F(SteadyFrame, OffscreenMemoryStaysFlatOverManyFrames) {
     auto piece = Solid({200, 60, 40, 255}, 60.0f);
     for (int i = 0; i < 500; ++i) {
-        auto& renderer = AddSprite("piece", {200, 60, 40, 255}, {(i % 20) * 52.0f - 500.0f, (i / 20) * 70.0f - 850.0f});
+        auto& renderer =
+            AddSprite("piece", {200, 60, 40, 255}, {(i % 20) * 52.0f - 500.0f, (i / 20) * 70.0f - 850.0f});
         renderer.SetSprite(piece);
     }
     for (int i = 0; i < 60; ++i) world_->RunFrame(1.0 / 60.0);

@@ -1,5 +1,8 @@
 #include "engine/render/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Log.h"
 #include "engine/gui/SpriteName.h"
 #include "engine/render/Sprite.h"
@@ -7,9 +10,6 @@
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -22,7 +22,9 @@ std::vector<SkeletonAnimation*>& Live() {
 
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
-glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) { return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]}; }
+glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]};
+}
 
 }  // namespace
 
@@ -63,14 +65,18 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
     return true;
 }
 
-bool SkeletonAnimation::HasAnimation(std::string_view name) const { return data_ && data_->FindAnimation(name); }
+bool SkeletonAnimation::HasAnimation(std::string_view name) const {
+    return data_ && data_->FindAnimation(name);
+}
 
 float SkeletonAnimation::AnimationDuration(std::string_view name) const {
     const SkeletonAnimationData* animation = data_ ? data_->FindAnimation(name) : nullptr;
     return animation ? animation->duration : 0.0f;
 }
 
-std::string_view SkeletonAnimation::AnimationName() const { return animation_ ? std::string_view(animation_->name) : std::string_view(); }
+std::string_view SkeletonAnimation::AnimationName() const {
+    return animation_ ? std::string_view(animation_->name) : std::string_view();
+}
 
 bool SkeletonAnimation::IsComplete() const { return animation_ && !loop_ && time_ >= animation_->duration; }
 
@@ -148,12 +154,16 @@ void SkeletonAnimation::UpdatePose() {
 
 glm::vec2 SkeletonAnimation::BonePosition(std::string_view bone) const {
     const int index = data_ ? data_->FindBone(bone) : -1;
-    return index >= 0 && static_cast<std::size_t>(index) < poses_.size() ? poses_[static_cast<std::size_t>(index)].origin : glm::vec2(0.0f);
+    return index >= 0 && static_cast<std::size_t>(index) < poses_.size()
+               ? poses_[static_cast<std::size_t>(index)].origin
+               : glm::vec2(0.0f);
 }
 
 float SkeletonAnimation::BoneRotation(std::string_view bone) const {
     const int index = data_ ? data_->FindBone(bone) : -1;
-    return index >= 0 && static_cast<std::size_t>(index) < poses_.size() ? poses_[static_cast<std::size_t>(index)].rotation : 0.0f;
+    return index >= 0 && static_cast<std::size_t>(index) < poses_.size()
+               ? poses_[static_cast<std::size_t>(index)].rotation
+               : 0.0f;
 }
 
 void SkeletonAnimation::Collect(DrawList& list, std::uint32_t treeOrder) {
@@ -165,7 +175,9 @@ void SkeletonAnimation::Collect(DrawList& list, std::uint32_t treeOrder) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i].sprite.empty()) continue;
             sprites_[i] = SpriteLookup::Find(slots[i].sprite);
-            if (!sprites_[i]) base::Log::Errorf("{}: slot \"{}\" has no sprite \"{}\"", Owner().Path(), slots[i].name, slots[i].sprite);
+            if (!sprites_[i])
+                base::Log::Errorf("{}: slot \"{}\" has no sprite \"{}\"", Owner().Path(), slots[i].name,
+                                  slots[i].sprite);
         }
         spritesResolved_ = true;
     }
@@ -175,13 +187,15 @@ void SkeletonAnimation::Collect(DrawList& list, std::uint32_t treeOrder) {
         const Sprite* sprite = sprites_[i].get();
         if (!sprite) continue;
         const SkeletonSlot& slot = slots[i];
-        const Color color = Tinted({slot.color.r * color_.r, slot.color.g * color_.g, slot.color.b * color_.b, slot.color.a * color_.a});
+        const Color color = Tinted({slot.color.r * color_.r, slot.color.g * color_.g, slot.color.b * color_.b,
+                                    slot.color.a * color_.a});
         if (color.a <= 0.0f) continue;
         const Pose& pose = poses_[static_cast<std::size_t>(slot.bone)];
         const glm::vec2 size = sprite->Size();
         const glm::vec2 origin = -sprite->pivot * size;
         const glm::vec4 uv = sprite->Uv();
-        const glm::vec2 corners[4] = {origin, origin + glm::vec2(size.x, 0.0f), origin + size, origin + glm::vec2(0.0f, size.y)};
+        const glm::vec2 corners[4] = {origin, origin + glm::vec2(size.x, 0.0f), origin + size,
+                                      origin + glm::vec2(0.0f, size.y)};
         const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
         Vertex vertices[4];
         for (int k = 0; k < 4; ++k) {
@@ -189,7 +203,8 @@ void SkeletonAnimation::Collect(DrawList& list, std::uint32_t treeOrder) {
             vertices[k] = MakeVertex(Apply(toWorld, local), color, uvs[k]);
         }
         // Slots draw in their order within the skeleton's own place in the sort.
-        list.Add(KeyFor(treeOrder, static_cast<std::uint32_t>(i)), sprite->texture.get(), Blend(), vertices, 4, kQuad, 6, Clip());
+        list.Add(KeyFor(treeOrder, static_cast<std::uint32_t>(i)), sprite->texture.get(), Blend(), vertices,
+                 4, kQuad, 6, Clip());
     }
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/anim/Animatable.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Color.h"
-
 #include <glm/vec2.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/anim/Animatable.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Color.h"
 
 namespace engine {
 

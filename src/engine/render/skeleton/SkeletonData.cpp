@@ -1,9 +1,8 @@
 #include "engine/render/skeleton/SkeletonData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace engine {
@@ -35,7 +34,8 @@ void OnlyKeys(const Json& json, std::initializer_list<std::string_view> keys, st
 }
 
 Color ReadColor(const Json& json, std::string_view what) {
-    if (!json.is_array() || (json.size() != 3 && json.size() != 4)) Fail(fmt::format("{} must be [r, g, b] or [r, g, b, a]", what));
+    if (!json.is_array() || (json.size() != 3 && json.size() != 4))
+        Fail(fmt::format("{} must be [r, g, b] or [r, g, b, a]", what));
     Color color{Number(json[0], what), Number(json[1], what), Number(json[2], what), 1.0f};
     if (json.size() == 4) color.a = Number(json[3], what);
     return color;
@@ -54,7 +54,8 @@ BoneTimeline ReadTimeline(const Json& keys, BoneTimeline::Property property, std
         parsed.time = Number(key[0], what);
         parsed.value.x = Number(key[1], what);
         if (width == 3) parsed.value.y = Number(key[2], what);
-        if (!timeline.keys.empty() && parsed.time < timeline.keys.back().time) Fail(fmt::format("{}: key times go back", what));
+        if (!timeline.keys.empty() && parsed.time < timeline.keys.back().time)
+            Fail(fmt::format("{}: key times go back", what));
         timeline.keys.push_back(parsed);
     }
     return timeline;
@@ -98,7 +99,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
             if (bone.contains("parent")) {
                 if (!bone["parent"].is_string()) Fail(what + ": parent must be a bone name");
                 parsed.parent = data->FindBone(bone["parent"].get<std::string>());
-                if (parsed.parent < 0) Fail(what + ": parent \"" + bone["parent"].get<std::string>() + "\" is not listed before it");
+                if (parsed.parent < 0)
+                    Fail(what + ": parent \"" + bone["parent"].get<std::string>() +
+                         "\" is not listed before it");
             }
             if (bone.contains("position")) parsed.position = Pair(bone["position"], what + " position");
             if (bone.contains("rotation")) parsed.rotation = Number(bone["rotation"], what + " rotation");

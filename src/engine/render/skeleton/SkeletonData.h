@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/scene/Color.h"
-
-#include <glm/vec2.hpp>
-
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Color.h"
 
 namespace engine {
 
