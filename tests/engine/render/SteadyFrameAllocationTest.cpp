@@ -8,7 +8,10 @@
 #include <string>
 
 #include "engine/render/RenderFixture.h"
+#include "engine/gui/SpriteName.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
+#include "engine/render/skeleton/SkeletonData.h"
 #include "engine/render/text/TextRenderer.h"
 
 namespace {
@@ -74,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(SteadyFrame, SpritesTextParticlesAndTrailsAllocateNothing) {
+TEST_F(SteadyFrame, SpritesTextParticlesTrailsAndSkeletonsAllocateNothing) {
     auto piece = Solid({200, 60, 40, 255}, 40.0f);
     for (int i = 0; i < 200; ++i) {
         auto& renderer =
@@ -109,9 +112,20 @@ TEST_F(SteadyFrame, SpritesTextParticlesAndTrailsAllocateNothing) {
         system.colorOverLife = {{1, 1, 1, 1}, {1, 0.5f, 0.2f, 0}};
         if (i == 0) system.trail = {0.3f, 0.5f, {1, 1, 1, 1}};
     }
+    engine::SpriteLookup::Install([piece](std::string_view) { return piece; });
+    std::string error;
+    auto rig = engine::SkeletonData::Parse(R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "position": [50, 0]}],
+        "slots": [{"name": "body", "bone": "root", "sprite": "piece"}, {"name": "arm", "bone": "arm", "sprite": "piece"}],
+        "animations": {"wave": {"bones": {"arm": {"rotation": [[0, 0], [0.5, 40], [1, 0]]}}}}})",
+                                           error);
+    ASSERT_TRUE(rig) << error;
+    auto& skeleton = engine::GameObject::Create("lily").AddComponent<engine::SkeletonAnimation>();
+    skeleton.SetData(rig);
+    skeleton.SetAnimation(0, "wave", true);
     // Warm-up: glyphs rendered, particle pools and draw lists at their largest.
     for (int i = 0; i < 180; ++i) world_->RunFrame(1.0 / 60.0);
     EXPECT_EQ(CountOver(100), 0);
+    engine::SpriteLookup::Install(nullptr);
 }
 
 long ResidentKilobytes() {
