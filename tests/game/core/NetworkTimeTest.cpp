@@ -58,9 +58,11 @@ protected:
     // routine's query is over or a limit is reached.
     void RunWhileRequesting(NTP::QNtpTimeManager& manager, int maxFrames = 2000) {
         RunFrames(1);
+        // Waiting frames take no game time, so that the server time read afterwards does not
+        // depend on how long a loaded machine took to answer.
         for (int i = 0; i < maxFrames && manager.IsRequesting(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            RunFrames(1);
+            RunFrames(1, 0.0);
             ++framesWhileWaiting_;
         }
         RunFrames(2);
