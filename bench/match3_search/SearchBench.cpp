@@ -78,18 +78,32 @@ void BM_GetAllHintMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_GetAllHintMoves)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The worst case of the possible-move test: a board without any, searched to the end.
-void BM_HasPossibleMoveNone(benchmark::State& state) {
+// A board without a move: colours in a fixed diagonal pattern that no swap lines up.
+std::unique_ptr<QEraseMap> MakeBoardWithoutMove() {
     auto map = MakeBoard();
-    // Every colour apart from its neighbours in a fixed pattern that leaves no move.
     for (int x = 0; x < map->width(); ++x)
         for (int y = 0; y < map->height(); ++y) {
             map->RemoveElement({x, y}, QElementLayer::OBJECT);
             auto name = static_cast<QElementName>(static_cast<int>(QElementName::NORMAL_A) + (x + 2 * y) % 5);
             map->SetElement({x, y}, QEraseElementFactory::Create(name), true);
         }
-    for (auto _ : state) benchmark::DoNotOptimize(map->HasPossibleMove());
+    return map;
+}
+
+// The worst case of the possible-move test: searched to the end.
+void BM_HasPossibleMoveNone(benchmark::State& state) {
+    auto map = MakeBoardWithoutMove();
+    bool any = true;
+    for (auto _ : state) benchmark::DoNotOptimize(any = map->HasPossibleMove());
+    state.counters["moves"] = any ? 1 : 0;
 }
 BENCHMARK(BM_HasPossibleMoveNone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The hint search where no swap matches: every swap is tried and none is made.
+void BM_GetAllHintMovesNone(benchmark::State& state) {
+    auto map = MakeBoardWithoutMove();
+    for (auto _ : state) benchmark::DoNotOptimize(map->GetAllHintMoves());
+}
+BENCHMARK(BM_GetAllHintMovesNone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/match3/model/QEraseMouseHoleElement.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
+#include "game/match3/model/QEraseSearchCache.h"
 #include "game/match3/rules/QPatternUtil.h"
 #include "game/match3/rules/QSwapOverUtil.h"
 #include "game/match3/rules/QTargetHelper.h"
@@ -37,12 +38,6 @@ bool IsAnimating(const QEraseElement& e) {
 
 bool IsSettled(const QEraseElement& e) { return !e.dropInfo().hasMove() && e.GetCommonValue(Key::MATCHING) == 0; }
 
-bool HasDoubleTap(const QEraseCell& cell) { return cell.MsgTarget(QEraseDefine::MSG_DOUBLE_TAP, 0) != nullptr; }
-
-bool IsSpecialCombination(const QEraseElement& p, const QEraseElement& q) {
-    return QSwapOverUtil::GetActionName(p.GetGroupString(), q.GetGroupString()) != QSwapOverUtil::DEFAULT_ACTION;
-}
-
 bool Contains(const std::vector<QCoordinate>& list, QCoordinate co) {
     return std::find(list.begin(), list.end(), co) != list.end();
 }
@@ -50,6 +45,27 @@ bool Contains(const std::vector<QCoordinate>& list, QCoordinate co) {
 void Erase(std::vector<QCoordinate>& list, QCoordinate co) {
     auto found = std::find(list.begin(), list.end(), co);
     if (found != list.end()) list.erase(found);
+}
+
+std::shared_ptr<HintMove> CombinationHint(QCoordinate from, QCoordinate to) {
+    auto hint = std::make_shared<HintMove>();
+    hint->from = from;
+    hint->to = to;
+    hint->cos = {from, to};
+    return hint;
+}
+
+// Whether the swap would leave a ready match through either square. A swap of the pieces alone is
+// probed without being made; one that moves covers too is made and undone.
+bool SwapMakesEasyPattern(QEraseMap& map, QEraseSearchCache& cache, QCoordinate a, QCoordinate b) {
+    if (cache.IsPlainSwap(a, b)) return cache.HasEasyPatternAfterSwap(a, b);
+    map.SwapElement(a, b);
+    const bool match = QPatternUtil::FindEasyPattern(map, a, true).has_value() ||
+                       QPatternUtil::FindEasyPattern(map, b, true).has_value();
+    map.SwapElement(a, b);
+    cache.Refresh(a);
+    cache.Refresh(b);
+    return match;
 }
 
 // The elements of layers 1 to 7 of one square, lifted off the board by the shuffle.
@@ -91,23 +107,20 @@ bool QEraseMap::SwapElement(QCoordinate a, QCoordinate b) {
 }
 
 bool QEraseMap::HasPossibleMove() {
+    QEraseSearchCache cache(*this);
     for (int x = areaXBegin(); x <= areaXEnd(); ++x) {
         for (int y = areaYBegin(); y <= areaYEnd(); ++y) {
             const QCoordinate co(x, y);
             const QEraseCell* cell = GetCell(co);
             if (cell == nullptr) continue;
-            if (HasDoubleTap(*cell)) return true;
+            if (cache.HasDoubleTap(*cell)) return true;
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
                 if (!IsInArea(t) || !CanSwap(co, t)) continue;
-                if (IsSpecialCombination(*cell->GetOrEmpty(QElementLayer::OBJECT),
-                                         *GetCell(t)->GetOrEmpty(QElementLayer::OBJECT)))
+                if (cache.IsSpecialCombination(*cell->GetOrEmpty(QElementLayer::OBJECT),
+                                               *GetCell(t)->GetOrEmpty(QElementLayer::OBJECT)))
                     return true;
-                SwapElement(co, t);
-                const bool match = QPatternUtil::FindEasyPattern(*this, co, true).has_value() ||
-                                   QPatternUtil::FindEasyPattern(*this, t, true).has_value();
-                SwapElement(co, t);
-                if (match) return true;
+                if (SwapMakesEasyPattern(*this, cache, co, t)) return true;
             }
         }
     }
@@ -182,11 +195,15 @@ bool QEraseMap::CheckAndShuffle(bool force) {
 
 std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
     std::vector<std::shared_ptr<HintMove>> moves;
+    QEraseSearchCache cache(*this);
+    bool readyMatch = false;
+    for (int x = areaXBegin(); x <= areaXEnd() && !readyMatch; ++x)
+        for (int y = areaYBegin(); y <= areaYEnd() && !readyMatch; ++y) readyMatch = cache.HasEasyPattern({x, y});
     for (int x = areaXBegin(); x <= areaXEnd(); ++x) {
         for (int y = areaYBegin(); y <= areaYEnd(); ++y) {
             const QCoordinate co(x, y);
             const QEraseCell* cell = GetCell(co);
-            if (cell != nullptr && HasDoubleTap(*cell)) {
+            if (cell != nullptr && cache.HasDoubleTap(*cell)) {
                 auto hint = std::make_shared<HintMove>();
                 hint->from = hint->to = co;
                 hint->cos = {co};
@@ -197,8 +214,14 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 if (!IsInArea(t) || !CanSwap(co, t)) continue;
                 std::array<QEraseElement*, 2> swapped{GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),
                                                       GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
-                const bool combination = IsSpecialCombination(*swapped[0], *swapped[1]);
+                const bool combination = cache.IsSpecialCombination(*swapped[0], *swapped[1]);
 
+                // Without a ready match anywhere, a swap can only make one through its own squares;
+                // the full search runs only for swaps that do.
+                if (!readyMatch && cache.IsPlainSwap(co, t) && !cache.HasEasyPatternAfterSwap(co, t)) {
+                    if (combination) moves.push_back(CombinationHint(co, t));
+                    continue;
+                }
                 SwapElement(co, t);
                 auto pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
                 std::vector<QEraseElement*> matched;
@@ -208,6 +231,8 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                             if (QEraseElement* e = c->Get(QElementLayer::OBJECT).get()) matched.push_back(e);
                 }
                 SwapElement(co, t);
+                cache.Refresh(co);
+                cache.Refresh(t);
 
                 if (pattern) {
                     auto hint = std::make_shared<HintMove>();
@@ -230,13 +255,7 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                     }
                     moves.push_back(std::move(hint));
                 }
-                if (combination) {
-                    auto hint = std::make_shared<HintMove>();
-                    hint->from = co;
-                    hint->to = t;
-                    hint->cos = {co, t};
-                    moves.push_back(std::move(hint));
-                }
+                if (combination) moves.push_back(CombinationHint(co, t));
             }
         }
     }

@@ -196,12 +196,15 @@ QCoordinate QPatternUtil::ChooseCenter(const QEraseMap& map, const QEraseElement
 
 std::optional<QErasePattern> QPatternUtil::MatchPattern(const QEraseMap& map, QEraseElement& e, const PatternSet& p) {
     if (IsCheckTurnMatch(e)) return std::nullopt;
-    std::vector<QEraseElement*> set{&e};
+    // Most tries fail on the first cells, so the set is built only once the template fits.
     for (QCoordinate offset : p.offsets) {
         QCoordinate co = e.coordinate() + offset;
         if (!map.IsInArea(co) || !CanElementBeLinked(map, co, e)) return std::nullopt;
-        set.push_back(ObjectAt(map.GetCell(co)));
     }
+    std::vector<QEraseElement*> set;
+    set.reserve(p.offsets.size() + 8);
+    set.push_back(&e);
+    for (QCoordinate offset : p.offsets) set.push_back(ObjectAt(map.GetCell(e.coordinate() + offset)));
     if (p.checkExtension) GrowByExtensions(map, e, set);
 
     QErasePattern pattern;
@@ -243,25 +246,43 @@ std::optional<QErasePattern> QPatternUtil::FindOneErasePattern(const QEraseMap& 
     return std::move(found.front());
 }
 
-std::optional<QErasePattern> QPatternUtil::FindEasyPattern(const QEraseMap& map, QCoordinate co, bool considerSubArea) {
+namespace {
+
+// What the quick probe reads of one square: whether it exists and is frozen, and its piece.
+struct SquareView {
+    bool exists = false;
+    bool frozen = false;
+    const QEraseElement* piece = nullptr;
+};
+
+SquareView ViewOf(const QEraseMap& map, QCoordinate co) {
     const QEraseCell* cell = map.GetCell(co);
-    if (cell == nullptr || cell->isFrozen()) return std::nullopt;
-    const QEraseElement* p = ObjectAt(cell);
+    if (cell == nullptr) return {};
+    return {true, cell->isFrozen(), ObjectAt(cell)};
+}
+
+// The quick probe at co over a view of the board.
+template <typename View>
+std::optional<QErasePattern> EasyPatternOver(const QEraseMap& map, QCoordinate co, bool considerSubArea, const View& view,
+                                             bool wantCells) {
+    const SquareView base = view(co);
+    if (!base.exists || base.frozen) return std::nullopt;
+    const QEraseElement* p = base.piece;
     if (p == nullptr || p->shape() != QCellShape::CENTER || !p->canMatch()) return std::nullopt;
     const int color = p->color();
     const QElementGroup group = p->group();
     auto fits = [&](QCoordinate at) {
         if (considerSubArea && !map.IsInArea(at)) return false;
-        const QEraseCell* other = map.GetCell(at);
-        if (other == nullptr || other->isFrozen()) return false;
-        const QEraseElement* q = ObjectAt(other);
+        const SquareView other = view(at);
+        if (!other.exists || other.frozen) return false;
+        const QEraseElement* q = other.piece;
         return q != nullptr && q->shape() == QCellShape::CENTER && q->canMatch() && q->color() == color &&
                QEraseDefine::IsSameGroup(q->group(), group);
     };
-    for (const PatternSet& shape : EasyPatterns()) {
+    for (const QPatternUtil::PatternSet& shape : QPatternUtil::EasyPatterns()) {
         bool all = true;
         for (QCoordinate offset : shape.offsets) {
-            if (!fits(p->coordinate() + offset)) {
+            if (!fits(co + offset)) {
                 all = false;
                 break;
             }
@@ -269,11 +290,19 @@ std::optional<QErasePattern> QPatternUtil::FindEasyPattern(const QEraseMap& map,
         if (!all) continue;
         QErasePattern pattern;
         pattern.name = shape.name;
-        pattern.elements.push_back(p->coordinate());
-        for (QCoordinate offset : shape.offsets) pattern.elements.push_back(p->coordinate() + offset);
+        if (wantCells) {
+            pattern.elements.push_back(co);
+            for (QCoordinate offset : shape.offsets) pattern.elements.push_back(co + offset);
+        }
         return pattern;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QErasePattern> QPatternUtil::FindEasyPattern(const QEraseMap& map, QCoordinate co, bool considerSubArea) {
+    return EasyPatternOver(map, co, considerSubArea, [&](QCoordinate at) { return ViewOf(map, at); }, true);
 }
 
 bool QPatternUtil::isExploreBlocked(QCoordinate center, QCoordinate checkPoint, const QEraseMap& map) {

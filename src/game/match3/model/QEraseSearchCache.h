@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/core/types/QElementGroup.h"
+#include "game/match3/model/QCoordinate.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QEraseCell;
+class QEraseElement;
+class QEraseMap;
+
+// What one search of a board's current area asks again and again, read once: the match key of
+// every square (which pieces a quick probe would join), the swap table's verdict for each pair of
+// groups and the message table's double-tap verdict for each group. The possible-move and hint
+// searches try hundreds of swaps, and these answers decide most of them without touching the
+// board. The cache is valid while the board is unchanged; a search that swaps and restores two
+// squares refreshes them.
+class QEraseSearchCache {
+public:
+    explicit QEraseSearchCache(const QEraseMap& map);
+
+    // The quick probe's answer through either square once their pieces were exchanged, for a swap
+    // that moves the pieces alone (IsPlainSwap).
+    bool HasEasyPatternAfterSwap(QCoordinate a, QCoordinate b) const;
+    // Whether the quick probe finds a match through the square now.
+    bool HasEasyPattern(QCoordinate co) const;
+    // Nothing lies on layers 1 to 6 of either square, so a swap moves only their pieces.
+    bool IsPlainSwap(QCoordinate a, QCoordinate b) const { return Plain(a) && Plain(b); }
+    // The swap table names an action other than the default for these two pieces.
+    bool IsSpecialCombination(const QEraseElement& p, const QEraseElement& q);
+    // Some element of the square answers a double tap.
+    bool HasDoubleTap(const QEraseCell& cell);
+    // Reads the square again after the search changed it and put it back.
+    void Refresh(QCoordinate co);
+
+private:
+    static constexpr int kNone = -1;
+    static constexpr int kGroups = static_cast<int>(QElementGroup::COUNT) + 1;
+
+    struct Square {
+        int key = kNone;       // colour and group family of a piece the probe may join, as it lies now
+        int pieceKey = kNone;  // the same for the piece alone, wherever it lies
+        bool frozenBelow = false;  // layers 0, 8 or 9 freeze the square whatever piece is on it
+        bool plain = false;
+    };
+
+    int Index(QCoordinate co) const;
+    bool Plain(QCoordinate co) const;
+    int KeyAt(QCoordinate co) const;
+    template <typename KeyOf>
+    bool ProbeOver(QCoordinate co, const KeyOf& keyOf) const;
+
+    const QEraseMap& _map;
+    int _x0;
+    int _y0;
+    int _w;
+    int _h;
+    std::vector<Square> _squares;
+    std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
+    std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
+    std::int8_t _emptyDoubleTap = 0;
+};
