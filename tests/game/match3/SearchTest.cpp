@@ -5,6 +5,8 @@
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QPatternUtil.h"
+#include "game/match3/rules/QSwapOverUtil.h"
+#include "game/match3/model/QEraseDefine.h"
 
 #include "base/Random.h"
 
@@ -207,6 +209,94 @@ TEST_F(Match3ModelSearch, HintNextToATargetWinsTheTie) {
         ASSERT_TRUE(best);
         EXPECT_EQ(best->weight, 1010);
         EXPECT_EQ(best->to, QCoordinate(1, 1)) << "the C row beside the biscuit";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The hint search as the rules state it, swap by swap on the live board, for comparison.
+std::vector<HintMove> HintsBySwapping(QEraseMap& map) {
+    std::vector<HintMove> moves;
+    for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x) {
+        for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) {
+            const QCoordinate co(x, y);
+            const QEraseCell* cell = map.GetCell(co);
+            if (cell != nullptr && cell->MsgTarget("double_tap", 0) != nullptr) moves.push_back({PatternName::NONE, co, co, {co}, 0});
+            for (QDirection dir : QEraseDefine::ALL_DIRS) {
+                const QCoordinate t = co + dir;
+                if (!map.IsInArea(t) || !map.CanSwap(co, t)) continue;
+                std::array<QEraseElement*, 2> pq{map.GetElementOrEmpty(co, QElementLayer::OBJECT).get(),
+                                                 map.GetElementOrEmpty(t, QElementLayer::OBJECT).get()};
+                const bool combination =
+                    QSwapOverUtil::GetActionName(pq[0]->GetGroupString(), pq[1]->GetGroupString()) != "Default";
+                map.SwapElement(co, t);
+                auto pattern = QPatternUtil::FindOneErasePattern(map, std::span<QEraseElement* const>(pq));
+                std::vector<QEraseElement*> pieces;
+                if (pattern)
+                    for (QCoordinate at : pattern->elements) pieces.push_back(map.GetElement(at, QElementLayer::OBJECT).get());
+                map.SwapElement(co, t);
+                if (pattern) {
+                    HintMove hint;
+                    hint.patternName = pattern->name;
+                    for (auto* e : pieces) hint.cos.push_back(e->coordinate());
+                    auto has = [&](QCoordinate c) { return std::find(hint.cos.begin(), hint.cos.end(), c) != hint.cos.end(); };
+                    auto erase = [&](QCoordinate c) {
+                        auto it = std::find(hint.cos.begin(), hint.cos.end(), c);
+                        if (it != hint.cos.end()) hint.cos.erase(it);
+                    };
+                    if (has(co)) hint.from = co; else { hint.cos.push_back(co); hint.to = co; }
+                    if (has(t)) { hint.from = t; erase(t); } else { hint.cos.push_back(t); hint.to = t; erase(hint.from); }
+                    moves.push_back(hint);
+                }
+                if (combination) moves.push_back({PatternName::NONE, co, t, {co, t}, 0});
+            }
+        }
+    }
+    return moves;
+}
+
+std::string Describe(const HintMove& m) {
+    std::string out = fmt::format("{} {}->{} [", static_cast<int>(m.patternName), m.from.ToString(), m.to.ToString());
+    for (QCoordinate c : m.cos) out += c.ToString();
+    return out + "]";
+}
+
+TEST_F(Match3ModelSearch, HintSearchEqualsSwappingOnTheBoardDrawForDraw) {
+    const char pieces[] = "AAABBBCCCDDDEahvbc";
+    const char covers[] = "..........ji";
+    for (int seed = 0; seed < 40; ++seed) {
+        base::Random layout(static_cast<std::uint32_t>(seed));
+        std::vector<std::string> rows(11, std::string(9, '.')), over(11, std::string(9, '.'));
+        for (auto& row : rows)
+            for (char& c : row) c = pieces[layout.Range(0, static_cast<int>(sizeof(pieces) - 1))];
+        for (auto& row : over)
+            for (char& c : row) c = covers[layout.Range(0, static_cast<int>(sizeof(covers) - 1))];
+        auto fast = MakeBoard(rows, over);
+        auto slow = MakeBoard(rows, over);
+        // Landed and swapped marks steer the centre and with it the board's draws.
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 11; ++y) {
+                int mark = layout.Range(0, 6);
+                for (auto* map : {fast.get(), slow.get()})
+                    if (auto e = map->GetElement({x, y}, QElementLayer::OBJECT)) {
+                        if (mark == 0) e->SetCommonValue(Key::FALL_ENDED, 1);
+                        if (mark == 1) e->SetCommonValue(Key::OPERATED, 1);
+                    }
+            }
+        const std::string before = Dump(*fast);
+        QEraseRandom::SetSeed(seed);
+        auto found = fast->GetAllHintMoves();
+        const int nextFast = QEraseRandom::Range(0, 1 << 30);
+        QEraseRandom::SetSeed(seed);
+        auto expected = HintsBySwapping(*slow);
+        const int nextSlow = QEraseRandom::Range(0, 1 << 30);
+
+        EXPECT_EQ(Dump(*fast), before) << "seed " << seed;
+        EXPECT_EQ(nextFast, nextSlow) << "the board's draws differ, seed " << seed;
+        ASSERT_EQ(found.size(), expected.size()) << "seed " << seed;
+        for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(Describe(*found[i]), Describe(expected[i])) << "seed " << seed;
     }
 }
 

@@ -216,29 +216,37 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                                                       GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
                 const bool combination = cache.IsSpecialCombination(*swapped[0], *swapped[1]);
 
-                // Without a ready match anywhere, a swap can only make one through its own squares;
-                // the full search runs only for swaps that do.
-                if (!readyMatch && cache.IsPlainSwap(co, t) && !cache.HasEasyPatternAfterSwap(co, t)) {
-                    if (combination) moves.push_back(CombinationHint(co, t));
-                    continue;
+                // The squares of the match as they lie again once the swap is undone: the moving
+                // piece is listed at the cell it starts from.
+                std::optional<QErasePattern> pattern;
+                std::vector<QCoordinate> matched;
+                if (cache.IsPlainSwap(co, t)) {
+                    // Without a ready match anywhere, a swap can only make one through its own
+                    // squares; only a swap that does is searched, on the cached squares.
+                    if (readyMatch || cache.HasEasyPatternAfterSwap(co, t)) {
+                        pattern = cache.FindOneErasePatternAfterSwap(co, t);
+                        if (pattern)
+                            for (QCoordinate at : pattern->elements) matched.push_back(at == co ? t : at == t ? co : at);
+                    }
+                } else {
+                    SwapElement(co, t);
+                    pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
+                    std::vector<QEraseElement*> pieces;
+                    if (pattern) {
+                        for (QCoordinate at : pattern->elements)
+                            if (const QEraseCell* c = GetCell(at))
+                                if (QEraseElement* e = c->Get(QElementLayer::OBJECT).get()) pieces.push_back(e);
+                    }
+                    SwapElement(co, t);
+                    cache.Refresh(co);
+                    cache.Refresh(t);
+                    for (const QEraseElement* e : pieces) matched.push_back(e->coordinate());
                 }
-                SwapElement(co, t);
-                auto pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
-                std::vector<QEraseElement*> matched;
-                if (pattern) {
-                    for (QCoordinate at : pattern->elements)
-                        if (const QEraseCell* c = GetCell(at))
-                            if (QEraseElement* e = c->Get(QElementLayer::OBJECT).get()) matched.push_back(e);
-                }
-                SwapElement(co, t);
-                cache.Refresh(co);
-                cache.Refresh(t);
 
                 if (pattern) {
                     auto hint = std::make_shared<HintMove>();
                     hint->patternName = pattern->name;
-                    // Back in place, the moving piece is listed at the cell it starts from.
-                    for (const QEraseElement* e : matched) hint->cos.push_back(e->coordinate());
+                    hint->cos = std::move(matched);
                     if (Contains(hint->cos, co)) {
                         hint->from = co;
                     } else {

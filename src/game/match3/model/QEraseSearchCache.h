@@ -2,9 +2,12 @@
 
 #include "game/core/types/QElementGroup.h"
 #include "game/match3/model/QCoordinate.h"
+#include "game/match3/rules/QErasePattern.h"
+#include "game/match3/rules/QPatternUtil.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QEraseCell;
@@ -34,16 +37,26 @@ public:
     bool HasDoubleTap(const QEraseCell& cell);
     // Reads the square again after the search changed it and put it back.
     void Refresh(QCoordinate co);
+    // For a plain swap of the pieces at a and b: the best match the match finder would find for the
+    // two moved pieces on the swapped board (cells of the swapped board), with the same check
+    // turns and the same draws of the board's random source for the centre, but without swapping
+    // or marking anything.
+    std::optional<QErasePattern> FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b);
 
 private:
     static constexpr int kNone = -1;
+    static constexpr int kMargin = 4;  // the longest template offset
     static constexpr int kGroups = static_cast<int>(QElementGroup::COUNT) + 1;
 
     struct Square {
         int key = kNone;       // colour and group family of a piece the probe may join, as it lies now
         int pieceKey = kNone;  // the same for the piece alone, wherever it lies
+        int linkKey = kNone;   // as key, for a match: the piece is also settled and not being cleared
+        int pieceLinkKey = kNone;
+        int colourKey = kNone;  // the piece's colour and family whatever else holds
         bool frozenBelow = false;  // layers 0, 8 or 9 freeze the square whatever piece is on it
         bool plain = false;
+        QEraseElement* piece = nullptr;
     };
 
     int Index(QCoordinate co) const;
@@ -51,6 +64,12 @@ private:
     int KeyAt(QCoordinate co) const;
     template <typename KeyOf>
     bool ProbeOver(QCoordinate co, const KeyOf& keyOf) const;
+    void EnsurePadded();
+    int Padded(QCoordinate co) const { return (co.x - _x0 + kMargin) * _stride + (co.y - _y0 + kMargin); }
+    QCoordinate Unpadded(int i) const;
+    // The finder's flood and template match over the padded squares, marks kept here.
+    std::optional<std::vector<int>> LinkedGroup(QCoordinate start, const QEraseElement* piece, int baseKey);
+    bool MatchAfterSwap(int base, std::size_t template_, int key, std::vector<int>& set);
 
     const QEraseMap& _map;
     int _x0;
@@ -58,6 +77,13 @@ private:
     int _w;
     int _h;
     std::vector<Square> _squares;
+    // The padded squares for the search after a swap, made at its first use.
+    int _stride = 0;
+    std::vector<int> _linkAt;
+    std::vector<int> _markAt;
+    std::vector<std::vector<int>> _patternSteps;
+    std::vector<std::vector<int>> _extensionSteps;
+    std::vector<int> _dirSteps;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;
