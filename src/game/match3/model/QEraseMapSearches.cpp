@@ -32,12 +32,6 @@ constexpr int kShuffleRounds = 50;
 
 bool IsEmptyObject(const QEraseElement& e) { return e.name() == QElementName::EMPTY; }
 
-bool IsAnimating(const QEraseElement& e) {
-    return e.view != nullptr && (e.view->isPlaySwapAnimation() || e.view->isPlayBounceAnimation());
-}
-
-bool IsSettled(const QEraseElement& e) { return !e.dropInfo().hasMove() && e.GetCommonValue(Key::MATCHING) == 0; }
-
 bool Contains(const std::vector<QCoordinate>& list, QCoordinate co) {
     return std::find(list.begin(), list.end(), co) != list.end();
 }
@@ -74,25 +68,11 @@ using Stack = std::array<QEraseElementPtr, kLastMovedLayer + 1>;
 }  // namespace
 
 bool QEraseMap::CanSwap(QCoordinate a, QCoordinate b) const {
+    // Every test but one looks at a single square; the searches keep those answers per square.
     if (!IsInArea(a) || !IsInArea(b)) return false;
-    const QEraseCell* ca = GetCell(a);
-    const QEraseCell* cb = GetCell(b);
-    if (ca == nullptr || cb == nullptr) return false;
-    if (!ca->canSwap() || !cb->canSwap() || ca->IsSwapping() || cb->IsSwapping() || ca->IsBlocked() || cb->IsBlocked())
-        return false;
-    const QEraseElement& p = *ca->GetOrEmpty(QElementLayer::OBJECT);
-    const QEraseElement& q = *cb->GetOrEmpty(QElementLayer::OBJECT);
-    // An empty square that a piece is on its way to is not a hole to swap into.
-    auto awaitsPiece = [&](const QEraseElement& e, QCoordinate co) {
-        return IsEmptyObject(e) && GetDropState(co) == QCellDropState::FREE;
-    };
-    if (IsEmptyObject(p) && IsEmptyObject(q)) return false;
-    if (awaitsPiece(p, a)) return false;
-    if (IsAnimating(p)) return false;
-    if (p.GetCommonValue(Key::FALLING) > 0 || q.GetCommonValue(Key::FALLING) > 0) return false;
-    if (IsAnimating(q)) return false;
-    if (awaitsPiece(q, b)) return false;
-    return IsSettled(p) && IsSettled(q);
+    if (!QEraseSearchCache::CanSwapSquare(*this, a) || !QEraseSearchCache::CanSwapSquare(*this, b)) return false;
+    return !(IsEmptyObject(*GetCell(a)->GetOrEmpty(QElementLayer::OBJECT)) &&
+             IsEmptyObject(*GetCell(b)->GetOrEmpty(QElementLayer::OBJECT)));
 }
 
 bool QEraseMap::SwapElement(QCoordinate a, QCoordinate b) {
@@ -116,10 +96,8 @@ bool QEraseMap::HasPossibleMove() {
             if (cache.HasDoubleTap(*cell)) return true;
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
-                if (!IsInArea(t) || !CanSwap(co, t)) continue;
-                if (cache.IsSpecialCombination(*cell->GetOrEmpty(QElementLayer::OBJECT),
-                                               *GetCell(t)->GetOrEmpty(QElementLayer::OBJECT)))
-                    return true;
+                if (!cache.CanSwap(co, t)) continue;
+                if (cache.IsSpecialCombination(co, t)) return true;
                 if (SwapMakesEasyPattern(*this, cache, co, t)) return true;
             }
         }
@@ -211,10 +189,8 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
             }
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
-                if (!IsInArea(t) || !CanSwap(co, t)) continue;
-                std::array<QEraseElement*, 2> swapped{GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),
-                                                      GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
-                const bool combination = cache.IsSpecialCombination(*swapped[0], *swapped[1]);
+                if (!cache.CanSwap(co, t)) continue;
+                const bool combination = cache.IsSpecialCombination(co, t);
 
                 // The squares of the match as they lie again once the swap is undone: the moving
                 // piece is listed at the cell it starts from.
@@ -229,6 +205,8 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                             for (QCoordinate at : pattern->elements) matched.push_back(at == co ? t : at == t ? co : at);
                     }
                 } else {
+                    std::array<QEraseElement*, 2> swapped{GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),
+                                                          GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
                     SwapElement(co, t);
                     pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
                     std::vector<QEraseElement*> pieces;

@@ -3,6 +3,7 @@
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
+#include "game/match3/model/QEraseElementView.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QMsgUtil.h"
@@ -53,8 +54,23 @@ int GroupIndex(QElementGroup group) { return static_cast<int>(group); }
 QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     : _map(map), _x0(map.areaXBegin()), _y0(map.areaYBegin()), _w(std::max(0, map.areaXEnd() - _x0 + 1)),
       _h(std::max(0, map.areaYEnd() - _y0 + 1)), _squares(static_cast<std::size_t>(_w) * static_cast<std::size_t>(_h)) {
+    _stride = _h + 2 * kMargin;
+    _keyAt.assign(static_cast<std::size_t>((_w + 2 * kMargin) * _stride), kNoKey);
+    _linkAt.assign(_keyAt.size(), kNoKey);
+    _markAt.assign(_keyAt.size(), 0);
     for (int x = _x0; x < _x0 + _w; ++x)
         for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
+    auto steps = [&](const std::vector<QCoordinate>& offsets) {
+        std::vector<int> out;
+        for (QCoordinate o : offsets) out.push_back(o.x * _stride + o.y);
+        return out;
+    };
+    for (const auto& p : QPatternUtil::Patterns()) _patternSteps.push_back(steps(p.offsets));
+    for (const auto& e : QPatternUtil::ExtensionPatterns()) _extensionSteps.push_back(steps(e));
+    for (QDirection dir : QEraseDefine::ALL_DIRS) {
+        QCoordinate d = QCoordinate::zero + dir;
+        _dirSteps.push_back(d.x * _stride + d.y);
+    }
 }
 
 int QEraseSearchCache::Index(QCoordinate co) const {
@@ -70,6 +86,8 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     Square& square = _squares[static_cast<std::size_t>(i)];
     square = Square{};
     const QEraseCell* cell = _map.GetCell(co);
+    _keyAt[static_cast<std::size_t>(Padded(co))] = kNoKey;
+    _linkAt[static_cast<std::size_t>(Padded(co))] = kNoKey;
     if (cell == nullptr) return;
     QEraseElement* piece = cell->Get(QElementLayer::OBJECT).get();
     const bool pieceFrozen = piece != nullptr && piece->isActive() && piece->forzen();
@@ -79,9 +97,14 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     square.pieceLinkKey = pieceFrozen ? kNoKey : PieceLinkKey(piece);
     square.linkKey = cell->isFrozen() ? kNoKey : PieceLinkKey(piece);
     square.colourKey = ColourKey(piece);
-    if (!_linkAt.empty()) _linkAt[static_cast<std::size_t>(Padded(co))] = square.linkKey;
+    _keyAt[static_cast<std::size_t>(Padded(co))] = square.key;
+    _linkAt[static_cast<std::size_t>(Padded(co))] = square.linkKey;
     square.frozenBelow = FrozenBelow(*cell);
     square.plain = true;
+    square.exists = true;
+    square.swappable = CanSwapSquare(_map, co);
+    square.emptyObject = piece == nullptr;
+    square.group = GroupIndex(cell->GetOrEmpty(QElementLayer::OBJECT)->group());
     for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l < static_cast<int>(QElementLayer::OBJECT); ++l)
         if (cell->Get(static_cast<QElementLayer>(l)) != nullptr) square.plain = false;
 }
@@ -91,66 +114,77 @@ bool QEraseSearchCache::Plain(QCoordinate co) const {
     return i >= 0 && _squares[static_cast<std::size_t>(i)].plain;
 }
 
-int QEraseSearchCache::KeyAt(QCoordinate co) const {
-    const int i = Index(co);
-    return i < 0 ? kNoKey : _squares[static_cast<std::size_t>(i)].key;
-}
-
-template <typename KeyOf>
-bool QEraseSearchCache::ProbeOver(QCoordinate co, const KeyOf& keyOf) const {
-    const int key = keyOf(co);
+bool QEraseSearchCache::Probe(int i) const {
+    const int key = _keyAt[static_cast<std::size_t>(i)];
     if (key == kNoKey) return false;
-    // Every quick shape holds a side neighbour of the probed square.
-    const bool left = keyOf(co + QDirection::LEFT) == key;
-    const bool right = keyOf(co + QDirection::RIGHT) == key;
-    const bool top = keyOf(co + QDirection::TOP) == key;
-    const bool bottom = keyOf(co + QDirection::BOTTOM) == key;
+    const int up = 1;
+    const int across = _stride;
+    auto same = [&](int step) { return _keyAt[static_cast<std::size_t>(i + step)] == key; };
+    const bool left = same(-across);
+    const bool right = same(across);
+    const bool top = same(up);
+    const bool bottom = same(-up);
+    // The ten quick shapes of the match finder: the six threes through the square and the four
+    // squares that hold it. Each holds a side neighbour.
     if (!(left || right || top || bottom)) return false;
-    for (const QPatternUtil::PatternSet& shape : QPatternUtil::EasyPatterns()) {
-        bool all = true;
-        for (QCoordinate offset : shape.offsets) {
-            if (keyOf(co + offset) != key) {
-                all = false;
-                break;
-            }
-        }
-        if (all) return true;
-    }
-    return false;
+    return (top && (same(2 * up) || bottom)) || (bottom && same(-2 * up)) || (right && (same(2 * across) || left)) ||
+           (left && same(-2 * across)) || (right && top && same(across + up)) || (left && top && same(-across + up)) ||
+           (bottom && right && same(across - up)) || (left && bottom && same(-across - up));
 }
 
-bool QEraseSearchCache::HasEasyPattern(QCoordinate co) const {
-    return ProbeOver(co, [&](QCoordinate at) { return KeyAt(at); });
-}
+bool QEraseSearchCache::HasEasyPattern(QCoordinate co) const { return Index(co) >= 0 && Probe(Padded(co)); }
 
-bool QEraseSearchCache::HasEasyPatternAfterSwap(QCoordinate a, QCoordinate b) const {
+bool QEraseSearchCache::HasEasyPatternAfterSwap(QCoordinate a, QCoordinate b) {
+    const int ia = Index(a);
+    const int ib = Index(b);
+    if (ia < 0 || ib < 0) return false;
+    const Square& sa = _squares[static_cast<std::size_t>(ia)];
+    const Square& sb = _squares[static_cast<std::size_t>(ib)];
+    const auto pa = static_cast<std::size_t>(Padded(a));
+    const auto pb = static_cast<std::size_t>(Padded(b));
     // A square keeps what lies below its piece and takes the arriving piece's own state.
-    auto arrived = [&](QCoordinate at, QCoordinate from) {
-        const int to = Index(at);
-        const int source = Index(from);
-        if (to < 0 || source < 0) return kNoKey;
-        if (_map.GetCell(at) == nullptr) return kNoKey;
-        return _squares[static_cast<std::size_t>(to)].frozenBelow ? kNoKey
-                                                                  : _squares[static_cast<std::size_t>(source)].pieceKey;
-    };
-    const int atA = arrived(a, b);
-    const int atB = arrived(b, a);
-    auto keyOf = [&](QCoordinate at) {
-        if (at == a) return atA;
-        if (at == b) return atB;
-        return KeyAt(at);
-    };
-    return ProbeOver(a, keyOf) || ProbeOver(b, keyOf);
+    _keyAt[pa] = sa.exists && !sa.frozenBelow ? sb.pieceKey : kNoKey;
+    _keyAt[pb] = sb.exists && !sb.frozenBelow ? sa.pieceKey : kNoKey;
+    const bool found = Probe(static_cast<int>(pa)) || Probe(static_cast<int>(pb));
+    _keyAt[pa] = sa.key;
+    _keyAt[pb] = sb.key;
+    return found;
 }
 
-bool QEraseSearchCache::IsSpecialCombination(const QEraseElement& p, const QEraseElement& q) {
-    const int gp = GroupIndex(p.group());
-    const int gq = GroupIndex(q.group());
-    if (gp < 0 || gq < 0 || gp >= kGroups || gq >= kGroups)
+bool QEraseSearchCache::CanSwapSquare(const QEraseMap& map, QCoordinate co) {
+    const QEraseCell* cell = map.GetCell(co);
+    if (cell == nullptr || !cell->canSwap() || cell->IsSwapping() || cell->IsBlocked()) return false;
+    const QEraseElement& e = *cell->GetOrEmpty(QElementLayer::OBJECT);
+    // An empty square that a piece is on its way to is not a hole to swap into.
+    if (e.name() == QElementName::EMPTY && map.GetDropState(co) == QEraseMap::QCellDropState::FREE) return false;
+    if (e.view != nullptr && (e.view->isPlaySwapAnimation() || e.view->isPlayBounceAnimation())) return false;
+    if (e.GetCommonValue(Key::FALLING) > 0) return false;
+    return !e.dropInfo().hasMove() && e.GetCommonValue(Key::MATCHING) == 0;
+}
+
+bool QEraseSearchCache::CanSwap(QCoordinate a, QCoordinate b) const {
+    const int ia = Index(a);
+    const int ib = Index(b);
+    if (ia < 0 || ib < 0) return false;
+    const Square& sa = _squares[static_cast<std::size_t>(ia)];
+    const Square& sb = _squares[static_cast<std::size_t>(ib)];
+    return sa.swappable && sb.swappable && !(sa.emptyObject && sb.emptyObject);
+}
+
+bool QEraseSearchCache::IsSpecialCombination(QCoordinate a, QCoordinate b) {
+    const int gp = _squares[static_cast<std::size_t>(Index(a))].group;
+    const int gq = _squares[static_cast<std::size_t>(Index(b))].group;
+    if (gp < 0 || gq < 0 || gp >= kGroups || gq >= kGroups) {
+        const QEraseElement& p = *_map.GetCell(a)->GetOrEmpty(QElementLayer::OBJECT);
+        const QEraseElement& q = *_map.GetCell(b)->GetOrEmpty(QElementLayer::OBJECT);
         return QSwapOverUtil::GetActionName(p.GetGroupString(), q.GetGroupString()) != QSwapOverUtil::DEFAULT_ACTION;
+    }
     std::int8_t& verdict = _combination[static_cast<std::size_t>(gp * kGroups + gq)];
-    if (verdict == 0)
-        verdict = QSwapOverUtil::GetActionName(p.GetGroupString(), q.GetGroupString()) != QSwapOverUtil::DEFAULT_ACTION ? 2 : 1;
+    if (verdict == 0) {
+        const auto f = QEraseDefine::GetGroupString(static_cast<QElementGroup>(gp));
+        const auto t = QEraseDefine::GetGroupString(static_cast<QElementGroup>(gq));
+        verdict = QSwapOverUtil::GetActionName(f, t) != QSwapOverUtil::DEFAULT_ACTION ? 2 : 1;
+    }
     return verdict == 2;
 }
 
@@ -180,42 +214,20 @@ bool QEraseSearchCache::HasDoubleTap(const QEraseCell& cell) {
     return _emptyDoubleTap == 3;
 }
 
-// The squares of the area with a margin of four on every side, as one array: a template's offsets
-// become fixed steps through it, and the margin, which nothing may join, ends every walk.
-void QEraseSearchCache::EnsurePadded() {
-    if (!_linkAt.empty()) return;
-    _stride = _h + 2 * kMargin;
-    _linkAt.assign(static_cast<std::size_t>((_w + 2 * kMargin) * _stride), kNoKey);
-    _markAt.assign(_linkAt.size(), 0);
-    for (int x = _x0; x < _x0 + _w; ++x)
-        for (int y = _y0; y < _y0 + _h; ++y)
-            _linkAt[static_cast<std::size_t>(Padded({x, y}))] = _squares[static_cast<std::size_t>(Index({x, y}))].linkKey;
-    auto steps = [&](const std::vector<QCoordinate>& offsets) {
-        std::vector<int> out;
-        for (QCoordinate o : offsets) out.push_back(o.x * _stride + o.y);
-        return out;
-    };
-    for (const auto& p : QPatternUtil::Patterns()) _patternSteps.push_back(steps(p.offsets));
-    for (const auto& e : QPatternUtil::ExtensionPatterns()) _extensionSteps.push_back(steps(e));
-    for (QDirection dir : QEraseDefine::ALL_DIRS) {
-        QCoordinate d = QCoordinate::zero + dir;
-        _dirSteps.push_back(d.x * _stride + d.y);
-    }
-}
-
 QCoordinate QEraseSearchCache::Unpadded(int i) const {
     return {i / _stride - kMargin + _x0, i % _stride - kMargin + _y0};
 }
 
-std::optional<std::vector<int>> QEraseSearchCache::LinkedGroup(QCoordinate start, const QEraseElement* piece,
-                                                               int baseKey) {
+bool QEraseSearchCache::LinkedGroup(QCoordinate start, const QEraseElement* piece, int baseKey,
+                                    std::vector<int>& group) {
     const int turn = QPatternUtil::CheckTurn();
     const int si = Padded(start);
     if (piece == nullptr || _markAt[static_cast<std::size_t>(si)] == turn ||
         piece->GetCommonValue(Key::MATCHING) != 0 || piece->GetCommonValue(Key::FALLING) != 0)
-        return std::nullopt;
-    std::vector<int> group;
-    std::vector<int> stack{si};
+        return false;
+    group.clear();
+    std::vector<int>& stack = _stack;
+    stack.assign(1, si);
     int pops = 0;
     while (!stack.empty() && pops < 200) {
         const int from = stack.back();
@@ -230,8 +242,7 @@ std::optional<std::vector<int>> QEraseSearchCache::LinkedGroup(QCoordinate start
             }
         }
     }
-    if (group.size() < 3) return std::nullopt;
-    return group;
+    return group.size() >= 3;
 }
 
 bool QEraseSearchCache::MatchAfterSwap(int base, std::size_t template_, int key, std::vector<int>& set) {
@@ -249,7 +260,8 @@ bool QEraseSearchCache::MatchAfterSwap(int base, std::size_t template_, int key,
     if (!QPatternUtil::Patterns()[template_].checkExtension) return true;
 
     auto inSet = [&](int i) { return std::find(set.begin(), set.end(), i) != set.end(); };
-    std::vector<int> stack;
+    std::vector<int>& stack = _stack;
+    stack.clear();
     auto pushExtensions = [&](int r) {
         for (const auto& shape : _extensionSteps) {
             bool extends = true;
@@ -272,7 +284,6 @@ bool QEraseSearchCache::MatchAfterSwap(int base, std::size_t template_, int key,
 }
 
 std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b) {
-    EnsurePadded();
     const int ia = Index(a);
     const int ib = Index(b);
     const Square& sa = _squares[static_cast<std::size_t>(ia)];
@@ -294,23 +305,27 @@ std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCo
     };
 
     QPatternUtil::IncreateTurn();
-    std::vector<std::vector<int>> groups;
     // The piece from a now lies at b, and the other way round; the finder starts from them in
     // that order.
-    if (auto group = LinkedGroup(b, sa.piece, sa.colourKey)) groups.push_back(std::move(*group));
-    if (auto group = LinkedGroup(a, sb.piece, sb.colourKey)) groups.push_back(std::move(*group));
+    std::array<std::vector<int>*, 2> groups{};
+    std::size_t groupCount = 0;
+    if (LinkedGroup(b, sa.piece, sa.colourKey, _groups[0])) groups[groupCount++] = &_groups[0];
+    if (LinkedGroup(a, sb.piece, sb.colourKey, _groups[groupCount])) groups[groupCount] = &_groups[groupCount], ++groupCount;
 
     std::optional<QErasePattern> best;
-    std::vector<int> set;
-    for (const auto& group : groups) {
+    std::vector<int>& set = _set;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const std::vector<int>& group = *groups[g];
         QPatternUtil::IncreateTurn();
         const int turn = QPatternUtil::CheckTurn();
         const int key = _linkAt[static_cast<std::size_t>(group.front())];
         const auto& patterns = QPatternUtil::Patterns();
         for (std::size_t t = 0; t < patterns.size(); ++t) {
             if (patterns[t].offsets.size() + 1 > group.size()) continue;
+            const int first = _patternSteps[t].front();
             for (int base : group) {
-                if (!MatchAfterSwap(base, t, key, set)) continue;
+                // Most bases fail on the template's first cell; the full test follows only if not.
+                if (_linkAt[static_cast<std::size_t>(base + first)] != key || !MatchAfterSwap(base, t, key, set)) continue;
                 const QEraseElement* operated = nullptr;
                 const QEraseElement* landed = nullptr;
                 int candidate = -1;
@@ -326,8 +341,8 @@ std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCo
                 // The hint needs no centre, but the finder shuffles the match to pick one unless
                 // the candidate lies on top, and those draws belong to the board's sequence.
                 if (candidate < 0 || !isTop(candidate, pieceAt(candidate))) {
-                    std::vector<int> draws(set.size());
-                    QEraseRandom::ArrayShuffle(draws);
+                    _draws.assign(set.size(), 0);
+                    QEraseRandom::ArrayShuffle(_draws);
                 }
                 // The first match of the smallest shape number wins, as after a stable sort.
                 if (!best || static_cast<int>(patterns[t].name) < static_cast<int>(best->name)) {

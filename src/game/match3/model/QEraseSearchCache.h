@@ -26,13 +26,17 @@ public:
 
     // The quick probe's answer through either square once their pieces were exchanged, for a swap
     // that moves the pieces alone (IsPlainSwap).
-    bool HasEasyPatternAfterSwap(QCoordinate a, QCoordinate b) const;
+    bool HasEasyPatternAfterSwap(QCoordinate a, QCoordinate b);
     // Whether the quick probe finds a match through the square now.
     bool HasEasyPattern(QCoordinate co) const;
     // Nothing lies on layers 1 to 6 of either square, so a swap moves only their pieces.
     bool IsPlainSwap(QCoordinate a, QCoordinate b) const { return Plain(a) && Plain(b); }
-    // The swap table names an action other than the default for these two pieces.
-    bool IsSpecialCombination(const QEraseElement& p, const QEraseElement& q);
+    // The board's swap test over the squares as read.
+    bool CanSwap(QCoordinate a, QCoordinate b) const;
+    // The part of the swap test that looks at one square: it may be swapped now.
+    static bool CanSwapSquare(const QEraseMap& map, QCoordinate co);
+    // The swap table names an action other than the default for the pieces of the two squares.
+    bool IsSpecialCombination(QCoordinate a, QCoordinate b);
     // Some element of the square answers a double tap.
     bool HasDoubleTap(const QEraseCell& cell);
     // Reads the square again after the search changed it and put it back.
@@ -56,19 +60,21 @@ private:
         int colourKey = kNone;  // the piece's colour and family whatever else holds
         bool frozenBelow = false;  // layers 0, 8 or 9 freeze the square whatever piece is on it
         bool plain = false;
+        bool exists = false;
+        bool swappable = false;
+        bool emptyObject = true;  // the square's EMPTY stand-in is its object
+        int group = 0;            // of the object or its stand-in
         QEraseElement* piece = nullptr;
     };
 
     int Index(QCoordinate co) const;
     bool Plain(QCoordinate co) const;
-    int KeyAt(QCoordinate co) const;
-    template <typename KeyOf>
-    bool ProbeOver(QCoordinate co, const KeyOf& keyOf) const;
-    void EnsurePadded();
+    // The quick probe at a padded square.
+    bool Probe(int i) const;
     int Padded(QCoordinate co) const { return (co.x - _x0 + kMargin) * _stride + (co.y - _y0 + kMargin); }
     QCoordinate Unpadded(int i) const;
     // The finder's flood and template match over the padded squares, marks kept here.
-    std::optional<std::vector<int>> LinkedGroup(QCoordinate start, const QEraseElement* piece, int baseKey);
+    bool LinkedGroup(QCoordinate start, const QEraseElement* piece, int baseKey, std::vector<int>& group);
     bool MatchAfterSwap(int base, std::size_t template_, int key, std::vector<int>& set);
 
     const QEraseMap& _map;
@@ -77,13 +83,20 @@ private:
     int _w;
     int _h;
     std::vector<Square> _squares;
-    // The padded squares for the search after a swap, made at its first use.
+    // The squares again with a margin of four on every side, as one array: a template's offsets
+    // become fixed steps through it, and the margin, which nothing joins, ends every walk.
     int _stride = 0;
+    std::vector<int> _keyAt;
     std::vector<int> _linkAt;
     std::vector<int> _markAt;
     std::vector<std::vector<int>> _patternSteps;
     std::vector<std::vector<int>> _extensionSteps;
     std::vector<int> _dirSteps;
+    // Working lists of the search after a swap, kept between calls.
+    std::array<std::vector<int>, 2> _groups;
+    std::vector<int> _stack;
+    std::vector<int> _set;
+    std::vector<int> _draws;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;
