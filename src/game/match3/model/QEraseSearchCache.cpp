@@ -16,27 +16,19 @@ namespace {
 
 constexpr int kNoKey = -1;
 
-// Colour and group family in one number: two pieces may join one probe exactly when it is equal.
-int PieceKey(const QEraseElement* e) {
-    if (e == nullptr || e->shape() != QCellShape::CENTER || !e->canMatch()) return kNoKey;
-    QElementGroup family = e->group() == QElementGroup::NORMAL_SPECIAL ? QElementGroup::NORMAL : e->group();
-    return (e->color() + 1) * 256 + static_cast<int>(family);
-}
-
 using Key = QEraseElement::CommonIntKey;
 
+// Colour and group family in one number: two pieces may join one match exactly when it is equal.
 int ColourKey(const QEraseElement* e) {
     if (e == nullptr) return kNoKey;
     QElementGroup family = e->group() == QElementGroup::NORMAL_SPECIAL ? QElementGroup::NORMAL : e->group();
     return (e->color() + 1) * 256 + static_cast<int>(family);
 }
 
-// A piece that may join a match wherever it lies: matchable, settled, not being cleared.
-int PieceLinkKey(const QEraseElement* e) {
-    if (e == nullptr || e->shape() != QCellShape::CENTER || e->GetCommonValue(Key::MAGIC_ERASE) > 0 ||
-        !e->canMatch() || e->GetCommonValue(Key::FALLING) != 0 || e->GetCommonValue(Key::MATCHING) != 0)
-        return kNoKey;
-    return ColourKey(e);
+// A matchable piece that may also join a match now: settled and not being cleared.
+bool IsSettledPiece(const QEraseElement& e) {
+    return e.GetCommonValue(Key::MAGIC_ERASE) <= 0 && e.GetCommonValue(Key::FALLING) == 0 &&
+           e.GetCommonValue(Key::MATCHING) == 0;
 }
 
 bool FrozenBelow(const QEraseCell& cell) {
@@ -92,11 +84,13 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     QEraseElement* piece = cell->Get(QElementLayer::OBJECT).get();
     const bool pieceFrozen = piece != nullptr && piece->isActive() && piece->forzen();
     square.piece = piece;
-    square.pieceKey = pieceFrozen ? kNoKey : PieceKey(piece);
-    square.key = cell->isFrozen() ? kNoKey : PieceKey(piece);
-    square.pieceLinkKey = pieceFrozen ? kNoKey : PieceLinkKey(piece);
-    square.linkKey = cell->isFrozen() ? kNoKey : PieceLinkKey(piece);
     square.colourKey = ColourKey(piece);
+    const int probeKey = piece != nullptr && piece->shape() == QCellShape::CENTER && piece->canMatch() ? square.colourKey : kNoKey;
+    const int linkKey = probeKey != kNoKey && IsSettledPiece(*piece) ? probeKey : kNoKey;
+    square.pieceKey = pieceFrozen ? kNoKey : probeKey;
+    square.key = cell->isFrozen() ? kNoKey : probeKey;
+    square.pieceLinkKey = pieceFrozen ? kNoKey : linkKey;
+    square.linkKey = cell->isFrozen() ? kNoKey : linkKey;
     _keyAt[static_cast<std::size_t>(Padded(co))] = square.key;
     _linkAt[static_cast<std::size_t>(Padded(co))] = square.linkKey;
     square.frozenBelow = FrozenBelow(*cell);
@@ -312,7 +306,7 @@ std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCo
     if (LinkedGroup(b, sa.piece, sa.colourKey, _groups[0])) groups[groupCount++] = &_groups[0];
     if (LinkedGroup(a, sb.piece, sb.colourKey, _groups[groupCount])) groups[groupCount] = &_groups[groupCount], ++groupCount;
 
-    std::optional<QErasePattern> best;
+    PatternName bestName = PatternName::NONE;
     std::vector<int>& set = _set;
     for (std::size_t g = 0; g < groupCount; ++g) {
         const std::vector<int>& group = *groups[g];
@@ -345,15 +339,19 @@ std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCo
                     QEraseRandom::ArrayShuffle(_draws);
                 }
                 // The first match of the smallest shape number wins, as after a stable sort.
-                if (!best || static_cast<int>(patterns[t].name) < static_cast<int>(best->name)) {
-                    best.emplace();
-                    best->name = patterns[t].name;
-                    for (int i : set) best->elements.push_back(Unpadded(i));
+                if (bestName == PatternName::NONE || static_cast<int>(patterns[t].name) < static_cast<int>(bestName)) {
+                    bestName = patterns[t].name;
+                    _best = set;
                 }
             }
         }
     }
     _linkAt[static_cast<std::size_t>(pa)] = sa.linkKey;
     _linkAt[static_cast<std::size_t>(pb)] = sb.linkKey;
+    if (bestName == PatternName::NONE) return std::nullopt;
+    QErasePattern best;
+    best.name = bestName;
+    best.elements.reserve(_best.size());
+    for (int i : _best) best.elements.push_back(Unpadded(i));
     return best;
 }

@@ -97,6 +97,7 @@ private:
     std::vector<int> _stack;
     std::vector<int> _set;
     std::vector<int> _draws;
+    std::vector<int> _best;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;
