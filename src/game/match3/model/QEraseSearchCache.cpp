@@ -50,6 +50,7 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     _keyAt.assign(static_cast<std::size_t>((_w + 2 * kMargin) * _stride), kNoKey);
     _linkAt.assign(_keyAt.size(), kNoKey);
     _markAt.assign(_keyAt.size(), 0);
+    _results.resize(_squares.size() * 2);
     for (int x = _x0; x < _x0 + _w; ++x)
         for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
     auto steps = [&](const std::vector<QCoordinate>& offsets) {
@@ -75,6 +76,8 @@ int QEraseSearchCache::Index(QCoordinate co) const {
 void QEraseSearchCache::Refresh(QCoordinate co) {
     const int i = Index(co);
     if (i < 0) return;
+    // Searches remembered for the other square of a swap no longer hold.
+    ++_generation;
     Square& square = _squares[static_cast<std::size_t>(i)];
     square = Square{};
     const QEraseCell* cell = _map.GetCell(co);
@@ -277,11 +280,67 @@ bool QEraseSearchCache::MatchAfterSwap(int base, std::size_t template_, int key,
     return true;
 }
 
+int QEraseSearchCache::PairSlot(QCoordinate a, QCoordinate b) const {
+    // A swap with the right or the upper neighbour belongs to the lower-left square of the two.
+    QCoordinate low = a.x < b.x || (a.x == b.x && a.y < b.y) ? a : b;
+    QCoordinate high = low == a ? b : a;
+    const int i = Index(low);
+    if (i < 0) return -1;
+    if (high == low + QDirection::RIGHT) return i * 2;
+    if (high == low + QDirection::TOP) return i * 2 + 1;
+    return -1;
+}
+
 std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b) {
-    const int ia = Index(a);
-    const int ib = Index(b);
-    const Square& sa = _squares[static_cast<std::size_t>(ia)];
-    const Square& sb = _squares[static_cast<std::size_t>(ib)];
+    const Square& sa = _squares[static_cast<std::size_t>(Index(a))];
+    const Square& sb = _squares[static_cast<std::size_t>(Index(b))];
+    // The search from the other square of a swap floods the same two groups in the other order
+    // when the pieces differ in colour or family: the same matches and the same number of draws,
+    // only the tie between the groups' best matches goes the other way.
+    const int slot = PairSlot(a, b);
+    SwapResult* result = slot >= 0 ? &_results[static_cast<std::size_t>(slot)] : nullptr;
+    if (result != nullptr && sa.colourKey != sb.colourKey && result->generation == _generation) {
+        QPatternUtil::IncreateTurn();
+        for (int g = 0; g < result->groupCount; ++g) QPatternUtil::IncreateTurn();
+        _draws.assign(static_cast<std::size_t>(result->draws), 0);
+        QEraseRandom::ArrayShuffle(_draws);
+        int best = -1;
+        for (int g = result->groupCount - 1; g >= 0; --g) {
+            const auto name = result->names[static_cast<std::size_t>(g)];
+            if (name == PatternName::NONE) continue;
+            if (best < 0 || static_cast<int>(name) < static_cast<int>(result->names[static_cast<std::size_t>(best)])) best = g;
+        }
+        result->generation = -1;
+        if (best < 0) return std::nullopt;
+        QErasePattern pattern;
+        pattern.name = result->names[static_cast<std::size_t>(best)];
+        for (int i : result->cells[static_cast<std::size_t>(best)]) pattern.elements.push_back(Unpadded(i));
+        return pattern;
+    }
+
+    SwapResult found = Search(a, b);
+    int best = -1;
+    for (int g = 0; g < found.groupCount; ++g) {
+        const auto name = found.names[static_cast<std::size_t>(g)];
+        if (name == PatternName::NONE) continue;
+        if (best < 0 || static_cast<int>(name) < static_cast<int>(found.names[static_cast<std::size_t>(best)])) best = g;
+    }
+    std::optional<QErasePattern> pattern;
+    if (best >= 0) {
+        pattern.emplace();
+        pattern->name = found.names[static_cast<std::size_t>(best)];
+        for (int i : found.cells[static_cast<std::size_t>(best)]) pattern->elements.push_back(Unpadded(i));
+    }
+    if (result != nullptr) {
+        found.generation = _generation;
+        *result = std::move(found);
+    }
+    return pattern;
+}
+
+QEraseSearchCache::SwapResult QEraseSearchCache::Search(QCoordinate a, QCoordinate b) {
+    const Square& sa = _squares[static_cast<std::size_t>(Index(a))];
+    const Square& sb = _squares[static_cast<std::size_t>(Index(b))];
     // The two squares as the swap leaves them: each keeps what lies below and takes the other piece.
     const int pa = Padded(a);
     const int pb = Padded(b);
@@ -298,22 +357,23 @@ std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCo
         return cell != nullptr && cell->GetTopElementExceptBubble(QElementLayer::BEAR) == piece;
     };
 
+    SwapResult result;
     QPatternUtil::IncreateTurn();
     // The piece from a now lies at b, and the other way round; the finder starts from them in
     // that order.
     std::array<std::vector<int>*, 2> groups{};
-    std::size_t groupCount = 0;
-    if (LinkedGroup(b, sa.piece, sa.colourKey, _groups[0])) groups[groupCount++] = &_groups[0];
-    if (LinkedGroup(a, sb.piece, sb.colourKey, _groups[groupCount])) groups[groupCount] = &_groups[groupCount], ++groupCount;
+    if (LinkedGroup(b, sa.piece, sa.colourKey, _groups[0])) groups[static_cast<std::size_t>(result.groupCount++)] = &_groups[0];
+    if (LinkedGroup(a, sb.piece, sb.colourKey, _groups[static_cast<std::size_t>(result.groupCount)]))
+        groups[static_cast<std::size_t>(result.groupCount)] = &_groups[static_cast<std::size_t>(result.groupCount)], ++result.groupCount;
 
-    PatternName bestName = PatternName::NONE;
     std::vector<int>& set = _set;
-    for (std::size_t g = 0; g < groupCount; ++g) {
-        const std::vector<int>& group = *groups[g];
+    for (int g = 0; g < result.groupCount; ++g) {
+        const std::vector<int>& group = *groups[static_cast<std::size_t>(g)];
         QPatternUtil::IncreateTurn();
         const int turn = QPatternUtil::CheckTurn();
         const int key = _linkAt[static_cast<std::size_t>(group.front())];
         const auto& patterns = QPatternUtil::Patterns();
+        auto& bestName = result.names[static_cast<std::size_t>(g)];
         for (std::size_t t = 0; t < patterns.size(); ++t) {
             if (patterns[t].offsets.size() + 1 > group.size()) continue;
             const int first = _patternSteps[t].front();
@@ -337,21 +397,17 @@ std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCo
                 if (candidate < 0 || !isTop(candidate, pieceAt(candidate))) {
                     _draws.assign(set.size(), 0);
                     QEraseRandom::ArrayShuffle(_draws);
+                    result.draws += static_cast<int>(set.size());
                 }
                 // The first match of the smallest shape number wins, as after a stable sort.
                 if (bestName == PatternName::NONE || static_cast<int>(patterns[t].name) < static_cast<int>(bestName)) {
                     bestName = patterns[t].name;
-                    _best = set;
+                    result.cells[static_cast<std::size_t>(g)] = set;
                 }
             }
         }
     }
     _linkAt[static_cast<std::size_t>(pa)] = sa.linkKey;
     _linkAt[static_cast<std::size_t>(pb)] = sb.linkKey;
-    if (bestName == PatternName::NONE) return std::nullopt;
-    QErasePattern best;
-    best.name = bestName;
-    best.elements.reserve(_best.size());
-    for (int i : _best) best.elements.push_back(Unpadded(i));
-    return best;
+    return result;
 }

@@ -76,6 +76,18 @@ private:
     // The finder's flood and template match over the padded squares, marks kept here.
     bool LinkedGroup(QCoordinate start, const QEraseElement* piece, int baseKey, std::vector<int>& group);
     bool MatchAfterSwap(int base, std::size_t template_, int key, std::vector<int>& set);
+    // What the search after one swap found: per group in flood order its best match, and how many
+    // draws the centres took.
+    struct SwapResult {
+        int generation = -1;
+        int groupCount = 0;
+        int draws = 0;
+        std::array<PatternName, 2> names{PatternName::NONE, PatternName::NONE};
+        std::array<std::vector<int>, 2> cells;
+    };
+    SwapResult Search(QCoordinate a, QCoordinate b);
+    // Where the search of a swap of side neighbours is remembered; -1 for others.
+    int PairSlot(QCoordinate a, QCoordinate b) const;
 
     const QEraseMap& _map;
     int _x0;
@@ -97,7 +109,8 @@ private:
     std::vector<int> _stack;
     std::vector<int> _set;
     std::vector<int> _draws;
-    std::vector<int> _best;
+    std::vector<SwapResult> _results;  // two per square: the swaps with its right and upper neighbours
+    int _generation = 0;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;
