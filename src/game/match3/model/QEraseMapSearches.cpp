@@ -201,8 +201,10 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                     // squares; only a swap that does is searched, on the cached squares.
                     if (readyMatch || cache.HasEasyPatternAfterSwap(co, t)) {
                         pattern = cache.FindOneErasePatternAfterSwap(co, t);
-                        if (pattern)
+                        if (pattern) {
+                            matched.reserve(pattern->elements.size() + 2);
                             for (QCoordinate at : pattern->elements) matched.push_back(at == co ? t : at == t ? co : at);
+                        }
                     }
                 } else {
                     std::array<QEraseElement*, 2> swapped{GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),

@@ -53,17 +53,16 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     _results.resize(_squares.size() * 2);
     for (int x = _x0; x < _x0 + _w; ++x)
         for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
-    auto steps = [&](const std::vector<QCoordinate>& offsets) {
-        std::vector<int> out;
-        for (QCoordinate o : offsets) out.push_back(o.x * _stride + o.y);
-        return out;
-    };
-    for (const auto& p : QPatternUtil::Patterns()) _patternSteps.push_back(steps(p.offsets));
-    for (const auto& e : QPatternUtil::ExtensionPatterns()) _extensionSteps.push_back(steps(e));
-    for (QDirection dir : QEraseDefine::ALL_DIRS) {
-        QCoordinate d = QCoordinate::zero + dir;
-        _dirSteps.push_back(d.x * _stride + d.y);
+    auto step = [&](QCoordinate o) { return o.x * _stride + o.y; };
+    const auto& patterns = QPatternUtil::Patterns();
+    for (std::size_t t = 0; t < patterns.size() && t < _patternSteps.size(); ++t) {
+        _patternSteps[t].count = std::min(patterns[t].offsets.size(), _patternSteps[t].steps.size());
+        for (std::size_t k = 0; k < _patternSteps[t].count; ++k) _patternSteps[t].steps[k] = step(patterns[t].offsets[k]);
     }
+    const auto& extensions = QPatternUtil::ExtensionPatterns();
+    for (std::size_t e = 0; e < extensions.size() && e < _extensionSteps.size(); ++e)
+        for (std::size_t k = 0; k < 2 && k < extensions[e].size(); ++k) _extensionSteps[e][k] = step(extensions[e][k]);
+    for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d) _dirSteps[d] = step(QCoordinate::zero + QEraseDefine::ALL_DIRS[d]);
 }
 
 int QEraseSearchCache::Index(QCoordinate co) const {
@@ -248,12 +247,12 @@ bool QEraseSearchCache::MatchAfterSwap(int base, std::size_t template_, int key,
         return _linkAt[static_cast<std::size_t>(i)] == key && _markAt[static_cast<std::size_t>(i)] != turn;
     };
     if (_markAt[static_cast<std::size_t>(base)] == turn) return false;
-    const auto& steps = _patternSteps[template_];
-    for (int step : steps)
-        if (!linkable(base + step)) return false;
+    const Steps& steps = _patternSteps[template_];
+    for (std::size_t k = 0; k < steps.count; ++k)
+        if (!linkable(base + steps.steps[k])) return false;
     set.clear();
     set.push_back(base);
-    for (int step : steps) set.push_back(base + step);
+    for (std::size_t k = 0; k < steps.count; ++k) set.push_back(base + steps.steps[k]);
     if (!QPatternUtil::Patterns()[template_].checkExtension) return true;
 
     auto inSet = [&](int i) { return std::find(set.begin(), set.end(), i) != set.end(); };
@@ -376,7 +375,7 @@ QEraseSearchCache::SwapResult QEraseSearchCache::Search(QCoordinate a, QCoordina
         auto& bestName = result.names[static_cast<std::size_t>(g)];
         for (std::size_t t = 0; t < patterns.size(); ++t) {
             if (patterns[t].offsets.size() + 1 > group.size()) continue;
-            const int first = _patternSteps[t].front();
+            const int first = _patternSteps[t].steps[0];
             for (int base : group) {
                 // Most bases fail on the template's first cell; the full test follows only if not.
                 if (_linkAt[static_cast<std::size_t>(base + first)] != key || !MatchAfterSwap(base, t, key, set)) continue;

@@ -101,9 +101,13 @@ private:
     std::vector<int> _keyAt;
     std::vector<int> _linkAt;
     std::vector<int> _markAt;
-    std::vector<std::vector<int>> _patternSteps;
-    std::vector<std::vector<int>> _extensionSteps;
-    std::vector<int> _dirSteps;
+    struct Steps {
+        std::array<int, 4> steps{};
+        std::size_t count = 0;
+    };
+    std::array<Steps, 16> _patternSteps{};
+    std::array<std::array<int, 2>, 6> _extensionSteps{};
+    std::array<int, 4> _dirSteps{};
     // Working lists of the search after a swap, kept between calls.
     std::array<std::vector<int>, 2> _groups;
     std::vector<int> _stack;
