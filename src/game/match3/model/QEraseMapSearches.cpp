@@ -93,7 +93,7 @@ bool QEraseMap::HasPossibleMove() {
             const QCoordinate co(x, y);
             const QEraseCell* cell = GetCell(co);
             if (cell == nullptr) continue;
-            if (cache.HasDoubleTap(*cell)) return true;
+            if (cache.HasDoubleTap(co)) return true;
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
                 if (!cache.CanSwap(co, t)) continue;
@@ -181,7 +181,7 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
         for (int y = areaYBegin(); y <= areaYEnd(); ++y) {
             const QCoordinate co(x, y);
             const QEraseCell* cell = GetCell(co);
-            if (cell != nullptr && cache.HasDoubleTap(*cell)) {
+            if (cell != nullptr && cache.HasDoubleTap(co)) {
                 auto hint = std::make_shared<HintMove>();
                 hint->from = hint->to = co;
                 hint->cos = {co};
@@ -189,17 +189,20 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
             }
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
-                if (!cache.CanSwap(co, t)) continue;
+                const QEraseSearchCache::PairInfo& pair = cache.Pair(co, t);
+                if (!pair.canSwap) continue;
+                const bool plain = pair.plain;
+                const bool easyAfterSwap = pair.easyAfterSwap;
                 const bool combination = cache.IsSpecialCombination(co, t);
 
                 // The squares of the match as they lie again once the swap is undone: the moving
                 // piece is listed at the cell it starts from.
                 std::optional<QErasePattern> pattern;
                 std::vector<QCoordinate> matched;
-                if (cache.IsPlainSwap(co, t)) {
+                if (plain) {
                     // Without a ready match anywhere, a swap can only make one through its own
                     // squares; only a swap that does is searched, on the cached squares.
-                    if (readyMatch || cache.HasEasyPatternAfterSwap(co, t)) {
+                    if (readyMatch || easyAfterSwap) {
                         pattern = cache.FindOneErasePatternAfterSwap(co, t);
                         if (pattern) {
                             matched.reserve(pattern->elements.size() + 2);

@@ -31,14 +31,6 @@ bool IsSettledPiece(const QEraseElement& e) {
            e.GetCommonValue(Key::MATCHING) == 0;
 }
 
-bool FrozenBelow(const QEraseCell& cell) {
-    for (QElementLayer layer : {QElementLayer::NULL_, QElementLayer::ICE, QElementLayer::BEAR}) {
-        const QEraseElement* e = cell.Get(layer).get();
-        if (e != nullptr && e->isActive() && e->forzen()) return true;
-    }
-    return false;
-}
-
 int GroupIndex(QElementGroup group) { return static_cast<int>(group); }
 
 }  // namespace
@@ -51,6 +43,7 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     _linkAt.assign(_keyAt.size(), kNoKey);
     _markAt.assign(_keyAt.size(), 0);
     _results.resize(_squares.size() * 2);
+    _pairs.resize(_squares.size() * 2);
     for (int x = _x0; x < _x0 + _w; ++x)
         for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
     auto step = [&](QCoordinate o) { return o.x * _stride + o.y; };
@@ -83,7 +76,9 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     _keyAt[static_cast<std::size_t>(Padded(co))] = kNoKey;
     _linkAt[static_cast<std::size_t>(Padded(co))] = kNoKey;
     if (cell == nullptr) return;
-    QEraseElement* piece = cell->Get(QElementLayer::OBJECT).get();
+    std::array<QEraseElement*, QEraseCell::LAYER_COUNT> layers{};
+    for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l) layers[static_cast<std::size_t>(l)] = cell->Get(static_cast<QElementLayer>(l)).get();
+    QEraseElement* piece = layers[static_cast<std::size_t>(QElementLayer::OBJECT)];
     const bool pieceFrozen = piece != nullptr && piece->isActive() && piece->forzen();
     square.piece = piece;
     square.colourKey = ColourKey(piece);
@@ -95,14 +90,18 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     square.linkKey = cell->isFrozen() ? kNoKey : linkKey;
     _keyAt[static_cast<std::size_t>(Padded(co))] = square.key;
     _linkAt[static_cast<std::size_t>(Padded(co))] = square.linkKey;
-    square.frozenBelow = FrozenBelow(*cell);
+    for (QElementLayer layer : {QElementLayer::NULL_, QElementLayer::ICE, QElementLayer::BEAR}) {
+        const QEraseElement* e = layers[static_cast<std::size_t>(layer)];
+        if (e != nullptr && e->isActive() && e->forzen()) square.frozenBelow = true;
+    }
     square.plain = true;
+    for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l < static_cast<int>(QElementLayer::OBJECT); ++l)
+        if (layers[static_cast<std::size_t>(l)] != nullptr) square.plain = false;
     square.exists = true;
     square.swappable = CanSwapSquare(_map, co);
     square.emptyObject = piece == nullptr;
     square.group = GroupIndex(cell->GetOrEmpty(QElementLayer::OBJECT)->group());
-    for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l < static_cast<int>(QElementLayer::OBJECT); ++l)
-        if (cell->Get(static_cast<QElementLayer>(l)) != nullptr) square.plain = false;
+    square.doubleTap = DoubleTapOf(*cell, layers);
 }
 
 bool QEraseSearchCache::Plain(QCoordinate co) const {
@@ -184,11 +183,15 @@ bool QEraseSearchCache::IsSpecialCombination(QCoordinate a, QCoordinate b) {
     return verdict == 2;
 }
 
-bool QEraseSearchCache::HasDoubleTap(const QEraseCell& cell) {
+bool QEraseSearchCache::HasDoubleTap(QCoordinate co) const {
+    const int i = Index(co);
+    return i >= 0 && _squares[static_cast<std::size_t>(i)].doubleTap;
+}
+
+bool QEraseSearchCache::DoubleTapOf(const QEraseCell& cell, const std::array<QEraseElement*, QEraseCell::LAYER_COUNT>& layers) {
     // The cell's own walk, with the table's verdict remembered per group: from layer 0 down, the
     // first element that does not let the message pass decides.
-    for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l) {
-        const QEraseElement* e = cell.Get(static_cast<QElementLayer>(l)).get();
+    for (const QEraseElement* e : layers) {
         if (e == nullptr || !e->isActive()) continue;
         const int g = GroupIndex(e->group());
         if (g < 0 || g >= kGroups) return cell.MsgTarget(QEraseDefine::MSG_DOUBLE_TAP, 0) != nullptr;
@@ -288,6 +291,17 @@ int QEraseSearchCache::PairSlot(QCoordinate a, QCoordinate b) const {
     if (high == low + QDirection::RIGHT) return i * 2;
     if (high == low + QDirection::TOP) return i * 2 + 1;
     return -1;
+}
+
+const QEraseSearchCache::PairInfo& QEraseSearchCache::Pair(QCoordinate a, QCoordinate b) {
+    const int slot = PairSlot(a, b);
+    PairInfo& info = slot >= 0 ? _pairs[static_cast<std::size_t>(slot)] : _unpaired;
+    if (slot >= 0 && info.generation == _generation) return info;
+    info.generation = _generation;
+    info.canSwap = CanSwap(a, b);
+    info.plain = info.canSwap && IsPlainSwap(a, b);
+    info.easyAfterSwap = info.plain && HasEasyPatternAfterSwap(a, b);
+    return info;
 }
 
 std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b) {

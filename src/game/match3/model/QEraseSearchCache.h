@@ -35,10 +35,19 @@ public:
     bool CanSwap(QCoordinate a, QCoordinate b) const;
     // The part of the swap test that looks at one square: it may be swapped now.
     static bool CanSwapSquare(const QEraseMap& map, QCoordinate co);
+    // For side neighbours: the swap test, whether the swap moves plain pieces, and for those whether
+    // it leaves a quick match; worked out once for both squares of the pair.
+    struct PairInfo {
+        int generation = -1;
+        bool canSwap = false;
+        bool plain = false;
+        bool easyAfterSwap = false;
+    };
+    const PairInfo& Pair(QCoordinate a, QCoordinate b);
     // The swap table names an action other than the default for the pieces of the two squares.
     bool IsSpecialCombination(QCoordinate a, QCoordinate b);
     // Some element of the square answers a double tap.
-    bool HasDoubleTap(const QEraseCell& cell);
+    bool HasDoubleTap(QCoordinate co) const;
     // Reads the square again after the search changed it and put it back.
     void Refresh(QCoordinate co);
     // For a plain swap of the pieces at a and b: the best match the match finder would find for the
@@ -64,11 +73,13 @@ private:
         bool swappable = false;
         bool emptyObject = true;  // the square's EMPTY stand-in is its object
         int group = 0;            // of the object or its stand-in
+        bool doubleTap = false;
         QEraseElement* piece = nullptr;
     };
 
     int Index(QCoordinate co) const;
     bool Plain(QCoordinate co) const;
+    bool DoubleTapOf(const QEraseCell& cell, const std::array<QEraseElement*, 10>& layers);
     // The quick probe at a padded square.
     bool Probe(int i) const;
     int Padded(QCoordinate co) const { return (co.x - _x0 + kMargin) * _stride + (co.y - _y0 + kMargin); }
@@ -114,6 +125,8 @@ private:
     std::vector<int> _set;
     std::vector<int> _draws;
     std::vector<SwapResult> _results;  // two per square: the swaps with its right and upper neighbours
+    std::vector<PairInfo> _pairs;      // the same places
+    PairInfo _unpaired;
     int _generation = 0;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
