@@ -197,23 +197,21 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
 
                 // The squares of the match as they lie again once the swap is undone: the moving
                 // piece is listed at the cell it starts from.
-                std::optional<QErasePattern> pattern;
+                PatternName name = PatternName::NONE;
                 std::vector<QCoordinate> matched;
                 if (plain) {
                     // Without a ready match anywhere, a swap can only make one through its own
                     // squares; only a swap that does is searched, on the cached squares.
                     if (readyMatch || easyAfterSwap) {
-                        pattern = cache.FindOneErasePatternAfterSwap(co, t);
-                        if (pattern) {
-                            matched.reserve(pattern->elements.size() + 2);
-                            for (QCoordinate at : pattern->elements) matched.push_back(at == co ? t : at == t ? co : at);
-                        }
+                        name = cache.FindOneErasePatternAfterSwap(co, t, matched);
+                        for (QCoordinate& at : matched) at = at == co ? t : at == t ? co : at;
                     }
                 } else {
                     std::array<QEraseElement*, 2> swapped{GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),
                                                           GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
                     SwapElement(co, t);
-                    pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
+                    auto pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
+                    if (pattern) name = pattern->name;
                     std::vector<QEraseElement*> pieces;
                     if (pattern) {
                         for (QCoordinate at : pattern->elements)
@@ -226,9 +224,9 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                     for (const QEraseElement* e : pieces) matched.push_back(e->coordinate());
                 }
 
-                if (pattern) {
+                if (name != PatternName::NONE) {
                     auto hint = std::make_shared<HintMove>();
-                    hint->patternName = pattern->name;
+                    hint->patternName = name;
                     hint->cos = std::move(matched);
                     if (Contains(hint->cos, co)) {
                         hint->from = co;

@@ -304,54 +304,41 @@ const QEraseSearchCache::PairInfo& QEraseSearchCache::Pair(QCoordinate a, QCoord
     return info;
 }
 
-std::optional<QErasePattern> QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b) {
+PatternName QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b, std::vector<QCoordinate>& cells) {
     const Square& sa = _squares[static_cast<std::size_t>(Index(a))];
     const Square& sb = _squares[static_cast<std::size_t>(Index(b))];
     // The search from the other square of a swap floods the same two groups in the other order
     // when the pieces differ in colour or family: the same matches and the same number of draws,
     // only the tie between the groups' best matches goes the other way.
     const int slot = PairSlot(a, b);
-    SwapResult* result = slot >= 0 ? &_results[static_cast<std::size_t>(slot)] : nullptr;
-    if (result != nullptr && sa.colourKey != sb.colourKey && result->generation == _generation) {
+    SwapResult& result = slot >= 0 ? _results[static_cast<std::size_t>(slot)] : _unpairedResult;
+    const bool replay = slot >= 0 && sa.colourKey != sb.colourKey && result.generation == _generation;
+    if (replay) {
         QPatternUtil::IncreateTurn();
-        for (int g = 0; g < result->groupCount; ++g) QPatternUtil::IncreateTurn();
-        _draws.assign(static_cast<std::size_t>(result->draws), 0);
+        for (int g = 0; g < result.groupCount; ++g) QPatternUtil::IncreateTurn();
+        _draws.assign(static_cast<std::size_t>(result.draws), 0);
         QEraseRandom::ArrayShuffle(_draws);
-        int best = -1;
-        for (int g = result->groupCount - 1; g >= 0; --g) {
-            const auto name = result->names[static_cast<std::size_t>(g)];
-            if (name == PatternName::NONE) continue;
-            if (best < 0 || static_cast<int>(name) < static_cast<int>(result->names[static_cast<std::size_t>(best)])) best = g;
-        }
-        result->generation = -1;
-        if (best < 0) return std::nullopt;
-        QErasePattern pattern;
-        pattern.name = result->names[static_cast<std::size_t>(best)];
-        for (int i : result->cells[static_cast<std::size_t>(best)]) pattern.elements.push_back(Unpadded(i));
-        return pattern;
+        result.generation = -1;
+    } else {
+        Search(a, b, result);
+        result.generation = slot >= 0 ? _generation : -1;
     }
-
-    SwapResult found = Search(a, b);
     int best = -1;
-    for (int g = 0; g < found.groupCount; ++g) {
-        const auto name = found.names[static_cast<std::size_t>(g)];
+    for (int k = 0; k < result.groupCount; ++k) {
+        const int g = replay ? result.groupCount - 1 - k : k;
+        const auto name = result.names[static_cast<std::size_t>(g)];
         if (name == PatternName::NONE) continue;
-        if (best < 0 || static_cast<int>(name) < static_cast<int>(found.names[static_cast<std::size_t>(best)])) best = g;
+        if (best < 0 || static_cast<int>(name) < static_cast<int>(result.names[static_cast<std::size_t>(best)])) best = g;
     }
-    std::optional<QErasePattern> pattern;
-    if (best >= 0) {
-        pattern.emplace();
-        pattern->name = found.names[static_cast<std::size_t>(best)];
-        for (int i : found.cells[static_cast<std::size_t>(best)]) pattern->elements.push_back(Unpadded(i));
-    }
-    if (result != nullptr) {
-        found.generation = _generation;
-        *result = std::move(found);
-    }
-    return pattern;
+    cells.clear();
+    if (best < 0) return PatternName::NONE;
+    // Room for the move's two cells, which the hint adds.
+    cells.reserve(result.cells[static_cast<std::size_t>(best)].size() + 2);
+    for (int i : result.cells[static_cast<std::size_t>(best)]) cells.push_back(Unpadded(i));
+    return result.names[static_cast<std::size_t>(best)];
 }
 
-QEraseSearchCache::SwapResult QEraseSearchCache::Search(QCoordinate a, QCoordinate b) {
+void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result) {
     const Square& sa = _squares[static_cast<std::size_t>(Index(a))];
     const Square& sb = _squares[static_cast<std::size_t>(Index(b))];
     // The two squares as the swap leaves them: each keeps what lies below and takes the other piece.
@@ -370,7 +357,9 @@ QEraseSearchCache::SwapResult QEraseSearchCache::Search(QCoordinate a, QCoordina
         return cell != nullptr && cell->GetTopElementExceptBubble(QElementLayer::BEAR) == piece;
     };
 
-    SwapResult result;
+    result.groupCount = 0;
+    result.draws = 0;
+    result.names = {PatternName::NONE, PatternName::NONE};
     QPatternUtil::IncreateTurn();
     // The piece from a now lies at b, and the other way round; the finder starts from them in
     // that order.
@@ -415,12 +404,11 @@ QEraseSearchCache::SwapResult QEraseSearchCache::Search(QCoordinate a, QCoordina
                 // The first match of the smallest shape number wins, as after a stable sort.
                 if (bestName == PatternName::NONE || static_cast<int>(patterns[t].name) < static_cast<int>(bestName)) {
                     bestName = patterns[t].name;
-                    result.cells[static_cast<std::size_t>(g)] = set;
+                    result.cells[static_cast<std::size_t>(g)].assign(set.begin(), set.end());
                 }
             }
         }
     }
     _linkAt[static_cast<std::size_t>(pa)] = sa.linkKey;
     _linkAt[static_cast<std::size_t>(pb)] = sb.linkKey;
-    return result;
 }

@@ -54,7 +54,8 @@ public:
     // two moved pieces on the swapped board (cells of the swapped board), with the same check
     // turns and the same draws of the board's random source for the centre, but without swapping
     // or marking anything.
-    std::optional<QErasePattern> FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b);
+    // Answers the shape, NONE for no match, and the match's cells.
+    PatternName FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b, std::vector<QCoordinate>& cells);
 
 private:
     static constexpr int kNone = -1;
@@ -96,7 +97,7 @@ private:
         std::array<PatternName, 2> names{PatternName::NONE, PatternName::NONE};
         std::array<std::vector<int>, 2> cells;
     };
-    SwapResult Search(QCoordinate a, QCoordinate b);
+    void Search(QCoordinate a, QCoordinate b, SwapResult& result);
     // Where the search of a swap of side neighbours is remembered; -1 for others.
     int PairSlot(QCoordinate a, QCoordinate b) const;
 
@@ -127,6 +128,7 @@ private:
     std::vector<SwapResult> _results;  // two per square: the swaps with its right and upper neighbours
     std::vector<PairInfo> _pairs;      // the same places
     PairInfo _unpaired;
+    SwapResult _unpairedResult;
     int _generation = 0;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
