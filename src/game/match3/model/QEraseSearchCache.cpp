@@ -35,15 +35,56 @@ int GroupIndex(QElementGroup group) { return static_cast<int>(group); }
 
 }  // namespace
 
+// The working storage of the last search, kept for the next one: the bot and the random player
+// search after every move, and its capacity spares them the allocations. A search that starts
+// while another holds it finds it empty and allocates its own.
+struct QEraseSearchCache::Storage {
+    std::vector<Square> squares;
+    std::vector<int> keyAt;
+    std::vector<int> linkAt;
+    std::vector<int> markAt;
+    std::vector<SwapResult> results;
+    std::vector<PairInfo> pairs;
+    std::vector<int> set;
+    std::vector<int> stack;
+    std::vector<int> draws;
+    std::array<std::vector<int>, 2> groups;
+};
+
+QEraseSearchCache::Storage& QEraseSearchCache::SharedStorage() {
+    static thread_local Storage storage;
+    return storage;
+}
+
+void QEraseSearchCache::SwapStorage(Storage& storage) {
+    _squares.swap(storage.squares);
+    _keyAt.swap(storage.keyAt);
+    _linkAt.swap(storage.linkAt);
+    _markAt.swap(storage.markAt);
+    _results.swap(storage.results);
+    _pairs.swap(storage.pairs);
+    _set.swap(storage.set);
+    _stack.swap(storage.stack);
+    _draws.swap(storage.draws);
+    _groups[0].swap(storage.groups[0]);
+    _groups[1].swap(storage.groups[1]);
+}
+
+QEraseSearchCache::~QEraseSearchCache() { SwapStorage(SharedStorage()); }
+
 QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     : _map(map), _x0(map.areaXBegin()), _y0(map.areaYBegin()), _w(std::max(0, map.areaXEnd() - _x0 + 1)),
-      _h(std::max(0, map.areaYEnd() - _y0 + 1)), _squares(static_cast<std::size_t>(_w) * static_cast<std::size_t>(_h)) {
+      _h(std::max(0, map.areaYEnd() - _y0 + 1)) {
+    SwapStorage(SharedStorage());
+    _squares.assign(static_cast<std::size_t>(_w) * static_cast<std::size_t>(_h), Square{});
     _stride = _h + 2 * kMargin;
     _keyAt.assign(static_cast<std::size_t>((_w + 2 * kMargin) * _stride), kNoKey);
     _linkAt.assign(_keyAt.size(), kNoKey);
     _markAt.assign(_keyAt.size(), 0);
+    // Remembered results of an earlier search keep their capacity but are void.
     _results.resize(_squares.size() * 2);
-    _pairs.resize(_squares.size() * 2);
+    for (SwapResult& result : _results) result.generation = -1;
+    _pairs.assign(_squares.size() * 2, PairInfo{});
     for (int x = _x0; x < _x0 + _w; ++x)
         for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
     auto step = [&](QCoordinate o) { return o.x * _stride + o.y; };

@@ -23,6 +23,9 @@ class QEraseMap;
 class QEraseSearchCache {
 public:
     explicit QEraseSearchCache(const QEraseMap& map);
+    ~QEraseSearchCache();
+    QEraseSearchCache(const QEraseSearchCache&) = delete;
+    QEraseSearchCache& operator=(const QEraseSearchCache&) = delete;
 
     // The quick probe's answer through either square once their pieces were exchanged, for a swap
     // that moves the pieces alone (IsPlainSwap).
@@ -78,6 +81,9 @@ private:
         QEraseElement* piece = nullptr;
     };
 
+    struct Storage;
+    static Storage& SharedStorage();
+    void SwapStorage(Storage& storage);
     int Index(QCoordinate co) const;
     bool Plain(QCoordinate co) const;
     bool DoubleTapOf(const QEraseCell& cell, const std::array<QEraseElement*, 10>& layers);
