@@ -1,22 +1,23 @@
 // The random player and the bot ask for a possible move after every move and for the hint list
 // before each of theirs, so both searches must stay far below a frame on a full 9 x 11 board.
-#include "game/config/QTableManager.h"
-#include "game/match3/model/QEraseElementFactory.h"
-#include "game/match3/model/QEraseMap.h"
-#include "game/match3/model/QEraseRandom.h"
-#include "game/match3/rules/QPatternUtil.h"
-
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <memory>
 #include <string>
 
+#include "game/config/QTableManager.h"
+#include "game/match3/model/QEraseElementFactory.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseRandom.h"
+#include "game/match3/rules/QPatternUtil.h"
+
 namespace {
 
 // Five colours, the specials and an empty row, with message rows of the size the game ships.
 void LoadTables() {
-    std::string rows = R"([{"id": "EMPTY", "group": "EMPTY", "layer": "OBJECT", "width": 1, "height": 1, "can_swap": 1, "can_drop": 1, "can_shuffle": 1})";
+    std::string rows =
+        R"([{"id": "EMPTY", "group": "EMPTY", "layer": "OBJECT", "width": 1, "height": 1, "can_swap": 1, "can_drop": 1, "can_shuffle": 1})";
     const char* colours = "ABCDE";
     for (int i = 0; i < 5; ++i)
         rows += fmt::format(
@@ -52,7 +53,8 @@ std::unique_ptr<QEraseMap> MakeBoard() {
             map->RemoveElement({x, y}, QElementLayer::OBJECT);
             do {
                 map->RemoveElement({x, y}, QElementLayer::OBJECT);
-                auto name = static_cast<QElementName>(static_cast<int>(QElementName::NORMAL_A) + QEraseRandom::Range(0, 4));
+                auto name = static_cast<QElementName>(static_cast<int>(QElementName::NORMAL_A) +
+                                                      QEraseRandom::Range(0, 4));
                 map->SetElement({x, y}, QEraseElementFactory::Create(name), true);
             } while (QPatternUtil::FindEasyPattern(*map, {x, y}, false));
         }

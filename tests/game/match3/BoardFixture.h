@@ -1,12 +1,5 @@
 #pragma once
 
-#include "base/Log.h"
-#include "game/config/QTableManager.h"
-#include "game/match3/model/QEraseCell.h"
-#include "game/match3/model/QEraseElementFactory.h"
-#include "game/match3/model/QEraseMap.h"
-#include "game/match3/model/QEraseMapData.h"
-
 #include <fmt/format.h>
 
 #include <map>
@@ -15,15 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Log.h"
+#include "game/config/QTableManager.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseElementFactory.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapData.h"
+
 namespace match3test {
 
 // Element rows for the searches: six colours, a normal special, the specials, covers, a frozen
 // ice, a blocking stone and a biscuit target. The message table makes the colour piece answer a
 // double tap and the biscuit hear its neighbours; lines swapped together combine.
 inline void LoadSearchTables() {
-    auto row = [](std::string_view id, std::string_view group, std::string_view layer, std::string_view extra) {
-        return fmt::format(R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": 1{}}})", id,
-                           group, layer, extra.empty() ? "" : ", " + std::string(extra));
+    auto row = [](std::string_view id, std::string_view group, std::string_view layer,
+                  std::string_view extra) {
+        return fmt::format(
+            R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": 1{}}})", id,
+            group, layer, extra.empty() ? "" : ", " + std::string(extra));
     };
     const std::string piece = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1, "can_match": 1)";
     const std::string special = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1)";
@@ -33,12 +35,15 @@ inline void LoadSearchTables() {
         rows += "," + row(std::string("NORMAL_") + colours[i], "NORMAL", "OBJECT",
                           piece + R"(, "erase_color": )" + std::to_string(i + 1));
     rows += "," + row("NORMAL_SPECIAL_A", "NORMAL_SPECIAL", "OBJECT", piece + R"(, "erase_color": 1)");
-    for (const char* name : {"LINE_H", "LINE_V", "BOMB", "COLOR_ERASE"}) rows += "," + row(name, name, "OBJECT", special);
+    for (const char* name : {"LINE_H", "LINE_V", "BOMB", "COLOR_ERASE"})
+        rows += "," + row(name, name, "OBJECT", special);
     rows += "," + row("STONE_L1", "STONE", "OBJECT", R"("explore_block": 2)");
     rows += "," + row("BISCUIT1", "BISCUIT", "OBJECT", R"("can_drop": 2)");
-    rows += "," + row("ICE_1", "ICE", "ICE", R"("frozen": 1, "can_swap": 1, "can_drop": 1, "can_shuffle": 1)");
+    rows +=
+        "," + row("ICE_1", "ICE", "ICE", R"("frozen": 1, "can_swap": 1, "can_drop": 1, "can_shuffle": 1)");
     rows += "," + row("JELLY_L1", "JELLY", "JELLY", R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1)");
-    rows += "," + row("LOCK_CHAIN1", "LOCK_CHAIN", "LOCK_CHAIN", R"("can_swap": 0, "can_shuffle": 0, "can_drop": 0)");
+    rows += "," + row("LOCK_CHAIN1", "LOCK_CHAIN", "LOCK_CHAIN",
+                      R"("can_swap": 0, "can_shuffle": 0, "can_drop": 0)");
     rows += "," + row("FOAM", "FOAM", "FOAM", R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1)");
     rows += "]";
     QTableManager::Instance().FindTable("m3_element")->LoadTable(rows);
@@ -56,11 +61,25 @@ inline void LoadSearchTables() {
 // specials, s a stone, k a biscuit, '.' an empty square, '#' no square. Covers, for the overlay:
 // i ice, j jelly, l lock chain, f foam.
 inline std::string NameOf(char c) {
-    static const std::map<char, std::string> names{
-        {'A', "NORMAL_A"}, {'B', "NORMAL_B"}, {'C', "NORMAL_C"}, {'D', "NORMAL_D"}, {'E', "NORMAL_E"},
-        {'F', "NORMAL_F"}, {'a', "NORMAL_SPECIAL_A"}, {'h', "LINE_H"}, {'v', "LINE_V"}, {'b', "BOMB"},
-        {'c', "COLOR_ERASE"}, {'s', "STONE_L1"}, {'k', "BISCUIT1"}, {'i', "ICE_1"}, {'j', "JELLY_L1"},
-        {'l', "LOCK_CHAIN1"}, {'f', "FOAM"}, {'.', "EMPTY"}, {'#', "NULL"}};
+    static const std::map<char, std::string> names{{'A', "NORMAL_A"},
+                                                   {'B', "NORMAL_B"},
+                                                   {'C', "NORMAL_C"},
+                                                   {'D', "NORMAL_D"},
+                                                   {'E', "NORMAL_E"},
+                                                   {'F', "NORMAL_F"},
+                                                   {'a', "NORMAL_SPECIAL_A"},
+                                                   {'h', "LINE_H"},
+                                                   {'v', "LINE_V"},
+                                                   {'b', "BOMB"},
+                                                   {'c', "COLOR_ERASE"},
+                                                   {'s', "STONE_L1"},
+                                                   {'k', "BISCUIT1"},
+                                                   {'i', "ICE_1"},
+                                                   {'j', "JELLY_L1"},
+                                                   {'l', "LOCK_CHAIN1"},
+                                                   {'f', "FOAM"},
+                                                   {'.', "EMPTY"},
+                                                   {'#', "NULL"}};
     return names.at(c);
 }
 
@@ -127,8 +146,9 @@ inline std::string Dump(const QEraseMap& map) {
             if (cell == nullptr) continue;
             for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l) {
                 const auto& e = cell->Get(static_cast<QElementLayer>(l));
-                if (e) out += fmt::format("({},{}) {} {} #{} at ({},{})\n", x, y, l, EnumName(e->name()), e->id(),
-                                          e->coordinate().x, e->coordinate().y);
+                if (e)
+                    out += fmt::format("({},{}) {} {} #{} at ({},{})\n", x, y, l, EnumName(e->name()),
+                                       e->id(), e->coordinate().x, e->coordinate().y);
             }
         }
     }

@@ -1,11 +1,10 @@
-#include "BoardFixture.h"
+#include <gtest/gtest.h>
 
+#include "BoardFixture.h"
 #include "game/match3/model/QEraseGoal.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +17,8 @@ protected:
         map = match3test::MakeBoard({"AB", "BA"});
     }
 
-    static QEraseMapData Page(std::vector<QEraseMapData::Target> targets, QMapMode mode = QMapMode::MOVE, int limit = 25) {
+    static QEraseMapData Page(std::vector<QEraseMapData::Target> targets, QMapMode mode = QMapMode::MOVE,
+                              int limit = 25) {
         QEraseMapData page = match3test::RecordOf({"AB", "BA"});
         page.targets = std::move(targets);
         page.mode = mode;
@@ -109,7 +109,8 @@ TEST_F(Match3ModelGoal, SubAreasAndResynchronisedFoam) {
 class Match3ModelPlay : public Match3ModelGoal {};
 
 TEST_F(Match3ModelPlay, MovesOfAMovePage) {
-    QEraseRuntimeData play(1, {Page({{"NORMAL_A", 5, false}})}, std::nullopt, nullptr, QGameMode::NORMAL, false);
+    QEraseRuntimeData play(1, {Page({{"NORMAL_A", 5, false}})}, std::nullopt, nullptr, QGameMode::NORMAL,
+                           false);
     int events = 0;
     auto connection = play.MoveChangeEvent.Connect([&] { ++events; });
     play.LoadPage(0, *map);
@@ -160,7 +161,8 @@ TEST_F(Match3ModelPlay, MoveDeltaOnlyOnTheMainPageOfANonCoinLevel) {
 }
 
 TEST_F(Match3ModelPlay, TimePagesAndBonusSteps) {
-    QEraseRuntimeData play(1, {Page({}, QMapMode::TIME, 60)}, std::nullopt, nullptr, QGameMode::NORMAL, false);
+    QEraseRuntimeData play(1, {Page({}, QMapMode::TIME, 60)}, std::nullopt, nullptr, QGameMode::NORMAL,
+                           false);
     play.LoadPage(0, *map);
     struct Case {
         float timeLeft;

@@ -1,11 +1,10 @@
-#include "BoardFixture.h"
-
-#include "game/match3/model/QEraseRandom.h"
-#include "game/match3/rules/QPatternUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "BoardFixture.h"
+#include "game/match3/model/QEraseRandom.h"
+#include "game/match3/rules/QPatternUtil.h"
 
 namespace {
 
@@ -38,7 +37,9 @@ TEST_F(Match3ModelPatternFinder, ShapesByTemplatePriority) {
     const std::vector<ShapeCase> cases{
         {"five in a row", {"AAAAA"}, {P::FIVE_ONE_LINE}, {5}},
         {"five with a perpendicular three at its end grows, keeping its name",
-         {"A....", "A....", "AAAAA"}, {P::FIVE_ONE_LINE}, {7}},
+         {"A....", "A....", "AAAAA"},
+         {P::FIVE_ONE_LINE},
+         {7}},
         {"plus with arms of one", {".A.", "AAA", ".A."}, {P::CROSS_STYLE}, {5}},
         {"L", {"A..", "A..", "AAA"}, {P::L_STYLE}, {5}},
         {"T", {"AAA", ".A.", ".A."}, {P::T_STYLE}, {5}},
@@ -60,7 +61,8 @@ TEST_F(Match3ModelPatternFinder, ShapesByTemplatePriority) {
         // The pieces of the last match carry the current turn, so a second look takes nothing.
         if (!found.empty())
             for (QCoordinate co : found.back().elements)
-                EXPECT_TRUE(QPatternUtil::IsCheckTurnMatch(*map->GetElement(co, QElementLayer::OBJECT))) << c.what;
+                EXPECT_TRUE(QPatternUtil::IsCheckTurnMatch(*map->GetElement(co, QElementLayer::OBJECT)))
+                    << c.what;
     }
 }
 
@@ -183,7 +185,8 @@ TEST_F(Match3ModelPatternFinder, BlastPaths) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> rows(7, std::string(7, '.'));
-        for (QCoordinate b : c.blocking) rows[static_cast<std::size_t>(6 - b.y)][static_cast<std::size_t>(b.x)] = 's';
+        for (QCoordinate b : c.blocking)
+            rows[static_cast<std::size_t>(6 - b.y)][static_cast<std::size_t>(b.x)] = 's';
         auto map = MakeBoard(rows);
         EXPECT_EQ(QPatternUtil::isExploreBlocked({2, 2}, c.target, *map), c.blocked)
             << "to " << c.target.ToString() << " first block " << c.blocking.front().ToString();

@@ -1,19 +1,17 @@
-#include "BoardFixture.h"
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "BoardFixture.h"
+#include "base/Random.h"
+#include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementView.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QPatternUtil.h"
 #include "game/match3/rules/QSwapOverUtil.h"
-#include "game/match3/model/QEraseDefine.h"
-
-#include "base/Random.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
 
 namespace {
 
@@ -223,31 +221,47 @@ std::vector<HintMove> HintsBySwapping(QEraseMap& map) {
         for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) {
             const QCoordinate co(x, y);
             const QEraseCell* cell = map.GetCell(co);
-            if (cell != nullptr && cell->MsgTarget("double_tap", 0) != nullptr) moves.push_back({PatternName::NONE, co, co, {co}, 0});
+            if (cell != nullptr && cell->MsgTarget("double_tap", 0) != nullptr)
+                moves.push_back({PatternName::NONE, co, co, {co}, 0});
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
                 if (!map.IsInArea(t) || !map.CanSwap(co, t)) continue;
                 std::array<QEraseElement*, 2> pq{map.GetElementOrEmpty(co, QElementLayer::OBJECT).get(),
                                                  map.GetElementOrEmpty(t, QElementLayer::OBJECT).get()};
-                const bool combination =
-                    QSwapOverUtil::GetActionName(pq[0]->GetGroupString(), pq[1]->GetGroupString()) != "Default";
+                const bool combination = QSwapOverUtil::GetActionName(pq[0]->GetGroupString(),
+                                                                      pq[1]->GetGroupString()) != "Default";
                 map.SwapElement(co, t);
                 auto pattern = QPatternUtil::FindOneErasePattern(map, std::span<QEraseElement* const>(pq));
                 std::vector<QEraseElement*> pieces;
                 if (pattern)
-                    for (QCoordinate at : pattern->elements) pieces.push_back(map.GetElement(at, QElementLayer::OBJECT).get());
+                    for (QCoordinate at : pattern->elements)
+                        pieces.push_back(map.GetElement(at, QElementLayer::OBJECT).get());
                 map.SwapElement(co, t);
                 if (pattern) {
                     HintMove hint;
                     hint.patternName = pattern->name;
                     for (auto* e : pieces) hint.cos.push_back(e->coordinate());
-                    auto has = [&](QCoordinate c) { return std::find(hint.cos.begin(), hint.cos.end(), c) != hint.cos.end(); };
+                    auto has = [&](QCoordinate c) {
+                        return std::find(hint.cos.begin(), hint.cos.end(), c) != hint.cos.end();
+                    };
                     auto erase = [&](QCoordinate c) {
                         auto it = std::find(hint.cos.begin(), hint.cos.end(), c);
                         if (it != hint.cos.end()) hint.cos.erase(it);
                     };
-                    if (has(co)) hint.from = co; else { hint.cos.push_back(co); hint.to = co; }
-                    if (has(t)) { hint.from = t; erase(t); } else { hint.cos.push_back(t); hint.to = t; erase(hint.from); }
+                    if (has(co))
+                        hint.from = co;
+                    else {
+                        hint.cos.push_back(co);
+                        hint.to = co;
+                    }
+                    if (has(t)) {
+                        hint.from = t;
+                        erase(t);
+                    } else {
+                        hint.cos.push_back(t);
+                        hint.to = t;
+                        erase(hint.from);
+                    }
                     moves.push_back(hint);
                 }
                 if (combination) moves.push_back({PatternName::NONE, co, t, {co, t}, 0});
@@ -258,7 +272,8 @@ std::vector<HintMove> HintsBySwapping(QEraseMap& map) {
 }
 
 std::string Describe(const HintMove& m) {
-    std::string out = fmt::format("{} {}->{} [", static_cast<int>(m.patternName), m.from.ToString(), m.to.ToString());
+    std::string out =
+        fmt::format("{} {}->{} [", static_cast<int>(m.patternName), m.from.ToString(), m.to.ToString());
     for (QCoordinate c : m.cos) out += c.ToString();
     return out + "]";
 }
@@ -296,7 +311,8 @@ TEST_F(Match3ModelSearch, HintSearchEqualsSwappingOnTheBoardDrawForDraw) {
         EXPECT_EQ(Dump(*fast), before) << "seed " << seed;
         EXPECT_EQ(nextFast, nextSlow) << "the board's draws differ, seed " << seed;
         ASSERT_EQ(found.size(), expected.size()) << "seed " << seed;
-        for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(Describe(*found[i]), Describe(expected[i])) << "seed " << seed;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(Describe(*found[i]), Describe(expected[i])) << "seed " << seed;
     }
 }
 

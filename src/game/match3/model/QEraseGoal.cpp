@@ -21,12 +21,17 @@ int Scaled(int current, float factor) { return static_cast<int>(static_cast<floa
 // number, jam and grass for less of what is still missing.
 int ProgressDone(const QLevelTargetData& t) {
     switch (t.target) {
-        case QLvTarget::JAM: return t.totalNeed - (t.totalNeed - t.current) / 2;
-        case QLvTarget::SPECIAL_GRASS: return t.totalNeed - (t.totalNeed - t.current) / 4;
+        case QLvTarget::JAM:
+            return t.totalNeed - (t.totalNeed - t.current) / 2;
+        case QLvTarget::SPECIAL_GRASS:
+            return t.totalNeed - (t.totalNeed - t.current) / 4;
         case QLvTarget::BREAD:
-        case QLvTarget::BUTTON: return Scaled(t.current, 1.3f);
-        case QLvTarget::ICE: return Scaled(t.current, 1.2f);
-        default: return t.current;
+        case QLvTarget::BUTTON:
+            return Scaled(t.current, 1.3f);
+        case QLvTarget::ICE:
+            return Scaled(t.current, 1.2f);
+        default:
+            return t.current;
     }
 }
 

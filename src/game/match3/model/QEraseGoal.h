@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/types/QElementName.h"
 #include "game/core/types/QLvTarget.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QLevelTargetData.h"
-
-#include <vector>
 
 class QEraseMap;
 

@@ -2,6 +2,9 @@
 // has any move, the reshuffle that guarantees one, and the hint moves with their scores. The
 // searches try swaps on the live board and undo them, so they leave it as they found it.
 
+#include <algorithm>
+#include <array>
+
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/match3/model/QEraseCell.h"
@@ -15,9 +18,6 @@
 #include "game/match3/rules/QPatternUtil.h"
 #include "game/match3/rules/QSwapOverUtil.h"
 #include "game/match3/rules/QTargetHelper.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -70,7 +70,8 @@ using Stack = std::array<QEraseElementPtr, kLastMovedLayer + 1>;
 bool QEraseMap::CanSwap(QCoordinate a, QCoordinate b) const {
     // Every test but one looks at a single square; the searches keep those answers per square.
     if (!IsInArea(a) || !IsInArea(b)) return false;
-    if (!QEraseSearchCache::CanSwapSquare(*this, a) || !QEraseSearchCache::CanSwapSquare(*this, b)) return false;
+    if (!QEraseSearchCache::CanSwapSquare(*this, a) || !QEraseSearchCache::CanSwapSquare(*this, b))
+        return false;
     return !(IsEmptyObject(*GetCell(a)->GetOrEmpty(QElementLayer::OBJECT)) &&
              IsEmptyObject(*GetCell(b)->GetOrEmpty(QElementLayer::OBJECT)));
 }
@@ -131,7 +132,8 @@ bool QEraseMap::CheckAndShuffle(bool force) {
             if (element != nullptr) SetElement(co, element, true);
     };
     auto clear = [&](QCoordinate co) {
-        for (int l = kFirstMovedLayer; l <= kLastMovedLayer; ++l) RemoveElement(co, static_cast<QElementLayer>(l));
+        for (int l = kFirstMovedLayer; l <= kLastMovedLayer; ++l)
+            RemoveElement(co, static_cast<QElementLayer>(l));
     };
     auto clearAll = [&] {
         for (QCoordinate co : positions) clear(co);
@@ -152,7 +154,8 @@ bool QEraseMap::CheckAndShuffle(bool force) {
             const QCoordinate co = positions[static_cast<std::size_t>(i)];
             place(co, working[static_cast<std::size_t>(i)]);
             // Trade a stack that completes a match for a later one, so no match is ready at start.
-            for (int tries = 0; tries < kShuffleRetries && i != last && QPatternUtil::FindEasyPattern(*this, co, true);
+            for (int tries = 0;
+                 tries < kShuffleRetries && i != last && QPatternUtil::FindEasyPattern(*this, co, true);
                  ++tries) {
                 const int k = QEraseRandom::Range(i + 1, last);
                 std::swap(working[static_cast<std::size_t>(i)], working[static_cast<std::size_t>(k)]);
@@ -164,7 +167,8 @@ bool QEraseMap::CheckAndShuffle(bool force) {
         if (round > kShuffleRounds) {
             base::Log::Errorf("shuffleRound = {}", round);
             clearAll();
-            for (int i = 0; i < count; ++i) place(positions[static_cast<std::size_t>(i)], lifted[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < count; ++i)
+                place(positions[static_cast<std::size_t>(i)], lifted[static_cast<std::size_t>(i)]);
             return false;
         }
         clearAll();
@@ -176,7 +180,8 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
     QEraseSearchCache cache(*this);
     bool readyMatch = false;
     for (int x = areaXBegin(); x <= areaXEnd() && !readyMatch; ++x)
-        for (int y = areaYBegin(); y <= areaYEnd() && !readyMatch; ++y) readyMatch = cache.HasEasyPattern({x, y});
+        for (int y = areaYBegin(); y <= areaYEnd() && !readyMatch; ++y)
+            readyMatch = cache.HasEasyPattern({x, y});
     for (int x = areaXBegin(); x <= areaXEnd(); ++x) {
         for (int y = areaYBegin(); y <= areaYEnd(); ++y) {
             const QCoordinate co(x, y);
@@ -207,16 +212,19 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                         for (QCoordinate& at : matched) at = at == co ? t : at == t ? co : at;
                     }
                 } else {
-                    std::array<QEraseElement*, 2> swapped{GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),
-                                                          GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
+                    std::array<QEraseElement*, 2> swapped{
+                        GetCell(co)->GetOrEmpty(QElementLayer::OBJECT).get(),
+                        GetCell(t)->GetOrEmpty(QElementLayer::OBJECT).get()};
                     SwapElement(co, t);
-                    auto pattern = QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
+                    auto pattern =
+                        QPatternUtil::FindOneErasePattern(*this, std::span<QEraseElement* const>(swapped));
                     if (pattern) name = pattern->name;
                     std::vector<QEraseElement*> pieces;
                     if (pattern) {
                         for (QCoordinate at : pattern->elements)
                             if (const QEraseCell* c = GetCell(at))
-                                if (QEraseElement* e = c->Get(QElementLayer::OBJECT).get()) pieces.push_back(e);
+                                if (QEraseElement* e = c->Get(QElementLayer::OBJECT).get())
+                                    pieces.push_back(e);
                     }
                     SwapElement(co, t);
                     cache.Refresh(co);
@@ -276,7 +284,8 @@ std::shared_ptr<HintMove> QEraseMap::GetOneMoveInPosibleMove(std::vector<std::sh
                 const QEraseCell* cell = GetCell(co);
                 if (cell == nullptr) continue;
                 QEraseElement* e = cell->Get(layer).get();
-                if (e == nullptr || cell->MsgTarget(QEraseDefine::MSG_NEIGHBOR_NOTIFY, e->color()) != e) continue;
+                if (e == nullptr || cell->MsgTarget(QEraseDefine::MSG_NEIGHBOR_NOTIFY, e->color()) != e)
+                    continue;
                 bool counts = false;
                 if (target.target == QLvTarget::MOUSE) {
                     const auto* hole = dynamic_cast<const QEraseMouseHoleElement*>(e);
@@ -295,20 +304,26 @@ std::shared_ptr<HintMove> QEraseMap::GetOneMoveInPosibleMove(std::vector<std::sh
 
     auto patternBonus = [&](const HintMove& move, int score) {
         switch (move.patternName) {
-            case PatternName::FIVE_ONE_LINE: return score + 6000;
+            case PatternName::FIVE_ONE_LINE:
+                return score + 6000;
             case PatternName::L_STYLE:
             case PatternName::T_STYLE:
-            case PatternName::CROSS_STYLE: return score + 5500;
+            case PatternName::CROSS_STYLE:
+                return score + 5500;
             case PatternName::FOUR_ONE_LINE_H:
             case PatternName::FOUR_ONE_LINE_V:
-            case PatternName::SQUARE: return score + 5000;
-            case PatternName::THREE: return score + 1000;
-            default: break;
+            case PatternName::SQUARE:
+                return score + 5000;
+            case PatternName::THREE:
+                return score + 1000;
+            default:
+                break;
         }
         if (move.patternName != PatternName::NONE || move.cos.size() < 2) return score;
         const auto e1 = GetElement(move.cos[0], QElementLayer::OBJECT);
         const auto e2 = GetElement(move.cos[1], QElementLayer::OBJECT);
-        if (e1 && e2 && QEraseDefine::IsSpecialElement(e1->name()) && QEraseDefine::IsSpecialElement(e2->name()))
+        if (e1 && e2 && QEraseDefine::IsSpecialElement(e1->name()) &&
+            QEraseDefine::IsSpecialElement(e2->name()))
             return score + 10000;
         for (const auto& e : {e1, e2}) {
             if (!e) continue;
@@ -324,7 +339,8 @@ std::shared_ptr<HintMove> QEraseMap::GetOneMoveInPosibleMove(std::vector<std::sh
     std::stable_sort(allMoves.begin(), allMoves.end(),
                      [](const auto& a, const auto& b) { return a->weight > b->weight; });
     const auto best = allMoves.front()->weight;
-    const auto ties = std::count_if(allMoves.begin(), allMoves.end(), [&](const auto& m) { return m->weight == best; });
+    const auto ties =
+        std::count_if(allMoves.begin(), allMoves.end(), [&](const auto& m) { return m->weight == best; });
     // Ties go to the engine's source, never the board's: a hint must not change a replay.
     const int index = base::Random::Shared().Range(0, static_cast<int>(ties));
     return allMoves[static_cast<std::size_t>(index)];

@@ -1,12 +1,12 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Clocks.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/rules/QEraseFlow.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -18,8 +18,13 @@ QEraseRuntimeData::QEraseRuntimeData(int levelId_, std::vector<QEraseMapData> ma
                                      std::optional<std::vector<BoosterItem>> usedItems_,
                                      std::shared_ptr<QEraseMapExtraData> extraMapData_, QGameMode gameMode_,
                                      bool isEditor_)
-    : IsEditor(isEditor_), gameMode(gameMode_), mapDatas(std::move(mapDatas_)), introGiven(mapDatas.size(), false),
-      extraMapData(std::move(extraMapData_)), levelId(levelId_), boosterItems(std::move(usedItems_)) {
+    : IsEditor(isEditor_),
+      gameMode(gameMode_),
+      mapDatas(std::move(mapDatas_)),
+      introGiven(mapDatas.size(), false),
+      extraMapData(std::move(extraMapData_)),
+      levelId(levelId_),
+      boosterItems(std::move(usedItems_)) {
     if (boosterItems) {
         usedItems.emplace();
         for (const auto& item : *boosterItems) usedItems->push_back(item.booster);
@@ -27,7 +32,9 @@ QEraseRuntimeData::QEraseRuntimeData(int levelId_, std::vector<QEraseMapData> ma
     }
 }
 
-bool QEraseRuntimeData::isUnlimitedMove() const { return extraMapData != nullptr && extraMapData->isUnlimitedMove(); }
+bool QEraseRuntimeData::isUnlimitedMove() const {
+    return extraMapData != nullptr && extraMapData->isUnlimitedMove();
+}
 
 void QEraseRuntimeData::LoadPage(int p, const QEraseMap& map) {
     if (p < 0 || p >= totalPage()) return;
@@ -150,7 +157,9 @@ void QEraseRuntimeData::IncreaseBonus(QElementName elementName) {
     EraseStatisticsData.bonusReward += QEraseDefine::MagicToCoin(elementName);
 }
 
-void QEraseRuntimeData::IncreaseEnergyBonus() { EraseStatisticsData.bonusReward += QEraseDefine::EnergyToCoin(); }
+void QEraseRuntimeData::IncreaseEnergyBonus() {
+    EraseStatisticsData.bonusReward += QEraseDefine::EnergyToCoin();
+}
 
 void QEraseRuntimeData::IncreaseSpecial(int n, bool isBounseTime) {
     if (isBounseTime)
@@ -174,7 +183,8 @@ bool QEraseRuntimeData::IncreaseForEvent(QElementName name, bool isErase) {
 }
 
 bool QEraseRuntimeData::hasSubscriptElement() const {
-    return extraMapData != nullptr && extraMapData->subscriptItemId() > 0 && extraMapData->subscriptPercent() > 0;
+    return extraMapData != nullptr && extraMapData->subscriptItemId() > 0 &&
+           extraMapData->subscriptPercent() > 0;
 }
 
 bool QEraseRuntimeData::OnOperate() {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/EnumNames.h"
 #include "base/Signal.h"
 #include "game/core/types/QElementName.h"
@@ -10,11 +15,6 @@
 #include "game/match3/model/QEraseGoal.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseStatistics.h"
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 class QEraseFlow;
 class QEraseMap;
@@ -31,7 +31,8 @@ public:
     // Seconds of a timed page that make one bonus step.
     static constexpr int Bonus_Time_Scale = 3;
 
-    QEraseRuntimeData(int levelId, std::vector<QEraseMapData> mapDatas, std::optional<std::vector<BoosterItem>> usedItems,
+    QEraseRuntimeData(int levelId, std::vector<QEraseMapData> mapDatas,
+                      std::optional<std::vector<BoosterItem>> usedItems,
                       std::shared_ptr<QEraseMapExtraData> extraMapData, QGameMode gameMode, bool isEditor);
 
     // Raised after every change of moves or time and after a page load.

@@ -1,5 +1,7 @@
 #include "game/match3/model/QEraseSearchCache.h"
 
+#include <algorithm>
+
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
@@ -9,8 +11,6 @@
 #include "game/match3/rules/QMsgUtil.h"
 #include "game/match3/rules/QPatternUtil.h"
 #include "game/match3/rules/QSwapOverUtil.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -73,7 +73,10 @@ void QEraseSearchCache::SwapStorage(Storage& storage) {
 QEraseSearchCache::~QEraseSearchCache() { SwapStorage(SharedStorage()); }
 
 QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
-    : _map(map), _x0(map.areaXBegin()), _y0(map.areaYBegin()), _w(std::max(0, map.areaXEnd() - _x0 + 1)),
+    : _map(map),
+      _x0(map.areaXBegin()),
+      _y0(map.areaYBegin()),
+      _w(std::max(0, map.areaXEnd() - _x0 + 1)),
       _h(std::max(0, map.areaYEnd() - _y0 + 1)) {
     SwapStorage(SharedStorage());
     _squares.assign(static_cast<std::size_t>(_w) * static_cast<std::size_t>(_h), Square{});
@@ -91,12 +94,15 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     const auto& patterns = QPatternUtil::Patterns();
     for (std::size_t t = 0; t < patterns.size() && t < _patternSteps.size(); ++t) {
         _patternSteps[t].count = std::min(patterns[t].offsets.size(), _patternSteps[t].steps.size());
-        for (std::size_t k = 0; k < _patternSteps[t].count; ++k) _patternSteps[t].steps[k] = step(patterns[t].offsets[k]);
+        for (std::size_t k = 0; k < _patternSteps[t].count; ++k)
+            _patternSteps[t].steps[k] = step(patterns[t].offsets[k]);
     }
     const auto& extensions = QPatternUtil::ExtensionPatterns();
     for (std::size_t e = 0; e < extensions.size() && e < _extensionSteps.size(); ++e)
-        for (std::size_t k = 0; k < 2 && k < extensions[e].size(); ++k) _extensionSteps[e][k] = step(extensions[e][k]);
-    for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d) _dirSteps[d] = step(QCoordinate::zero + QEraseDefine::ALL_DIRS[d]);
+        for (std::size_t k = 0; k < 2 && k < extensions[e].size(); ++k)
+            _extensionSteps[e][k] = step(extensions[e][k]);
+    for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d)
+        _dirSteps[d] = step(QCoordinate::zero + QEraseDefine::ALL_DIRS[d]);
 }
 
 int QEraseSearchCache::Index(QCoordinate co) const {
@@ -118,12 +124,15 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     _linkAt[static_cast<std::size_t>(Padded(co))] = kNoKey;
     if (cell == nullptr) return;
     std::array<QEraseElement*, QEraseCell::LAYER_COUNT> layers{};
-    for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l) layers[static_cast<std::size_t>(l)] = cell->Get(static_cast<QElementLayer>(l)).get();
+    for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l)
+        layers[static_cast<std::size_t>(l)] = cell->Get(static_cast<QElementLayer>(l)).get();
     QEraseElement* piece = layers[static_cast<std::size_t>(QElementLayer::OBJECT)];
     const bool pieceFrozen = piece != nullptr && piece->isActive() && piece->forzen();
     square.piece = piece;
     square.colourKey = ColourKey(piece);
-    const int probeKey = piece != nullptr && piece->shape() == QCellShape::CENTER && piece->canMatch() ? square.colourKey : kNoKey;
+    const int probeKey = piece != nullptr && piece->shape() == QCellShape::CENTER && piece->canMatch()
+                             ? square.colourKey
+                             : kNoKey;
     const int linkKey = probeKey != kNoKey && IsSettledPiece(*piece) ? probeKey : kNoKey;
     square.pieceKey = pieceFrozen ? kNoKey : probeKey;
     square.key = cell->isFrozen() ? kNoKey : probeKey;
@@ -136,7 +145,8 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
         if (e != nullptr && e->isActive() && e->forzen()) square.frozenBelow = true;
     }
     square.plain = true;
-    for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l < static_cast<int>(QElementLayer::OBJECT); ++l)
+    for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l < static_cast<int>(QElementLayer::OBJECT);
+         ++l)
         if (layers[static_cast<std::size_t>(l)] != nullptr) square.plain = false;
     square.exists = true;
     square.swappable = CanSwapSquare(_map, co);
@@ -163,8 +173,9 @@ bool QEraseSearchCache::Probe(int i) const {
     // The ten quick shapes of the match finder: the six threes through the square and the four
     // squares that hold it. Each holds a side neighbour.
     if (!(left || right || top || bottom)) return false;
-    return (top && (same(2 * up) || bottom)) || (bottom && same(-2 * up)) || (right && (same(2 * across) || left)) ||
-           (left && same(-2 * across)) || (right && top && same(across + up)) || (left && top && same(-across + up)) ||
+    return (top && (same(2 * up) || bottom)) || (bottom && same(-2 * up)) ||
+           (right && (same(2 * across) || left)) || (left && same(-2 * across)) ||
+           (right && top && same(across + up)) || (left && top && same(-across + up)) ||
            (bottom && right && same(across - up)) || (left && bottom && same(-across - up));
 }
 
@@ -192,7 +203,8 @@ bool QEraseSearchCache::CanSwapSquare(const QEraseMap& map, QCoordinate co) {
     if (cell == nullptr || !cell->canSwap() || cell->IsSwapping() || cell->IsBlocked()) return false;
     const QEraseElement& e = *cell->GetOrEmpty(QElementLayer::OBJECT);
     // An empty square that a piece is on its way to is not a hole to swap into.
-    if (e.name() == QElementName::EMPTY && map.GetDropState(co) == QEraseMap::QCellDropState::FREE) return false;
+    if (e.name() == QElementName::EMPTY && map.GetDropState(co) == QEraseMap::QCellDropState::FREE)
+        return false;
     if (e.view != nullptr && (e.view->isPlaySwapAnimation() || e.view->isPlayBounceAnimation())) return false;
     if (e.GetCommonValue(Key::FALLING) > 0) return false;
     return !e.dropInfo().hasMove() && e.GetCommonValue(Key::MATCHING) == 0;
@@ -213,7 +225,8 @@ bool QEraseSearchCache::IsSpecialCombination(QCoordinate a, QCoordinate b) {
     if (gp < 0 || gq < 0 || gp >= kGroups || gq >= kGroups) {
         const QEraseElement& p = *_map.GetCell(a)->GetOrEmpty(QElementLayer::OBJECT);
         const QEraseElement& q = *_map.GetCell(b)->GetOrEmpty(QElementLayer::OBJECT);
-        return QSwapOverUtil::GetActionName(p.GetGroupString(), q.GetGroupString()) != QSwapOverUtil::DEFAULT_ACTION;
+        return QSwapOverUtil::GetActionName(p.GetGroupString(), q.GetGroupString()) !=
+               QSwapOverUtil::DEFAULT_ACTION;
     }
     std::int8_t& verdict = _combination[static_cast<std::size_t>(gp * kGroups + gq)];
     if (verdict == 0) {
@@ -229,7 +242,8 @@ bool QEraseSearchCache::HasDoubleTap(QCoordinate co) const {
     return i >= 0 && _squares[static_cast<std::size_t>(i)].doubleTap;
 }
 
-bool QEraseSearchCache::DoubleTapOf(const QEraseCell& cell, const std::array<QEraseElement*, QEraseCell::LAYER_COUNT>& layers) {
+bool QEraseSearchCache::DoubleTapOf(const QEraseCell& cell,
+                                    const std::array<QEraseElement*, QEraseCell::LAYER_COUNT>& layers) {
     // The cell's own walk, with the table's verdict remembered per group: from layer 0 down, the
     // first element that does not let the message pass decides.
     for (const QEraseElement* e : layers) {
@@ -274,7 +288,8 @@ bool QEraseSearchCache::LinkedGroup(QCoordinate start, const QEraseElement* piec
         stack.pop_back();
         ++pops;
         for (int step : _dirSteps) {
-            for (int i = from + step; _linkAt[static_cast<std::size_t>(i)] == baseKey && _markAt[static_cast<std::size_t>(i)] != turn;
+            for (int i = from + step; _linkAt[static_cast<std::size_t>(i)] == baseKey &&
+                                      _markAt[static_cast<std::size_t>(i)] != turn;
                  i += step) {
                 _markAt[static_cast<std::size_t>(i)] = turn;
                 group.push_back(i);
@@ -345,7 +360,8 @@ const QEraseSearchCache::PairInfo& QEraseSearchCache::Pair(QCoordinate a, QCoord
     return info;
 }
 
-PatternName QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b, std::vector<QCoordinate>& cells) {
+PatternName QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoordinate b,
+                                                            std::vector<QCoordinate>& cells) {
     const Square& sa = _squares[static_cast<std::size_t>(Index(a))];
     const Square& sb = _squares[static_cast<std::size_t>(Index(b))];
     // The search from the other square of a swap floods the same two groups in the other order
@@ -369,7 +385,9 @@ PatternName QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoor
         const int g = replay ? result.groupCount - 1 - k : k;
         const auto name = result.names[static_cast<std::size_t>(g)];
         if (name == PatternName::NONE) continue;
-        if (best < 0 || static_cast<int>(name) < static_cast<int>(result.names[static_cast<std::size_t>(best)])) best = g;
+        if (best < 0 ||
+            static_cast<int>(name) < static_cast<int>(result.names[static_cast<std::size_t>(best)]))
+            best = g;
     }
     cells.clear();
     if (best < 0) return PatternName::NONE;
@@ -405,9 +423,12 @@ void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result)
     // The piece from a now lies at b, and the other way round; the finder starts from them in
     // that order.
     std::array<std::vector<int>*, 2> groups{};
-    if (LinkedGroup(b, sa.piece, sa.colourKey, _groups[0])) groups[static_cast<std::size_t>(result.groupCount++)] = &_groups[0];
+    if (LinkedGroup(b, sa.piece, sa.colourKey, _groups[0]))
+        groups[static_cast<std::size_t>(result.groupCount++)] = &_groups[0];
     if (LinkedGroup(a, sb.piece, sb.colourKey, _groups[static_cast<std::size_t>(result.groupCount)]))
-        groups[static_cast<std::size_t>(result.groupCount)] = &_groups[static_cast<std::size_t>(result.groupCount)], ++result.groupCount;
+        groups[static_cast<std::size_t>(result.groupCount)] =
+            &_groups[static_cast<std::size_t>(result.groupCount)],
+        ++result.groupCount;
 
     std::vector<int>& set = _set;
     for (int g = 0; g < result.groupCount; ++g) {
@@ -422,7 +443,9 @@ void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result)
             const int first = _patternSteps[t].steps[0];
             for (int base : group) {
                 // Most bases fail on the template's first cell; the full test follows only if not.
-                if (_linkAt[static_cast<std::size_t>(base + first)] != key || !MatchAfterSwap(base, t, key, set)) continue;
+                if (_linkAt[static_cast<std::size_t>(base + first)] != key ||
+                    !MatchAfterSwap(base, t, key, set))
+                    continue;
                 const QEraseElement* operated = nullptr;
                 const QEraseElement* landed = nullptr;
                 int candidate = -1;
@@ -443,7 +466,8 @@ void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result)
                     result.draws += static_cast<int>(set.size());
                 }
                 // The first match of the smallest shape number wins, as after a stable sort.
-                if (bestName == PatternName::NONE || static_cast<int>(patterns[t].name) < static_cast<int>(bestName)) {
+                if (bestName == PatternName::NONE ||
+                    static_cast<int>(patterns[t].name) < static_cast<int>(bestName)) {
                     bestName = patterns[t].name;
                     result.cells[static_cast<std::size_t>(g)].assign(set.begin(), set.end());
                 }

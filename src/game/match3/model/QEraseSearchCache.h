@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/core/types/QElementGroup.h"
-#include "game/match3/model/QCoordinate.h"
-#include "game/match3/rules/QErasePattern.h"
-#include "game/match3/rules/QPatternUtil.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "game/core/types/QElementGroup.h"
+#include "game/match3/model/QCoordinate.h"
+#include "game/match3/rules/QErasePattern.h"
+#include "game/match3/rules/QPatternUtil.h"
 
 class QEraseCell;
 class QEraseElement;
@@ -70,7 +70,7 @@ private:
         int pieceKey = kNone;  // the same for the piece alone, wherever it lies
         int linkKey = kNone;   // as key, for a match: the piece is also settled and not being cleared
         int pieceLinkKey = kNone;
-        int colourKey = kNone;  // the piece's colour and family whatever else holds
+        int colourKey = kNone;     // the piece's colour and family whatever else holds
         bool frozenBelow = false;  // layers 0, 8 or 9 freeze the square whatever piece is on it
         bool plain = false;
         bool exists = false;
@@ -137,6 +137,6 @@ private:
     SwapResult _unpairedResult;
     int _generation = 0;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
-    std::array<std::int8_t, kGroups> _doubleTap{};               // 0 unknown, 1 pass, 2 ignore, 3 deal
+    std::array<std::int8_t, kGroups> _doubleTap{};              // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;
 };

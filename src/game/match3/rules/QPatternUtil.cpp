@@ -1,12 +1,12 @@
 #include "game/match3/rules/QPatternUtil.h"
 
+#include <algorithm>
+
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseRandom.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -54,9 +54,12 @@ const std::vector<QPatternUtil::PatternSet>& QPatternUtil::Patterns() {
 
 const std::vector<QPatternUtil::PatternSet>& QPatternUtil::EasyPatterns() {
     static const std::vector<PatternSet> patterns{
-        {PatternName::THREE, {{0, 1}, {0, 2}}, false},   {PatternName::THREE, {{0, -1}, {0, 1}}, false},
-        {PatternName::THREE, {{0, -1}, {0, -2}}, false}, {PatternName::THREE, {{1, 0}, {2, 0}}, false},
-        {PatternName::THREE, {{-1, 0}, {1, 0}}, false},  {PatternName::THREE, {{-1, 0}, {-2, 0}}, false},
+        {PatternName::THREE, {{0, 1}, {0, 2}}, false},
+        {PatternName::THREE, {{0, -1}, {0, 1}}, false},
+        {PatternName::THREE, {{0, -1}, {0, -2}}, false},
+        {PatternName::THREE, {{1, 0}, {2, 0}}, false},
+        {PatternName::THREE, {{-1, 0}, {1, 0}}, false},
+        {PatternName::THREE, {{-1, 0}, {-2, 0}}, false},
         {PatternName::SQUARE, {{1, 0}, {0, 1}, {1, 1}}, false},
         {PatternName::SQUARE, {{-1, 0}, {0, 1}, {-1, 1}}, false},
         {PatternName::SQUARE, {{0, -1}, {1, -1}, {1, 0}}, false},
@@ -94,11 +97,14 @@ bool QPatternUtil::IsCheckTurnMatch(const QEraseElement& e) {
     return e.GetCommonValue(Key::PARTTEN_CHECK_TURN) == _checkTurn;
 }
 
-void QPatternUtil::ApplyCheckTurnMatch(QEraseElement& e) { e.SetCommonValue(Key::PARTTEN_CHECK_TURN, _checkTurn); }
+void QPatternUtil::ApplyCheckTurnMatch(QEraseElement& e) {
+    e.SetCommonValue(Key::PARTTEN_CHECK_TURN, _checkTurn);
+}
 
 void QPatternUtil::ClearCheckTurnMatch(QEraseElement& e) { e.SetCommonValue(Key::PARTTEN_CHECK_TURN, 0); }
 
-bool QPatternUtil::CanElementBeLinked(const QEraseMap& map, QCoordinate coordinate, const QEraseElement& baseElement) {
+bool QPatternUtil::CanElementBeLinked(const QEraseMap& map, QCoordinate coordinate,
+                                      const QEraseElement& baseElement) {
     const QEraseCell* cell = map.GetCell(coordinate);
     if (cell == nullptr || cell->isFrozen()) return false;
     const QEraseElement* e = ObjectAt(cell);
@@ -111,7 +117,8 @@ bool QPatternUtil::CanElementBeLinked(const QEraseMap& map, QCoordinate coordina
     return e->GetCommonValue(Key::FALLING) == 0 && e->GetCommonValue(Key::MATCHING) == 0;
 }
 
-std::optional<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QEraseMap& map, QEraseElement* eleBase) {
+std::optional<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QEraseMap& map,
+                                                                    QEraseElement* eleBase) {
     if (eleBase == nullptr || IsCheckTurnMatch(*eleBase) || eleBase->GetCommonValue(Key::MATCHING) != 0 ||
         eleBase->GetCommonValue(Key::FALLING) != 0)
         return std::nullopt;
@@ -124,7 +131,8 @@ std::optional<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QErase
         ++pops;
         for (QDirection dir : QEraseDefine::ALL_DIRS) {
             // A walk takes the whole straight run, not just the neighbour.
-            for (QCoordinate co = from + dir; map.IsInArea(co) && CanElementBeLinked(map, co, *eleBase); co = co + dir) {
+            for (QCoordinate co = from + dir; map.IsInArea(co) && CanElementBeLinked(map, co, *eleBase);
+                 co = co + dir) {
                 QEraseElement* piece = ObjectAt(map.GetCell(co));
                 ApplyCheckTurnMatch(*piece);
                 group.push_back(piece);
@@ -136,8 +144,8 @@ std::optional<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QErase
     return group;
 }
 
-std::vector<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QEraseMap& map,
-                                                                  std::optional<std::span<QEraseElement* const>> eleBase) {
+std::vector<QPatternUtil::Group> QPatternUtil::FindLinkedElements(
+    const QEraseMap& map, std::optional<std::span<QEraseElement* const>> eleBase) {
     IncreateTurn();
     std::vector<Group> groups;
     auto collect = [&](QEraseElement* piece) {
@@ -152,7 +160,8 @@ std::vector<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QEraseMa
     return groups;
 }
 
-void QPatternUtil::GrowByExtensions(const QEraseMap& map, const QEraseElement& e, std::vector<QEraseElement*>& set) {
+void QPatternUtil::GrowByExtensions(const QEraseMap& map, const QEraseElement& e,
+                                    std::vector<QEraseElement*>& set) {
     std::vector<QEraseElement*> stack;
     // Pieces already in the set count as linkable: they are not marked until the pattern is built.
     auto linkable = [&](QCoordinate co, QEraseElement*& piece) {
@@ -194,7 +203,8 @@ QCoordinate QPatternUtil::ChooseCenter(const QEraseMap& map, const QEraseElement
     return candidate != nullptr ? candidate->coordinate() : e.coordinate();
 }
 
-std::optional<QErasePattern> QPatternUtil::MatchPattern(const QEraseMap& map, QEraseElement& e, const PatternSet& p) {
+std::optional<QErasePattern> QPatternUtil::MatchPattern(const QEraseMap& map, QEraseElement& e,
+                                                        const PatternSet& p) {
     if (IsCheckTurnMatch(e)) return std::nullopt;
     // Most tries fail on the first cells, so the set is built only once the template fits.
     for (QCoordinate offset : p.offsets) {
@@ -222,8 +232,8 @@ std::optional<QErasePattern> QPatternUtil::MatchPattern(const QEraseMap& map, QE
     return pattern;
 }
 
-std::vector<QErasePattern> QPatternUtil::FindErasePatterns(const QEraseMap& map,
-                                                           std::optional<std::span<QEraseElement* const>> eleBase) {
+std::vector<QErasePattern> QPatternUtil::FindErasePatterns(
+    const QEraseMap& map, std::optional<std::span<QEraseElement* const>> eleBase) {
     std::vector<QErasePattern> found;
     for (const Group& group : FindLinkedElements(map, eleBase)) {
         IncreateTurn();
@@ -236,8 +246,8 @@ std::vector<QErasePattern> QPatternUtil::FindErasePatterns(const QEraseMap& map,
     return found;
 }
 
-std::optional<QErasePattern> QPatternUtil::FindOneErasePattern(const QEraseMap& map,
-                                                               std::optional<std::span<QEraseElement* const>> eleBase) {
+std::optional<QErasePattern> QPatternUtil::FindOneErasePattern(
+    const QEraseMap& map, std::optional<std::span<QEraseElement* const>> eleBase) {
     std::vector<QErasePattern> found = FindErasePatterns(map, eleBase);
     if (found.empty()) return std::nullopt;
     std::stable_sort(found.begin(), found.end(), [](const QErasePattern& a, const QErasePattern& b) {
@@ -263,8 +273,8 @@ SquareView ViewOf(const QEraseMap& map, QCoordinate co) {
 
 // The quick probe at co over a view of the board.
 template <typename View>
-std::optional<QErasePattern> EasyPatternOver(const QEraseMap& map, QCoordinate co, bool considerSubArea, const View& view,
-                                             bool wantCells) {
+std::optional<QErasePattern> EasyPatternOver(const QEraseMap& map, QCoordinate co, bool considerSubArea,
+                                             const View& view, bool wantCells) {
     const SquareView base = view(co);
     if (!base.exists || base.frozen) return std::nullopt;
     const QEraseElement* p = base.piece;
@@ -301,8 +311,10 @@ std::optional<QErasePattern> EasyPatternOver(const QEraseMap& map, QCoordinate c
 
 }  // namespace
 
-std::optional<QErasePattern> QPatternUtil::FindEasyPattern(const QEraseMap& map, QCoordinate co, bool considerSubArea) {
-    return EasyPatternOver(map, co, considerSubArea, [&](QCoordinate at) { return ViewOf(map, at); }, true);
+std::optional<QErasePattern> QPatternUtil::FindEasyPattern(const QEraseMap& map, QCoordinate co,
+                                                           bool considerSubArea) {
+    return EasyPatternOver(
+        map, co, considerSubArea, [&](QCoordinate at) { return ViewOf(map, at); }, true);
 }
 
 bool QPatternUtil::isExploreBlocked(QCoordinate center, QCoordinate checkPoint, const QEraseMap& map) {
@@ -315,7 +327,10 @@ bool QPatternUtil::isExploreBlocked(QCoordinate center, QCoordinate checkPoint, 
     };
     if (dx == 0 || dy == 0) {
         // The first blocking cell is hit itself but shields what lies behind it.
-        QDirection dir = dx > 0 ? QDirection::RIGHT : dx < 0 ? QDirection::LEFT : dy > 0 ? QDirection::TOP : QDirection::BOTTOM;
+        QDirection dir = dx > 0   ? QDirection::RIGHT
+                         : dx < 0 ? QDirection::LEFT
+                         : dy > 0 ? QDirection::TOP
+                                  : QDirection::BOTTOM;
         const int steps = std::abs(dx) + std::abs(dy);
         QCoordinate co = center;
         for (int i = 1; i <= steps; ++i) {

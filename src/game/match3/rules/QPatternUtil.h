@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/match3/model/QCoordinate.h"
-#include "game/match3/model/QEraseEnums.h"
-#include "game/match3/rules/QErasePattern.h"
-
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "game/match3/model/QCoordinate.h"
+#include "game/match3/model/QEraseEnums.h"
+#include "game/match3/rules/QErasePattern.h"
 
 class QEraseElement;
 class QEraseMap;
@@ -46,14 +46,16 @@ public:
 
     // Whether the piece at coordinate may join a match of baseElement: an unvisited, matchable,
     // settled OBJECT piece of the same colour and group family on a cell that is not frozen.
-    static bool CanElementBeLinked(const QEraseMap& map, QCoordinate coordinate, const QEraseElement& baseElement);
+    static bool CanElementBeLinked(const QEraseMap& map, QCoordinate coordinate,
+                                   const QEraseElement& baseElement);
     // The group grown from one piece; none when it holds fewer than three pieces. Runs in the
     // current check turn.
     static std::optional<Group> FindLinkedElements(const QEraseMap& map, QEraseElement* eleBase);
     // The groups of the given pieces in a new check turn, or of every piece of the current area
     // (columns outer) when eleBase is none.
     static std::vector<Group> FindLinkedElements(const QEraseMap& map, Pieces eleBase);
-    static std::optional<QErasePattern> MatchPattern(const QEraseMap& map, QEraseElement& e, const PatternSet& p);
+    static std::optional<QErasePattern> MatchPattern(const QEraseMap& map, QEraseElement& e,
+                                                     const PatternSet& p);
     // Every match of the groups of the given pieces, or of the whole current area. Afterwards the
     // pieces of each match carry the check turn of its group.
     static std::vector<QErasePattern> FindErasePatterns(const QEraseMap& map, Pieces eleBase);
@@ -61,7 +63,8 @@ public:
     static std::optional<QErasePattern> FindOneErasePattern(const QEraseMap& map, Pieces eleBase);
     // The first three-in-a-row or 2 x 2 square that the piece at co completes on a settled board.
     // Reads the board only; check turns and falling or matching marks do not count.
-    static std::optional<QErasePattern> FindEasyPattern(const QEraseMap& map, QCoordinate co, bool considerSubArea);
+    static std::optional<QErasePattern> FindEasyPattern(const QEraseMap& map, QCoordinate co,
+                                                        bool considerSubArea);
     // Whether a blast from center is stopped by blocking cells before it reaches checkPoint.
     static bool isExploreBlocked(QCoordinate center, QCoordinate checkPoint, const QEraseMap& map);
 
@@ -71,7 +74,8 @@ public:
     static const std::vector<ExploreBlockSet>& ExplorePatterns();
 
 private:
-    static void GrowByExtensions(const QEraseMap& map, const QEraseElement& e, std::vector<QEraseElement*>& set);
+    static void GrowByExtensions(const QEraseMap& map, const QEraseElement& e,
+                                 std::vector<QEraseElement*>& set);
     static QCoordinate ChooseCenter(const QEraseMap& map, const QEraseElement& e, QEraseElement* candidate,
                                     const std::vector<QEraseElement*>& set);
 
