@@ -288,6 +288,23 @@ TEST_F(Match3ModelSearch, HintSearchEqualsSwappingOnTheBoardDrawForDraw) {
             for (char& c : row) c = pieces[layout.Range(0, static_cast<int>(sizeof(pieces) - 1))];
         for (auto& row : over)
             for (char& c : row) c = covers[layout.Range(0, static_cast<int>(sizeof(covers) - 1))];
+        // Every other board starts without a ready match, as a level does, so that the searches
+        // decide most swaps by the quick probe alone.
+        auto at = [&](int x, int y) {
+            return rows[static_cast<std::size_t>(10 - y)][static_cast<std::size_t>(x)];
+        };
+        auto ready = [&](int x, int y) {
+            char c = at(x, y);
+            return (x >= 2 && at(x - 1, y) == c && at(x - 2, y) == c) ||
+                   (y >= 2 && at(x, y - 1) == c && at(x, y - 2) == c) ||
+                   (x >= 1 && y >= 1 && at(x - 1, y) == c && at(x, y - 1) == c && at(x - 1, y - 1) == c);
+        };
+        if (seed % 2 == 1)
+            for (int x = 0; x < 9; ++x)
+                for (int y = 0; y < 11; ++y)
+                    while (ready(x, y))
+                        rows[static_cast<std::size_t>(10 - y)][static_cast<std::size_t>(x)] =
+                            "ABCDE"[layout.Range(0, 5)];
         auto fast = MakeBoard(rows, over);
         auto slow = MakeBoard(rows, over);
         // Landed and swapped marks steer the centre and with it the board's draws.
