@@ -198,7 +198,7 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 if (!pair.canSwap) continue;
                 const bool plain = pair.plain;
                 const bool easyAfterSwap = pair.easyAfterSwap;
-                const bool combination = cache.IsSpecialCombination(co, t);
+                const bool combination = pair.IsSpecialCombination(co, t);
 
                 // The squares of the match as they lie again once the swap is undone: the moving
                 // piece is listed at the cell it starts from.

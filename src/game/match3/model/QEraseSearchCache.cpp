@@ -357,6 +357,13 @@ const QEraseSearchCache::PairInfo& QEraseSearchCache::Pair(QCoordinate a, QCoord
     info.canSwap = CanSwap(a, b);
     info.plain = info.canSwap && IsPlainSwap(a, b);
     info.easyAfterSwap = info.plain && HasEasyPatternAfterSwap(a, b);
+    if (info.canSwap) {
+        const bool aIsLow = a.x < b.x || (a.x == b.x && a.y < b.y);
+        const bool ab = IsSpecialCombination(a, b);
+        const bool ba = IsSpecialCombination(b, a);
+        info.combinationFromLow = aIsLow ? ab : ba;
+        info.combinationFromHigh = aIsLow ? ba : ab;
+    }
     return info;
 }
 

@@ -45,6 +45,13 @@ public:
         bool canSwap = false;
         bool plain = false;
         bool easyAfterSwap = false;
+        // The swap table's verdict with the piece of the lower-left square moving, and the other way.
+        bool combinationFromLow = false;
+        bool combinationFromHigh = false;
+        bool IsSpecialCombination(QCoordinate from, QCoordinate to) const {
+            return from.x < to.x || (from.x == to.x && from.y < to.y) ? combinationFromLow
+                                                                      : combinationFromHigh;
+        }
     };
     const PairInfo& Pair(QCoordinate a, QCoordinate b);
     // The swap table names an action other than the default for the pieces of the two squares.
