@@ -229,10 +229,11 @@ TEST_F(Match3ModelBoard, BoxesEdgesAndOutlines) {
 }
 
 TEST_F(Match3ModelBoard, BoosterCellsFavourWeightSpareIntroCellsAndKeepApart) {
-    auto data = Level({"AAAA", "BBBB", "AAAA"});
+    // The only move swaps the C and the last A of the bottom row: the hint spares that row.
+    auto data = Level({"DEFD", "BDBE", "AACA"});
     data.itemBoosterConfig = {1, 5, 0, {{2, 1}}, {}};
     data.introCells = {{0, 0}};
-    data.layers.push_back(FilledLayer(data, "WOOD", "NULL", {{{1, 0}, "WOOD_1"}}));  // frozen
+    data.layers.push_back(FilledLayer(data, "WOOD", "NULL", {{{0, 2}, "WOOD_1"}}));  // frozen
     QEraseMap map(data, nullptr, true);
     const N one[] = {N::LINE_H};
     EXPECT_FALSE(map.FindItemReplace({}, {}));
@@ -251,8 +252,9 @@ TEST_F(Match3ModelBoard, BoosterCellsFavourWeightSpareIntroCellsAndKeepApart) {
         ASSERT_EQ(apart->size(), 2u);
         for (QCoordinate co : *apart) {
             EXPECT_NE(co, QCoordinate(0, 0));
-            EXPECT_NE(co, QCoordinate(1, 0));
+            EXPECT_NE(co, QCoordinate(0, 2));
             EXPECT_NE(co, QCoordinate(2, 1));
+            EXPECT_NE(co.y, 0) << "the hint's cells are spared";
         }
         EXPECT_FALSE((*apart)[0].IsConnect((*apart)[1]));
     }

@@ -8,7 +8,11 @@
 #include <exception>
 
 std::optional<std::string> QMsgUtil::GetMsgAction(const QEraseElement& e, std::string_view kind) {
-    auto row = QTableManager::Instance().GetM3MsgByID(e.GetGroupString());
+    return GetMsgActionOfGroup(e.GetGroupString(), kind);
+}
+
+std::optional<std::string> QMsgUtil::GetMsgActionOfGroup(std::string_view group, std::string_view kind) {
+    auto row = QTableManager::Instance().GetM3MsgByID(std::string(group));
     if (row == nullptr) return std::nullopt;
     int column = -1;
     try {

@@ -23,6 +23,8 @@ public:
     // The table's cell for the element's group and the kind; none when the group has no row or
     // the kind has no column.
     static std::optional<std::string> GetMsgAction(const QEraseElement& e, std::string_view kind);
+    // The same by the lower-case group name.
+    static std::optional<std::string> GetMsgActionOfGroup(std::string_view group, std::string_view kind);
     // PASS for an empty cell, IGNORE for "ignore", else DEAL when the element's own filter
     // accepts the kind and colour and IGNORE when it refuses.
     static QEraseMsgHandleType MsgHandleType(const QEraseElement& e, std::string_view kind, int color);
