@@ -114,7 +114,7 @@ inline void Lay(QEraseMap& map, const std::vector<std::string>& rowsTopFirst) {
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
             std::string name = NameOf(row[static_cast<std::size_t>(x)]);
             if (name == "EMPTY" || name == "NULL") continue;
-            auto parsed = ParseEnum<QElementName>(name);
+            auto parsed = base::EnumFromName<QElementName>(name);
             map.SetElement({x, y}, QEraseElementFactory::Create(*parsed), true);
         }
     }
@@ -147,7 +147,7 @@ inline std::string Dump(const QEraseMap& map) {
             for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l) {
                 const auto& e = cell->Get(static_cast<QElementLayer>(l));
                 if (e)
-                    out += fmt::format("({},{}) {} {} #{} at ({},{})\n", x, y, l, EnumName(e->name()),
+                    out += fmt::format("({},{}) {} {} #{} at ({},{})\n", x, y, l, base::EnumName(e->name()),
                                        e->id(), e->coordinate().x, e->coordinate().y);
             }
         }

@@ -8,11 +8,7 @@
 namespace {
 
 // Level files name targets exactly as the enumeration spells them.
-std::optional<QLvTarget> ParseTargetExact(std::string_view name) {
-    for (const auto& entry : EnumNames<QLvTarget>::names)
-        if (entry.name == name) return static_cast<QLvTarget>(entry.value);
-    return std::nullopt;
-}
+std::optional<QLvTarget> ParseTargetExact(std::string_view name) { return base::EnumFromName<QLvTarget>(name); }
 
 // Products are formed in single precision and cut toward zero, as the stored plays expect.
 int Scaled(int current, float factor) { return static_cast<int>(static_cast<float>(current) * factor); }
