@@ -29,6 +29,10 @@ public:
                       const std::set<std::string>& sprites, Diagnostics& diagnostics);
     ~TemplateFlattener();
 
+    // The names that asset fields of another kind ("clip", "animator") may take: `name` within a
+    // bundle or "bundle:name". Kinds left unknown pass unchecked.
+    void KnowAssets(const std::string& kind, const std::set<std::string>& names) { assets_[kind] = &names; }
+
     // False when the template has problems; they are in the diagnostics.
     bool Flatten(const std::filesystem::path& file, nlohmann::ordered_json& out);
 
@@ -53,6 +57,7 @@ private:
     std::filesystem::path root_;
     const ComponentSchema& schema_;
     const std::set<std::string>& sprites_;
+    std::map<std::string, const std::set<std::string>*> assets_;
     Diagnostics& diagnostics_;
     std::map<std::filesystem::path, std::unique_ptr<YAML::Node>> loaded_;
     std::vector<Pending> pendingMethods_;
