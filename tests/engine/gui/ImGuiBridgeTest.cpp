@@ -116,4 +116,27 @@ TEST_F(ImGuiBridge, ScriptedTapClicksAButtonOnce) {
     EXPECT_FALSE(layer_->WantsPointer()) << "the pointer left the panel";
 }
 
+TEST_F(ImGuiBridge, TypedTextAndKeysReachAFocusedTextBox) {
+    char name[64] = "";
+    ImVec2 boxMin, boxMax;
+    layer_->SetPanels([&] {
+        ImGui::SetNextWindowPos(ImVec2(100, 400));
+        ImGui::SetNextWindowSize(ImVec2(800, 200));
+        ImGui::Begin("level", nullptr, ImGuiWindowFlags_NoDecoration);
+        ImGui::InputText("##name", name, sizeof name);
+        boxMin = ImGui::GetItemRectMin();
+        boxMax = ImGui::GetItemRectMax();
+        ImGui::End();
+    });
+    DrawFrame();
+    const glm::vec2 box((boxMin.x + boxMax.x) / 2.0f, 1920.0f - (boxMin.y + boxMax.y) / 2.0f);
+
+    engine::ScriptedInput script;
+    script.Tap(0.05, box).Text(0.3, "关卡12").Key(0.4, engine::KeyCode::Backspace).Text(0.5, "3");
+    script.Attach(*world_);
+    for (int frame = 0; frame < 45; ++frame) world_->RunFrame(1.0 / 60.0);
+    EXPECT_STREQ(name, "关卡13");
+    EXPECT_TRUE(layer_->WantsKeyboard()) << "the text box keeps the keyboard";
+}
+
 }  // namespace
