@@ -188,7 +188,6 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
             const bool clip = EndsWith(name, ".clip.yaml");
             const std::string stem = source.prefix + Strip(name, clip ? ".clip.yaml" : ".animator.yaml");
             std::set<std::string>& names = clip ? clipNames_ : animatorNames_;
-            names.insert(stem);
             names.insert(bundleName + ":" + stem);
         }
         Bundle& bundle = found[bundleName];
@@ -270,6 +269,7 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
     }
 
     TemplateFlattener flattener(options_.assets, schema, sprites, diagnostics_);
+    flattener.SetOwnBundle(bundle.name);
     flattener.KnowAssets("clip", clipNames_);
     flattener.KnowAssets("animator", animatorNames_);
     ParticleRecipe particles(diagnostics_, sprites);

@@ -47,7 +47,7 @@ private:
     std::vector<std::string> built_;
     std::vector<std::string> unchanged_;
     std::vector<std::string> spriteNames_;
-    // Clip and animator names as templates may give them: alone or as "bundle:name".
+    // Clip and animator names of every bundle, as "bundle:name".
     std::set<std::string> clipNames_;
     std::set<std::string> animatorNames_;
     std::vector<std::filesystem::path> templateFiles_;

@@ -341,9 +341,13 @@ void TemplateFlattener::CheckField(const std::string& component, const std::stri
     const std::string assetKind = type->second.AssetKind();
     if (auto known = assets_.find(assetKind); known != assets_.end()) {
         auto check = [&](const ordered_json& name) {
-            if (!name.is_string()) Report(file, line, fmt::format("a {} is named by text", assetKind));
-            else if (!known->second->count(name.get<std::string>()))
-                Report(file, line, fmt::format("unknown {} '{}'", assetKind, name.get<std::string>()));
+            if (!name.is_string()) {
+                Report(file, line, fmt::format("a {} is named by text", assetKind));
+                return;
+            }
+            const std::string text = name.get<std::string>();
+            const std::string qualified = text.find(':') == std::string::npos ? ownBundle_ + ":" + text : text;
+            if (!known->second->count(qualified)) Report(file, line, fmt::format("unknown {} '{}'", assetKind, text));
         };
         if (type->second.kind == "list" && converted.is_array())
             for (const ordered_json& name : converted) check(name);
