@@ -16,6 +16,12 @@ public:
         std::string kind;    // "float", "asset", "enum", ... as the game names field kinds
         std::string detail;  // "sprite" for a sprite, "method" for a button method, enum names, ...
         bool IsSprite() const { return kind == "asset" && detail == "sprite"; }
+        // The asset kind of an asset field or of a list of assets ("clip" for "list" of "asset:clip").
+        std::string AssetKind() const {
+            if (kind == "asset") return detail;
+            if (kind == "list" && detail.rfind("asset:", 0) == 0) return detail.substr(6);
+            return {};
+        }
         bool IsMethod() const { return detail == "method"; }
     };
     struct Component {

@@ -185,6 +185,12 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
             spriteNames_.push_back(entry.stem().string());
             spriteNames_.push_back(bundleName + ":" + source.prefix + entry.stem().string());
         }
+        if (EndsWith(name, ".clip.yaml") || EndsWith(name, ".animator.yaml")) {
+            const bool clip = EndsWith(name, ".clip.yaml");
+            const std::string stem = source.prefix + Strip(name, clip ? ".clip.yaml" : ".animator.yaml");
+            std::set<std::string>& names = clip ? clipNames_ : animatorNames_;
+            names.insert(bundleName + ":" + stem);
+        }
         Bundle& bundle = found[bundleName];
         bundle.name = bundleName;
         bundle.sources.push_back(std::move(source));
@@ -209,6 +215,8 @@ std::string Packer::InputHash(const Bundle& bundle) const {
         // A template takes parts from others anywhere under assets/ and checks sprites of any bundle.
         for (const fs::path& file : templateFiles_) hash.Add(fs::relative(file, options_.assets).generic_string()).AddFile(file);
         for (const std::string& sprite : spriteNames_) hash.Add(sprite);
+        for (const std::string& clip : clipNames_) hash.Add("clip " + clip);
+        for (const std::string& animator : animatorNames_) hash.Add("animator " + animator);
         hash.Add(schemaSource_);
     }
     if (bundle.fonts) {
@@ -241,12 +249,18 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
 
     std::map<std::string, std::vector<fs::path>> svgsByPrefix;
     std::map<std::string, fs::path> settingsByPrefix;
-    std::set<std::string> clips;
+    // Clips first: animators carry copies of the clips they play. A clip that fails stays null.
+    ClipConverter clipConverter(diagnostics_);
+    std::map<std::string, ordered_json> clips;
     for (const Source& source : bundle.sources) {
         const std::string name = source.file.filename().string();
         if (KindOf(name) == Kind::Svg) svgsByPrefix[source.prefix].push_back(source.file);
         if (KindOf(name) == Kind::Settings) settingsByPrefix[source.prefix] = source.file;
-        if (KindOf(name) == Kind::Clip) clips.insert(source.prefix + Strip(name, ".clip.yaml"));
+        if (KindOf(name) == Kind::Clip) {
+            const std::string clipName = source.prefix + Strip(name, ".clip.yaml");
+            ordered_json& clip = clips[clipName];
+            if (!clipConverter.Clip(source.file, clipName, clip)) clip = nullptr;
+        }
     }
     for (const auto& [prefix, settings] : settingsByPrefix) svgsByPrefix[prefix];
     SpriteBuilder spriteBuilder(diagnostics_);
@@ -256,7 +270,9 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
     }
 
     TemplateFlattener flattener(options_.assets, schema, sprites, diagnostics_);
-    ClipConverter clipConverter(diagnostics_);
+    flattener.SetOwnBundle(bundle.name);
+    flattener.KnowAssets("clip", clipNames_);
+    flattener.KnowAssets("animator", animatorNames_);
     ParticleRecipe particles(diagnostics_, sprites);
     for (const Source& source : bundle.sources) {
         const std::string fileName = source.file.filename().string();
@@ -273,15 +289,15 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
             break;
         }
         case Kind::Clip: {
-            ordered_json clip;
             const std::string name = source.prefix + Strip(fileName, ".clip.yaml");
-            if (clipConverter.Clip(source.file, name, clip)) add(source, name, "clip", name + ".clip", clip.dump(1), true);
+            const ordered_json& clip = clips[name];
+            if (!clip.is_null()) add(source, name, "clip", name + ".clip", clip.dump(1), true);
             break;
         }
         case Kind::Animator: {
             ordered_json animator;
             const std::string name = source.prefix + Strip(fileName, ".animator.yaml");
-            if (clipConverter.Animator(source.file, name, clips, animator))
+            if (clipConverter.Animator(source.file, clips, animator))
                 add(source, name, "animator", name + ".animator", animator.dump(1), true);
             break;
         }

@@ -3,6 +3,7 @@
 #include "packer/Diagnostics.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct PackerOptions {
 class Packer {
 public:
     // Changing what the packer writes changes this, which rebuilds every bundle.
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
     static constexpr const char* kFolder = "AssetBundles_android";
 
     explicit Packer(PackerOptions options);
@@ -46,6 +47,9 @@ private:
     std::vector<std::string> built_;
     std::vector<std::string> unchanged_;
     std::vector<std::string> spriteNames_;
+    // Clip and animator names of every bundle, as "bundle:name".
+    std::set<std::string> clipNames_;
+    std::set<std::string> animatorNames_;
     std::vector<std::filesystem::path> templateFiles_;
     std::string schemaSource_;
 };

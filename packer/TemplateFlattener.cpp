@@ -338,6 +338,23 @@ void TemplateFlattener::CheckField(const std::string& component, const std::stri
             line = param->second.line;
         }
     }
+    const std::string assetKind = type->second.AssetKind();
+    if (auto known = assets_.find(assetKind); known != assets_.end()) {
+        auto check = [&](const ordered_json& name) {
+            if (!name.is_string()) {
+                Report(file, line, fmt::format("a {} is named by text", assetKind));
+                return;
+            }
+            const std::string text = name.get<std::string>();
+            const std::string qualified = text.find(':') == std::string::npos ? ownBundle_ + ":" + text : text;
+            if (!known->second->count(qualified)) Report(file, line, fmt::format("unknown {} '{}'", assetKind, text));
+        };
+        if (type->second.kind == "list" && converted.is_array())
+            for (const ordered_json& name : converted) check(name);
+        else if (type->second.kind == "asset")
+            check(converted);
+        return;
+    }
     if (!converted.is_string() || converted.get<std::string>().empty()) return;
     const std::string text = converted.get<std::string>();
     if (type->second.IsSprite() && !sprites_.count(text)) {

@@ -29,6 +29,12 @@ public:
                       const std::set<std::string>& sprites, Diagnostics& diagnostics);
     ~TemplateFlattener();
 
+    // The assets of another kind ("clip", "animator") that fields may name, each as "bundle:name".
+    // A field gives "bundle:name", or a bare name of the bundle being packed, as the game reads
+    // it. Kinds left unknown pass unchecked.
+    void KnowAssets(const std::string& kind, const std::set<std::string>& names) { assets_[kind] = &names; }
+    void SetOwnBundle(std::string bundle) { ownBundle_ = std::move(bundle); }
+
     // False when the template has problems; they are in the diagnostics.
     bool Flatten(const std::filesystem::path& file, nlohmann::ordered_json& out);
 
@@ -53,6 +59,8 @@ private:
     std::filesystem::path root_;
     const ComponentSchema& schema_;
     const std::set<std::string>& sprites_;
+    std::map<std::string, const std::set<std::string>*> assets_;
+    std::string ownBundle_;
     Diagnostics& diagnostics_;
     std::map<std::filesystem::path, std::unique_ptr<YAML::Node>> loaded_;
     std::vector<Pending> pendingMethods_;

@@ -1,6 +1,8 @@
 #include "app/BundleLookups.h"
 
+#include "engine/anim/AnimationAssets.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/gui/SpriteName.h"
 #include "engine/render/Sprite.h"
@@ -33,9 +35,33 @@ std::shared_ptr<const engine::Sprite> FindSprite(std::string_view name) {
     return bundle ? bundle->LoadSprite(spriteName) : nullptr;
 }
 
+// "bundle:name" split at its colon; nothing when either part is missing.
+std::pair<std::string_view, std::string_view> SplitQualified(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == name.size()) return {};
+    return {name.substr(0, colon), name.substr(colon + 1)};
+}
+
+std::shared_ptr<const engine::AnimationClip> FindClip(std::string_view name) {
+    const auto [bundleName, clipName] = SplitQualified(name);
+    std::shared_ptr<engine::AssetBundle> bundle = bundleName.empty() ? nullptr : Bundle(bundleName);
+    std::shared_ptr<const engine::ClipData> clip = bundle ? bundle->LoadClip(clipName) : nullptr;
+    return clip ? clip->clip : nullptr;
+}
+
+std::shared_ptr<const nlohmann::ordered_json> FindAnimator(std::string_view name) {
+    const auto [bundleName, animatorName] = SplitQualified(name);
+    std::shared_ptr<engine::AssetBundle> bundle = bundleName.empty() ? nullptr : Bundle(bundleName);
+    std::shared_ptr<const engine::AnimatorData> animator = bundle ? bundle->LoadAnimator(animatorName) : nullptr;
+    return animator ? animator->tree : nullptr;
+}
+
 }  // namespace
 
-void InstallBundleLookups() { engine::SpriteLookup::Install(&FindSprite); }
+void InstallBundleLookups() {
+    engine::SpriteLookup::Install(&FindSprite);
+    engine::AnimationAssets::Install(&FindClip, &FindAnimator);
+}
 
 std::shared_ptr<const engine::Template> LoadTemplate(std::string_view path) {
     const std::size_t slash = path.rfind('/');

@@ -10,7 +10,8 @@ class Template;
 namespace app {
 
 // Lets the engine find what templates name in the packed bundles: sprites of UI images as
-// "bundle:name" (a bare name is looked for in "common"), and templates as "bundle/name". The
+// "bundle:name" (a bare name is looked for in "common"), clips and animators as "bundle:name",
+// and templates as "bundle/name". The
 // bundles it opens stay open for the run.
 void InstallBundleLookups();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BundleLookups.h"
 #include "app/CommandLine.h"
 #include "base/Log.h"
 #include "base/PostQueue.h"
@@ -15,6 +16,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
 #include "game/core/runtime/InitTask.h"
@@ -150,7 +152,12 @@ void CreateLoginDialog(QGameRuntime&) {
     // "otherui" once the dialog stack lands.
 }
 
-// The main scene until scenes come from bundles: the runtime and an empty UI root.
+// What a player sees while the game starts. Until the login and home screens land, the canvas
+// would stay empty, so the style demo stands in: a board under a level pop-up in the kit's look.
+// TODO(feature): the login dialog and then the home screen take its place once they land.
+constexpr const char* kStartScreen = "demo/style";
+
+// The main scene until scenes come from bundles: the runtime, the UI root and the start screen.
 void BuildMainScene(engine::World& world) {
     static engine::World* drained = nullptr;
     if (drained != &world) {
@@ -162,6 +169,11 @@ void BuildMainScene(engine::World& world) {
     canvas.AddComponent<engine::Canvas>();
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
     runtimeObject.AddComponent<QGameRuntime>();
+    if (std::shared_ptr<const engine::Template> screen = LoadTemplate(kStartScreen)) {
+        engine::Instantiate(*screen);
+    } else {
+        base::Log::Warningf("no start screen: the bundles lack {} (run scripts/build)", kStartScreen);
+    }
 }
 
 struct StartupOptions {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The demo in a real X window (under Xvfb) looks as its offscreen picture does: at most 2/255 per
-# channel apart on average. Usage: window_matches_offscreen.sh POMVALE WINDOW_SHOT_DIFF
+# The game as scripts/play starts it (its start screen is the demo) in a real X window, under
+# Xvfb, looks as the demo's offscreen picture does: at most 2/255 per channel apart on average. Usage: window_matches_offscreen.sh POMVALE WINDOW_SHOT_DIFF
 set -euo pipefail
 pomvale="$1" diff_tool="$2"
 work="$(mktemp -d)"
@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 SDL_VIDEODRIVER=offscreen "$pomvale" shot --template demo/style --size 540x960 --out "$work/offscreen.png" >/dev/null
 cat > "$work/inside.sh" <<INSIDE
 #!/usr/bin/env bash
-"$pomvale" run --scene demo/style --size 540x960 --frames 100000 >"$work/run.log" 2>&1 &
+"$pomvale" run --size 540x960 --frames 100000 >"$work/run.log" 2>&1 &
 game=\$!
 # The window shows the settled screen after a few frames; allow for a slow start.
 result=2

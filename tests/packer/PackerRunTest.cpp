@@ -204,6 +204,7 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"unknown_key", "otherui/bad/bad.prefab.yaml", 2, "unknown key 'colour'"},
         {"unknown_field", "otherui/bad/bad.prefab.yaml", 2, "unknown field 'txt' of Text"},
         {"unknown_sprite", "otherui/bad/bad.prefab.yaml", 4, "unknown sprite 'moon'"},
+        {"unknown_clip", "otherui/bad/bad.prefab.yaml", 3, "unknown clip 'otherui:wobble'"},
         {"unknown_method", "otherui/bad/bad.prefab.yaml", 6, "unknown method 'OnNothing'"},
         {"unknown_param", "otherui/bad/bad.prefab.yaml", 3, "unknown key 'lable'"},
         {"missing_use", "otherui/bad/bad.prefab.yaml", 2, "unknown template 'widgets/none'"},

@@ -91,14 +91,28 @@ void Animator::StepAnimation(float seconds) {
     player_.Advance(seconds, Owner());
 }
 
+void Animator::Awake() {
+    if (!controller.tree) return;
+    std::string error;
+    if (!LoadTree(*controller.tree, controller.name, &error)) base::Log::Errorf("animator on {}: {}", Owner().Path(), error);
+}
+
 bool Animator::LoadJson(std::string_view text, std::string_view source, std::string* error) {
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        if (error) *error = fmt::format("{}: not a JSON object", source);
+        return false;
+    }
+    return LoadTree(json, source, error);
+}
+
+bool Animator::LoadTree(const nlohmann::ordered_json& json, std::string_view source, std::string* error) {
     using Json = nlohmann::ordered_json;
     auto fail = [&](std::string message) {
         if (error) *error = std::move(message);
         return false;
     };
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return fail(fmt::format("{}: not a JSON object", source));
+    if (!json.is_object()) return fail(fmt::format("{}: not a JSON object", source));
     for (const auto& [key, value] : json.items())
         if (key != "clips" && key != "states" && key != "default" && key != "parameters" && key != "transitions")
             return fail(fmt::format("{}: unknown key \"{}\"", source, key));

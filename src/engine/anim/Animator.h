@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimatedComponent.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 
@@ -17,6 +18,11 @@ namespace engine {
 // starts the new state's clip from 0. Disabling the component freezes it where it is.
 class Animator : public AnimatedComponent {
 public:
+    template <typename Builder>
+    static void Describe(Builder& c) {
+        c.Field("controller", &Animator::controller);
+    }
+
     struct Condition {
         std::string parameter;
         bool value = true;
@@ -46,10 +52,16 @@ public:
     // Reads {"clips": [...], "states": [...], "default": ..., "parameters": {...}, "transitions": [...]}
     // (docs/animation.md); false with a message naming `source` on failure, leaving it unchanged.
     bool LoadJson(std::string_view text, std::string_view source, std::string* error);
+    bool LoadTree(const nlohmann::ordered_json& json, std::string_view source, std::string* error);
+
+    // States, parameters, transitions and clips that a template gives by asset name; loaded when
+    // the component wakes.
+    AnimatorAsset controller;
 
     void StepAnimation(float seconds) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:

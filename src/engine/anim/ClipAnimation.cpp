@@ -69,6 +69,10 @@ float ClipAnimation::Length(std::string_view name) const {
     return named ? named->clip->Length() : 0.0f;
 }
 
+void ClipAnimation::Awake() {
+    for (const ClipAsset& asset : clips) AddClip(asset.clip);
+}
+
 void ClipAnimation::Start() {
     if (playAutomatically && !player_.IsPlaying()) Play();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimatedComponent.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 
@@ -19,6 +20,7 @@ class ClipAnimation : public AnimatedComponent {
 public:
     template <typename Builder>
     static void Describe(Builder& c) {
+        c.Field("clips", &ClipAnimation::clips);
         c.Field("playAutomatically", &ClipAnimation::playAutomatically);
     }
 
@@ -45,6 +47,9 @@ public:
     void SetDefaultClip(std::string name) { defaultClip_ = std::move(name); }
     // Whether the default clip starts by itself when the component starts.
     bool playAutomatically = false;
+    // Clips a template gives by asset name; each is added under its own name when the component
+    // wakes, the first becoming the default unless one was added before.
+    std::vector<ClipAsset> clips;
 
     // Reads {"clips": [clip, ...], "default": name, "playAutomatically": bool} (docs/animation.md);
     // on failure keeps what it has, returns false and says why in `error`, naming `source`.
@@ -53,6 +58,7 @@ public:
     void StepAnimation(float seconds) override;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

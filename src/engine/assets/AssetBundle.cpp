@@ -1,4 +1,5 @@
 #include "engine/assets/AssetBundle.h"
+#include "engine/anim/AnimationClip.h"
 
 #include "base/Log.h"
 #include "engine/assets/AssetName.h"
@@ -268,7 +269,7 @@ std::shared_ptr<const void> AssetBundle::Build(const AssetEntry& entry, Fetched*
     std::shared_ptr<const void> made;
     switch (entry.kind) {
     case AssetKind::Template:
-        made = Template::Parse(*bytes, entry.name);
+        made = Template::Parse(*bytes, entry.name, impl_->name);
         break;
     case AssetKind::Sprite: {
         if (!entry.atlas.empty()) {
@@ -335,6 +336,9 @@ std::shared_ptr<const void> AssetBundle::Build(const AssetEntry& entry, Fetched*
         if (entry.kind == AssetKind::Clip) {
             auto clip = std::make_shared<ClipData>();
             clip->name = entry.name;
+            std::string why;
+            clip->clip = AnimationClip::FromJson(*tree, impl_->name + ":" + entry.name, &why);
+            if (!clip->clip) return fail(why);
             clip->tree = std::move(tree);
             made = std::move(clip);
         } else {

@@ -186,24 +186,26 @@ private:
 
 Template::~Template() = default;
 
-std::shared_ptr<const Template> Template::FromJson(const nlohmann::ordered_json& tree, std::string name) {
+std::shared_ptr<const Template> Template::FromJson(const nlohmann::ordered_json& tree, std::string name,
+                                                   std::string bundle) {
     if (!tree.is_object()) {
         base::Log::Errorf("template {}: the root must be an object", name);
         return nullptr;
     }
     std::shared_ptr<Template> made(new Template());
     made->name_ = std::move(name);
+    made->bundle_ = std::move(bundle);
     made->tree_ = std::make_unique<nlohmann::ordered_json>(tree);
     return made;
 }
 
-std::shared_ptr<const Template> Template::Parse(std::string_view jsonText, std::string name) {
+std::shared_ptr<const Template> Template::Parse(std::string_view jsonText, std::string name, std::string bundle) {
     nlohmann::ordered_json tree = nlohmann::ordered_json::parse(jsonText, nullptr, false);
     if (tree.is_discarded()) {
         base::Log::Errorf("template {}: not valid JSON", name);
         return nullptr;
     }
-    return FromJson(tree, std::move(name));
+    return FromJson(tree, std::move(name), std::move(bundle));
 }
 
 GameObject* InstantiateContext::ResolvePath(std::string_view path) const {
@@ -250,6 +252,7 @@ void LogProblems(const InstantiateContext& ctx) {
 
 GameObject& Instantiate(const Template& source, GameObject* parent) {
     InstantiateContext ctx;
+    ctx.bundle_ = source.Bundle();
     TemplateBuilder builder(ctx, source.Name());
     GameObject* root = builder.Build(source.Tree(), parent, "");
     if (!root) root = &GameObject::Create(source.Name(), parent);

@@ -18,16 +18,21 @@ class GameObject;
 // with its pose, active flag, components and their fields. Shared by every instance made from it.
 class Template {
 public:
-    static std::shared_ptr<const Template> FromJson(const nlohmann::ordered_json& tree, std::string name);
-    static std::shared_ptr<const Template> Parse(std::string_view jsonText, std::string name);
+    // `bundle` is the bundle the template came from, where the bare asset names of its fields are
+    // looked for.
+    static std::shared_ptr<const Template> FromJson(const nlohmann::ordered_json& tree, std::string name,
+                                                    std::string bundle = {});
+    static std::shared_ptr<const Template> Parse(std::string_view jsonText, std::string name, std::string bundle = {});
     ~Template();
 
     const std::string& Name() const { return name_; }
+    const std::string& Bundle() const { return bundle_; }
     const nlohmann::ordered_json& Tree() const { return *tree_; }
 
 private:
     Template() = default;
     std::string name_;
+    std::string bundle_;
     std::unique_ptr<nlohmann::ordered_json> tree_;
 };
 
@@ -43,6 +48,9 @@ public:
     Component* Remap(Component* original) const;
     // The path of `object` relative to the root, or empty when it lies outside the subtree.
     std::string PathOf(const GameObject& object) const;
+    // The bundle of the template being built, empty for copies and templates made in code. An
+    // asset field's bare name means an asset of this bundle.
+    const std::string& Bundle() const { return bundle_; }
 
     // Collects "file: path: message" problems while reading fields; instantiation logs them.
     void Problem(std::string message);
@@ -57,6 +65,7 @@ private:
     std::vector<std::pair<const GameObject*, GameObject*>> copies_;
     std::vector<std::pair<const Component*, Component*>> componentCopies_;
     std::vector<std::string> problems_;
+    std::string bundle_;
 };
 
 // Builds a template's tree under `parent` (root when null). Components wake as they are added

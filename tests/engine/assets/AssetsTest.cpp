@@ -77,7 +77,7 @@ TEST_F(Bundle, LoadsEveryKindThatThePackerWrites) {
     EXPECT_FLOAT_EQ((*pop->tree)["length"].get<float>(), 0.3f);
     auto animator = fx->LoadAnimator("piece");
     ASSERT_TRUE(animator);
-    EXPECT_EQ((*animator->tree)["start"], "idle");
+    EXPECT_EQ((*animator->tree)["default"], "idle");
 
     auto click = AssetLibrary::OpenBundle("audios")->LoadSound("click");
     ASSERT_TRUE(click);

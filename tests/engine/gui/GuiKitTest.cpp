@@ -1,6 +1,9 @@
 // The kit as players see it: the portrait style demo from the packed bundles, and UI labels laid
 // out by the render text engine.
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/RenderTextLayouter.h"
@@ -47,6 +50,7 @@ protected:
     void TearDown() override {
         engine::TextLayouter::Install(nullptr);
         engine::SpriteLookup::Install(nullptr);
+        engine::AnimationAssets::Install(nullptr, nullptr);
         RenderFixture::TearDown();
     }
 };
@@ -63,6 +67,14 @@ engine::GameObject* ShowStyleDemo() {
         auto from = bundle(std::string(colon == std::string_view::npos ? "common" : name.substr(0, colon)));
         return from ? from->LoadSprite(colon == std::string_view::npos ? name : name.substr(colon + 1)) : nullptr;
     });
+    engine::AnimationAssets::Install(
+        [bundle](std::string_view name) -> std::shared_ptr<const engine::AnimationClip> {
+            const std::size_t colon = name.find(':');
+            auto from = bundle(std::string(name.substr(0, colon)));
+            auto clip = from ? from->LoadClip(name.substr(colon + 1)) : nullptr;
+            return clip ? clip->clip : nullptr;
+        },
+        nullptr);
     auto demo = bundle("demo");
     if (!demo) return nullptr;
     auto style = demo->LoadTemplate("style");
@@ -136,6 +148,34 @@ struct Label {
         text.SetFontSize(fontSize);
     }
 };
+
+TEST_F(GuiKit, DemoPopupSpringsOpenPastItsSizeAndSettlesAtOne) {
+    engine::GameObject* demo = ShowStyleDemo();
+    ASSERT_TRUE(demo) << "run scripts/build";
+    engine::GameObject* popup = demo->Find("level");
+    ASSERT_TRUE(popup);
+    auto* clips = popup->GetComponent<engine::ClipAnimation>();
+    ASSERT_TRUE(clips) << "the kit's pop-up carries its clips";
+    EXPECT_NEAR(clips->Length("open"), 0.35f, 1e-4f);
+    EXPECT_NEAR(clips->Length("close"), 0.2f, 1e-4f);
+
+    ASSERT_TRUE(clips->Play("open"));
+    const float first = popup->GetTransform().LocalScale().x;
+    float highest = first;
+    for (int frame = 0; frame < 30; ++frame) {
+        world_->RunFrame(1.0 / 60.0);
+        highest = std::max(highest, popup->GetTransform().LocalScale().x);
+    }
+    EXPECT_LT(first, 0.7f) << "it starts small";
+    EXPECT_GT(highest, 1.04f) << "it overshoots its size";
+    EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().y, 1.0f);
+    EXPECT_FALSE(clips->IsPlaying());
+
+    ASSERT_TRUE(clips->Play("close"));
+    for (int frame = 0; frame < 15; ++frame) world_->RunFrame(1.0 / 60.0);
+    EXPECT_NEAR(popup->GetTransform().LocalScale().x, 0.7f, 1e-4f) << "it shrinks away";
+}
 
 TEST_F(GuiKit, ForeignLinesFindEveryGlyphInTheFallbackFont) {
     // Chinese and Korean come from the fallback face, Russian from either; none may show a box.
