@@ -1,13 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-// One pre-level booster handed to a play by the start dialog.
-struct BoosterItem {
-    std::string booster;  // a booster id of QEraseDefine
-    bool isUnlimited = false;  // from unlimited-booster time rather than the player's stock
-
-    BoosterItem() = default;
-    BoosterItem(std::string booster_, bool isUnlimited_) : booster(std::move(booster_)), isUnlimited(isUnlimited_) {}
-};
+// The board speaks of cells, directions and chosen boosters; events carry them too, so they live
+// with the other small values of the core.
+#include "game/core/types/BoosterItem.h"
