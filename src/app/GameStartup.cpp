@@ -45,7 +45,7 @@
 #include "game/platform/QSuperSaleLogic.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/QAudioLogic.h"
-#include "game/ui/QDialogTransitionLogic.h"
+#include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
 
