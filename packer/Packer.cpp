@@ -11,6 +11,7 @@
 #include "packer/SoundSynth.h"
 #include "packer/SpriteBuilder.h"
 #include "packer/TemplateFlattener.h"
+#include "packer/TemplateForm.h"
 #include "packer/WavFile.h"
 #include "packer/Yaml.h"
 
@@ -178,7 +179,11 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
                 continue;
             }
         }
-        if (EndsWith(name, ".svg")) spriteNames_.push_back(entry.stem().string());
+        // A sprite is named alone, as templates of its own bundle do, or as "bundle:name" from any other.
+        if (EndsWith(name, ".svg")) {
+            spriteNames_.push_back(entry.stem().string());
+            spriteNames_.push_back(bundleName + ":" + source.prefix + entry.stem().string());
+        }
         Bundle& bundle = found[bundleName];
         bundle.name = bundleName;
         bundle.sources.push_back(std::move(source));
@@ -284,7 +289,10 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
             if (particles.Expand(source.file, Strip(fileName, ".particles.yaml"), effects))
                 for (const ordered_json& effect : effects) {
                     const std::string name = source.prefix + effect["name"].get<std::string>();
-                    add(source, name, "template", name + ".prefab", effect.dump(1), true);
+                    std::vector<std::string> shapeProblems;
+                    const ordered_json tree = TemplateForm::Convert(effect, shapeProblems);
+                    for (const std::string& problem : shapeProblems) diagnostics_.Add(path, 0, problem);
+                    if (shapeProblems.empty()) add(source, name, "template", name + ".prefab", tree.dump(1), true);
                 }
             break;
         }

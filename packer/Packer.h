@@ -21,7 +21,7 @@ struct PackerOptions {
 class Packer {
 public:
     // Changing what the packer writes changes this, which rebuilds every bundle.
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 3;
     static constexpr const char* kFolder = "AssetBundles_android";
 
     explicit Packer(PackerOptions options);

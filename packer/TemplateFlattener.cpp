@@ -3,6 +3,7 @@
 #include "packer/BundleName.h"
 #include "packer/ComponentSchema.h"
 #include "packer/Diagnostics.h"
+#include "packer/TemplateForm.h"
 #include "packer/Yaml.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,9 @@ bool TemplateFlattener::Flatten(const std::filesystem::path& file, ordered_json&
     // A button may call a method of any component of the template it lies in.
     for (const Pending& pending : pendingMethods_)
         if (!methods_.count(pending.method)) Report(pending.file, pending.line, fmt::format("unknown method '{}'", pending.method));
+    std::vector<std::string> shapeProblems;
+    out = TemplateForm::Convert(out, shapeProblems);
+    for (std::string& problem : shapeProblems) Report(file.string(), 0, std::move(problem));
     return problems_ == 0;
 }
 
@@ -176,8 +180,9 @@ ordered_json TemplateFlattener::Used(const YAML::Node& node, const Scope& scope,
     }
     for (const auto& entry : node) {
         const std::string key = entry.first.Scalar();
-        if (!IsProperty(key) && key != "use" && key != "with" && key != "components" && key != "children" &&
-            !(root && key == "params") && inner.params.count(key))
+        // A parameter named like a property ("size") is the parameter: the used template says where it goes.
+        if (key != "use" && key != "with" && key != "components" && key != "children" && !(root && key == "params") &&
+            inner.params.count(key))
             bind(entry.first, entry.second);
     }
 
@@ -268,7 +273,12 @@ void TemplateFlattener::SetProperty(ordered_json& object, const std::string& key
     if (key == "at" || key == "size" || key == "anchor" || key == "pivot" || key == "scale") {
         const bool pair = converted.is_array() && converted.size() == 2 && converted[0].is_number() && converted[1].is_number();
         const bool uniform = key == "scale" && converted.is_number();
-        if (!pair && !uniform) Report(scope.file, yaml::Line(value), fmt::format("{} must be [x, y]", key));
+        auto isPair = [](const ordered_json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); };
+        const bool stretch = key == "anchor" && converted.is_array() && converted.size() == 2 && isPair(converted[0]) &&
+                             isPair(converted[1]);
+        if (key == "anchor" && !pair && !stretch)
+            Report(scope.file, yaml::Line(value), "anchor must be [x, y] or [[x0, y0], [x1, y1]]");
+        else if (!pair && !uniform && !stretch) Report(scope.file, yaml::Line(value), fmt::format("{} must be [x, y]", key));
     } else if ((key == "rotation" || key == "order") && !converted.is_number()) {
         Report(scope.file, yaml::Line(value), fmt::format("{} must be a number", key));
     } else if (key == "active" && !converted.is_boolean()) {
@@ -330,9 +340,9 @@ void TemplateFlattener::CheckField(const std::string& component, const std::stri
     }
     if (!converted.is_string() || converted.get<std::string>().empty()) return;
     const std::string text = converted.get<std::string>();
-    if (type->second == "sprite" && !sprites_.count(text)) {
+    if (type->second.IsSprite() && !sprites_.count(text)) {
         Report(file, line, fmt::format("unknown sprite '{}'", text));
-    } else if (type->second == "method") {
+    } else if (type->second.IsMethod()) {
         pendingMethods_.push_back(Pending{file, line, text});
     }
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/BundleLookups.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/Screen.h"
@@ -21,17 +22,6 @@ struct ShotOptions {
     std::string lang;
 };
 
-// Puts a named screen in the world: a scene built in code, else a template from the bundles.
-bool Show(const std::string& name) {
-    if (engine::SceneManager::HasScene(name)) {
-        engine::SceneManager::LoadScene(name);
-        return true;
-    }
-    // TODO(feature): templates from the bundles through the asset loader (engine/assets).
-    base::Log::Errorf("no scene or template named \"{}\"", name);
-    return false;
-}
-
 int Shot(const ShotOptions& options) {
     glm::ivec2 size;
     if (!ParseSize(options.size, size)) {
@@ -41,7 +31,7 @@ int Shot(const ShotOptions& options) {
     // TODO(feature): --lang selects the strings once the localisation tables are wired in.
     Screen screen(Screen::Mode::Offscreen, size);
     if (!screen.Ok()) return 2;
-    if (!Show(options.templateName)) return 2;
+    if (!ShowScreen(options.templateName)) return 2;
     // Layout settles a frame after it is built, so the picture is taken on the last frame.
     const int frames = options.frames < 1 ? 1 : options.frames;
     for (int frame = 0; frame < frames; ++frame) {

@@ -1,3 +1,4 @@
+#include "app/BundleLookups.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/Screen.h"
@@ -47,14 +48,13 @@ int Run(const RunOptions& options) {
     base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
     if (!options.dataDir.empty()) base::Preferences::SetDataFolder(options.dataDir);
     RegisterSoakScene();
-    if (!engine::SceneManager::HasScene(options.scene)) {
-        std::cerr << fmt::format("run: no scene named \"{}\"\n", options.scene);
-        return 2;
-    }
-
     Screen screen(options.headless ? Screen::Mode::Headless : Screen::Mode::Window, size);
     if (!screen.Ok()) return 2;
-    engine::SceneManager::LoadScene(options.scene);
+    // A scene built in code, or a template from the bundles ("demo/style").
+    if (!ShowScreen(options.scene)) {
+        std::cerr << fmt::format("run: no scene or template named \"{}\"\n", options.scene);
+        return 2;
+    }
     // Frames advance by a fixed time, so that a run repeats exactly; the window paces itself.
     int frame = 0;
     for (; options.frames <= 0 || frame < options.frames; ++frame) {

@@ -1,6 +1,8 @@
 #include "app/Screen.h"
 
+#include "app/BundleLookups.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/gui/RenderTextLayouter.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
@@ -46,6 +48,8 @@ Screen::Screen(Mode mode, glm::ivec2 size) {
         window_->SetListeners(std::move(listeners));
     }
     engine::RenderDevice::SetCurrent(device_);
+    engine::RenderTextLayouter::InstallShared();
+    InstallBundleLookups();
     world_ = std::make_unique<engine::World>();
     world_->MakeCurrent();
     engine::Input::Reset();

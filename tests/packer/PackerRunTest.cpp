@@ -1,5 +1,6 @@
 #include "packer/BundleName.h"
 #include "packer/Packer.h"
+#include "packer/TemplateForm.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -102,23 +103,68 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
     EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
 }
 
+// The component of a given type in a flattened node, or null.
+const json* ComponentOf(const json& node, const std::string& type) {
+    if (!node.contains("components")) return nullptr;
+    for (const json& component : node["components"])
+        if (component["type"] == type) return &component["fields"];
+    return nullptr;
+}
+
 TEST(PackerRun, TemplatesAreFlattenedWithTheirParameters) {
     const fs::path out = FreshOut("flatten");
     ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "otherui/demo_dialog"), 0);
     const json dialog = json::parse(ReadEntry(out / "AssetBundles_android/otherui/demo_dialog.ab", "demo_dialog.prefab"));
     EXPECT_EQ(dialog["name"], "Demo_Dialog");
-    EXPECT_EQ(dialog["size"], json::parse("[860, 900]"));  // from "with", over the widget's default
-    EXPECT_EQ(dialog["components"]["Image"]["sprite"], "panel");
-    EXPECT_EQ(dialog["components"]["DemoDialog"]["title"], "title");
-    EXPECT_EQ(dialog["children"][0]["components"]["Text"]["text"], "TID_DEMO_TITLE");
+    // A sized object is a UI element: its rectangle comes first, the other components in their order.
+    ASSERT_EQ(dialog["components"].size(), 3u);
+    EXPECT_EQ(dialog["components"][0]["type"], "RectTransform");
+    EXPECT_EQ(dialog["components"][0]["fields"]["sizeDelta"], json::parse("[860, 900]"));  // "with" over the default
+    EXPECT_EQ(dialog["components"][1]["type"], "Image");
+    EXPECT_EQ((*ComponentOf(dialog, "Image"))["sprite"], "panel");
+    EXPECT_EQ((*ComponentOf(dialog, "DemoDialog"))["title"], "title");
+    EXPECT_EQ((*ComponentOf(dialog["children"][0], "Text"))["text"], "TID_DEMO_TITLE");
     const json& body = dialog["children"][1];
     ASSERT_EQ(body["name"], "body");
     ASSERT_EQ(body["children"].size(), 2u);  // added by the user through the widget's child "body"
     const json& play = body["children"][0];
     EXPECT_EQ(play["name"], "play");
-    EXPECT_EQ(play["at"], json::parse("[0, -260]"));
-    EXPECT_EQ(play["components"]["Button"]["onClick"], "OnPlay");
-    EXPECT_EQ(play["children"][0]["components"]["Text"]["text"], "Play!");
+    EXPECT_EQ((*ComponentOf(play, "RectTransform"))["anchoredPosition"], json::parse("[0, -260]"));
+    EXPECT_FALSE(play.contains("position")) << "a UI element is placed by its rectangle";
+    // A parameter named like a property is bound as the parameter, which the widget puts in place.
+    EXPECT_EQ((*ComponentOf(play, "RectTransform"))["sizeDelta"], json::parse("[400, 150]"));
+    EXPECT_EQ((*ComponentOf(play, "Button"))["onClick"], "OnPlay");
+    EXPECT_EQ((*ComponentOf(play["children"][0], "Text"))["text"], "Play!");
+    for (const char* sugar : {"at", "size", "anchor", "pivot", "layer", "order"}) EXPECT_FALSE(dialog.contains(sugar)) << sugar;
+}
+
+TEST(PackerRun, TemplateSugarMapsOntoTheEngineForm) {
+    // Objects outside any UI tree are placed by position; anchors may stretch; layer and order sort a canvas.
+    const json readable = json::parse(R"({"name": "root", "at": [5, 6], "scale": [2, 2], "children": [
+        {"name": "panel", "anchor": [[0, 0], [1, 1]], "size": [0, 0], "order": 3, "layer": "GameUI",
+         "components": {"Image": {"sprite": "x"}, "RectTransform": {"pivot": [0, 1]}},
+         "children": [{"name": "label", "components": {"Text": {"text": "hi"}}}]}]})");
+    std::vector<std::string> problems;
+    const nlohmann::ordered_json converted = packer::TemplateForm::Convert(readable, problems);
+    EXPECT_TRUE(problems.empty());
+    const json root = json::parse(converted.dump());
+    EXPECT_EQ(root["position"], json::parse("[5, 6, 0]"));
+    EXPECT_EQ(root["scale"], json::parse("[2, 2, 1]"));
+    EXPECT_FALSE(root.contains("components"));
+    const json& panel = root["children"][0];
+    ASSERT_EQ(panel["components"].size(), 3u);
+    EXPECT_EQ(panel["components"][0]["fields"], json::parse(
+        R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "pivot": [0, 1]})"));
+    EXPECT_EQ(panel["components"][1]["type"], "Canvas");
+    EXPECT_EQ(panel["components"][1]["fields"], json::parse(R"({"sortingLayer": "GameUI", "sortingOrder": 3, "overrideSorting": true})"));
+    EXPECT_EQ(panel["components"][2]["type"], "Image");
+    const json& label = panel["children"][0];
+    EXPECT_EQ(label["components"][0]["type"], "RectTransform") << "under a UI element every object is one";
+
+    const json sorted = json::parse(R"({"name": "fx", "order": 2})");
+    packer::TemplateForm::Convert(sorted, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("layer and order sort a canvas"), std::string::npos);
 }
 
 TEST(PackerRun, AnUnchangedSecondRunWritesNothingAndAChangeRebuildsOneBundle) {

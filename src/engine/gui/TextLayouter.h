@@ -37,17 +37,21 @@ struct TextLayoutRequest {
     Color color;
     Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;  // canvas units; 0 draws no outline
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 shadowOffset{0.0f};  // canvas units; zero draws no shadow
     bool richText = true;       // <color=...> tags
 };
 
-// The laid-out text: outline quads are drawn before the glyphs; one glyph quad per character,
-// spaces included.
+// The laid-out text: shadow and outline quads (in `outline`) are drawn before the glyphs; one
+// glyph quad per character, spaces included.
 struct TextLayoutResult {
     std::vector<GlyphQuad> outline;
     std::vector<GlyphQuad> glyphs;
     glm::vec2 preferredSize{0.0f};  // unwrapped width and the height of its lines
     float fontSizeUsed = 0.0f;
     int lineCount = 0;
+    int missingGlyphs = 0;  // characters no font has
+    bool fits = true;       // the text fit its box at the size used
 };
 
 // The engine's text layout (fonts, wrapping, shrinking, outlines, colour tags), as UI labels use

@@ -26,6 +26,8 @@ void UiText::Describe(ClassBuilder<UiText>& c) {
     c.Field("lineSpacing", &UiText::lineSpacing_);
     c.Field("outlineColor", &UiText::outlineColor_);
     c.Field("outlineWidth", &UiText::outlineWidth_);
+    c.Field("shadowColor", &UiText::shadowColor_);
+    c.Field("shadowOffset", &UiText::shadowOffset_);
     c.Field("richText", &UiText::richText_);
 }
 
@@ -51,10 +53,28 @@ void UiText::SetOutline(const Color& color, float width) {
     ++stamp_;
 }
 
+void UiText::SetWrap(bool wrap) {
+    wrap_ = wrap;
+    ++stamp_;
+}
+
+void UiText::SetShrinkToFit(bool shrink, float minSize) {
+    shrinkToFit_ = shrink;
+    minFontSize_ = minSize;
+    ++stamp_;
+}
+
+void UiText::SetShadow(const Color& color, glm::vec2 offset) {
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+    ++stamp_;
+}
+
 const TextLayoutResult& UiText::Layout() const {
     TextLayouter* layouter = TextLayouter::Installed();
     const UiRect rect = const_cast<UiText*>(this)->Rect().Rect();
-    if (laidStamp_ == stamp_ && laidWith_ == layouter && laidBox_ == rect.size && laidText_ == text_ && laidSize_ == fontSize_)
+    if (laidStamp_ == stamp_ && laidWith_ == layouter && laidBox_ == rect.size && laidText_ == text_ && laidSize_ == fontSize_ &&
+        laidColor_ == color_)
         return layout_;
     layout_ = TextLayoutResult{};
     laidStamp_ = stamp_;
@@ -62,6 +82,7 @@ const TextLayoutResult& UiText::Layout() const {
     laidBox_ = rect.size;
     laidText_ = text_;
     laidSize_ = fontSize_;
+    laidColor_ = color_;
     if (!layouter) return layout_;
     TextLayoutRequest request;
     request.text = text_;
@@ -76,6 +97,8 @@ const TextLayoutResult& UiText::Layout() const {
     request.color = color_;
     request.outlineColor = outlineColor_;
     request.outlineWidth = outlineWidth_;
+    request.shadowColor = shadowColor_;
+    request.shadowOffset = shadowOffset_;
     request.richText = richText_;
     layouter->Layout(request, layout_);
     return layout_;

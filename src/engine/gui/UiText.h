@@ -22,6 +22,10 @@ public:
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
     void SetOutline(const Color& color, float width);
+    void SetShadow(const Color& color, glm::vec2 offset);
+    void SetWrap(bool wrap);
+    // Shrinks the text (down to `minSize`) until it fits the rectangle.
+    void SetShrinkToFit(bool shrink, float minSize);
 
     // The layout for the current rectangle, redone when text, size or rectangle changed.
     const TextLayoutResult& Layout() const;
@@ -39,12 +43,15 @@ private:
     float lineSpacing_ = 1.0f;
     Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth_ = 0.0f;
+    Color shadowColor_{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 shadowOffset_{0.0f};
     bool richText_ = true;
 
     mutable TextLayoutResult layout_;
     mutable std::string laidText_;
     mutable glm::vec2 laidBox_{-1.0f};
     mutable float laidSize_ = -1.0f;
+    mutable Color laidColor_;
     mutable TextLayouter* laidWith_ = nullptr;
     mutable unsigned laidStamp_ = 0;
     unsigned stamp_ = 1;

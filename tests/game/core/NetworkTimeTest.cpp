@@ -34,12 +34,14 @@ protected:
     }
 
     // A manager whose servers all resolve to the local responder; every name asked is recorded.
+    // Servers that answer get a generous time-out, so that a loaded machine cannot turn a reply
+    // into a silence; the silent-server case passes its own short one.
     std::unique_ptr<NTP::QNtpTimeManager> Manager(SntpResponder& responder, std::vector<NTP::RegionURLs> servers,
-                                                  std::string country = "US") {
+                                                  std::string country = "US", int receiveTimeoutMs = 2000) {
         auto manager = std::make_unique<NTP::QNtpTimeManager>(country, std::move(servers));
         NTP::NtpQueryOptions options;
         options.port = responder.Port();
-        options.receiveTimeoutMs = 50;
+        options.receiveTimeoutMs = receiveTimeoutMs;
         auto asked = asked_;
         options.resolve = [asked](const std::string& server, std::string&) -> std::optional<std::uint32_t> {
             asked->push_back(server);
@@ -54,7 +56,7 @@ protected:
     void Start(NTP::QNtpTimeManager& manager) { host_.StartRoutine(manager.GetNTPTimeSync()); }
     // Runs frames (and sleeps a little between them, so workers get their replies) until the
     // routine's query is over or a limit is reached.
-    void RunWhileRequesting(NTP::QNtpTimeManager& manager, int maxFrames = 400) {
+    void RunWhileRequesting(NTP::QNtpTimeManager& manager, int maxFrames = 2000) {
         RunFrames(1);
         for (int i = 0; i < maxFrames && manager.IsRequesting(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -100,7 +102,7 @@ TEST_F(NetworkTime, AReplyBecomesServerTime) {
 
 TEST_F(NetworkTime, ASilentServerTimesOutWhileFramesGoOnAndTheNextAnswers) {
     SntpResponder responder({Reply::Silent, Reply::Good}, kNewYear);
-    auto manager = Manager(responder, TwoServers());
+    auto manager = Manager(responder, TwoServers(), "US", 50);
     Start(*manager);
     RunQueries(*manager, 2);
     EXPECT_GT(framesWhileWaiting_, 3);
@@ -159,7 +161,7 @@ TEST_F(NetworkTime, TheDeviceCountryGoesFirst) {
 
 TEST_F(NetworkTime, AllServersFailingEndsWithNtpDone) {
     SntpResponder responder({Reply::Silent}, kNewYear);
-    auto manager = Manager(responder, TwoServers());
+    auto manager = Manager(responder, TwoServers(), "US", 50);
     Start(*manager);
     RunQueries(*manager, 2);
     EXPECT_TRUE(log_->Contains("ntp done!"));
@@ -169,7 +171,7 @@ TEST_F(NetworkTime, AllServersFailingEndsWithNtpDone) {
 
 TEST_F(NetworkTime, ABackendTimeArrivingMidQueryWinsAndTheRoutineEnds) {
     SntpResponder responder({Reply::Slow}, kNewYear);
-    auto manager = Manager(responder, TwoServers());
+    auto manager = Manager(responder, TwoServers(), "US", 50);
     Start(*manager);
     RunFrames(1);
     ASSERT_TRUE(manager->IsRequesting());

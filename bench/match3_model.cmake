@@ -1,0 +1,1 @@
+pomvale_bench(match3_model SOURCES match3_model/BoardBench.cpp LIBS pomvale_game)

@@ -1,0 +1,1 @@
+pomvale_bench(record SOURCES record/RecordBench.cpp LIBS pomvale_game)

@@ -1,0 +1,62 @@
+#include "app/BundleLookups.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/gui/SpriteName.h"
+#include "engine/render/Sprite.h"
+#include "base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+
+#include <map>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// Bundles opened for lookups, by name, kept for the run so that their assets are made once.
+std::shared_ptr<engine::AssetBundle> Bundle(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> open;
+    auto found = open.find(name);
+    if (found != open.end() && found->second && found->second->IsLoaded()) return found->second;
+    std::shared_ptr<engine::AssetBundle> bundle = engine::AssetLibrary::OpenBundle(name);
+    if (bundle) open[std::string(name)] = bundle;
+    return bundle;
+}
+
+std::shared_ptr<const engine::Sprite> FindSprite(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    const std::string_view bundleName = colon == std::string_view::npos ? std::string_view("common") : name.substr(0, colon);
+    const std::string_view spriteName = colon == std::string_view::npos ? name : name.substr(colon + 1);
+    std::shared_ptr<engine::AssetBundle> bundle = Bundle(bundleName);
+    return bundle ? bundle->LoadSprite(spriteName) : nullptr;
+}
+
+}  // namespace
+
+void InstallBundleLookups() { engine::SpriteLookup::Install(&FindSprite); }
+
+std::shared_ptr<const engine::Template> LoadTemplate(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == path.size()) return nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle = Bundle(path.substr(0, slash));
+    return bundle ? bundle->LoadTemplate(path.substr(slash + 1)) : nullptr;
+}
+
+bool ShowScreen(std::string_view name) {
+    const std::string scene(name);
+    if (engine::SceneManager::HasScene(scene)) {
+        engine::SceneManager::LoadScene(scene);
+        return true;
+    }
+    std::shared_ptr<const engine::Template> screen = LoadTemplate(name);
+    if (!screen) {
+        base::Log::Errorf("no scene or template named \"{}\"", name);
+        return false;
+    }
+    engine::Instantiate(*screen);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#include "engine/gui/RenderTextLayouter.h"
+
+#include "engine/render/text/Font.h"
+#include "engine/render/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Eight offset copies round each glyph read as a stroke at the widths the kit uses.
+constexpr float kOutlineDirections[8][2] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
+                                            {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+
+TextAlign AlignOf(TextAnchor anchor) { return static_cast<TextAlign>(static_cast<int>(anchor)); }
+
+}  // namespace
+
+RenderTextLayouter::RenderTextLayouter(std::shared_ptr<Font> font)
+    : font_(std::move(font)), layout_(std::make_unique<TextLayout>()) {}
+
+RenderTextLayouter::~RenderTextLayouter() = default;
+
+void RenderTextLayouter::InstallShared() { TextLayouter::Install(std::make_shared<RenderTextLayouter>()); }
+
+void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResult& result) {
+    result = TextLayoutResult{};
+    std::shared_ptr<Font> font = font_ ? font_ : Font::Get();
+    if (!font) return;
+
+    TextSettings settings;
+    settings.font = font;
+    settings.size = request.fontSize;
+    settings.color = request.color;
+    settings.align = AlignOf(request.alignment);
+    settings.rect = {request.boxMin.x, request.boxMin.y, request.boxMin.x + request.boxSize.x,
+                     request.boxMin.y + request.boxSize.y};
+    settings.wrap = request.wrap;
+    settings.lineSpacing = request.lineSpacing;
+    settings.richText = request.richText;
+    settings.bestFit = request.shrinkToFit;
+    // Shrinking never grows a label past the size its designer gave it.
+    settings.maxSize = std::max(1, static_cast<int>(std::floor(request.fontSize)));
+    settings.minSize = std::clamp(static_cast<int>(std::ceil(request.minFontSize)), 1, settings.maxSize);
+    layout_->Layout(request.text, settings);
+    // Pages get their textures when glyphs are first drawn into them.
+    font->Atlas().Flush();
+
+    result.fontSizeUsed = layout_->FontSize();
+    result.lineCount = layout_->LineCount();
+    result.preferredSize = layout_->PreferredSize();
+    result.missingGlyphs = layout_->MissingGlyphs();
+    result.fits = layout_->Fits();
+
+    const std::vector<TextQuad>& quads = layout_->Quads();
+    // Blank characters borrow the first page so that they never split a run of triangles.
+    const Texture* blank = font->Atlas().PageTexture(0);
+    auto quadOf = [&](const TextQuad& quad, glm::vec2 offset, const Color& color) {
+        GlyphQuad out;
+        out.min = quad.corners[0] + offset;
+        out.max = quad.corners[2] + offset;
+        out.uv = quad.uv;
+        out.color = color;
+        out.texture = quad.page >= 0 ? font->Atlas().PageTexture(quad.page) : blank;
+        return out;
+    };
+    const bool shadow = request.shadowOffset.x != 0.0f || request.shadowOffset.y != 0.0f;
+    const bool outline = request.outlineWidth > 0.0f;
+    std::size_t drawn = 0;
+    for (const TextQuad& quad : quads) drawn += quad.page >= 0 ? 1 : 0;
+    result.outline.reserve(drawn * ((shadow ? 1 : 0) + (outline ? 8 : 0)));
+    if (shadow) {
+        for (const TextQuad& quad : quads) {
+            if (quad.page < 0) continue;
+            Color color = request.shadowColor;
+            color.a *= quad.color.a;
+            result.outline.push_back(quadOf(quad, request.shadowOffset, color));
+        }
+    }
+    if (outline) {
+        for (const TextQuad& quad : quads) {
+            if (quad.page < 0) continue;
+            Color color = request.outlineColor;
+            color.a *= quad.color.a;
+            for (const auto& d : kOutlineDirections)
+                result.outline.push_back(quadOf(quad, glm::vec2(d[0], d[1]) * request.outlineWidth, color));
+        }
+    }
+    result.glyphs.reserve(quads.size());
+    for (const TextQuad& quad : quads) result.glyphs.push_back(quadOf(quad, glm::vec2(0.0f), quad.color));
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/types/PuzzleType.h"
+#include "game/playerdata/IJsonUserData.h"
+
+class QUserData;
+
+// The collection part of the player record: owned avatars and backgrounds and the jigsaw pieces
+// collected and placed.
+// TODO(feature): its saved fields and the bodies of its operations land with the collection.
+class QUserCollectionData final : public IJsonUserData {
+public:
+    explicit QUserCollectionData(QUserData* owner) : _owner(owner) {}
+
+    // A new record owns background 1.
+    void InitData();
+    bool IsAvatarCollected(int avatarId) const;
+    int GetAvatarFragmentCount(int avatarId) const;
+    // Forgets the placed and collected pieces of an avatar puzzle, and saves.
+    void RemoveAvatarPuzzle(int avatarId);
+    // Adds one piece of a puzzle once, and saves.
+    void ObtainPuzzle(PuzzleType puzzleType, int id, int puzzleIndex);
+
+    base::Json ToJson() override;
+    void FromJson(const base::Json& json) override;
+
+private:
+    [[maybe_unused]] QUserData* _owner;
+};

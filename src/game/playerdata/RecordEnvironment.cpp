@@ -1,0 +1,96 @@
+#include "game/playerdata/RecordEnvironment.h"
+
+#include "base/Clocks.h"
+#include "base/Random.h"
+#include "game/config/QTableManager.h"
+#include "game/core/time/QNewTimeUtils.h"
+#include "sdk/native/Native.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace playerdata {
+
+namespace {
+
+bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A row of the name table drawn with the shared generator seeded from the clock's millisecond and
+// put back afterwards, so that the draw leaves the game's sequence alone.
+// TODO(feature): QGameTools::GetRandomPlayerName, which also picks the column of the current
+// language once localization lands; until then the English column.
+std::string RandomNameFromTable() {
+    const auto& rows = QTableManager::Instance().GetPlayerName().entries();
+    if (rows.empty()) return {};
+    base::Random& random = base::Random::Shared();
+    base::RandomState saved = random.State();
+    random.Seed(static_cast<std::uint32_t>(base::Clocks::WallUnixMilliseconds() % 1000));
+    int index = random.Range(0, static_cast<int>(rows.size()));
+    random.SetState(saved);
+    return rows[static_cast<std::size_t>(index)]->EnName();
+}
+
+RecordEnvironment GameEnvironment() {
+    RecordEnvironment environment;
+    environment.utcNowMilliseconds = [] { return base::Clocks::WallUnixMilliseconds(); };
+    environment.gameDayDateInt = [] { return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime()); };
+    environment.localDateInt = [] { return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetLocalNowTimeDate()); };
+    environment.localStableTime = [] { return QNewTimeUtils::GetLocalStableTime(); };
+    environment.localNow = [] { return QNewTimeUtils::GetLocalNowTimeDate(); };
+    environment.isTimeValid = [] { return QNewTimeUtils::isTimeValid(); };
+    environment.serverGameDay = [] { return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime()); };
+    // TODO(feature): QPlatformUtils's UUID once the platform services land.
+    environment.clientId = [] {
+        return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetDeviceId() : std::string();
+    };
+    environment.randomPlayerName = RandomNameFromTable;
+    return environment;
+}
+
+}  // namespace
+
+RecordEnvironment& Environment() {
+    static RecordEnvironment environment = GameEnvironment();
+    return environment;
+}
+
+void ResetEnvironment() { Environment() = GameEnvironment(); }
+
+int MaxEndlessChestId() {
+    const auto& rows = QTableManager::Instance().GetEndlessTreasure().entries();
+    return rows.empty() ? 0 : rows.back()->Id();
+}
+
+int FindIapIdByProductId(const std::string& productId) {
+    for (const auto& row : QTableManager::Instance().GetIapStore().entries()) {
+        if (row->ProductIdentifierAndroid() == productId || row->ProductIdentifierIos() == productId) return row->Id();
+    }
+    return -1;
+}
+
+bool FindIapPriceByProductIdIgnoreCase(const std::string& productId, float& purchaseDollar) {
+    for (const auto& row : QTableManager::Instance().GetIapStore().entries()) {
+        if (EqualsIgnoreCase(row->ProductIdentifierAndroid(), productId) ||
+            EqualsIgnoreCase(row->ProductIdentifierIos(), productId)) {
+            purchaseDollar = row->PurchaseDollar();
+            return true;
+        }
+    }
+    return false;
+}
+
+int IapBuyLimit(int iapId) {
+    auto row = QTableManager::Instance().GetIapStoreByID(iapId);
+    return row ? row->BuyLimit() : 0;
+}
+
+std::string EventName(int eventId) {
+    auto row = QTableManager::Instance().GetEventByID(eventId);
+    return row ? row->Name() : std::string();
+}
+
+}  // namespace playerdata

@@ -1,0 +1,117 @@
+#include "game/playerdata/SaveDataText.h"
+
+#include "game/playerdata/IJsonUserData.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <system_error>
+
+namespace playerdata {
+
+namespace {
+
+template <typename T>
+std::optional<T> ParseInteger(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    // from_chars takes a leading '-' but no '+' or blanks, which is the writer's form exactly.
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The deepest nesting of arrays and objects in a JSON text, strings skipped. Ill-formed text is
+// left to the parser; this only has to be right for text that parses.
+bool WithinDepth(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
+std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+
+std::optional<bool> ParseBool(std::string_view text) {
+    if (EqualsIgnoreCase(text, "true")) return true;
+    if (EqualsIgnoreCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::string DoubleText(double value) { return fmt::format("{}", value); }
+
+const std::string* StringOf(const base::Json& node) {
+    return node.is_string() ? &node.get_ref<const std::string&>() : nullptr;
+}
+
+void SetString(base::Json& node, std::string text) { node = std::move(text); }
+void WriteRecord(IJsonUserData& record, base::Json& slot) { slot = record.ToJson(); }
+
+base::Json& AppendNewMember(base::Json& object, const std::string& key) {
+    if (!object.is_object()) object = base::Json::object();
+    auto& members = static_cast<std::vector<std::pair<const std::string, base::Json>>&>(
+        object.get_ref<base::Json::object_t&>());
+    members.emplace_back(key, nullptr);
+    return members.back().second;
+}
+
+void SetNumber(base::Json& node, std::int64_t value) { node = value; }
+
+void ForEachMember(const base::Json& object,
+                   const std::function<void(const std::string&, const base::Json&)>& visit) {
+    if (!object.is_object()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) visit(it.key(), it.value());
+}
+
+bool ParseDocument(std::string_view text, base::Json& out, std::string* error) {
+    if (!WithinDepth(text, kMaxDocumentDepth)) {
+        out = nullptr;
+        if (error) *error = fmt::format("the document nests deeper than {} levels", kMaxDocumentDepth);
+        return false;
+    }
+    return base::ParseJson(text, out, error);
+}
+
+std::string DumpDocument(const base::Json& document, bool pretty) {
+    return document.dump(pretty ? 4 : -1, ' ', false, base::Json::error_handler_t::replace);
+}
+
+}  // namespace playerdata

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/Json.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class IJsonUserData;
+
+// The text forms of the saved progress: how a scalar is spelled inside the record's document,
+// and how a document is read from and written to text. Everything that comes from a file or a
+// cloud copy passes through here before it reaches a field.
+namespace playerdata {
+
+// A value of a saved document that cannot become its field (a number where a text is due, "12x"
+// in a number field, two dictionary keys that mean the same key). It ends the read and reaches the
+// caller of the load, who keeps or drops the half-read copy.
+class SaveDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Nesting deeper than this is refused when a document is read: a stored record is four levels
+// deep, and a much deeper one (a foreign key of a cloud copy) would overflow the stack when the
+// document is later copied or written.
+inline constexpr int kMaxDocumentDepth = 64;
+
+// Strict decimal texts as the writer spells them: an optional '-', digits, nothing else, inside
+// the type's range. "12x", " 5", "+5" and "99999999999" for 32 bits are refused.
+std::optional<std::int32_t> ParseInt32(std::string_view text);
+std::optional<std::int64_t> ParseInt64(std::string_view text);
+// "True" or "False", case ignored.
+std::optional<bool> ParseBool(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+inline std::string BoolText(bool value) { return value ? "True" : "False"; }
+std::string DoubleText(double value);
+
+// The text of a string node; null for every other kind of node.
+const std::string* StringOf(const base::Json& node);
+// A string node holding text.
+void SetString(base::Json& node, std::string text);
+void SetNumber(base::Json& node, std::int64_t value);
+
+// A nested record's object written into slot.
+void WriteRecord(IJsonUserData& record, base::Json& slot);
+
+// Appends a member whose key the object does not hold yet (the keys of a dictionary being
+// written), without the search for an existing key that a set does: a large dictionary is then
+// written in linear time.
+base::Json& AppendNewMember(base::Json& object, const std::string& key);
+
+// Every member of an object in document order; nothing for other kinds of node.
+void ForEachMember(const base::Json& object, const std::function<void(const std::string&, const base::Json&)>& visit);
+
+// Reads a whole document. Refuses ill-formed text and nesting beyond kMaxDocumentDepth; on
+// failure out is null and error says why.
+bool ParseDocument(std::string_view text, base::Json& out, std::string* error = nullptr);
+// Writes a document pretty (indent 4) or on one line. Text that is not valid UTF-8 (a name typed
+// on a broken keyboard, a foreign key) is written with replacement characters instead of failing
+// every later save.
+std::string DumpDocument(const base::Json& document, bool pretty);
+
+}  // namespace playerdata
