@@ -44,7 +44,7 @@
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
 #include "game/playerdata/QUserDataLogic.h"
-#include "game/ui/QAudioLogic.h"
+#include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"

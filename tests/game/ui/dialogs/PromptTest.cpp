@@ -1,4 +1,4 @@
-#include "game/ui/UiFixture.h"
+#include "game/ui/dialogs/UiFixture.h"
 
 #include "base/Files.h"
 #include "engine/anim/AnimationClip.h"

@@ -1,4 +1,4 @@
-#include "game/ui/UiFixture.h"
+#include "game/ui/dialogs/UiFixture.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
@@ -12,7 +12,7 @@
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/HomeEvents.h"
-#include "game/ui/TraceDialog.h"
+#include "game/ui/dialogs/TraceDialog.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"

@@ -1,4 +1,4 @@
-#include "game/ui/TraceDialog.h"
+#include "game/ui/dialogs/TraceDialog.h"
 
 #include "engine/scene/ComponentClass.h"
 

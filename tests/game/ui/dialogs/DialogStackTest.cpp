@@ -1,5 +1,5 @@
-#include "game/ui/TraceDialog.h"
-#include "game/ui/UiFixture.h"
+#include "game/ui/dialogs/TraceDialog.h"
+#include "game/ui/dialogs/UiFixture.h"
 
 #include "engine/gui/UiImage.h"
 #include "engine/scene/GameObject.h"

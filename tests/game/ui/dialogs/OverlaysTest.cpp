@@ -1,4 +1,4 @@
-#include "game/ui/UiFixture.h"
+#include "game/ui/dialogs/UiFixture.h"
 
 #include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"

@@ -1,0 +1,172 @@
+#include "MediaFixture.h"
+
+#include "engine/gui/UiImage.h"
+#include "engine/gui/UiText.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/DialogEvents.h"
+#include "game/ui/CommonUtils.h"
+#include "game/ui/localization/QLocalizationImage.h"
+#include "game/ui/localization/QLocalizationImageRoot.h"
+#include "game/ui/localization/QLocalizeLabel.h"
+#include "game/ui/resources/QNewResourceManager.h"
+
+#include <vector>
+
+namespace mediatest {
+namespace {
+
+const char* kStrings = R"([
+  {"id": "TID_UI_GAME_NAME", "value": "Pomvale"},
+  {"id": "TID_EMPTY", "value": ""},
+  {"id": "TID_LINES", "value": "one\ntwo"},
+  {"id": "TID_ESCAPED", "value": "one\\ntwo"},
+  {"id": "TID_COUNT", "value": "{0:D2} of {1,3}|{{x}}"},
+  {"id": "TID_BROKEN", "value": "needs {2}"},
+  {"id": "TID_CODE_MINUTE", "value": "{0} minute"},
+  {"id": "TID_CODE_MINUTES", "value": "{0} minutes"},
+  {"id": "TID_CODE_HOURS", "value": "{0} h"},
+  {"id": "TID_CODE_HOUR_MINUTE", "value": "{0} h {1} min"}
+])";
+
+class Localization : public MediaFixture {
+protected:
+    Localization() {
+        QNewResourceManager::Instance()->Init();
+        LoadStrings(kStrings);
+        manager = QLocalizationManager::Instance();
+        manager->Init();
+    }
+    QLocalizationManager* manager = nullptr;
+};
+
+TEST_F(Localization, MissingRowsAndEmptyTextsShowTheKey) {
+    EXPECT_EQ(manager->Translate("TID_UI_GAME_NAME"), "Pomvale");
+    EXPECT_EQ(CommonUtils::GetAppName(), "Pomvale");
+    EXPECT_EQ(manager->Translate("TID_NOPE"), "TID_NOPE");
+    EXPECT_EQ(manager->Translate("TID_EMPTY"), "TID_EMPTY");
+    EXPECT_EQ(manager->Translate("tid_ui_game_name"), "tid_ui_game_name") << "keys are exact";
+}
+
+TEST_F(Localization, EscapedAndPlainLineBreaksBothEndAsLineBreaks) {
+    EXPECT_EQ(manager->Translate("TID_LINES"), "one\ntwo");
+    EXPECT_EQ(manager->Translate("TID_ESCAPED"), "one\ntwo");
+    QLocalizationManager::UpdateStringTable();
+    EXPECT_EQ(manager->Translate("TID_ESCAPED"), "one\ntwo");
+}
+
+TEST_F(Localization, CompositeFormatsFillValuesAndMalformedOnesShowThePlainText) {
+    const base::FormatArg values[] = {7, "ab"};
+    EXPECT_EQ(manager->Translate("TID_COUNT", std::span<const base::FormatArg>(values)), "07 of  ab|{x}");
+    EXPECT_EQ(manager->Translate("TID_BROKEN", 3), "needs {2}");
+    EXPECT_EQ(manager->Translate("TID_NOPE", 3), "TID_NOPE");
+}
+
+TEST_F(Localization, DurationsAsTheTimersShowThem) {
+    struct Case {
+        std::string (*format)(std::int64_t);
+        std::int64_t seconds;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {CommonUtils::DurationToHMS, 59, "00:59"},         {CommonUtils::DurationToHMS, 3600, "01:00:00"},
+        {CommonUtils::DurationToHMS, 25 * 3600, "25:00:00"}, {CommonUtils::DurationToHMS, 200 * 3600 + 61, "200:01:01"},
+        {CommonUtils::DurationToHMSFull, 25 * 3600, "01:00:00"}, {CommonUtils::DurationToMS, 6000, "100:00"},
+        {CommonUtils::UnlimitedEnergyDurationToHMS, 60, "1 minute"},
+        {CommonUtils::UnlimitedEnergyDurationToHMS, 120, "2 minutes"},
+        {CommonUtils::UnlimitedEnergyDurationToHMS, 7200, "2 h"},
+        {CommonUtils::UnlimitedEnergyDurationToHMS, 7260, "2 h 1 min"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.format(c.seconds), c.expected) << c.seconds;
+}
+
+TEST_F(Localization, UnsupportedCodesBecomeEnglishAndCallbacksAlwaysRun) {
+    std::vector<std::string> heard;
+    auto id = manager->AddLanguageChange([&](const std::string& code) { heard.push_back(code); });
+    manager->SetCurrentLang("XX");
+    EXPECT_EQ(manager->CurrentLang(), "EN");
+    manager->SetCurrentLang("EN");
+    manager->SetCurrentLang("EN");
+    EXPECT_EQ(heard, (std::vector<std::string>{"EN", "EN", "EN"}));
+    manager->RemoveLanguageChange(id);
+    manager->SetCurrentLang("DE");
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(Localization, FontsAndCulturesByLanguage) {
+    EXPECT_EQ(manager->CurrentFont()->name, "DR_Black");
+    EXPECT_EQ(manager->CurrentFont()->faces.size(), 2u);
+    manager->SetCurrentLang("KR");
+    EXPECT_EQ(manager->CurrentFont()->name, "GodoB");
+    EXPECT_EQ(manager->CurrentFont()->faces.size(), 1u);
+    manager->SetCurrentLang("RU");
+    EXPECT_EQ(manager->CurrentFont()->name, "DR_Black");
+    EXPECT_EQ(manager->CurrentCulture().decimalSeparator, ",");
+    EXPECT_EQ(CommonUtils::ToLocalizedString(1.5f, "F2"), "1,50");
+    manager->SetCurrentLang("CHS");
+    EXPECT_EQ(manager->CurrentCulture().language, "EN") << "zhs has no culture";
+    manager->SetCurrentLang("IN");
+    EXPECT_EQ(manager->CurrentCulture().language, "IN");
+    EXPECT_EQ(manager->ReverseLangMap().at("RU"), "be");
+    EXPECT_EQ(manager->ReverseLangMap().at("IN"), "ms");
+}
+
+TEST_F(Localization, LabelsFollowASwitchWithTheirArguments) {
+    auto& object = engine::GameObject::Create("label");
+    auto& text = object.AddComponent<engine::UiText>();
+    QLocalizeLabel::SetText(text, "TID_CODE_MINUTES", 5);
+    EXPECT_EQ(text.GetText(), "5 minutes");
+    EXPECT_EQ(object.GetComponent<QLocalizeLabel>()->FontName(), "DR_Black");
+    LoadStrings(R"([{"id": "TID_CODE_MINUTES", "value": "{0} Minuten"}])");
+    manager->SetCurrentLang("KR");
+    EXPECT_EQ(text.GetText(), "5 Minuten");
+    EXPECT_EQ(object.GetComponent<QLocalizeLabel>()->FontName(), "GodoB");
+    QLocalizeLabel::SetText(text, "TID_MISSING");
+    EXPECT_EQ(text.GetText(), "TID_MISSING");
+    const std::size_t before = manager->LanguageChangeCount();
+    engine::Destroy(object);
+    RunFrames(1);
+    EXPECT_EQ(manager->LanguageChangeCount(), before - 1);
+}
+
+TEST_F(Localization, PerLanguageImagesFallBackToEnglish) {
+    auto& object = engine::GameObject::Create("banner");
+    auto& image = object.AddComponent<engine::UiImage>();
+    object.AddComponent<QLocalizationImage>().imageName = "banner";
+    manager->SetCurrentLang("DE");
+    RunFrames(1);
+    ASSERT_NE(image.OverrideSprite(), nullptr);
+    EXPECT_EQ(image.OverrideSprite()->name, "banner_de");
+    manager->SetCurrentLang("FR");
+    EXPECT_EQ(image.OverrideSprite()->name, "banner_en");
+}
+
+TEST_F(Localization, TheChildSwitcherNeverTakesChineseSimplifiedForTraditional) {
+    auto& root = engine::GameObject::Create("root");
+    auto& simplified = engine::GameObject::Create("CHS_a", &root);
+    auto& traditional = engine::GameObject::Create("CH_b", &root);
+    root.AddComponent<QLocalizationImageRoot>();
+    RunFrames(1);
+    manager->SetCurrentLang("CH");
+    EXPECT_TRUE(traditional.ActiveSelf());
+    EXPECT_FALSE(simplified.ActiveSelf());
+    manager->SetCurrentLang("CHS");
+    EXPECT_TRUE(simplified.ActiveSelf());
+    EXPECT_FALSE(traditional.ActiveSelf());
+    manager->SetCurrentLang("FR");
+    EXPECT_TRUE(simplified.ActiveSelf());
+}
+
+TEST_F(Localization, PromptTranslatesOnlyKeys) {
+    std::vector<std::string> tips;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::PromptShowTip>(
+        [&](GameEvents::PromptShowTip* event) { tips.push_back(event->text); });
+    CommonUtils::Prompt("TID_UI_GAME_NAME");
+    CommonUtils::Prompt("plain words");
+    EXPECT_EQ(tips, (std::vector<std::string>{"Pomvale", "plain words"}));
+    QEventManager::Instance()->RemoveListener(listener);
+}
+
+}  // namespace
+}  // namespace mediatest
