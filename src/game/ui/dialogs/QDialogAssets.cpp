@@ -1,53 +1,47 @@
 #include "game/ui/dialogs/QDialogAssets.h"
 
 #include "base/Log.h"
-#include "base/OrderedMap.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/scene/Template.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
-// TODO(feature): QNewResourceManager::LoadFromAssetBundle and UnloadAssetBundle, with their
-// reference counts and sweeps, once resource loading lands; until then bundles stay open.
-std::shared_ptr<engine::AssetBundle> OpenBundle(const std::string& bundle) {
-    static base::OrderedMap<std::string, std::shared_ptr<engine::AssetBundle>> open;
-    if (auto found = open.find(bundle); found != open.end()) return found->second;
-    auto opened = engine::AssetLibrary::OpenBundle(bundle);
-    if (opened) open[bundle] = opened;
-    return opened;
+// The resource manager, set up on first use when the runtime has not done it yet (tools, shots).
+QNewResourceManager* Resources() {
+    QNewResourceManager* manager = QNewResourceManager::Instance();
+    if (manager && !manager->IsInited()) manager->Init();
+    return manager;
 }
 
-QDialogAssets::Source DiskSource() {
+// Through the counted bundle cache: every load counts one reference on its bundle.
+QDialogAssets::Source BundleSource() {
     QDialogAssets::Source source;
     source.loadTemplate = [](const std::string& bundle, const std::string& asset) -> std::shared_ptr<const engine::Template> {
-        auto opened = OpenBundle(bundle);
-        auto loaded = opened ? opened->LoadTemplate(asset) : nullptr;
-        if (!loaded) base::Log::Warning("can't load " + asset + " asset from " + bundle);
-        return loaded;
+        QNewResourceManager* manager = Resources();
+        return manager ? manager->LoadFromAssetBundle<engine::Template>(bundle, asset) : nullptr;
     };
     source.loadClip = [](const std::string& bundle, const std::string& asset) -> std::shared_ptr<const engine::AnimationClip> {
-        auto opened = OpenBundle(bundle);
-        auto data = opened ? opened->LoadClip(asset) : nullptr;
-        if (!data || !data->tree) {
-            base::Log::Warning("can't load " + asset + " asset from " + bundle);
-            return nullptr;
-        }
+        QNewResourceManager* manager = Resources();
+        auto data = manager ? manager->LoadFromAssetBundle<engine::ClipData>(bundle, asset) : nullptr;
+        if (!data || !data->tree) return nullptr;
         std::string error;
         auto clip = engine::AnimationClip::FromJson(*data->tree, bundle + ":" + asset, &error);
         if (!clip) base::Log::Warning(error);
         return clip;
     };
-    source.releaseBundle = [](const std::string&) {};
+    source.releaseBundle = [](const std::string& bundle) {
+        // Shutting down: the manager is gone and the bundles with it.
+        if (QNewResourceManager* manager = QNewResourceManager::Existing()) manager->UnloadAssetBundle(bundle, false);
+    };
     return source;
 }
 
 QDialogAssets::Source& Current() {
-    static QDialogAssets::Source source = DiskSource();
+    static QDialogAssets::Source source = BundleSource();
     return source;
 }
 
@@ -55,7 +49,7 @@ QDialogAssets::Source& Current() {
 
 void QDialogAssets::Set(Source source) { Current() = std::move(source); }
 
-void QDialogAssets::Reset() { Current() = DiskSource(); }
+void QDialogAssets::Reset() { Current() = BundleSource(); }
 
 std::shared_ptr<const engine::Template> QDialogAssets::LoadTemplate(const std::string& bundle, const std::string& asset) {
     return Current().loadTemplate ? Current().loadTemplate(bundle, asset) : nullptr;

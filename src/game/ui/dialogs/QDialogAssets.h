@@ -10,7 +10,7 @@ class Template;
 }  // namespace engine
 
 // Where the dialog stack finds its templates and clips and gives their bundles back. Tests and
-// tools put their own source in place; the game's comes from the bundles on disk.
+// tools put their own source in place; the game's is the resource manager's counted bundle cache.
 class QDialogAssets {
 public:
     struct Source {
@@ -25,7 +25,7 @@ public:
     static constexpr const char* kTemplateExtension = ".prefab";
 
     static void Set(Source source);
-    // Back to the bundles on disk.
+    // Back to the resource manager.
     static void Reset();
 
     // None (with a log line naming asset and bundle) when the bundle or the asset is missing.

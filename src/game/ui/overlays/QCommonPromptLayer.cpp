@@ -20,6 +20,7 @@
 #include "game/home/resources/QUserEnergyLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
 #include "game/match3/view/QEraseMapUIBackground.h"
+#include "game/ui/localization/QLocalizeLabel.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -119,9 +120,8 @@ void QCommonPromptLayer::OnDestroy() {
 // Tips ---------------------------------------------------------------------------------------
 
 void QCommonPromptLayer::ShowTip(const std::string& text) {
-    // TODO(feature): QLocalizeLabel::SetText, so that a "TID_" key is translated and follows
-    // language changes, once localization lands.
-    if (engine::UiText* label = tipLabel.Get()) label->SetText(text);
+    // A "TID_" key is translated and follows language changes; other text shows as it is.
+    if (engine::UiText* label = tipLabel.Get()) QLocalizeLabel::SetText(*label, text);
     if (engine::RectTransform* panel = tip.Get()) {
         panel->GetTransform().SetLocalRotation(0.0f);
         panel->GetTransform().SetLocalScale(glm::vec3(1.0f));

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/QLocalizeLabel.h"
 
 void QMainWaitingDialog::ShowWaiting(const std::string& tid) {
     ++waitingDepth;
@@ -33,9 +34,7 @@ void QMainWaitingDialog::SetUp(const std::string& tid) {
     engine::UiText* line = message.Get();
     if (!line) return;
     line->Owner().SetActive(!tid.empty());
-    // TODO(feature): QLocalizeLabel::SetText, so that the key is translated and follows language
-    // changes, once localization lands.
-    if (!tid.empty()) line->SetText(tid);
+    if (!tid.empty()) QLocalizeLabel::SetText(*line, tid);
 }
 
 void QMainWaitingDialog::Update() {
