@@ -1,4 +1,5 @@
 #include "packer/Packer.h"
+#include "tablegen/StringTables.h"
 
 #include "packer/BundleName.h"
 #include "packer/BundleWriter.h"
@@ -319,6 +320,16 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
             } catch (const nlohmann::json::parse_error& error) {
                 diagnostics_.Add(path, LineOfOffset(bytes, error.byte > 0 ? error.byte - 1 : 0),
                                  fmt::format("JSON syntax: {}", error.what()));
+                break;
+            }
+            if (bundle.name == "tables" && source.prefix.empty() && fileName == "strings.json") {
+                // One source holds every language per key; the game reads one table per language.
+                tablegen::StringTables tables = tablegen::ExpandStringTables(bytes);
+                for (const std::string& problem : tables.problems) diagnostics_.Add(path, 0, problem);
+                if (!tables.problems.empty()) break;
+                for (auto& table : tables.tables)
+                    add(source, table.asset, "text", table.asset + ".json", std::move(table.json), true);
+                fmt::print("packer: string tables: {} text(s) filled from EN\n", tables.filled);
                 break;
             }
             const std::string name = source.prefix + Strip(fileName, ".json");

@@ -2,6 +2,7 @@
 
 #include "ColumnList.h"
 #include "EnumCatalog.h"
+#include "StringTables.h"
 #include "game/config/TableCells.h"
 #include "game/config/TableScanner.h"
 
@@ -54,6 +55,7 @@ public:
         }
         for (const auto& list : lists) CheckTable(list);
         for (const auto& pending : references_) Resolve(pending);
+        CheckTextKeysInUse();
         for (const auto& note : skipped_) report_.notes.push_back(note);
         return report_;
     }
@@ -63,8 +65,31 @@ private:
         return (assets_.filename() / fs::relative(path, assets_)).generic_string();
     }
 
+    // The string tables come from one source with every language per key.
+    bool CheckStringSource() {
+        const fs::path source = assets_ / "tables" / "strings.json";
+        if (!fs::exists(source)) return false;
+        StringTables tables = ExpandStringTables(ReadFile(source));
+        for (const std::string& problem : tables.problems) Problem(Display(source), 0, "", 0, problem);
+        ids_["string_en"] = tables.englishKeys;
+        return true;
+    }
+
+    // Every "TID_" key that the data or the code uses needs an English text.
+    void CheckTextKeysInUse() {
+        if (!ids_.count("string_en")) return;
+        const std::set<std::string>& english = ids_["string_en"];
+        const std::string tables = (assets_ / "tables").generic_string() + "/";
+        for (const TextKeyUse& use : FindTextKeys({assets_, assets_.parent_path() / "src"}))
+            // Table cells are checked as references of their text columns, with row and column.
+            if (use.file.rfind(tables, 0) != 0 && !english.count(use.key))
+                Problem((assets_.filename() / fs::relative(use.file, assets_)).lexically_normal().generic_string(), 0, "",
+                        use.line, "text key " + use.key + " has no EN row in tables/strings.json");
+    }
+
     void CheckTable(const ColumnList& list) {
         std::vector<fs::path> files;
+        if (list.key == "string" && CheckStringSource()) return;
         if (list.key == "string") {
             if (fs::is_directory(assets_ / "tables"))
                 for (const auto& entry : fs::directory_iterator(assets_ / "tables")) {

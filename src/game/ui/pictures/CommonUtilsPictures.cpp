@@ -1,4 +1,4 @@
-#include "game/ui/CommonUtils.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -81,7 +81,9 @@ engine::Routine Download(engine::Ref<engine::UiImage> image, std::pair<std::uint
 
 }  // namespace
 
-void CommonUtils::OverrideSpriteByURL(engine::Component& owner, engine::UiImage* image, std::string_view address,
+namespace CommonUtils {
+
+void OverrideSpriteByURL(engine::Component& owner, engine::UiImage* image, std::string_view address,
                                       bool withCache) {
     if (image) ImageMap().erase(KeyOf(*image));
     if (address.empty() || !image) return;
@@ -123,18 +125,20 @@ void CommonUtils::OverrideSpriteByURL(engine::Component& owner, engine::UiImage*
     resources->LoadFromResourceAsync<engine::Sprite>(path, std::move(fallBackToWeb));
 }
 
-std::shared_ptr<const engine::Sprite> CommonUtils::LoadRawSprite(std::string_view bundle, std::string_view asset,
+std::shared_ptr<const engine::Sprite> LoadRawSprite(std::string_view bundle, std::string_view asset,
                                                                  bool isJpg, bool isReadable) {
     auto* pictures = QRawImageManager::Instance();
     return pictures ? pictures->GetSprite(bundle, asset, isJpg, isReadable) : nullptr;
 }
 
-void CommonUtils::UnloadRawSprite(std::string_view key) {
+void UnloadRawSprite(std::string_view key) {
     if (auto* pictures = QRawImageManager::Existing()) pictures->PutSprite(key);
 }
 
-void CommonUtils::ResetPictureCacheForTests() {
+void ResetPictureCacheForTests() {
     WwwSpriteMap().clear();
     ImageMap().clear();
     spriteId = 0;
 }
+
+}  // namespace CommonUtils

@@ -66,6 +66,10 @@ TEST_F(AudioManager, FinishedSourcesGoBackOnePerNameAFrameAndEmptyQueuesLeave) {
     EXPECT_EQ(source->Owner().Parent(), root);
     EXPECT_FLOAT_EQ(source->Volume(), 1.0f) << "the row's volume";
     RunSeconds(0.5);
+    manager->Update();
+    EXPECT_EQ(manager->IdleSourceCount(), 1u) << "the finished source goes back";
+    EXPECT_EQ(manager->PlayingSounds().count("ui_button"), 1u) << "its empty queue leaves a frame later";
+    manager->Update();
     EXPECT_EQ(Playing("ui_button"), 0u);
     EXPECT_EQ(manager->IdleSourceCount(), 1u);
     EXPECT_EQ(manager->PlayingSounds().count("ui_button"), 0u);

@@ -9,12 +9,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "game/ui/CommonUtils.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/pictures/QImageConverter.h"
 #include "game/ui/pictures/QRawImageManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace mediatest {
 namespace {
@@ -127,7 +129,13 @@ TEST_F(Bundle, BuiltinResourcesLoadByPathSynchronouslyAndOverFrames) {
                                                            got = t;
                                                        });
     EXPECT_EQ(calls, 1) << "an asynchronous load answers on a later frame";
-    EXPECT_TRUE(RunUntil([&] { return calls == 2; }, 30));
+    // The file is read on a worker, so frames here also give it real time.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return calls == 2;
+        },
+        500));
     EXPECT_NE(got, nullptr);
     EXPECT_EQ(resources->LoadFromEditor<engine::Template>("Prefabs", "x"), nullptr);
 }

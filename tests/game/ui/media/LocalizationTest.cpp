@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DialogEvents.h"
-#include "game/ui/CommonUtils.h"
+#include "game/ui/localization/CommonUtilsLocalization.h"
 #include "game/ui/localization/QLocalizationImage.h"
 #include "game/ui/localization/QLocalizationImageRoot.h"
 #include "game/ui/localization/QLocalizeLabel.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Texture.h"
 #include "game/config/QTableManager.h"
-#include "game/ui/CommonUtils.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/localization/QLocalizationManager.h"
 #include "packer/Packer.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/CommonUtils.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/pictures/PictureHeader.h"
 #include "game/ui/resources/QNewResourceManager.h"
 

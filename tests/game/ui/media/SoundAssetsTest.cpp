@@ -84,16 +84,17 @@ protected:
     std::vector<Clip> clips;
 };
 
-TEST_F(SoundAssets, EverySoundIsShortTunedLevelledAndFadedAtBothEnds) {
+TEST_F(SoundAssets, EveryClipPeaksBelowFullScaleAndEverySoundIsShortLevelledAndFaded) {
     std::vector<double> levels;
     for (const Clip& clip : clips) {
         auto all = Stats(clip.file);
         const double length = all["Length s"];
         EXPECT_LE(all["Pk lev dB"], -1.0) << clip.name;
         EXPECT_LT(std::abs(all["DC offset"]), 0.01) << clip.name;
-        EXPECT_LT(Stats(clip.file, "trim 0 0.002")["Pk lev dB"], -50.0) << clip.name << " starts with a click";
-        EXPECT_LT(Stats(clip.file, "trim -0.002")["Pk lev dB"], -50.0) << clip.name << " ends with a click";
         if (clip.type == 1) {
+            // Music loops, so its ends are the joint, which the music test checks instead.
+            EXPECT_LT(Stats(clip.file, "trim 0 0.002")["Pk lev dB"], -50.0) << clip.name << " starts with a click";
+            EXPECT_LT(Stats(clip.file, "trim -0.002")["Pk lev dB"], -50.0) << clip.name << " ends with a click";
             EXPECT_GE(length, 0.05) << clip.name;
             EXPECT_LE(length, 0.6) << clip.name;
             levels.push_back(all["RMS lev dB"]);

@@ -1,4 +1,4 @@
-#include "game/ui/CommonUtils.h"
+#include "game/ui/localization/CommonUtilsLocalization.h"
 
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DialogEvents.h"
@@ -18,31 +18,33 @@ std::string TranslateWith(std::string_view key, std::span<const base::FormatArg>
 
 }  // namespace
 
-std::string CommonUtils::Localization(std::string_view key) {
+namespace CommonUtils {
+
+std::string Localization(std::string_view key) {
     auto* manager = QLocalizationManager::Instance();
     return manager ? manager->Translate(key) : std::string(key);
 }
 
-std::string CommonUtils::GetAppName() { return Localization("TID_UI_GAME_NAME"); }
+std::string GetAppName() { return Localization("TID_UI_GAME_NAME"); }
 
-void CommonUtils::Prompt(std::string_view text) {
+void Prompt(std::string_view text) {
     std::string shown = text.starts_with("TID_") ? Localization(text) : std::string(text);
     if (auto* events = QEventManager::Instance()) events->Send(GameEvents::PromptShowTip::Create(std::move(shown)));
 }
 
-std::string CommonUtils::ToLocalizedString(int value, std::string_view specifier) {
+std::string ToLocalizedString(int value, std::string_view specifier) {
     return base::FormatNumber(CurrentCulture(), base::FormatArg(value), specifier).value_or(std::to_string(value));
 }
 
-std::string CommonUtils::ToLocalizedString(std::int64_t value, std::string_view specifier) {
+std::string ToLocalizedString(std::int64_t value, std::string_view specifier) {
     return base::FormatNumber(CurrentCulture(), base::FormatArg(value), specifier).value_or(std::to_string(value));
 }
 
-std::string CommonUtils::ToLocalizedString(float value, std::string_view specifier) {
+std::string ToLocalizedString(float value, std::string_view specifier) {
     return base::FormatNumber(CurrentCulture(), base::FormatArg(value), specifier).value_or(std::to_string(value));
 }
 
-std::string CommonUtils::DurationToHMS(std::int64_t seconds) {
+std::string DurationToHMS(std::int64_t seconds) {
     const std::int64_t days = seconds / 86400;
     const std::int64_t hours = days * 24 + (seconds % 86400) / 3600;
     const std::int64_t minutes = (seconds % 3600) / 60;
@@ -51,13 +53,13 @@ std::string CommonUtils::DurationToHMS(std::int64_t seconds) {
     return base::Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, rest);
 }
 
-std::string CommonUtils::DurationToMS(std::int64_t seconds) { return base::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60); }
+std::string DurationToMS(std::int64_t seconds) { return base::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60); }
 
-std::string CommonUtils::DurationToHMSFull(std::int64_t seconds) {
+std::string DurationToHMSFull(std::int64_t seconds) {
     return base::Format("{0:D2}:{1:D2}:{2:D2}", (seconds % 86400) / 3600, (seconds % 3600) / 60, seconds % 60);
 }
 
-std::string CommonUtils::UnlimitedEnergyDurationToHMS(std::int64_t seconds) {
+std::string UnlimitedEnergyDurationToHMS(std::int64_t seconds) {
     const std::int64_t hours = (seconds / 86400) * 24 + (seconds % 86400) / 3600;
     const std::int64_t minutes = (seconds % 3600) / 60;
     if (hours <= 0) {
@@ -71,3 +73,5 @@ std::string CommonUtils::UnlimitedEnergyDurationToHMS(std::int64_t seconds) {
     const base::FormatArg values[] = {hours, minutes};
     return TranslateWith("TID_CODE_HOUR_MINUTE", values);
 }
+
+}  // namespace CommonUtils
