@@ -2,6 +2,15 @@
 
 #include "engine/scene/ComponentClass.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/QLocalizeLabel.h"
+
+// The template's own texts are keys too: they follow the language like the caller's.
+void QCommonMessageDialog::Awake() {
+    QGameDialogBase::Awake();
+    for (engine::UiText* label : {titleBar.Get(), titleLabel.Get(), messageLabel.Get(), buttonOneLabel.Get()}) {
+        if (label && !label->GetText().empty()) QLocalizeLabel::SetText(*label, label->GetText());
+    }
+}
 
 QCommonMessageDialog* QCommonMessageDialog::Show(bool showClose, ButtonCallback callback, bool clickAndClose) {
     QUIManager* manager = QUIManager::Instance();

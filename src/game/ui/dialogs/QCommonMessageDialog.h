@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::UiText> buttonOneLabel;
     engine::Ref<engine::GameObject> closeButtonGo;
 
+protected:
+    void Awake() override;
+
 private:
     ButtonCallback _callback;
     bool _clickAndClose = false;

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kTemplateExtension = ".prefab";
 
     static void Set(Source source);
+    static const Source& Get();
     // Back to the resource manager.
     static void Reset();
 

@@ -21,6 +21,7 @@
 #include "game/home/resources/QUserGemLabel.h"
 #include "game/match3/view/QEraseMapUIBackground.h"
 #include "game/ui/localization/QLocalizeLabel.h"
+#include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -85,6 +86,16 @@ std::shared_ptr<const engine::Sprite> BlurredCopy(const engine::Sprite& sprite) 
 
 }  // namespace
 
+namespace {
+
+// The overlay's clips lie in its own bundle next to its template.
+void AttachClip(engine::ClipAnimation* clips, const char* name) {
+    if (!clips || clips->HasClip(name)) return;
+    if (auto clip = QDialogAssets::LoadClip("otherui/Common_Prompt_Layer", name)) clips->AddClip(clip, name);
+}
+
+}  // namespace
+
 void QCommonPromptLayer::Awake() {
     QComponentBase::Awake();
     if (engine::RectTransform* panel = tip.Get()) {
@@ -92,6 +103,9 @@ void QCommonPromptLayer::Awake() {
         tipAnimation = engine::Ref<engine::ClipAnimation>(panel->Owner().GetComponent<engine::ClipAnimation>());
         tipAnchorPos = panel->AnchoredPosition();
     }
+    AttachClip(tipAnimation.Get(), "ui_tip_appear");
+    AttachClip(screenFade.Get(), "loading_appear");
+    AttachClip(screenFade.Get(), "loading_disappear");
     auto& events = GetEventComp();
     engine::Ref<QCommonPromptLayer> self(this);
     events.Listen<GameEvents::PromptShowTip>([self](GameEvents::PromptShowTip* event) {
