@@ -1,5 +1,6 @@
 // Extends the shot command with `--push BUNDLE/DIALOG`: the picture shows the main scene's UI root
-// with those dialogs pushed in order over a full-screen backdrop, in the language of `--lang`.
+// with those dialogs pushed in order over a full-screen backdrop (overlays loaded above them), in the
+// language of `--lang`.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/localization/QLocalizationManager.h"
+#include "game/ui/overlays/QMainWaitingDialog.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 #include <nlohmann/json.hpp>
@@ -102,10 +104,16 @@ void BuildDialogsScene(const PushOptions& options) {
             base::Log::Error("--push wants BUNDLE/DIALOG, not " + path);
             continue;
         }
+        const std::string bundle = path.substr(0, slash), name = path.substr(slash + 1);
+        if (name == "Main_Waiting_Dialog") {
+            QMainWaitingDialog::ShowWaiting("TID_UI_WAITING");
+            continue;
+        }
         try {
-            manager.PushDialog(path.substr(0, slash), path.substr(slash + 1));
-        } catch (const std::exception& error) {
-            base::Log::Error(error.what());
+            manager.PushDialog(bundle, name);
+        } catch (const std::exception&) {
+            // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
+            if (!manager.LoadTemplate(bundle, name)) base::Log::Error("shot: nothing to show for " + path);
         }
     }
 }
