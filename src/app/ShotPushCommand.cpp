@@ -16,6 +16,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
+#include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/DialogEvents.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -34,6 +36,7 @@ constexpr const char* kBackdropBundle = "shot";
 
 struct PushOptions {
     std::vector<std::string> dialogs;
+    std::string tip;
     std::string lang;
 };
 
@@ -116,6 +119,8 @@ void BuildDialogsScene(const PushOptions& options) {
             if (!manager.LoadTemplate(bundle, name)) base::Log::Error("shot: nothing to show for " + path);
         }
     }
+    // A tip goes to whichever prompt layer was loaded, as the game sends it.
+    if (!options.tip.empty()) manager.GetEventComp().Send(GameEvents::PromptShowTip::Create(options.tip));
 }
 
 }  // namespace
@@ -125,6 +130,7 @@ void AddShotPushOptions(CLI::App& root) {
     CLI::App* shot = root.get_subcommand("shot");
     auto options = std::make_shared<PushOptions>();
     shot->add_option("--push", options->dialogs, "Dialogs to push over the UI root, BUNDLE/DIALOG, in order");
+    shot->add_option("--tip", options->tip, "A tip (text or TID_ key) for a pushed otherui/Common_Prompt_Layer");
     // With --push the picture is the dialog scene; --template is then not needed.
     CLI::Option* screen = shot->get_option("--template");
     screen->required(false);

@@ -10,6 +10,8 @@
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/overlays/QCommonPromptLayer.h"
+#include "engine/anim/ClipAnimation.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +90,33 @@ TEST_F(DialogStackJourney, TwoBoxesOpenAndTheBackKeyClosesThemInTurn) {
     EXPECT_THAT(pressed, ElementsAre(QCommonMessageDialog::CLOSE_INDEX, QCommonMessageDialog::CLOSE_INDEX));
     EXPECT_EQ(Manager().GetDialogCount(), 1);
     EXPECT_NEAR(Manager().GetMaskLayerImage()->GetColor().a, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The packed prompt layer: its references resolve, its clips are attached from its bundle, and a
+// tip and a loading screen show.
+TEST_F(DialogStackJourney, ThePackedPromptLayerShowsTipsAndTheLoadingCurtain) {
+    engine::GameObject* overlay = Manager().LoadTemplate("otherui", "Common_Prompt_Layer");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Parent(), Manager().topUITrans.Get());
+    auto* layer = overlay->GetComponent<QCommonPromptLayer>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->tipLabel && layer->gemEffect && layer->energyEffect && layer->screenFade && layer->blurBg &&
+                layer->backgroundImage);
+    EXPECT_TRUE(layer->screenFade->HasClip("loading_appear"));
+    EXPECT_TRUE(layer->screenFade->HasClip("loading_disappear"));
+    layer->ShowTip("TID_UI_OK");
+    EXPECT_TRUE(layer->tip->Owner().ActiveSelf());
+    EXPECT_TRUE(layer->tip->Owner().GetComponent<engine::ClipAnimation>()->IsPlaying("ui_tip_appear"));
+    layer->LoadingFade(QCommonPromptLayer::LoadingType::ChangeBg, nullptr, nullptr, nullptr);
+    RunFrames(2, 0.02);
+    EXPECT_TRUE(layer->screenFade->Owner().ActiveSelf());
+    EXPECT_TRUE(layer->screenFade->IsPlaying("loading_appear"));
 }
 
 }  // namespace
