@@ -1,25 +1,43 @@
-// The packer's command line: packer --assets DIR --out BUILD_DIR [--schema FILE] [--only BUNDLE].
+// The packer's command line:
+//   packer --assets DIR --out BUILD_DIR [--schema FILE] [--only BUNDLE]
+//   packer check-tables [--assets DIR]   exit 1 on a fault in the table rows, 2 when it cannot run
 #include "packer/Packer.h"
+#include "tablegen/CheckTables.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
-int main(int argc, char** argv) {
-    CLI::App app{"Turns assets/ into the game's bundles under BUILD_DIR/AssetBundles_android/"};
-    packer::PackerOptions options;
-    app.add_option("--assets", options.assets, "the asset sources")->required();
-    app.add_option("--out", options.out, "the build folder; nothing is written outside it")->required();
-    app.add_option("--schema", options.schema, "component schema (JSON) to check templates against");
-    app.add_option("--only", options.only, "rebuild this bundle alone");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        const int code = app.exit(error);
-        return code == 0 ? 0 : 2;
+namespace {
+
+// Checks every shipped table row against its column list and the assets it names.
+int CheckTables(const std::string& assets) {
+    if (!std::filesystem::is_directory(std::filesystem::path(assets) / "tables" / "columns")) {
+        std::fprintf(stderr, "check-tables: no column lists under %s/tables/columns\n", assets.c_str());
+        return 2;
     }
+    tablegen::TableCheckReport report;
+    try {
+        report = tablegen::CheckTables(assets);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "check-tables: %s\n", error.what());
+        return 2;
+    }
+    for (const auto& note : report.notes) std::printf("note: %s\n", note.c_str());
+    for (const auto& problem : report.problems) std::fprintf(stderr, "%s\n", problem.Format().c_str());
+    if (!report.problems.empty()) {
+        std::fprintf(stderr, "check-tables: %zu problem(s)\n", report.problems.size());
+        return 1;
+    }
+    std::printf("check-tables: ok\n");
+    return 0;
+}
+
+int Pack(const packer::PackerOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     packer::Packer packer(options);
     const int result = packer.Run();
@@ -29,4 +47,29 @@ int main(int argc, char** argv) {
                                     packer.Unchanged().size(), packer.Problems().Count(), ms)
                             .c_str());
     return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Turns assets/ into the game's bundles under BUILD_DIR/AssetBundles_android/"};
+    packer::PackerOptions options;
+    app.add_option("--assets", options.assets, "the asset sources");
+    app.add_option("--out", options.out, "the build folder; nothing is written outside it");
+    app.add_option("--schema", options.schema, "component schema (JSON) to check templates against");
+    app.add_option("--only", options.only, "rebuild this bundle alone");
+    app.require_subcommand(0, 1);
+    std::string checkAssets = "assets";
+    CLI::App* check = app.add_subcommand("check-tables", "check every shipped table row: ids, types, enum names and references");
+    check->add_option("--assets", checkAssets, "the asset sources")->capture_default_str();
+    try {
+        app.parse(argc, argv);
+        if (!*check && (options.assets.empty() || options.out.empty()))
+            throw CLI::RequiredError("--assets and --out");
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        return code == 0 ? 0 : 2;
+    }
+    if (*check) return CheckTables(checkAssets);
+    return Pack(options);
 }

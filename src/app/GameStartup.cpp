@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "base/Log.h"
 #include "base/PostQueue.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,7 @@
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
@@ -117,35 +119,9 @@ void AddTask(std::string name, std::function<void()> work) {
         1, std::move(name));
 }
 
-// One task per registered table except "string", which the loading dialog loaded already.
-void AddTableTasks() {
-    auto& tables = QTableManager::Instance();
-    auto names = std::make_shared<std::vector<std::string>>();
-    for (const auto& entry : tables.Tables()) {
-        if (entry.key != QTableManager::stringTableKey) names->emplace_back(entry.key);
-    }
-    auto next = std::make_shared<std::size_t>(0);
-    auto running = std::make_shared<InitTask*>(nullptr);
-    QTableManager::StartupQueue queue;
-    queue.addTask = [names, next, running](int weight, std::function<void()> load) {
-        std::string name = *next < names->size() ? (*names)[*next] : std::string("table");
-        ++*next;
-        InitTask::AddTask(
-            [running, load](InitTask& task) {
-                *running = &task;
-                load();
-            },
-            weight, name);
-    };
-    queue.done = [running] {
-        if (*running) (*running)->Done();
-        *running = nullptr;
-    };
-    tables.AddLoadTableTasks(QTableManager::stringTableKey, queue);
-}
-
 void AddStartupTasks(QGameRuntime& runtime) {
-    AddTableTasks();
+    // One task per registered table except "string", which the loading dialog loaded already.
+    QTableManager::Instance().AddLoadTableTasks(QTableManager::stringTableKey);
     runtime.AddNetworkTimeTask();
     // TODO(feature): QSocialManager::Init with the platforms [Facebook] once online lands.
     AddTask("social", {});
@@ -153,8 +129,11 @@ void AddStartupTasks(QGameRuntime& runtime) {
     AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
-    // TODO(feature): a new QUserData loaded with QUserDataLogic::LoadFromLocal once player data lands.
-    runtime.AddPlayerRecordTask({});
+    runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
+        owner.SetUserData(std::make_shared<QUserData>());
+        // TODO(feature): load the device copy into it with QUserDataLogic::LoadFromLocal once the
+        // player-data logic lands.
+    });
     AddTask("prompt overlay", [] {
         if (QUIManager* manager = QUIManager::Existing()) manager->LoadTemplate("otherui", "Common_Prompt_Layer");
     });
@@ -169,8 +148,6 @@ void AddStartupTasks(QGameRuntime& runtime) {
 }
 
 void CreateLoginDialog(QGameRuntime&) {
-    // After the resource managers, before anything can post from another thread.
-    QMainThreadRunner::Init();
     // TODO(feature): QQualityManager, QLocalizationManager and QGameSettings Init once they land.
     QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
     // TODO(feature): update the localization's string table and push "Main_Login_Dialog" of bundle
@@ -197,10 +174,12 @@ struct StartupOptions {
     bool offline = false;
     std::vector<std::string> sdk;
     std::string trace;
+    std::string assetsDir;
     sdk::LocalNative::Options native;
 };
 
 void Apply(const StartupOptions& options) {
+    if (!options.assetsDir.empty()) engine::AssetLibrary::SetDataFolder(options.assetsDir);
     if (options.offline) sdk::ServiceSettings::SetAllOffline();
     for (const std::string& assignment : options.sdk) {
         std::string error;
@@ -216,6 +195,9 @@ void Apply(const StartupOptions& options) {
 
 void WireStartup() {
     QStartupWiring wiring;
+    // TODO(feature): baseInit also runs QNewResourceManager::Init and QRawImageManager::Init, before
+    // the runner, once the runtime sets up the resource managers.
+    wiring.baseInit = [](QGameRuntime&) { QMainThreadRunner::Init(); };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
     // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.
@@ -232,6 +214,8 @@ void AddStartupOptions(CLI::App& root) {
     auto options = std::make_shared<StartupOptions>();
     run->add_flag("--offline", options->offline, "Every outside service offline");
     run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
+    run->add_option("--assets-dir", options->assetsDir,
+                    "Read-only data folder that holds AssetBundles_android/ (default: the build's own)");
     run->add_option("--trace", options->trace, "Print a trace: startup")->check(CLI::IsMember({"startup"}));
     run->add_option("--lang", options->native.language, "The device language as the platform spells it")
         ->capture_default_str();

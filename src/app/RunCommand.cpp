@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/Screen.h"
+#include "base/Clocks.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Random.h"
@@ -12,11 +13,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace app {
 namespace {
@@ -27,8 +31,40 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::string scene = "Main";
     double frameDt = 1.0 / 60.0;
+    bool frameDtGiven = false;
     std::string dataDir;
     std::string size = "540x960";
+};
+
+// A window runs in real time: each frame waits for its slot at the target frame rate and moves the
+// game on by the real time since the frame before (a stall counts as a quarter second at most),
+// unless --frame-dt fixes the step. Headless runs take the fixed step at full speed.
+class FramePacer {
+public:
+    FramePacer(const RunOptions& options)
+        : realTime_(!options.headless), fixedStep_(options.frameDtGiven),
+          step_(options.frameDt), last_(base::Clocks::FrameSeconds()) {}
+
+    // Waits for the next frame's slot and returns the seconds that frame moves the game on.
+    double Next() {
+        if (!realTime_) return step_;
+        const int rate = engine::Application::TargetFrameRate();
+        if (rate > 0) {
+            const double wait = last_ + 1.0 / rate - base::Clocks::FrameSeconds();
+            if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        const double now = base::Clocks::FrameSeconds();
+        const double elapsed = std::clamp(now - last_, 0.0, kLongestFrame);
+        last_ = now;
+        return fixedStep_ ? step_ : elapsed;
+    }
+
+private:
+    static constexpr double kLongestFrame = 0.25;
+    bool realTime_;
+    bool fixedStep_;
+    double step_;
+    double last_;
 };
 
 // The seed of the current run, read by scenes that draw at random from their own generators.
@@ -55,10 +91,10 @@ int Run(const RunOptions& options) {
         std::cerr << fmt::format("run: no scene or template named \"{}\"\n", options.scene);
         return 2;
     }
-    // Frames advance by a fixed time, so that a run repeats exactly; the window paces itself.
+    FramePacer pacer(options);
     int frame = 0;
     for (; options.frames <= 0 || frame < options.frames; ++frame) {
-        screen.Frame(options.frameDt);
+        screen.Frame(pacer.Next());
         if (screen.QuitRequested()) break;
     }
     if (options.headless) {
@@ -66,6 +102,10 @@ int Run(const RunOptions& options) {
         std::cout << fmt::format("scene: {}\nframes: {}\nobjects: {}\n", options.scene, frame, world.ObjectCount());
         std::cout << fmt::format("hash: {:016x}\n", engine::HashWorld(world));
     }
+    // The game is quitting, however the loop ended: listeners hear it, and the settings of the
+    // run reach their file.
+    engine::Application::NotifyQuit();
+    base::Preferences::SaveShared();
     return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
 }
 
@@ -78,11 +118,14 @@ void AddRunCommand(CLI::App& root) {
     run->add_option("--seed", options->seed, "Seed of the run's random draws");
     run->add_option("--scene", options->scene, "Scene to load")->capture_default_str();
     run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");
-    run->add_option("--frame-dt", options->frameDt, "Seconds of each frame on the manual clock (scaled and real)")
+    CLI::Option* frameDt = run->add_option("--frame-dt", options->frameDt, "Seconds of each frame on the manual clock (scaled and real)")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     run->add_option("--size", options->size, "Window size, WIDTHxHEIGHT")->capture_default_str();
-    run->callback([options] { CommandLine::SetExitCode(Run(*options)); });
+    run->callback([options, frameDt] {
+        options->frameDtGiven = frameDt->count() > 0;
+        CommandLine::SetExitCode(Run(*options));
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/Commands.h"
+#include "base/Preferences.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/ComponentClass.h"
@@ -86,7 +87,12 @@ public:
     int tweensDone = 0;  // completions and sequence callbacks, so that the hash sees tween timing
 
 protected:
-    void Awake() override { random_ = SoakRandom(RunSeed()); }
+    void Awake() override {
+        random_ = SoakRandom(RunSeed());
+        // Counts the soak runs of a data folder, which shows that a run's settings outlast it.
+        base::Preferences& preferences = base::Preferences::Shared();
+        preferences.SetInt("soak.runs", preferences.GetInt("soak.runs") + 1);
+    }
 
     void Update() override {
         Prune();

@@ -1,53 +1,48 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <set>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "base/Log.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetLibrary.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
+#include "game/config/TableBundle.h"
 
 namespace app {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Tables whose rows ship now; any other table without rows is listed as empty until the feature
 // that reads it brings them.
 const std::set<std::string_view> kShippedTables = {"game_config", "item", "m3_booster", "m3_goal",
                                                    "m3_encourage"};
 
-// Loads every registered table through the registry, the way start-up does, and prints key, rows
-// and column count. Returns 1 when a table fails to load or a shipped table is missing, 2 when the
-// tables cannot be found at all.
-int CheckTables(const fs::path& tablesDir) {
-    if (!fs::is_directory(tablesDir)) {
-        std::cerr << "tables check: no tables at " << tablesDir.string() << "\n";
+// Loads every registered table from the built "tables" bundle through the registry, the way
+// start-up does, and prints key, rows and column count. Returns 1 when a table fails to load or a
+// shipped table's asset is missing, 2 when the bundle cannot be opened at all.
+int CheckTables(const std::string& dataDir) {
+    if (!dataDir.empty()) engine::AssetLibrary::SetDataFolder(dataDir);
+    std::shared_ptr<engine::AssetBundle> bundle = engine::AssetLibrary::OpenBundle(TableBundle::bundleName);
+    if (!bundle) {
+        std::cerr << "tables check: no tables bundle at "
+                  << engine::AssetLibrary::BundleFile(TableBundle::bundleName).string() << "\n";
         return 2;
     }
-    // TODO(feature): read the built "tables" bundle through engine/assets; until it exists the
-    // bundle's files are read from the assets source folder, which the packer copies unchanged.
     QTableManager& manager = QTableManager::Instance();
-    manager.SetSources({[&](std::string_view name) -> std::optional<std::string> {
-                            std::ifstream in(tablesDir / (std::string(name) + ".json"), std::ios::binary);
-                            if (!in) return std::nullopt;
-                            std::stringstream text;
-                            text << in.rdbuf();
-                            return text.str();
-                        },
-                        [] { return std::string("EN"); }});
+    manager.SetSources({TableBundle::FromBundle(bundle), [] { return std::string("EN"); }});
     std::vector<std::string> errors;
     int listener = base::Log::AddListener([&](const base::LogEntry& entry) {
-        if (entry.level == base::LogLevel::Error) errors.push_back(entry.message);
+        if (entry.level == base::LogLevel::Error || entry.level == base::LogLevel::Exception)
+            errors.push_back(entry.message);
     });
     int failures = 0;
     for (const auto& entry : manager.Tables()) {
         errors.clear();
         std::string key(entry.key);
-        bool present = fs::exists(tablesDir / (manager.AssetName(key) + ".json"));
+        bool present = bundle->Find(manager.AssetName(key), engine::AssetKind::Text) != nullptr;
         try {
             if (present) manager.LoadOneTable(key);
         } catch (const std::exception& error) {
@@ -72,11 +67,6 @@ int CheckTables(const fs::path& tablesDir) {
     return failures ? 1 : 0;
 }
 
-fs::path DefaultTablesDir() {
-    if (fs::is_directory("assets/tables")) return "assets/tables";
-    return fs::path(POMVALE_SOURCE_DIR) / "assets" / "tables";
-}
-
 }  // namespace
 
 void AddTablesCommand(CLI::App& root) {
@@ -84,8 +74,9 @@ void AddTablesCommand(CLI::App& root) {
     tables->require_subcommand(1);
     auto* check =
         tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
-    auto dir = std::make_shared<std::string>(DefaultTablesDir().string());
-    check->add_option("--tables", *dir, "folder of the tables bundle's files");
+    auto dir = std::make_shared<std::string>();
+    check->add_option("--data-dir", *dir,
+                      "the folder that holds AssetBundles_android/ (default: the build's own)");
     check->callback([dir] { CommandLine::SetExitCode(CheckTables(*dir)); });
 }
 

@@ -53,6 +53,12 @@ void Preferences::SetDataFolder(std::filesystem::path folder) {
     shared.store.reset();
 }
 
+void Preferences::SaveShared() {
+    auto& shared = base::Shared();
+    std::lock_guard lock(shared.mutex);
+    if (shared.store) shared.store->Save();
+}
+
 std::filesystem::path Preferences::DataFolder() {
     auto& shared = base::Shared();
     std::lock_guard lock(shared.mutex);

@@ -27,6 +27,9 @@ public:
     // ~/.local/share/pomvale. Setting it saves the shared store and reopens it in the new folder.
     static void SetDataFolder(std::filesystem::path folder);
     static std::filesystem::path DataFolder();
+    // Saves the shared store when it was opened; the game calls it as it quits, so that what was
+    // set during a run outlasts it without every caller saving.
+    static void SaveShared();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;

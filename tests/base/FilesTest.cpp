@@ -122,6 +122,9 @@ TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {
     base::Preferences::SetDataFolder(folder / "other");  // saves the old store on the way
     EXPECT_FALSE(base::Preferences::Shared().HasKey("VORN_GDPR_AGRE_KEY"));
     EXPECT_EQ(base::Preferences(data).GetInt("VORN_GDPR_AGRE_KEY"), 1);
+    base::Preferences::Shared().SetFloat("pomvale_music", 0.5f);
+    base::Preferences::SaveShared();
+    EXPECT_EQ(base::Preferences(folder / "other").GetFloat("pomvale_music"), 0.5f) << "saved where it lives";
     base::Preferences::SetDataFolder({});
 
     const char* xdg = std::getenv("XDG_DATA_HOME");

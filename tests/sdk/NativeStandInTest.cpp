@@ -78,17 +78,20 @@ TEST_F(NativeStandIn, TheDeviceIdSurvivesARestart) {
     EXPECT_EQ(sdk::LocalNative().GetDeviceId(), id);
 }
 
+enum class GdprAnswer { Agree, Cancel, OpenLink };
+
 TEST_F(NativeStandIn, ThePrivacyNoticeAnswersInALaterFrameAsItsModeSays) {
     struct Case {
         sdk::ServiceMode mode;
-        std::optional<sdk::GdprAnswer> answer;
+        std::optional<GdprAnswer> answer;
     };
-    for (Case c : {Case{sdk::ServiceMode::None, sdk::GdprAnswer::Agree}, Case{sdk::ServiceMode::Fail, sdk::GdprAnswer::Cancel},
+    for (Case c : {Case{sdk::ServiceMode::None, GdprAnswer::Agree}, Case{sdk::ServiceMode::Fail, GdprAnswer::Cancel},
                    Case{sdk::ServiceMode::Hang, std::nullopt}}) {
         sdk::ServiceSettings::SetMode("native", c.mode);
         sdk::LocalNative native;
-        std::optional<sdk::GdprAnswer> heard;
-        native.SetGdprListener([&](sdk::GdprAnswer answer) { heard = answer; });
+        std::optional<GdprAnswer> heard;
+        native.SetGdprCallbacks([&] { heard = GdprAnswer::Agree; }, [&] { heard = GdprAnswer::Cancel; },
+                                [&] { heard = GdprAnswer::OpenLink; });
         native.ShowSystemGdpr({});
         EXPECT_FALSE(heard.has_value());  // never inside the call
         base::PostQueue::Main().Drain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "engine/scene/Color.h"
 
 #include <glm/vec4.hpp>
@@ -13,7 +14,7 @@ namespace engine {
 
 class Texture;
 
-enum class BlendMode { Alpha, Additive, Premultiplied };
+POMVALE_ENUM(BlendMode, int, Alpha, Additive, Premultiplied)
 
 // How something is drawn, without shaders: a blend mode and a few named properties that the game
 // sets by name. "_Color" and "_TintColor" multiply the vertex colours; "_MaskArea" (x0, y0, x1, y1

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "base/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentClass.h"
@@ -11,7 +12,7 @@ void MeshRenderer::Collect(DrawList& list, std::uint32_t treeOrder) {
     if (!mesh_ || mesh_->positions.empty() || mesh_->triangles.empty()) return;
     const Mesh& mesh = *mesh_;
     const glm::mat4& m = GetTransform().LocalToWorld();
-    const Color tint = Tinted(Color{});
+    const Color tint = Tinted(tint_);
     // The world copy is rebuilt every frame into storage kept from the last one; the mesh itself
     // is never rewritten, so replacing its texture coordinates costs nothing here.
     scratch_.resize(mesh.positions.size());
@@ -27,6 +28,10 @@ void MeshRenderer::Collect(DrawList& list, std::uint32_t treeOrder) {
     }
     list.Add(KeyFor(treeOrder), texture_.get(), Blend(), scratch_.data(), scratch_.size(), mesh.triangles.data(),
              mesh.triangles.size() - mesh.triangles.size() % 3, Clip());
+}
+
+void MeshRenderer::SetAnimatedSprite(std::string_view spriteName) {
+    base::Log::Warningf("{}: a mesh has no sprite to swap for \"{}\"", Owner().Path(), spriteName);
 }
 
 }  // namespace engine

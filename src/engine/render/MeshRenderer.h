@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animatable.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -10,8 +11,9 @@ namespace engine {
 class Mesh;
 class Texture;
 
-// Draws a mesh with a texture and the renderer's material (tint, mask area, blend).
-class MeshRenderer : public Renderer {
+// Draws a mesh with a texture and the renderer's material (tint, mask area, blend). Clips tint it
+// as a whole, over its vertex colours.
+class MeshRenderer : public Renderer, public Animatable {
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
@@ -20,10 +22,16 @@ public:
 
     void Collect(DrawList& list, std::uint32_t treeOrder) override;
 
+    Color AnimatedColor() const override { return tint_; }
+    void SetAnimatedColor(const Color& color) override { tint_ = color; }
+    // A mesh's picture is its texture, not a sprite: the request is logged and ignored.
+    void SetAnimatedSprite(std::string_view spriteName) override;
+
 private:
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> scratch_;
+    Color tint_{};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -49,7 +50,10 @@ void RenderSystem::Attach(World& world) {
     }
     state_->world = &world;
     state_->systemId = world.AddSystem(FramePhase::Draw, [this](World& w) { DrawFrame(w); });
-    state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) { ParticleSystem::StepAll(w); });
+    state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) {
+        ParticleSystem::StepAll(w);
+        SkeletonAnimation::StepAll(w);
+    });
 }
 
 namespace {
@@ -89,7 +93,14 @@ void RenderSystem::DrawFrame(World& world) {
     for (Camera* camera : Camera::AllEnabled()) {
         if (&camera->Owner().GetWorld() == &world && camera->IsActiveAndEnabled()) s.cameras.push_back(camera);
     }
-    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // An insertion sort keeps cameras of equal depth in enabling order like a stable sort, without
+    // the scratch buffer std::stable_sort takes every frame.
+    for (std::size_t i = 1; i < s.cameras.size(); ++i) {
+        Camera* camera = s.cameras[i];
+        std::size_t j = i;
+        for (; j > 0 && camera->Depth() < s.cameras[j - 1]->Depth(); --j) s.cameras[j] = s.cameras[j - 1];
+        s.cameras[j] = camera;
+    }
 
     // Cameras with a target texture draw first, so the screen cameras can show their pictures.
     for (Camera* camera : s.cameras) {

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "base/Log.h"
+#include "engine/gui/SpriteName.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,6 +17,15 @@ namespace {
 glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) { return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]}; }
 
 }  // namespace
+
+void SpriteRenderer::SetAnimatedSprite(std::string_view spriteName) {
+    auto found = SpriteLookup::Find(spriteName);
+    if (!found) {
+        base::Log::Errorf("{}: no sprite \"{}\" to show", Owner().Path(), spriteName);
+        return;
+    }
+    sprite_ = std::move(found);
+}
 
 void SpriteRenderer::Collect(DrawList& list, std::uint32_t treeOrder) {
     if (!sprite_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animatable.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Color.h"
 
@@ -12,8 +13,9 @@ namespace engine {
 
 class Sprite;
 
-// Draws one sprite at its object's transform: simple, or nine-sliced to a size.
-class SpriteRenderer : public Renderer {
+// Draws one sprite at its object's transform: simple, or nine-sliced to a size. Clips drive its
+// colour and swap its sprite by name.
+class SpriteRenderer : public Renderer, public Animatable {
 public:
     enum class DrawMode { Simple, Sliced };
 
@@ -32,6 +34,11 @@ public:
     void SetSize(const glm::vec2& size) { size_ = size; }
 
     void Collect(DrawList& list, std::uint32_t treeOrder) override;
+
+    Color AnimatedColor() const override { return color_; }
+    void SetAnimatedColor(const Color& color) override { color_ = color; }
+    // Found through the sprite lookup; an unknown name keeps the sprite shown and is logged.
+    void SetAnimatedSprite(std::string_view spriteName) override;
 
 private:
     void Emit(DrawList& list, const SortKey& key, const Texture* texture, const Color& color,

@@ -26,6 +26,16 @@ AppState& App() {
     return state;
 }
 
+// Whether a callback is still registered: one removed by another callback of the same walk
+// is not called after its removal.
+template <typename Callbacks>
+bool StillRegistered(const Callbacks& callbacks, int id) {
+    for (const auto& entry : callbacks) {
+        if (entry.first == id) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Application::Quit(int exitCode) {
@@ -63,6 +73,7 @@ void Application::NotifyPause(bool paused) {
     // A copy: a callback may remove itself or others.
     const auto callbacks = App().pauseCallbacks;
     for (const auto& [id, callback] : callbacks) {
+        if (!StillRegistered(App().pauseCallbacks, id)) continue;
         try {
             callback(paused);
         } catch (...) {
@@ -74,6 +85,7 @@ void Application::NotifyPause(bool paused) {
 void Application::NotifyQuit() {
     const auto callbacks = App().quitCallbacks;
     for (const auto& [id, callback] : callbacks) {
+        if (!StillRegistered(App().quitCallbacks, id)) continue;
         try {
             callback();
         } catch (...) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine::sdl {
 
@@ -29,7 +30,18 @@ std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Offscreen, a present swaps nothing, so nothing makes the driver wait for a frame: a software
+    // GL queues frame after frame and holds every queued frame's memory until it catches up.
+    // Waiting for the frame at present keeps one frame in flight, as a real window's swap does.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const bool gl = info.name && std::string_view(info.name).starts_with("opengl");
+    if (gl && driver && std::string_view(driver) == "offscreen") {
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     if (RenderDevice::Current() == this) RenderDevice::SetCurrent(nullptr);
@@ -143,7 +155,10 @@ void SdlRenderDevice::Draw(const DrawList& list, const glm::mat3& m) {
 
 void SdlRenderDevice::EndTarget() { SDL_SetRenderTarget(renderer_, nullptr); }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+    if (finish_) finish_();
+}
 
 Image SdlRenderDevice::ReadPixels() {
     Image image;

@@ -37,6 +37,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::size_t batches_ = 0;
     std::size_t lastFrameBatches_ = 0;
+    void (*finish_)() = nullptr;  // the GL's wait for queued drawing, where presenting does not wait
 };
 
 }  // namespace engine::sdl

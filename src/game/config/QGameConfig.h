@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,7 +10,7 @@
 #include <vector>
 
 // The build variant: an AndroidMod build gives new players 50000 gems and no ads.
-enum class ApkMode : int { Normal = 0, AndroidMod = 1 };
+POMVALE_ENUM(ApkMode, int, Normal = 0, AndroidMod = 1)
 
 // A list of server addresses with one current address, stored under a preferences key.
 class URLList {

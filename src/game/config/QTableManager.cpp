@@ -1,14 +1,37 @@
 #include "game/config/QTableManager.h"
 
 #include "base/Log.h"
+#include "game/config/TableBundle.h"
 #include "game/config/TableEnums.h"
+#include "game/core/runtime/InitTask.h"
 
 QTableManager& QTableManager::Instance() {
     static QTableManager instance;
     return instance;
 }
 
-QTableManager::QTableManager() { RegisterTables(); }
+QTableManager::QTableManager() {
+    RegisterTables();
+    // TODO(feature): the language comes from QLocalizationManager::CurrentLang once localization lands.
+    sources_ = {TableBundle::FromDataFolder(), [] { return std::string("EN"); }};
+}
+
+QTableManager::StartupQueue QTableManager::InitTaskQueue() {
+    // The runner starts one task at a time, so the task that reports done is the one started last.
+    auto running = std::make_shared<std::weak_ptr<InitTask>>();
+    return {[running](int weight, std::string name, std::function<void()> task) {
+                InitTask::AddTask(
+                    [running, task = std::move(task)](InitTask& self) {
+                        *running = self.weak_from_this();
+                        task();
+                    },
+                    weight, std::move(name));
+            },
+            [running] {
+                if (auto task = running->lock()) task->Done();
+                running->reset();
+            }};
+}
 
 void QTableManager::Register(std::string_view key, std::shared_ptr<QTableInterface> table) {
     tableDict_.push_back({key, table.get()});
@@ -51,7 +74,7 @@ void QTableManager::AddLoadTableTasks(std::string_view ignore, const StartupQueu
     for (const auto& entry : tableDict_) {
         if (enum_names::EqualsIgnoreCase(entry.key, ignore)) continue;
         std::string_view key = entry.key;
-        queue.addTask(1, [this, key, done = queue.done] {
+        queue.addTask(1, std::string(key), [this, key, done = queue.done] {
             // The registry lives for the whole process, so the task may hold it.
             try {
                 LoadOneTable(key);
@@ -68,6 +91,10 @@ void QTableManager::LoadStringTable() {
     auto text = sources_.loadText(AssetName(stringTableKey));
     if (!text) return;
     if (auto* table = FindTable(stringTableKey)) table->LoadTable(*text);
+}
+
+void QTableManager::LoadTables(const std::shared_ptr<engine::AssetBundle>& bundle) {
+    LoadTables(TableBundle::FromBundle(bundle));
 }
 
 void QTableManager::LoadTables(const std::function<std::optional<std::string>(std::string_view)>& bundle) {

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class AssetBundle;
+}
+
 // The registry of the configuration tables: one object per registered table, in registration
 // order, loaded once at start-up (the string table earlier, for the loading dialog, and again on
 // every language change) and read-only afterwards.
@@ -17,18 +21,20 @@ class QTableManager {
 public:
     // Where table texts come from: the text asset of a name in bundle "tables", or nothing when the
     // bundle has no such asset (the asset loader reports that itself), and the current language
-    // code in upper case, which names the string table's asset.
+    // code in upper case, which names the string table's asset. By default the texts come from the
+    // data folder's bundle (TableBundle).
     struct Sources {
         std::function<std::optional<std::string>(std::string_view assetName)> loadText;
         std::function<std::string()> currentLang;
     };
 
-    // The start-up queue as the table tasks use it: add a task of a weight, and report the running
-    // task done.
+    // The start-up queue as the table tasks use it: add a task of a weight, named for the start-up
+    // trace, and report the running task done. By default it is the runtime's InitTask queue.
     struct StartupQueue {
-        std::function<void(int weight, std::function<void()> task)> addTask;
+        std::function<void(int weight, std::string name, std::function<void()> task)> addTask;
         std::function<void()> done;
     };
+    static StartupQueue InitTaskQueue();
 
     static constexpr std::string_view stringTableKey = "string";
 
@@ -39,8 +45,6 @@ public:
     QTableManager(const QTableManager&) = delete;
     QTableManager& operator=(const QTableManager&) = delete;
 
-    // TODO(feature): the runtime sets the "tables" bundle of engine/assets and
-    // QLocalizationManager::CurrentLang here once they exist.
     void SetSources(Sources sources);
 
     // Loads one registered table now; an unregistered key does nothing. A missing asset logs
@@ -49,13 +53,13 @@ public:
     // Queues one task of weight 1 per registered table in registration order, except the one whose
     // key equals ignore (case ignored). A task whose load throws logs the table and the row and
     // still reports done, so that start-up never waits on a broken table.
-    // TODO(feature): the runtime passes InitTask::AddTask and InitTask::Done.
-    void AddLoadTableTasks(std::string_view ignore, const StartupQueue& queue);
+    void AddLoadTableTasks(std::string_view ignore, const StartupQueue& queue = InitTaskQueue());
     // Reloads the string table in the current language; a missing asset keeps the old texts and
     // logs nothing of the registry's own.
     void LoadStringTable();
-    // Loads every registered table from an opened bundle, as the level editor does.
-    // TODO(feature): takes engine/assets' opened-bundle handle once it exists.
+    // Loads every registered table from an opened bundle, as the level editor does; a missing asset
+    // logs "Table not found: " with the key and the loop goes on.
+    void LoadTables(const std::shared_ptr<engine::AssetBundle>& bundle);
     void LoadTables(const std::function<std::optional<std::string>(std::string_view assetName)>& bundle);
 
     // The asset that holds a table: its key, or "string_" plus the lower-case language code.

@@ -25,8 +25,6 @@ struct GdprTexts {
     std::string cancelText;  // empty: no cancel button
 };
 
-enum class GdprAnswer { Agree, Cancel, OpenLink };
-
 enum class HapticPreset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
 
 // The device and its operating system as the game sees them: clocks, language and country, screen,
@@ -55,9 +53,12 @@ public:
     virtual void ClearNotifications() = 0;
     virtual void Haptic(HapticPreset preset) = 0;
 
-    // Shows the native privacy notice; the player's answer goes to the listener in a later frame.
+    // Shows the native privacy notice; the player's answer comes in a later frame, through one of
+    // the callbacks below.
     virtual void ShowSystemGdpr(const GdprTexts& texts) = 0;
-    virtual void SetGdprListener(std::function<void(GdprAnswer)> listener) = 0;
+    // What the notice calls when the player agrees, cancels or opens the policy link.
+    virtual void SetGdprCallbacks(std::function<void()> onAgree, std::function<void()> onCancel,
+                                  std::function<void()> onOpenLink) = 0;
 };
 
 // The native service the game talks to; the app installs it at start-up (the local stand-in here).

@@ -1,5 +1,7 @@
+#include "engine/TestLog.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -172,6 +175,37 @@ TEST(Hierarchy, DestroyedChildrenCountUntilTheFrameEnds) {
     world.RunFrame(0.01);
     EXPECT_EQ(parent.ChildCount(), 0u);
     EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Application, QuitAndPauseCallbacksRemovedDuringTheWalkAreNotCalled) {
+    std::vector<std::string> calls;
+    int second = 0;
+    const int first = Application::OnQuit([&] {
+        calls.push_back("first");
+        Application::RemoveCallback(second);
+    });
+    second = Application::OnQuit([&] { calls.push_back("second"); });
+    const int throws = Application::OnQuit([] { throw std::runtime_error("quit failed on purpose"); });
+    const int third = Application::OnQuit([&] { calls.push_back("third"); });
+    int pauses = 0;
+    const int pause = Application::OnPause([&](bool paused) {
+        pauses += paused ? 1 : 10;
+        Application::RemoveCallback(pause);
+    });
+    {
+        enginetest::TestLog log;
+        Application::NotifyQuit();
+        EXPECT_EQ(log.Count(base::LogLevel::Exception), 1) << "a throwing callback is logged and the rest still run";
+        Application::NotifyPause(true);
+        Application::NotifyPause(false);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(pauses, 1);
+    for (int id : {first, throws, third}) Application::RemoveCallback(id);
 }
 
 }  // namespace

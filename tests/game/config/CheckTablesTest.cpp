@@ -1,5 +1,5 @@
 // The data check over shipped rows: each kind of fault is reported as file:row:column, and the rows
-// in assets/ pass apart from the item icons that the art has not drawn yet.
+// in assets/ pass.
 #include "game/config/QTableManager.h"
 #include "tablegen/CheckTables.h"
 
@@ -117,30 +117,10 @@ TEST(CheckTables, RequiredIdsAndAbsentSourcesAreReported) {
     EXPECT_TRUE(notes.count("event: empty (its rows come with the feature that reads it)"));
 }
 
-// The item icons are drawn by the art kit; until each lands, its reference is the only fault the
-// shipped rows may show (before the "common" bundle exists at all, sprites go unchecked). Remove a
-// name here once its sprite is in assets/common/.
-const std::set<std::string> kIconsAwaitingArt = {
-    "icon_energy_unlimited", "icon_candy",          "icon_booster_line",  "icon_booster_square",
-    "icon_booster_bomb",     "icon_booster_color",  "icon_booster_spade", "icon_booster_cannon",
-    "icon_booster_arrow",    "icon_booster_shuffle", "icon_puzzle_background", "icon_puzzle_avatar",
-    "icon_unlimited_line",   "icon_unlimited_square", "icon_unlimited_bomb", "icon_unlimited_color",
-};
-
-TEST(CheckTables, ShippedRowsPassApartFromIconsAwaitingArt) {
+// The shipped rows hold no fault: every id, type and reference resolves, the item icons included.
+TEST(CheckTables, ShippedRowsPass) {
     auto report = tablegen::CheckTables(kAssets);
-    for (const auto& problem : report.problems) {
-        const std::string prefix = "sprite ";
-        bool icon = problem.message.rfind(prefix, 0) == 0 && problem.message.find(" is not in bundle common") != std::string::npos;
-        if (!icon) {
-            ADD_FAILURE() << problem.Format();
-            continue;
-        }
-        std::string name = problem.message.substr(prefix.size(), problem.message.find(' ', prefix.size()) - prefix.size());
-        EXPECT_TRUE(kIconsAwaitingArt.count(name)) << problem.Format();
-    }
-    for (const auto& name : kIconsAwaitingArt)
-        EXPECT_FALSE(fs::exists(kAssets / "common" / (name + ".svg"))) << name << " is drawn now: take it off the list";
+    for (const auto& problem : report.problems) ADD_FAILURE() << problem.Format();
 }
 
 // Every shipped row file loads through the game's own classes without an error.

@@ -22,8 +22,9 @@ TEST(GameConfig, LanguagesComeInTheirFixedOrder) {
     EXPECT_FALSE(QGameConfig::IsLanguageSupported("en"));
 }
 
-TEST(GameConfig, BuildEnvironmentIsOneOfTheThreeNames) {
+TEST(GameConfig, BuildEnvironmentIsTheConfiguredOne) {
     const std::string& env = QGameConfig::BuildEnv;
+    EXPECT_EQ(env, POMVALE_CONFIGURED_BUILD_ENV);
     EXPECT_TRUE(env == "alpha" || env == "beta" || env == "production") << env;
     EXPECT_EQ(QGameConfig::IsProduction(), env == "production");
     EXPECT_EQ(QGameConfig::IsAlpha(), env == "alpha");

@@ -38,10 +38,12 @@ struct Fixture {
 // A queue that runs one task at a time, as start-up does, and counts Done calls.
 struct FakeQueue {
     std::deque<std::function<void()>> tasks;
+    std::vector<std::string> names;
     int doneCount = 0;
     QTableManager::StartupQueue Queue() {
-        return {[this](int weight, std::function<void()> task) {
+        return {[this](int weight, std::string name, std::function<void()> task) {
                     EXPECT_EQ(weight, 1);
+                    names.push_back(std::move(name));
                     tasks.push_back(std::move(task));
                 },
                 [this] { ++doneCount; }};
@@ -98,6 +100,9 @@ TEST(TableManager, StartupTasksSkipTheStringTableIgnoringCaseAndReportDoneEvenWh
     FakeQueue queue;
     fixture.manager.AddLoadTableTasks("STRING", queue.Queue());
     EXPECT_EQ(queue.tasks.size(), 34u);
+    ASSERT_EQ(queue.names.size(), 34u);
+    EXPECT_EQ(queue.names.front(), "ad_config");
+    EXPECT_EQ(std::count(queue.names.begin(), queue.names.end(), "string"), 0);
     queue.RunAll();
     EXPECT_EQ(queue.doneCount, 34);
     ASSERT_EQ(fixture.asked.size(), 34u);

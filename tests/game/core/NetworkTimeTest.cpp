@@ -97,6 +97,7 @@ TEST_F(NetworkTime, AReplyBecomesServerTime) {
     EXPECT_EQ(available_, 1);
     EXPECT_EQ(*asked_, (std::vector<std::string>{"first"}));
     EXPECT_TRUE(log_->Contains("US first Ture"));
+    EXPECT_TRUE(log_->Contains("01/01/2024 00:00:00"));  // the result in the device's zone
     EXPECT_FALSE(log_->Contains("ntp done!"));
 }
 

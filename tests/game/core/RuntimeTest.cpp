@@ -5,6 +5,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/base/QLogicBase.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -170,6 +171,22 @@ TEST_F(Runtime, ReaddingAClassReplacesTheEntryAndKeepsTheOldOneListening) {
     EXPECT_NE(&first, &second);
     QEventManager::Instance()->Send(Hello::Create());
     EXPECT_EQ(heard_.size(), 2u);
+}
+
+TEST_F(Runtime, ItsStartClearsPendingNotificationsAndKeepsADevelopmentRunGoingInTheBackground) {
+    for (bool development : {false, true}) {
+        engine::Application::SetDevelopment(development);
+        engine::Application::SetRunInBackground(false);
+        int clearedBefore = Native().ClearedNotificationCount();
+        auto& object = engine::GameObject::Create("QGameRuntime");
+        object.AddComponent<QGameRuntime>();
+        RunFrames(1);
+        EXPECT_EQ(Native().ClearedNotificationCount(), clearedBefore + 1) << development;
+        EXPECT_EQ(engine::Application::RunInBackground(), development);
+        World().DestroyImmediate(object);
+    }
+    engine::Application::SetDevelopment(false);
+    engine::Application::SetRunInBackground(false);
 }
 
 TEST_F(Runtime, RateAppTellsTheGameBeforeLeavingForTheStore) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -109,6 +110,7 @@ TEST(StartupRun, OfflineStartupRunsItsSeventyOneTasksInOrderAndFrame) {
         if (line.rfind("child ", 0) == 0) children.push_back(line.substr(line.find(' ', 6) + 1));
     }
     EXPECT_EQ(children, kLogicOrder);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "player record made"), lines.end());
 
     // Offline the clock stays on the device's: no network time was taken.
     bool timeLine = false;

@@ -82,7 +82,7 @@ TEST_F(Timers, StoppedLoopNeverCallsAndLeavesAtItsNextWakeUp) {
     looped.Stop();
     RunFrames(5, kFrame);
     EXPECT_TRUE(ref);  // still waiting out its interval
-    RunFrames(10, kFrame);
+    RunFrames(5, kFrame);  // 1.3 s: it woke at about 1 s and left without a call
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(ref);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/particles/ParticleSystem.h"
 
+#include "base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentClass.h"
@@ -166,6 +167,7 @@ void ParticleSystem::Spawn(int count) {
         p.rotation = rotation.Sample(random_);
         p.angularSpeed = angularSpeed.Sample(random_);
         p.color = color;
+        p.pathCount = 0;
         particles_.push_back(p);
     }
 }
@@ -202,6 +204,7 @@ void ParticleSystem::Step(float seconds) {
     for (Particle& p : particles_) {
         p.age += seconds;
         const float t = std::min(1.0f, p.age / p.lifetime);
+        if (trail.time > 0.0f) StepTrail(p, seconds);
         p.velocity.y -= gravity * seconds;
         p.position += p.velocity * (speedOverLife.Evaluate(t) * seconds);
         p.rotation += p.angularSpeed * seconds;
@@ -209,12 +212,88 @@ void ParticleSystem::Step(float seconds) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleSystem::Collect(DrawList& list, std::uint32_t treeOrder) {
-    if (particles_.empty() || !sprite) return;
-    const glm::vec4 uv = sprite->Uv();
+void ParticleSystem::StepTrail(Particle& p, float seconds) const {
+    // The point left behind this step goes in front; the oldest falls off the end of the ring
+    // or once it has lived the trail's time.
+    int kept = 0;
+    for (int i = 0; i < p.pathCount; ++i) {
+        p.path[i].age += seconds;
+        if (p.path[i].age < trail.time) kept = i + 1;
+    }
+    p.pathCount = std::min(kept + 1, kTrailPoints);
+    for (int i = p.pathCount - 1; i > 0; --i) p.path[i] = p.path[i - 1];
+    p.path[0] = {p.position, 0.0f};
+}
+
+const Sprite* ParticleSystem::ResolvedSprite() {
+    if (!sprite && !spriteName.name.empty() && !spriteLooked_) {
+        spriteLooked_ = true;
+        sprite = SpriteLookup::Find(spriteName.name);
+        if (!sprite) base::Log::Errorf("{}: no particle sprite \"{}\"", Owner().Path(), spriteName.name);
+    }
+    return sprite.get();
+}
+
+void ParticleSystem::SetAnimatedSprite(std::string_view name) {
+    auto found = SpriteLookup::Find(name);
+    if (!found) {
+        base::Log::Errorf("{}: no particle sprite \"{}\"", Owner().Path(), name);
+        return;
+    }
+    sprite = std::move(found);
+}
+
+void ParticleSystem::CollectTrails(DrawList& list, const SortKey& key, const Texture* texture, glm::vec4 uv) const {
     const glm::mat4& toWorld = GetTransform().LocalToWorld();
-    const Texture* texture = sprite->texture.get();
-    const SortKey key = KeyFor(treeOrder);
+    const BlendMode mode = SharedMaterial() ? Blend() : blend;
+    auto toDrawn = [&](glm::vec2 p) {
+        if (space == Space::World) return p;
+        return glm::vec2{toWorld[0][0] * p.x + toWorld[1][0] * p.y + toWorld[3][0], toWorld[0][1] * p.x + toWorld[1][1] * p.y + toWorld[3][1]};
+    };
+    // The ribbon samples the texture along its middle row, so a round sprite gives a soft band.
+    const float v = (uv.y + uv.w) * 0.5f;
+    for (const Particle& p : particles_) {
+        if (p.pathCount == 0) continue;
+        const float lifeT = std::min(1.0f, p.age / p.lifetime);
+        const float headWidth = p.size * sizeOverLife.Evaluate(lifeT) * trail.width;
+        Color head{p.color.r * trail.color.r * tint_.r, p.color.g * trail.color.g * tint_.g, p.color.b * trail.color.b * tint_.b,
+                   p.color.a * trail.color.a * tint_.a * alphaOverLife.Evaluate(lifeT)};
+        // From the particle itself back through the points it left.
+        glm::vec2 previous = toDrawn(p.position);
+        float previousF = 0.0f;
+        for (int i = 0; i < p.pathCount; ++i) {
+            const glm::vec2 point = toDrawn(p.path[i].position);
+            const float f = std::min(1.0f, p.path[i].age / trail.time);
+            const glm::vec2 along = point - previous;
+            const float length = std::sqrt(along.x * along.x + along.y * along.y);
+            if (length > 1e-4f) {
+                const glm::vec2 side = glm::vec2(-along.y, along.x) / length;
+                const float w0 = headWidth * (1.0f - previousF) * 0.5f, w1 = headWidth * (1.0f - f) * 0.5f;
+                Color c0 = head, c1 = head;
+                c0.a *= 1.0f - previousF;
+                c1.a *= 1.0f - f;
+                c0 = Tinted(c0);
+                c1 = Tinted(c1);
+                const Vertex corners[4] = {MakeVertex(previous - side * w0, c0, {uv.x, v}), MakeVertex(point - side * w1, c1, {uv.z, v}),
+                                           MakeVertex(point + side * w1, c1, {uv.z, v}), MakeVertex(previous + side * w0, c0, {uv.x, v})};
+                list.AddQuad(key, texture, mode, corners, Clip());
+            }
+            previous = point;
+            previousF = f;
+        }
+    }
+}
+
+void ParticleSystem::Collect(DrawList& list, std::uint32_t treeOrder) {
+    const Sprite* shown = ResolvedSprite();
+    if (particles_.empty() || !shown) return;
+    const glm::vec4 uv = shown->Uv();
+    const glm::mat4& toWorld = GetTransform().LocalToWorld();
+    const Texture* texture = shown->texture.get();
+    // Trails lie under the particles that leave them.
+    if (trail.time > 0.0f) CollectTrails(list, KeyFor(treeOrder, 0), texture, uv);
+    const SortKey key = KeyFor(treeOrder, 1);
+    const BlendMode mode = SharedMaterial() ? Blend() : blend;
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     static constexpr float kCorners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (const Particle& p : particles_) {
@@ -229,7 +308,7 @@ void ParticleSystem::Collect(DrawList& list, std::uint32_t treeOrder) {
             c = {c.r * (a.r + (b.r - a.r) * k), c.g * (a.g + (b.g - a.g) * k), c.b * (a.b + (b.b - a.b) * k), c.a * (a.a + (b.a - a.a) * k)};
         }
         c.a *= alphaOverLife.Evaluate(t);
-        c = Tinted(c);
+        c = Tinted({c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a});
         const float half = p.size * sizeOverLife.Evaluate(t);
         const float cs = std::cos(p.rotation * kDegrees), sn = std::sin(p.rotation * kDegrees);
         Vertex corners[4];
@@ -243,7 +322,7 @@ void ParticleSystem::Collect(DrawList& list, std::uint32_t treeOrder) {
             }
             corners[i] = MakeVertex(world, c, uvs[i]);
         }
-        list.AddQuad(key, texture, Blend(), corners, Clip());
+        list.AddQuad(key, texture, mode, corners, Clip());
     }
 }
 
@@ -292,6 +371,36 @@ struct FieldCodec<LifeCurve> {
 };
 
 template <>
+struct FieldCodec<ParticleTrail> {
+    static FieldKind Kind() { return FieldKind::Record; }
+    static std::string Detail() { return "trail"; }
+    static void Read(const nlohmann::ordered_json& json, ParticleTrail& value, InstantiateContext& ctx) {
+        if (!json.is_object()) {
+            ctx.Problem("a trail is {time, width, color}");
+            return;
+        }
+        ParticleTrail trail;
+        for (const auto& [key, field] : json.items()) {
+            if (key == "time" && field.is_number()) {
+                trail.time = field.get<float>();
+            } else if (key == "width" && field.is_number()) {
+                trail.width = field.get<float>();
+            } else if (key == "color") {
+                if (!fieldjson::ReadColor(field, trail.color, ctx)) return;
+            } else {
+                ctx.Problem("a trail is {time, width, color}; \"" + key + "\" is not one of them");
+                return;
+            }
+        }
+        value = trail;
+    }
+    static void Write(const ParticleTrail& value, nlohmann::ordered_json& json, InstantiateContext& ctx) {
+        json = {{"time", value.time}, {"width", value.width}};
+        fieldjson::WriteColor(value.color, json["color"]);
+    }
+};
+
+template <>
 struct FieldCodec<Burst> {
     static FieldKind Kind() { return FieldKind::Record; }
     static std::string Detail() { return "burst"; }
@@ -329,8 +438,13 @@ void ParticleSystem::Describe(ClassBuilder<ParticleSystem>& c) {
         c.Field("alpha_over_life", &ParticleSystem::alphaOverLife);
         c.Field("speed_over_life", &ParticleSystem::speedOverLife);
         c.Field("color_over_life", &ParticleSystem::colorOverLife);
-        // TODO(feature): shape, space, blend and sprite come as names; they need the enum name
-        // tables and the asset field kind of the bundle loader.
+        c.Field("shape", &ParticleSystem::shape);
+        c.Field("cone_angle", &ParticleSystem::coneAngle);
+        c.Field("space", &ParticleSystem::space);
+        c.Field("blend", &ParticleSystem::blend);
+        c.Field("sprite", &ParticleSystem::spriteName);
+        c.Field("play_on_awake", &ParticleSystem::playOnAwake);
+        c.Field("trail", &ParticleSystem::trail);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/Random.h"
+#include "engine/anim/Animatable.h"
+#include "engine/gui/SpriteName.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Color.h"
 
@@ -30,18 +33,31 @@ struct LifeCurve {
     float Evaluate(float t) const;
 };
 
+// The ribbon a particle leaves: seconds a point of it lasts (0: no trail), its width at the head
+// in times the particle's size, and its colour there (times the particle's); it narrows to
+// nothing and fades out towards its tail.
+struct ParticleTrail {
+    float time = 0.0f;
+    float width = 0.5f;
+    Color color{};
+};
+
 struct Burst {
     float time = 0.0f;
     int count = 0;
 };
 
 // A particle effect: emits sprites over its duration and by bursts, moves them with speed and
-// gravity, and changes size, colour and speed over their life. Each system draws from its own
-// seeded random source, so an effect plays the same way every run whatever else is random.
-class ParticleSystem : public Renderer {
+// gravity, and changes size, colour and speed over their life; a particle can leave a trail that
+// tapers and fades behind it. Each system draws from its own seeded random source, so an effect
+// plays the same way every run whatever else is random. Clips tint the whole effect (particles
+// already flying included) and swap its sprite through Animatable.
+class ParticleSystem : public Renderer, public Animatable {
 public:
-    enum class Shape { Point, Circle, Cone };
-    enum class Space { Local, World };
+    POMVALE_NESTED_ENUM(Shape, int, Point, Circle, Cone)
+    POMVALE_NESTED_ENUM(Space, int, Local, World)
+    // Points a trail keeps; at the frame rate that is its longest length in frames.
+    static constexpr int kTrailPoints = 16;
 
     // Settings, as effect recipes write them.
     float duration = 1.0f;
@@ -67,6 +83,9 @@ public:
     LifeCurve sizeOverLife, alphaOverLife, speedOverLife;
     std::vector<Color> colorOverLife;  // evenly spaced over life; empty: no change
     std::shared_ptr<const Sprite> sprite;
+    SpriteName spriteName;  // found through the sprite lookup when `sprite` is not set
+    BlendMode blend = BlendMode::Alpha;  // the blend when the system has no material
+    ParticleTrail trail;
 
     // Control, each with its children's systems (the effect's sub-emitters) unless told not to.
     void Play(bool withChildren = true);
@@ -96,18 +115,32 @@ public:
     void Collect(DrawList& list, std::uint32_t treeOrder) override;
     static void Describe(ClassBuilder<ParticleSystem>& c);
 
+    Color AnimatedColor() const override { return tint_; }
+    void SetAnimatedColor(const Color& color) override { tint_ = color; }
+    void SetAnimatedSprite(std::string_view spriteName) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    struct TrailPoint {
+        glm::vec2 position;
+        float age;
+    };
     struct Particle {
         glm::vec2 position, velocity;
         float age, lifetime, size, rotation, angularSpeed;
         Color color;
+        // Where the particle was, newest first; a fixed ring, so trails never allocate.
+        TrailPoint path[kTrailPoints];
+        int pathCount;
     };
     void Spawn(int count);
+    void StepTrail(Particle& p, float seconds) const;
+    void CollectTrails(DrawList& list, const SortKey& key, const Texture* texture, glm::vec4 uv) const;
+    const Sprite* ResolvedSprite();
     std::vector<ParticleSystem*> Subtree(bool withChildren);
 
     std::vector<Particle> particles_;
@@ -119,6 +152,8 @@ private:
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;
     std::size_t nextBurst_ = 0;
+    Color tint_{};
+    bool spriteLooked_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/text/TextRenderer.h"
 
+#include "base/Log.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 
@@ -26,7 +27,11 @@ const TextLayout& TextRenderer::GetLayout() {
 }
 
 void TextRenderer::Collect(DrawList& list, std::uint32_t treeOrder) {
-    GetLayout().Append(list, KeyFor(treeOrder), GetTransform().LocalToWorld(), Tinted(Color{}), Blend(), Clip());
+    GetLayout().Append(list, KeyFor(treeOrder), GetTransform().LocalToWorld(), Tinted(tint_), Blend(), Clip());
+}
+
+void TextRenderer::SetAnimatedSprite(std::string_view spriteName) {
+    base::Log::Warningf("{}: text has no sprite to swap for \"{}\"", Owner().Path(), spriteName);
 }
 
 }  // namespace engine

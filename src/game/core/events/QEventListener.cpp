@@ -6,7 +6,7 @@
 #include <exception>
 
 void QEventListener::LogFailure(int eventType) {
-    base::Log::Error(fmt::format("Exception in listener: {}", QEventTypes::NameOf(eventType)));
+    base::Log::Error(fmt::format("Exception in listener: {0}", QEventTypes::NameOf(eventType)));
     try {
         throw;
     } catch (const std::exception& error) {

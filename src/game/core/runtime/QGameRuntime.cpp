@@ -18,6 +18,8 @@
 #include "game/core/timers/BehaviourExt.h"
 #include "sdk/native/Native.h"
 
+#include <cmath>
+
 POMVALE_COMPONENT(QGameRuntime, "QGameRuntime", QComponentBase)
 
 namespace {
@@ -55,22 +57,23 @@ void QGameRuntime::Start() {
 }
 
 void QGameRuntime::BaseInit() {
-    // TODO(feature): multi-touch off once engine input offers the switch.
+    // Multi-touch needs no switch: engine input only ever tracks one finger.
     if (engine::Application::IsDevelopment()) engine::Application::SetRunInBackground(true);
     if (QGameConfig::IsProduction()) base::Log::SetEnabled(false);
     sdk::Native& native = sdk::NativeService::Get();
     native.ClearNotifications();
-    engine::Ref<QGameRuntime> self(this);
     // The notice answers on the main thread; the runtime may be gone by then.
-    native.SetGdprListener([self](sdk::GdprAnswer answer) {
-        QGameRuntime* runtime = self.Get();
-        if (!runtime) return;
-        switch (answer) {
-        case sdk::GdprAnswer::Agree: runtime->OnGDPRAgreed(); break;
-        case sdk::GdprAnswer::Cancel: runtime->OnGDPRCancel(); break;
-        case sdk::GdprAnswer::OpenLink: runtime->OnGDPROpenUlr(); break;
-        }
-    });
+    engine::Ref<QGameRuntime> self(this);
+    native.SetGdprCallbacks(
+        [self] {
+            if (auto* runtime = self.Get()) runtime->OnGDPRAgreed();
+        },
+        [self] {
+            if (auto* runtime = self.Get()) runtime->OnGDPRCancel();
+        },
+        [self] {
+            if (auto* runtime = self.Get()) runtime->OnGDPROpenUlr();
+        });
     if (TheWiring().baseInit) TheWiring().baseInit(*this);
 }
 
@@ -88,17 +91,20 @@ void QGameRuntime::InitGame() {
     InitTask::AddFinishHandler([self] {
         if (auto* runtime = self.Get()) runtime->_OnLoadingFinished();
     });
+    // The trace counts a task by the progress the loading bar was given as it left, so that the
+    // line shows what the player sees rather than a count of its own.
     InitTask::AddRemovedHandler([self](const InitTask& task) {
         auto* runtime = self.Get();
         if (!runtime) return;
-        ++runtime->_removedTasks;
-        runtime->Trace(fmt::format("task {}/{} {} frame {}", runtime->_removedTasks, InitTask::TotalCount(), task.name,
+        long shown = std::lround(runtime->_lastProgress * static_cast<float>(InitTask::TotalCount()));
+        runtime->Trace(fmt::format("task {}/{} {} frame {}", shown, InitTask::TotalCount(), task.name,
                                    runtime->FrameNow()));
     });
     StartRoutine(InitTask::Execute());
 }
 
 void QGameRuntime::UpdateLoadingUI(float progress) {
+    _lastProgress = progress;
     if (TheWiring().loadingProgress) TheWiring().loadingProgress(progress);
 }
 
@@ -115,6 +121,7 @@ engine::Routine QGameRuntime::LoadingFinishCo() {
     Trace(fmt::format("IapInit frame {}", FrameNow()));
     if (TheWiring().startAuth) TheWiring().startAuth();
     Trace(fmt::format("StartAuth frame {}", FrameNow()));
+    Trace(fmt::format("player record {}", _userData ? "made" : "none"));
     Trace(fmt::format("time valid {} slot \"{}\" server {}", QNewTimeUtils::isTimeValid(), QNewTimeUtils::timeSlot(),
                       QNewTimeUtils::GetServerTime()));
     for (std::size_t i = 0; i < SceneObject().ChildCount(); ++i) {

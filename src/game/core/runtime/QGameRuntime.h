@@ -98,5 +98,5 @@ private:
     std::shared_ptr<InitTask> _gdprTask;
     std::shared_ptr<void> _anrSupervisor;
     std::int64_t _startFrame = 0;
-    int _removedTasks = 0;
+    float _lastProgress = 0.0f;  // the loading bar's last value
 };

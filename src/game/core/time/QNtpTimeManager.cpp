@@ -147,8 +147,9 @@ void QNtpTimeManager::GetNetworkTime(std::shared_ptr<NtpQueryState> state, std::
     base::DateTime time = base::DateTime::FromUnixMilliseconds(*milliseconds);
     state->ntpUnixMilliseconds = *milliseconds;
     state->ntpUTCTimeStamp = time.ToUnixSeconds();
+    state->ntpLocalTime = time.ToLocal();
     base::Log::Warning(countryCode + " " + server + " Ture");
-    base::Log::Warning(time.ToLocal().Format("MM/dd/yyyy HH:mm:ss"));
+    base::Log::Warning(state->ntpLocalTime.Format("MM/dd/yyyy HH:mm:ss"));
     state->gotNtpTime = true;
     state->isRequesting.store(false, std::memory_order_release);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "game/core/time/NtpQueryOptions.h"
 #include "game/core/time/RegionURLs.h"
@@ -25,6 +26,7 @@ struct NtpQueryState {
     bool gotNtpTime = false;
     std::int64_t ntpUTCTimeStamp = 0;
     std::int64_t ntpUnixMilliseconds = 0;
+    base::DateTime ntpLocalTime;  // the last result in the device's zone, as the log shows it
 };
 
 // Fetches the time from public time servers (SNTP over UDP) so that game time does not depend on
@@ -52,7 +54,8 @@ public:
                                NtpQueryOptions options);
 
     void SetQueryOptions(NtpQueryOptions options) { _options = std::move(options); }
-    bool GotNtpTime() const { return _state->gotNtpTime && !_state->isRequesting.load(std::memory_order_acquire); }
+    // The result is read only once the flag shows no worker writing it.
+    bool GotNtpTime() const { return !_state->isRequesting.load(std::memory_order_acquire) && _state->gotNtpTime; }
     bool IsRequesting() const { return _state->isRequesting.load(std::memory_order_acquire); }
     int QueriesStarted() const { return *_queriesStarted; }
 

@@ -69,11 +69,18 @@ void LocalNative::ShowSystemGdpr(const GdprTexts& texts) {
     shownGdpr_.push_back(texts);
     ServiceMode mode = ServiceSettings::Mode("native");
     if (mode == ServiceMode::Hang) return;
-    GdprAnswer answer = mode == ServiceMode::Fail ? GdprAnswer::Cancel : GdprAnswer::Agree;
-    auto listener = gdprListener_;
-    AnswerQueue::Post([listener, answer] {
-        if (listener) listener(answer);
+    // The simulated player agrees, unless the service is told to fail: then the notice is cancelled.
+    auto answer = mode == ServiceMode::Fail ? gdprCancel_ : gdprAgree_;
+    AnswerQueue::Post([answer] {
+        if (answer) answer();
     });
+}
+
+void LocalNative::SetGdprCallbacks(std::function<void()> onAgree, std::function<void()> onCancel,
+                                   std::function<void()> onOpenLink) {
+    gdprAgree_ = std::move(onAgree);
+    gdprCancel_ = std::move(onCancel);
+    gdprOpenLink_ = std::move(onOpenLink);
 }
 
 }  // namespace sdk

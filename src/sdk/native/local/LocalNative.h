@@ -41,7 +41,8 @@ public:
     void Haptic(HapticPreset preset) override;
 
     void ShowSystemGdpr(const GdprTexts& texts) override;
-    void SetGdprListener(std::function<void(GdprAnswer)> listener) override { gdprListener_ = std::move(listener); }
+    void SetGdprCallbacks(std::function<void()> onAgree, std::function<void()> onCancel,
+                          std::function<void()> onOpenLink) override;
 
     // What tests and the debug readout look at, and the switches they turn.
     void SetReachable(bool reachable) { reachable_ = reachable; }
@@ -59,7 +60,9 @@ private:
     int hapticCount_ = 0;
     int clearedNotifications_ = 0;
     std::vector<GdprTexts> shownGdpr_;
-    std::function<void(GdprAnswer)> gdprListener_;
+    std::function<void()> gdprAgree_;
+    std::function<void()> gdprCancel_;
+    std::function<void()> gdprOpenLink_;
     std::string deviceId_;
 };
 
