@@ -12,6 +12,8 @@
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
+#include "game/core/utils/CommonUtilsRender.h"
+#include "game/core/utils/QItemIds.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/home/resources/QFlyResource.h"
@@ -26,30 +28,15 @@
 #include "game/ui/dialogs/QUIManager.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace {
 
-// The centre and the six corners of a unit hexagon: where several icons won at one point start.
-// TODO(feature): CommonUtils::GetCiclePosOffset once the general utilities land.
-glm::vec3 CirclePosOffset(int index, float radius) {
-    static constexpr std::array<glm::vec3, 7> kOffsets{{{0.0f, 0.0f, 0.0f},
-                                                        {0.0f, -1.0f, 0.0f},
-                                                        {0.8660254f, -0.5f, 0.0f},
-                                                        {-0.8660254f, -0.5f, 0.0f},
-                                                        {0.8660254f, 0.5f, 0.0f},
-                                                        {-0.8660254f, 0.5f, 0.0f},
-                                                        {0.0f, 1.0f, 0.0f}}};
-    if (index < 0) return glm::vec3(0.0f);
-    return kOffsets[static_cast<std::size_t>(index % 7)] * radius;
-}
-
 // The kind of an item by its "item" row; INVALID without one.
-// TODO(feature): QGameTools::GetSubType once the game-rules facade lands.
+// TODO(feature): QGameTools::GetSubType once the game-rules facade lands; it answers the same.
 ItemType SubTypeOf(int itemId) {
     auto row = QTableManager::Instance().GetItemByID(itemId);
-    return row ? row->Type() : ItemType::INVALID;
+    return row ? QItemIds::GetSubType(*row) : ItemType::INVALID;
 }
 
 // A copy of the picture at a quarter of its size, blurred: the loading screen cross-fades to it
@@ -278,7 +265,7 @@ void QCommonPromptLayer::PlayAddItemsAnimation(const std::vector<ItemData>& item
     for (std::size_t i = 0; i < items.size(); ++i) {
         glm::vec3 start(0.0f);
         if (!startPositions.empty()) start = startPositions[std::min(i, startPositions.size() - 1)];
-        if (start == glm::vec3(0.0f)) start += CirclePosOffset(static_cast<int>(i), 200.0f);
+        if (start == glm::vec3(0.0f)) start += CommonUtils::GetCiclePosOffset(static_cast<int>(i), 200.0f);
         const ItemData item = items[i];
         sequence->AppendCallback([self, item, start, onFinish] {
             if (self) {
