@@ -3,6 +3,8 @@
 // it costs no frame at 60 Hz next to about 3 ms of drawing); a warm push and pop builds it again
 // from the loaded template and takes it off the stack (budget 1 ms). Times are medians.
 
+#include <benchmark/benchmark.h>
+
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/gui/Canvas.h"
@@ -14,8 +16,6 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/resources/QNewResourceManager.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -62,7 +62,11 @@ void FirstPush(benchmark::State& state) {
     }
     if (!stage.manager->FindDialogByName(kBox)) state.SkipWithError("the packed message box is missing");
 }
-BENCHMARK(FirstPush)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FirstPush)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void WarmPushPop(benchmark::State& state) {
     Stage& stage = TheStage();
@@ -79,7 +83,11 @@ void WarmPushPop(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(WarmPushPop)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(WarmPushPop)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

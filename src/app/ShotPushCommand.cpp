@@ -3,6 +3,7 @@
 // language of `--lang`.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,6 @@
 #include "game/ui/overlays/QMainWaitingDialog.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
-#include <nlohmann/json.hpp>
-
 namespace app {
 namespace {
 
@@ -44,18 +43,23 @@ struct PushOptions {
 // to dim, as the home screen would be.
 std::shared_ptr<const engine::Template> Backdrop() {
     static const std::shared_ptr<const engine::Template> backdrop = [] {
-        nlohmann::ordered_json tree = {{"name", "Backdrop"}, {"components", nlohmann::ordered_json::array()},
+        nlohmann::ordered_json tree = {{"name", "Backdrop"},
+                                       {"components", nlohmann::ordered_json::array()},
                                        {"children", nlohmann::ordered_json::array()}};
-        tree["components"].push_back({{"type", "RectTransform"},
-                                      {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}});
-        tree["components"].push_back({{"type", "QGameDialogBase"},
-                                      {"fields", {{"isFullScreen", true}, {"openSound", "None"}, {"closeSound", "None"}}}});
+        tree["components"].push_back(
+            {{"type", "RectTransform"},
+             {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}});
+        tree["components"].push_back(
+            {{"type", "QGameDialogBase"},
+             {"fields", {{"isFullScreen", true}, {"openSound", "None"}, {"closeSound", "None"}}}});
         for (const char* layer : {"sky", "hills_far", "midground", "cottage", "foreground"}) {
             nlohmann::ordered_json child = {{"name", layer}, {"components", nlohmann::ordered_json::array()}};
-            child["components"].push_back({{"type", "RectTransform"},
-                                           {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}});
             child["components"].push_back(
-                {{"type", "Image"}, {"fields", {{"sprite", std::string("background/big/orchard:") + layer}}}});
+                {{"type", "RectTransform"},
+                 {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}});
+            child["components"].push_back(
+                {{"type", "Image"},
+                 {"fields", {{"sprite", std::string("background/big/orchard:") + layer}}}});
             tree["children"].push_back(child);
         }
         return engine::Template::FromJson(tree, "Backdrop");
@@ -68,13 +72,15 @@ void SetUpLanguage(const std::string& lang) {
     QTableManager::Instance().SetSources(
         {[](std::string_view name) -> std::optional<std::string> {
              QNewResourceManager* resources = QNewResourceManager::Instance();
-             auto text = resources ? resources->LoadFromAssetBundle<engine::TextAsset>("tables", name) : nullptr;
+             auto text =
+                 resources ? resources->LoadFromAssetBundle<engine::TextAsset>("tables", name) : nullptr;
              if (!text) return std::nullopt;
              return std::string(text->Text());
          },
          [] {
              QLocalizationManager* localization = QLocalizationManager::Existing();
-             return localization ? localization->CurrentLang() : std::string(QLocalizationManager::DEFAULT_LANG);
+             return localization ? localization->CurrentLang()
+                                 : std::string(QLocalizationManager::DEFAULT_LANG);
          }});
     QLocalizationManager* localization = QLocalizationManager::Instance();
     if (!QLocalizationManager::IsInited()) localization->Init();
@@ -130,15 +136,18 @@ void AddShotPushOptions(CLI::App& root) {
     CLI::App* shot = root.get_subcommand("shot");
     auto options = std::make_shared<PushOptions>();
     shot->add_option("--push", options->dialogs, "Dialogs to push over the UI root, BUNDLE/DIALOG, in order");
-    shot->add_option("--tip", options->tip, "A tip (text or TID_ key) for a pushed otherui/Common_Prompt_Layer");
+    shot->add_option("--tip", options->tip,
+                     "A tip (text or TID_ key) for a pushed otherui/Common_Prompt_Layer");
     // With --push the picture is the dialog scene; --template is then not needed.
     CLI::Option* screen = shot->get_option("--template");
     screen->required(false);
     screen->default_val(kSceneName);
     shot->parse_complete_callback([options, shot] {
-        if (CLI::Option* lang = shot->get_option("--lang"); lang && lang->count() > 0) options->lang = lang->as<std::string>();
+        if (CLI::Option* lang = shot->get_option("--lang"); lang && lang->count() > 0)
+            options->lang = lang->as<std::string>();
     });
-    engine::SceneManager::RegisterScene(kSceneName, [options](engine::World&) { BuildDialogsScene(*options); });
+    engine::SceneManager::RegisterScene(kSceneName,
+                                        [options](engine::World&) { BuildDialogsScene(*options); });
 }
 
 POMVALE_COMMAND("shot push", AddShotPushOptions)

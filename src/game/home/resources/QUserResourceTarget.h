@@ -1,11 +1,11 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
 #include "game/core/base/QComponentBase.h"
 #include "game/core/types/ItemType.h"
-
-#include <glm/vec3.hpp>
 
 // Where flying item icons land: a resource counter or the bag. The prompt overlay chooses among
 // the enabled, visible targets of the item's kind that have `isTarget` set.

@@ -47,7 +47,8 @@ void QEraseMapUIBackground::FitImage() {
     if (QUIManager* manager = QUIManager::Existing()) {
         if (auto* root = manager->RootRect()) screen = root->Size();
     }
-    const float aspect = static_cast<float>(sprite->texture->Width()) / static_cast<float>(sprite->texture->Height());
+    const float aspect =
+        static_cast<float>(sprite->texture->Width()) / static_cast<float>(sprite->texture->Height());
     // At the world origin: the rectangle owns the transform's place, so move its anchored position.
     const glm::vec3 world = Owner().GetTransform().Position();
     rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(world));

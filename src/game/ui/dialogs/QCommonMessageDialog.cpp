@@ -7,12 +7,14 @@
 // The template's own texts are keys too: they follow the language like the caller's.
 void QCommonMessageDialog::Awake() {
     QGameDialogBase::Awake();
-    for (engine::UiText* label : {titleBar.Get(), titleLabel.Get(), messageLabel.Get(), buttonOneLabel.Get()}) {
+    for (engine::UiText* label :
+         {titleBar.Get(), titleLabel.Get(), messageLabel.Get(), buttonOneLabel.Get()}) {
         if (label && !label->GetText().empty()) QLocalizeLabel::SetText(*label, label->GetText());
     }
 }
 
-QCommonMessageDialog* QCommonMessageDialog::Show(bool showClose, ButtonCallback callback, bool clickAndClose) {
+QCommonMessageDialog* QCommonMessageDialog::Show(bool showClose, ButtonCallback callback,
+                                                 bool clickAndClose) {
     QUIManager* manager = QUIManager::Instance();
     if (!manager) return nullptr;
     auto* box = dynamic_cast<QCommonMessageDialog*>(manager->PushDialog("otherui", "Common_Message_Dialog"));

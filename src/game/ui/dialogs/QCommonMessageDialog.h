@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gui/UiText.h"
 #include "engine/scene/Ref.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
-
-#include <functional>
 
 // The game's message box: a title, a message, one button and an optional close button, reporting
 // the pressed button by index (the quit question, account conflicts, network errors).

@@ -14,9 +14,11 @@ class Template;
 class QDialogAssets {
 public:
     struct Source {
-        std::function<std::shared_ptr<const engine::Template>(const std::string& bundle, const std::string& asset)>
+        std::function<std::shared_ptr<const engine::Template>(const std::string& bundle,
+                                                              const std::string& asset)>
             loadTemplate;
-        std::function<std::shared_ptr<const engine::AnimationClip>(const std::string& bundle, const std::string& asset)>
+        std::function<std::shared_ptr<const engine::AnimationClip>(const std::string& bundle,
+                                                                   const std::string& asset)>
             loadClip;
         std::function<void(const std::string& bundle)> releaseBundle;
     };
@@ -30,7 +32,9 @@ public:
     static void Reset();
 
     // None (with a log line naming asset and bundle) when the bundle or the asset is missing.
-    static std::shared_ptr<const engine::Template> LoadTemplate(const std::string& bundle, const std::string& asset);
-    static std::shared_ptr<const engine::AnimationClip> LoadClip(const std::string& bundle, const std::string& asset);
+    static std::shared_ptr<const engine::Template> LoadTemplate(const std::string& bundle,
+                                                                const std::string& asset);
+    static std::shared_ptr<const engine::AnimationClip> LoadClip(const std::string& bundle,
+                                                                 const std::string& asset);
     static void ReleaseBundle(const std::string& bundle);
 };

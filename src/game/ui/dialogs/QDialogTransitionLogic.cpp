@@ -20,14 +20,16 @@ void QDialogTransitionLogic::registerEvents() {
 void QDialogTransitionLogic::OnDialogPush(QGameDialogBase* dialog) {
     if (!dialog || dialog->dialogType != DialogTypes::Popup || dialog->isFullScreen()) return;
     QUIManager* manager = QUIManager::Existing();
-    if (manager && manager->GetDialogCount() == 2) GetEventComp().Send(GameEvents::MainDialogPlayDisappear::Create());
+    if (manager && manager->GetDialogCount() == 2)
+        GetEventComp().Send(GameEvents::MainDialogPlayDisappear::Create());
 }
 
 void QDialogTransitionLogic::OnDialogPop(QGameDialogBase* dialog) {
     if (!dialog || dialog->dialogType != DialogTypes::Popup || dialog->isFullScreen()) return;
     // The popped dialog has already left the stack, so it is not counted here.
     QUIManager* manager = QUIManager::Existing();
-    if (manager && manager->GetPopDialogCount() == 0) GetEventComp().Send(GameEvents::MainDialogPlayAppear::Create());
+    if (manager && manager->GetPopDialogCount() == 0)
+        GetEventComp().Send(GameEvents::MainDialogPlayAppear::Create());
 }
 
 POMVALE_COMPONENT(QDialogTransitionLogic, "QDialogTransitionLogic", QLogicBase)

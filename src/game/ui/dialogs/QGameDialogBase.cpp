@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/QGameDialogBase.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/gui/Button.h"
@@ -12,8 +14,6 @@
 #include "game/ui/dialogs/QBackButton.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
-
-#include <algorithm>
 
 // QDialogCallbacks ---------------------------------------------------------------------------
 
@@ -49,7 +49,8 @@ std::shared_ptr<const engine::AnimationClip> QGameDialogBase::ResolveClip(
     if (given || asset.empty()) return given;
     // "bundle:name" names another bundle; a bare name lies in the dialog's own bundle.
     const auto colon = asset.find(':');
-    if (colon != std::string::npos) return QDialogAssets::LoadClip(asset.substr(0, colon), asset.substr(colon + 1));
+    if (colon != std::string::npos)
+        return QDialogAssets::LoadClip(asset.substr(0, colon), asset.substr(colon + 1));
     const std::string own = _bundleName == "otherui" ? "otherui/" + _dialogName : _bundleName;
     return QDialogAssets::LoadClip(own, asset);
 }
@@ -136,7 +137,9 @@ void QGameDialogBase::CloseDialog() {
     if (QUIManager* manager = dialogManager()) manager->PopDialog(this, {});
 }
 
-void QGameDialogBase::PlaySound(const std::string& name) { GetEventComp().Send(GameEvents::PlayAudio::Create(name)); }
+void QGameDialogBase::PlaySound(const std::string& name) {
+    GetEventComp().Send(GameEvents::PlayAudio::Create(name));
+}
 
 QUIManager* QGameDialogBase::dialogManager() const { return _manager.Get(); }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/scene/ComponentClass.h"
-#include "engine/scene/Ref.h"
-#include "game/core/base/QComponentBase.h"
-#include "game/core/types/ButtonSound.h"
-#include "game/ui/dialogs/DialogTypes.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/ComponentClass.h"
+#include "engine/scene/Ref.h"
+#include "game/core/base/QComponentBase.h"
+#include "game/core/types/ButtonSound.h"
+#include "game/ui/dialogs/DialogTypes.h"
 
 namespace engine {
 class AnimationClip;
@@ -143,8 +143,8 @@ protected:
 
 private:
     // The clip named in the template, found in the dialog's own bundle unless it names another.
-    std::shared_ptr<const engine::AnimationClip> ResolveClip(const std::shared_ptr<const engine::AnimationClip>& given,
-                                                             const std::string& asset) const;
+    std::shared_ptr<const engine::AnimationClip> ResolveClip(
+        const std::shared_ptr<const engine::AnimationClip>& given, const std::string& asset) const;
 
     bool _isPushed = false;
     engine::Ref<QUIManager> _manager;
@@ -157,7 +157,7 @@ private:
     engine::Ref<engine::GameObject> _flyFx;
     std::shared_ptr<const engine::AnimationClip> openAnim;
     std::shared_ptr<const engine::AnimationClip> closeAnim;
-    std::string openAnimAsset;   // clip asset names as the template gives them
+    std::string openAnimAsset;  // clip asset names as the template gives them
     std::string closeAnimAsset;
     std::string _dialogParam;
     bool m_bannerShowing = false;

@@ -1,5 +1,8 @@
 #include "game/ui/dialogs/QUIManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
@@ -14,9 +17,6 @@
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "sdk/native/Native.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -65,7 +65,8 @@ void QUIManager::OnEnable() {
 
 engine::GameObject* QUIManager::LoadAsset(const std::string& bundle, const std::string& assetName,
                                           DialogParentType parentType, bool isTop) {
-    const std::string source = bundle == kOtherUi ? std::string(kOtherUi) + "/" + WithoutExtension(assetName) : bundle;
+    const std::string source =
+        bundle == kOtherUi ? std::string(kOtherUi) + "/" + WithoutExtension(assetName) : bundle;
     auto loaded = QDialogAssets::LoadTemplate(source, assetName);
     if (!loaded) return nullptr;
     // The parent depends on a flag the template itself sets: build under the content root, then
@@ -129,7 +130,8 @@ QGameDialogBase* QUIManager::PushDialog(const std::string& bundle, const std::st
     if (dialog->sendPushEvent()) GetEventComp().Send(QUIEvents::DialogPush::Create(name, pushed));
     engine::Ref<QUIManager> self(this);
     const float duration = dialog->OnPush([self, pushed, name, callback] {
-        if (pushed && pushed->sendPushEvent() && self) self->GetEventComp().Send(QUIEvents::DialogPushFinish::Create(name));
+        if (pushed && pushed->sendPushEvent() && self)
+            self->GetEventComp().Send(QUIEvents::DialogPushFinish::Create(name));
         if (callback) callback();
         if (self) self->OptimizeFullScreenDialog();
     });
@@ -179,7 +181,8 @@ bool QUIManager::PopDialog(QGameDialogBase* dialog, Callback callback) {
         self->GetEventComp().Send(QUIEvents::DialogPopFinish::Create(name));
     });
     QGameDialogBase* top = GetTop();
-    if (duration > 0.0f && ((top && top->isFullScreen()) || GetDialogCount() == 1)) FadeMask(0.0f, 0.0f, duration, false);
+    if (duration > 0.0f && ((top && top->isFullScreen()) || GetDialogCount() == 1))
+        FadeMask(0.0f, 0.0f, duration, false);
     return true;
 }
 
@@ -394,8 +397,9 @@ void QUIManager::AdjustSafeArea() {
 // Stack bookkeeping ----------------------------------------------------------------------------
 
 void QUIManager::RemoveFromStack(const QGameDialogBase* dialog) {
-    auto found = std::find_if(_dialogs.begin(), _dialogs.end(),
-                              [dialog](const engine::Ref<QGameDialogBase>& entry) { return entry.Get() == dialog; });
+    auto found =
+        std::find_if(_dialogs.begin(), _dialogs.end(),
+                     [dialog](const engine::Ref<QGameDialogBase>& entry) { return entry.Get() == dialog; });
     if (found != _dialogs.end()) _dialogs.erase(found);
 }
 

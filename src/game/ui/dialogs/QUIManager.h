@@ -1,14 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/EnumNames.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
 #include "game/core/base/Singleton.h"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;
@@ -51,7 +51,8 @@ public:
     bool PopDialog(const std::string& name, Callback callback = {});
     void ClearDialogsTillLevel(int level);
     void ClearDialogs();
-    QGameDialogBase* InsertDialogBelow(QGameDialogBase* below, const std::string& bundle, const std::string& name);
+    QGameDialogBase* InsertDialogBelow(QGameDialogBase* below, const std::string& bundle,
+                                       const std::string& name);
     void ForceDialogTop(const std::string& name);
 
     // Queries.
@@ -96,8 +97,8 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::GameObject* LoadAsset(const std::string& bundle, const std::string& assetName, DialogParentType parentType,
-                                  bool isTop);
+    engine::GameObject* LoadAsset(const std::string& bundle, const std::string& assetName,
+                                  DialogParentType parentType, bool isTop);
     void FadeMask(float from, float to, float duration, bool setFrom);
     void RemoveFromStack(const QGameDialogBase* dialog);
     void Prune();

@@ -60,7 +60,8 @@ QUIManager& QUIRoot::Build(engine::GameObject& canvas) {
     auto& cover = engine::GameObject::Create("iphoneXMask", &canvas);
     auto& coverRect = cover.AddComponent<engine::RectTransform>();
     coverRect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Top, 0.0f, 90.0f);
-    coverRect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Left, 0.0f, engine::RectTransform::kCanvasSize.x);
+    coverRect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Left, 0.0f,
+                                            engine::RectTransform::kCanvasSize.x);
     Flat(cover, {0.0f, 0.0f, 0.0f, 1.0f});
 
     auto& manager = canvas.AddComponent<QUIManager>();

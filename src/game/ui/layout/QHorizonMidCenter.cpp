@@ -1,12 +1,12 @@
 #include "game/ui/layout/QHorizonMidCenter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -27,7 +27,8 @@ void QPageIndicator::SetCount(int count) {
     // its dots); missing ones are copies of the first.
     const int have = static_cast<int>(_iconList.size());
     for (int i = 0; i < have; ++i) {
-        if (engine::UiImage* dot = _iconList[static_cast<std::size_t>(i)].Get()) dot->Owner().SetActive(i < count);
+        if (engine::UiImage* dot = _iconList[static_cast<std::size_t>(i)].Get())
+            dot->Owner().SetActive(i < count);
     }
     engine::UiImage* first = _icon.Get();
     if (!first) return;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gui/SpriteName.h"
 #include "engine/gui/UiImage.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
 #include "game/core/base/QComponentBase.h"
-
-#include <vector>
 
 // A row of dots under a paging view: one per page, the current one lit.
 class QPageIndicator : public QComponentBase {

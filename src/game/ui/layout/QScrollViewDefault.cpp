@@ -34,10 +34,18 @@ void QScrollViewDefault::ResetPosition() {
     auto* scroll = Owner().GetComponent<engine::ScrollRect>();
     if (!scroll) return;
     switch (defaultPos) {
-        case Pos::TOP: scroll->SetVerticalNormalizedPosition(1.0f); break;
-        case Pos::BOTTOM: scroll->SetVerticalNormalizedPosition(0.0f); break;
-        case Pos::LEFT: scroll->SetHorizontalNormalizedPosition(0.0f); break;
-        case Pos::RIGHT: scroll->SetHorizontalNormalizedPosition(1.0f); break;
+        case Pos::TOP:
+            scroll->SetVerticalNormalizedPosition(1.0f);
+            break;
+        case Pos::BOTTOM:
+            scroll->SetVerticalNormalizedPosition(0.0f);
+            break;
+        case Pos::LEFT:
+            scroll->SetHorizontalNormalizedPosition(0.0f);
+            break;
+        case Pos::RIGHT:
+            scroll->SetHorizontalNormalizedPosition(1.0f);
+            break;
     }
 }
 

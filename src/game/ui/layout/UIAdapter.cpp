@@ -1,13 +1,13 @@
 #include "game/ui/layout/UIAdapter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/layout/AdapterStart.h"
 #include "game/ui/dialogs/QUIManager.h"
-
-#include <algorithm>
-#include <cmath>
+#include "game/ui/layout/AdapterStart.h"
 
 void UIAdapter::Start() {
     if (AdapterStart::HasPicture(*this, _image)) Adapt();
@@ -35,7 +35,9 @@ void UIAdapter::Adapt() {
         sW = std::max(sW, minScale);
         sH = std::max(sH, minScale);
     }
-    const float s = adaptType == AdaptType::Width ? sW : adaptType == AdaptType::Height ? sH : std::max(sW, sH);
+    const float s = adaptType == AdaptType::Width    ? sW
+                    : adaptType == AdaptType::Height ? sH
+                                                     : std::max(sW, sH);
     GetTransform().SetLocalScale(glm::vec3(s));
 }
 

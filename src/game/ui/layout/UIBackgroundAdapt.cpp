@@ -1,13 +1,13 @@
 #include "game/ui/layout/UIBackgroundAdapt.h"
 
+#include <algorithm>
+
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/layout/AdapterStart.h"
-
-#include <algorithm>
 
 void UIBackgroundAdapt::Start() {
     if (AdapterStart::HasPicture(*this, _image)) Adapt();

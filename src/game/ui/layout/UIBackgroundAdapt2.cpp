@@ -18,7 +18,8 @@ void UIBackgroundAdapt2::Adapt() {
     if (mark) {
         const glm::vec2 size = rect.Size();
         const glm::vec3 p = mark->GetTransform().LocalPosition();
-        if (size.x > 0.0f && size.y > 0.0f) fraction = {(size.x / 2.0f + p.x) / size.x, (size.y / 2.0f + p.y) / size.y};
+        if (size.x > 0.0f && size.y > 0.0f)
+            fraction = {(size.x / 2.0f + p.x) / size.x, (size.y / 2.0f + p.y) / size.y};
     }
     engine::GameObject* canvas = Owner().GetWorld().Find("Canvas");
     auto* canvasRect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
@@ -26,7 +27,8 @@ void UIBackgroundAdapt2::Adapt() {
     auto sprite = image ? image->ActiveSprite() : nullptr;
     if (canvasRect && sprite && sprite->texture && sprite->texture->Height() > 0) {
         const glm::vec2 c = canvasRect->Size();
-        const float d = static_cast<float>(sprite->texture->Width()) / static_cast<float>(sprite->texture->Height());
+        const float d =
+            static_cast<float>(sprite->texture->Width()) / static_cast<float>(sprite->texture->Height());
         const glm::vec3 world = GetTransform().Position();
         rect.SetAnchoredPosition(rect.AnchoredPosition() - glm::vec2(world));
         using Axis = engine::RectTransform::Axis;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/gui/UiImage.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Component.h"
 
 // A background that covers the main canvas at its picture's aspect, keeping a marked spot (a
 // character, a door) on the same place of the picture.

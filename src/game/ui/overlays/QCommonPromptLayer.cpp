@@ -1,5 +1,8 @@
 #include "game/ui/overlays/QCommonPromptLayer.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
@@ -12,23 +15,20 @@
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
-#include "game/core/utils/CommonUtilsRender.h"
-#include "game/core/utils/QItemIds.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/utils/CommonUtilsRender.h"
+#include "game/core/utils/QItemIds.h"
 #include "game/home/resources/QFlyResource.h"
 #include "game/home/resources/QUserBagTarget.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserEnergyLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
 #include "game/match3/view/QEraseMapUIBackground.h"
-#include "game/ui/localization/QLocalizeLabel.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
-
-#include <algorithm>
-#include <memory>
+#include "game/ui/localization/QLocalizeLabel.h"
 
 namespace {
 
@@ -54,11 +54,13 @@ std::shared_ptr<const engine::Sprite> BlurredCopy(const engine::Sprite& sprite) 
                 int sum = 0;
                 for (int dy = 0; dy < 4; ++dy) {
                     for (int dx = 0; dx < 4; ++dx) {
-                        const std::size_t at = (static_cast<std::size_t>(y * 4 + dy) * pixels->width + (x * 4 + dx)) * 4 + c;
+                        const std::size_t at =
+                            (static_cast<std::size_t>(y * 4 + dy) * pixels->width + (x * 4 + dx)) * 4 + c;
                         sum += pixels->pixels[at];
                     }
                 }
-                small.pixels[(static_cast<std::size_t>(y) * small.width + x) * 4 + c] = static_cast<std::uint8_t>(sum / 16);
+                small.pixels[(static_cast<std::size_t>(y) * small.width + x) * 4 + c] =
+                    static_cast<std::uint8_t>(sum / 16);
             }
         }
     }
@@ -87,7 +89,8 @@ void QCommonPromptLayer::Awake() {
     QComponentBase::Awake();
     if (engine::RectTransform* panel = tip.Get()) {
         tipGo = engine::Ref<engine::GameObject>(&panel->Owner());
-        tipAnimation = engine::Ref<engine::ClipAnimation>(panel->Owner().GetComponent<engine::ClipAnimation>());
+        tipAnimation =
+            engine::Ref<engine::ClipAnimation>(panel->Owner().GetComponent<engine::ClipAnimation>());
         tipAnchorPos = panel->AnchoredPosition();
     }
     AttachClip(tipAnimation.Get(), "ui_tip_appear");
@@ -104,7 +107,8 @@ void QCommonPromptLayer::Awake() {
         if (self) self->CloseTip();
     });
     events.Listen<GameEvents::LoadingFade>([self](GameEvents::LoadingFade* event) {
-        if (event && self) self->LoadingFade(event->loadingType, event->fadeIn, event->fadeOut, event->startFadeOut);
+        if (event && self)
+            self->LoadingFade(event->loadingType, event->fadeIn, event->fadeOut, event->startFadeOut);
     });
     events.Listen<GameEvents::PlayAddItemsAnimation>([self](GameEvents::PlayAddItemsAnimation* event) {
         if (event && self) self->PlayAddItemsAnimation(event->items, event->startPositions, event->onFinish);
@@ -288,10 +292,18 @@ QUserResourceTarget* QCommonPromptLayer::GetTargetByFlyType(ItemType itemType) {
             if (!target->IsActiveAndEnabled() || !target->isTarget) continue;
             bool matches = false;
             switch (itemType) {
-                case ItemType::COIN: matches = dynamic_cast<QUserCoinLabel*>(target) != nullptr; break;
-                case ItemType::GEM: matches = dynamic_cast<QUserGemLabel*>(target) != nullptr; break;
-                case ItemType::ENERGY: matches = dynamic_cast<QUserEnergyLabel*>(target) != nullptr; break;
-                default: matches = dynamic_cast<QUserBagTarget*>(target) != nullptr; break;
+                case ItemType::COIN:
+                    matches = dynamic_cast<QUserCoinLabel*>(target) != nullptr;
+                    break;
+                case ItemType::GEM:
+                    matches = dynamic_cast<QUserGemLabel*>(target) != nullptr;
+                    break;
+                case ItemType::ENERGY:
+                    matches = dynamic_cast<QUserEnergyLabel*>(target) != nullptr;
+                    break;
+                default:
+                    matches = dynamic_cast<QUserBagTarget*>(target) != nullptr;
+                    break;
             }
             if (matches) chosen = target;
         }
@@ -309,7 +321,9 @@ void QCommonPromptLayer::FlyResource(ItemData item, glm::vec3 fromPos, std::func
         if (onFinish) onFinish(itemId);
     };
     const ItemType type = SubTypeOf(item.itemId);
-    engine::GameObject* effect = type == ItemType::ENERGY ? energyEffect.Get() : type == ItemType::GEM ? gemEffect.Get() : nullptr;
+    engine::GameObject* effect = type == ItemType::ENERGY ? energyEffect.Get()
+                                 : type == ItemType::GEM  ? gemEffect.Get()
+                                                          : nullptr;
     if (!effect) return finish();
     QUserResourceTarget* counter = GetTargetByFlyType(type);
     if (!counter) return finish();
@@ -329,7 +343,8 @@ void QCommonPromptLayer::FlyResource(ItemData item, glm::vec3 fromPos, std::func
     const glm::vec3 t0 = point->GetTransform().Position();
     const float dx = t0.x - s.x, dy = t0.y - s.y;
     const float sign = dx * dy > 0.0f ? -1.0f : 1.0f;
-    const glm::vec3 p1{s.x + dx * 0.5f - dy * sign * 0.2f, s.y + dy * 0.5f + dx * sign * 0.2f, s.z + (t0.z - s.z) * 0.5f};
+    const glm::vec3 p1{s.x + dx * 0.5f - dy * sign * 0.2f, s.y + dy * 0.5f + dx * sign * 0.2f,
+                       s.z + (t0.z - s.z) * 0.5f};
     const glm::vec3 p0 = clone.GetTransform().Position();
     engine::Ref<engine::GameObject> icon(&clone);
     engine::Ref<engine::GameObject> aim(point);
@@ -340,7 +355,8 @@ void QCommonPromptLayer::FlyResource(ItemData item, glm::vec3 fromPos, std::func
     auto flight = engine::Tweens::Value(0.0f, 1.0f, 0.7f, [icon, aim, reached, p0, p1](float t) {
         if (aim && icon) {
             const glm::vec3 to = aim->GetTransform().Position();
-            icon->GetTransform().SetPosition(to * (t * t) + p0 * ((1.0f - t) * (1.0f - t)) + p1 * (2.0f * t * (1.0f - t)));
+            icon->GetTransform().SetPosition(to * (t * t) + p0 * ((1.0f - t) * (1.0f - t)) +
+                                             p1 * (2.0f * t * (1.0f - t)));
             *reached = to;
         } else if (icon) {
             icon->GetWorld().Destroy(*icon);

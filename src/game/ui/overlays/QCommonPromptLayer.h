@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
@@ -10,13 +16,6 @@
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/types/ItemData.h"
 #include "game/core/types/ItemType.h"
-
-#include <glm/vec3.hpp>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace engine {
 class Sprite;
@@ -52,9 +51,10 @@ public:
 
     void ShowTip(const std::string& text);
     void CloseTip();
-    void LoadingFade(LoadingType type, std::function<void(std::function<void()>)> fadeIn, std::function<void()> fadeOut,
-                     std::function<void()> startFadeOut);
-    void PlayAddItemsAnimation(const std::vector<ItemData>& items, const std::vector<glm::vec3>& startPositions,
+    void LoadingFade(LoadingType type, std::function<void(std::function<void()>)> fadeIn,
+                     std::function<void()> fadeOut, std::function<void()> startFadeOut);
+    void PlayAddItemsAnimation(const std::vector<ItemData>& items,
+                               const std::vector<glm::vec3>& startPositions,
                                std::function<void(int)> onFinish);
     void FlyResource(ItemData item, glm::vec3 fromPos, std::function<void(int)> onFinish);
     QUserResourceTarget* GetTargetByFlyType(ItemType itemType);

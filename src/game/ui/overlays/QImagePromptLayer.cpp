@@ -1,9 +1,9 @@
 #include "game/ui/overlays/QImagePromptLayer.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/timers/BehaviourExt.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/timers/BehaviourExt.h"
 
 void QImagePromptLayer::Awake() {
     QComponentBase::Awake();

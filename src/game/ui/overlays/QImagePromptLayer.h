@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/ComponentClass.h"
-#include "engine/scene/Ref.h"
-#include "game/core/base/QComponentBase.h"
-
 #include <deque>
 #include <functional>
 #include <string>
+
+#include "engine/scene/ComponentClass.h"
+#include "engine/scene/Ref.h"
+#include "game/core/base/QComponentBase.h"
 
 // An overlay that shows queued picture prompts one at a time, each a child of the overlay named
 // by the prompt's text, for two seconds.

@@ -1,10 +1,10 @@
 #include "game/ui/overlays/QMainThreadRunner.h"
 
+#include <exception>
+
 #include "base/Log.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/SceneManager.h"
-
-#include <exception>
 
 void QMainThreadRunner::Init() {
     _mainThread = std::this_thread::get_id();

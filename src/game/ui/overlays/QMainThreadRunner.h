@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/core/base/Singleton.h"
-
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "game/core/base/Singleton.h"
 
 // Hands work from other threads to the main thread: completions of the backend, the social
 // sign-in, the store and the platform bridge post here and run in the next frame, in posting order.

@@ -9,7 +9,9 @@ void QMainWaitingDialog::ShowWaiting(const std::string& tid) {
     ++waitingDepth;
     if (!_currentDialog) {
         QUIManager* manager = QUIManager::Instance();
-        if (manager) _currentDialog = engine::Ref<engine::GameObject>(manager->LoadTemplate("otherui", "Main_Waiting_Dialog"));
+        if (manager)
+            _currentDialog =
+                engine::Ref<engine::GameObject>(manager->LoadTemplate("otherui", "Main_Waiting_Dialog"));
     }
     engine::GameObject* overlay = _currentDialog.Get();
     if (!overlay) return;  // the depth still counts

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/gui/UiText.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
 #include "game/core/base/QComponentBase.h"
-
-#include <string>
 
 // The blocking overlay with a spinning icon shown while the game waits for a network answer
 // (sign-in, purchase, restore). Requests nest: it stays up until every one has been answered.

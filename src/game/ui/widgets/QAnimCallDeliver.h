@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/ComponentClass.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentClass.h"
 
 // Lets a clip raise the template's own hooks by position: each entry names a method of a
 // component on this object or above it.

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "engine/scene/ComponentClass.h"
-#include "game/core/base/QComponentBase.h"
-
 #include <functional>
 #include <vector>
+
+#include "engine/scene/ComponentClass.h"
+#include "game/core/base/QComponentBase.h"
 
 // Callbacks that code hangs on an object for its clips to call by position at key frames
 // (`LinkEvent(2)` when the chest lid opens).
 class QAnimationEvent : public QComponentBase {
 public:
-    static void Describe(engine::ClassBuilder<QAnimationEvent>& c) { c.Method("LinkEvent", &QAnimationEvent::LinkEvent); }
+    static void Describe(engine::ClassBuilder<QAnimationEvent>& c) {
+        c.Method("LinkEvent", &QAnimationEvent::LinkEvent);
+    }
 
     void AddEvent(std::function<void()> callback) { callbackList.push_back(std::move(callback)); }
     void ClearEvent() { callbackList.clear(); }

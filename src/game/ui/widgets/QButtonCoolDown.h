@@ -8,7 +8,9 @@
 // rests for `cdTime` seconds of game time.
 class QButtonCoolDown : public engine::Component {
 public:
-    static void Describe(engine::ClassBuilder<QButtonCoolDown>& c) { c.Field("cdTime", &QButtonCoolDown::cdTime); }
+    static void Describe(engine::ClassBuilder<QButtonCoolDown>& c) {
+        c.Field("cdTime", &QButtonCoolDown::cdTime);
+    }
 
     float cdTime = 1.0f;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gui/Button.h"
 #include "engine/gui/EventHandlers.h"
 #include "engine/scene/ComponentClass.h"
-
-#include <functional>
 
 // A button that can also be dragged: a drag that starts on it stays with it and does not scroll
 // the list around it.

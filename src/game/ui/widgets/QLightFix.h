@@ -1,10 +1,10 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
-
-#include <glm/vec3.hpp>
 
 // Keeps a light at a fixed offset from its effect, wherever the effect is placed.
 class QLightFix : public engine::Component {

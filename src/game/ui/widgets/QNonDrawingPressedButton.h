@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gui/Button.h"
 #include "engine/scene/ComponentClass.h"
-
-#include <functional>
 
 // A button that also reports the moment it is pressed, before the release that clicks it (a
 // booster that starts aiming on touch).

@@ -19,7 +19,9 @@ public:
     bool Played() const { return _played; }
 
 protected:
-    void Start() override { co = engine::Ref<engine::BoxCollider>(Owner().GetComponent<engine::BoxCollider>()); }
+    void Start() override {
+        co = engine::Ref<engine::BoxCollider>(Owner().GetComponent<engine::BoxCollider>());
+    }
 
 private:
     engine::Ref<engine::BoxCollider> co;

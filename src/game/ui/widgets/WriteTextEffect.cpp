@@ -1,14 +1,14 @@
 #include "game/ui/widgets/WriteTextEffect.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/ui/widgets/TemplateHook.h"
-
-#include <algorithm>
-#include <cmath>
-#include <exception>
 
 void WriteTextEffect::Awake() {
     mText = engine::Ref<engine::UiText>(Owner().GetComponent<engine::UiText>());

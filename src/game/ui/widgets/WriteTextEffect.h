@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/gui/UiText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
-
-#include <string>
-#include <vector>
 
 // Types the text of its label out character by character (a story line, a tutorial hint), then
 // raises its finish hook.

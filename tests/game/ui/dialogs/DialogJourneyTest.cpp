@@ -1,5 +1,7 @@
-#include "game/ui/dialogs/UiFixture.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/gui/UiImage.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -10,12 +12,9 @@
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/UiFixture.h"
 #include "game/ui/overlays/QCommonPromptLayer.h"
-#include "engine/anim/ClipAnimation.h"
 #include "game/ui/resources/QNewResourceManager.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 namespace uitest {
 namespace {
@@ -56,7 +55,8 @@ protected:
 TEST_F(DialogStackJourney, TwoBoxesOpenAndTheBackKeyClosesThemInTurn) {
     Manager().PushDialog("fixture", "Home");
     std::vector<int> pressed;
-    auto* first = QCommonMessageDialog::Show(true, [&](int index) { pressed.push_back(index); }, true);
+    auto* first = QCommonMessageDialog::Show(
+        true, [&](int index) { pressed.push_back(index); }, true);
     ASSERT_NE(first, nullptr) << "the packed message box is missing from the build's bundles";
     EXPECT_GT(first->openAnimName.size(), 0u);
     EXPECT_EQ(CountInTrace("DialogPushFinish Common_Message_Dialog"), 0);  // after the open clip
@@ -66,8 +66,10 @@ TEST_F(DialogStackJourney, TwoBoxesOpenAndTheBackKeyClosesThemInTurn) {
     EXPECT_LT(fading, QUIManager::kMaskAlpha);
     RunFrames(20, 0.02);
     EXPECT_NEAR(Manager().GetMaskLayerImage()->GetColor().a, QUIManager::kMaskAlpha, 1e-4f);
-    QCommonMessageDialog::Show(true, [&](int index) { pressed.push_back(index); }, true);
-    EXPECT_NEAR(Manager().GetMaskLayerImage()->GetColor().a, QUIManager::kMaskAlpha, 1e-4f);  // no fade for the second
+    QCommonMessageDialog::Show(
+        true, [&](int index) { pressed.push_back(index); }, true);
+    EXPECT_NEAR(Manager().GetMaskLayerImage()->GetColor().a, QUIManager::kMaskAlpha,
+                1e-4f);  // no fade for the second
     RunFrames(30, 0.02);
 
     engine::ScriptedInput script;
@@ -81,12 +83,13 @@ TEST_F(DialogStackJourney, TwoBoxesOpenAndTheBackKeyClosesThemInTurn) {
     }
     // The transition logic listens after the trace, so it hears each push and pop first (newest
     // listener first) and its own event shows just before the one it answers.
-    EXPECT_THAT(stack, ElementsAre("DialogPush Home", "DialogPushFinish Home", "MainDialogPlayDisappear",
-                                   "DialogPush Common_Message_Dialog", "DialogPushFinish Common_Message_Dialog",
-                                   "DialogPush Common_Message_Dialog", "DialogPushFinish Common_Message_Dialog",
-                                   "DialogPop Common_Message_Dialog", "DialogPopFinish Common_Message_Dialog",
-                                   "MainDialogPlayAppear", "DialogPop Common_Message_Dialog",
-                                   "DialogPopFinish Common_Message_Dialog"));
+    EXPECT_THAT(stack,
+                ElementsAre("DialogPush Home", "DialogPushFinish Home", "MainDialogPlayDisappear",
+                            "DialogPush Common_Message_Dialog", "DialogPushFinish Common_Message_Dialog",
+                            "DialogPush Common_Message_Dialog", "DialogPushFinish Common_Message_Dialog",
+                            "DialogPop Common_Message_Dialog", "DialogPopFinish Common_Message_Dialog",
+                            "MainDialogPlayAppear", "DialogPop Common_Message_Dialog",
+                            "DialogPopFinish Common_Message_Dialog"));
     EXPECT_THAT(pressed, ElementsAre(QCommonMessageDialog::CLOSE_INDEX, QCommonMessageDialog::CLOSE_INDEX));
     EXPECT_EQ(Manager().GetDialogCount(), 1);
     EXPECT_NEAR(Manager().GetMaskLayerImage()->GetColor().a, 0.0f, 1e-4f);
@@ -106,8 +109,8 @@ TEST_F(DialogStackJourney, ThePackedPromptLayerShowsTipsAndTheLoadingCurtain) {
     EXPECT_EQ(overlay->Parent(), Manager().topUITrans.Get());
     auto* layer = overlay->GetComponent<QCommonPromptLayer>();
     ASSERT_NE(layer, nullptr);
-    ASSERT_TRUE(layer->tipLabel && layer->gemEffect && layer->energyEffect && layer->screenFade && layer->blurBg &&
-                layer->backgroundImage);
+    ASSERT_TRUE(layer->tipLabel && layer->gemEffect && layer->energyEffect && layer->screenFade &&
+                layer->blurBg && layer->backgroundImage);
     EXPECT_TRUE(layer->screenFade->HasClip("loading_appear"));
     EXPECT_TRUE(layer->screenFade->HasClip("loading_disappear"));
     layer->ShowTip("TID_UI_OK");

@@ -1,5 +1,7 @@
-#include "game/ui/dialogs/TraceDialog.h"
-#include "game/ui/dialogs/UiFixture.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "engine/gui/UiImage.h"
 #include "engine/scene/GameObject.h"
@@ -10,11 +12,8 @@
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <stdexcept>
+#include "game/ui/dialogs/TraceDialog.h"
+#include "game/ui/dialogs/UiFixture.h"
 
 namespace uitest {
 namespace {
@@ -26,12 +25,15 @@ protected:
     DialogStack() {
         AddClip("open", 0.3f);
         AddClip("close", 0.25f);
-        AddDialog("home", "Main_Dialog", R"("isFullScreen": true, "openSound": "None", "closeSound": "None")");
+        AddDialog("home", "Main_Dialog",
+                  R"("isFullScreen": true, "openSound": "None", "closeSound": "None")");
         AddDialog("otherui", "Plain");
         AddDialog("otherui", "Plain2");
         AddDialog("otherui", "Clipped", R"("openAnim": "open", "closeAnim": "close", "dialogType": "Popup")");
-        AddDialog("otherui", "Clipped2", R"("openAnim": "open", "closeAnim": "close", "dialogType": "Popup")");
-        AddDialog("otherui", "Clipped3", R"("openAnim": "open", "closeAnim": "close", "dialogType": "Popup")");
+        AddDialog("otherui", "Clipped2",
+                  R"("openAnim": "open", "closeAnim": "close", "dialogType": "Popup")");
+        AddDialog("otherui", "Clipped3",
+                  R"("openAnim": "open", "closeAnim": "close", "dialogType": "Popup")");
     }
 
     float MaskAlpha() { return Manager().GetMaskLayerImage()->GetColor().a; }
@@ -93,10 +95,14 @@ TEST_F(DialogStack, PopWithClipSendsPopOutsideTheStackThenFinishesAfterTheClip) 
     RunFrames(30);
     int popupsSeenByPopListener = -1;
     auto& events = QGameEventComponent::Create(engine::GameObject::Create("counter"), nullptr);
-    events.Listen<QUIEvents::DialogPop>([&](QUIEvents::DialogPop*) { popupsSeenByPopListener = Manager().GetPopDialogCount(); });
+    events.Listen<QUIEvents::DialogPop>(
+        [&](QUIEvents::DialogPop*) { popupsSeenByPopListener = Manager().GetPopDialogCount(); });
     int disappeared = 0, closed = 0;
     popup->DisappearEvent.Add([&] { ++disappeared; });
-    popup->ClosedEvent.Add([&] { Trace().push_back("ClosedEvent"); ++closed; });
+    popup->ClosedEvent.Add([&] {
+        Trace().push_back("ClosedEvent");
+        ++closed;
+    });
     ClearTrace();
 
     EXPECT_TRUE(Manager().PopDialog(popup, [&] { Trace().push_back("callback"); }));
@@ -180,12 +186,14 @@ TEST_F(DialogStack, ResetOrderPutsTheMaskUnderTheTopMostDialogThatUsesIt) {
         Manager().ClearDialogs();
         RunFrames(20);
         std::vector<QGameDialogBase*> pushed;
-        for (std::size_t i = 0; i < c.ignoreMask.size(); ++i) pushed.push_back(Manager().PushDialog("otherui", names[i]));
+        for (std::size_t i = 0; i < c.ignoreMask.size(); ++i)
+            pushed.push_back(Manager().PushDialog("otherui", names[i]));
         for (std::size_t i = 0; i < c.ignoreMask.size(); ++i) pushed[i]->SetIsIgnoreMask(c.ignoreMask[i]);
         RunFrames(30);
         SCOPED_TRACE(testing::Message() << "case with " << c.ignoreMask.size() << " dialogs, top ignores "
                                         << c.ignoreMask.back());
-        for (std::size_t i = 0; i < pushed.size(); ++i) EXPECT_EQ(pushed[i]->Owner().SiblingIndex(), c.dialogSiblings[i]);
+        for (std::size_t i = 0; i < pushed.size(); ++i)
+            EXPECT_EQ(pushed[i]->Owner().SiblingIndex(), c.dialogSiblings[i]);
         EXPECT_EQ(MaskShown(), c.maskShown);
         if (c.maskSibling >= 0) {
             EXPECT_EQ(Manager().maskLayer->SiblingIndex(), c.maskSibling);
@@ -203,7 +211,8 @@ TEST_F(DialogStack, ClearsSendNothingAndSilenceCloseSounds) {
     RunFrames(30);
     ClearTrace();
     Manager().ClearDialogsTillLevel(1);
-    EXPECT_THAT(Trace(), ElementsAre("PlayAudio ui_button", "PlayAudio ui_button", "OnBecomeTop Main_Dialog back"));
+    EXPECT_THAT(Trace(),
+                ElementsAre("PlayAudio ui_button", "PlayAudio ui_button", "OnBecomeTop Main_Dialog back"));
     ClearTrace();
     Manager().ClearDialogsTillLevel(1);  // nothing removed, the top still hears it
     EXPECT_THAT(Trace(), ElementsAre("OnBecomeTop Main_Dialog back"));

@@ -1,4 +1,4 @@
-#include "game/ui/dialogs/UiFixture.h"
+#include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
 #include "engine/gui/LinearLayoutGroup.h"
@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/ui/dialogs/QMaskArea.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/UiFixture.h"
 #include "game/ui/layout/QHorizonMidCenter.h"
 #include "game/ui/layout/QPageIndicator.h"
 #include "game/ui/layout/QScrollViewDefault.h"
@@ -21,8 +22,6 @@
 #include "game/ui/widgets/QButtonCoolDown.h"
 #include "game/ui/widgets/QParallaxTrigger.h"
 #include "game/ui/widgets/WriteTextEffect.h"
-
-#include <gtest/gtest.h>
 
 namespace uitest {
 namespace {
@@ -98,7 +97,8 @@ TEST_F(UiLayout, BackgroundCoversTheCanvasAndKeepsItsMarkedSpot) {
 
 TEST_F(UiLayout, RowAndColumnAreCentred) {
     auto& row = Element("row");
-    for (const char* name : {"a", "b", "c"}) engine::RectTransform::Of(Element(name, &row)).SetSize({100.0f, 40.0f});
+    for (const char* name : {"a", "b", "c"})
+        engine::RectTransform::Of(Element(name, &row)).SetSize({100.0f, 40.0f});
     row.GetComponent<engine::RectTransform>();
     auto& center = row.AddComponent<QHorizonMidCenter>();
     center.space = 10.0f;
@@ -137,7 +137,8 @@ TEST_F(UiLayout, PageDotsAreReusedWhenTheCountChanges) {
     auto& pages = row.AddComponent<QPageIndicator>();
     pages._icon = engine::Ref<engine::UiImage>(&dot);
     row.SetActive(true);
-    EXPECT_EQ(row.GetComponent<engine::HorizontalLayoutGroup>()->ChildAlignment(), engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(row.GetComponent<engine::HorizontalLayoutGroup>()->ChildAlignment(),
+              engine::TextAnchor::MiddleCenter);
     auto active = [&] {
         int n = 0;
         for (const auto& d : pages.Dots()) n += d->Owner().ActiveSelf() ? 1 : 0;

@@ -1,19 +1,18 @@
-#include "game/ui/dialogs/UiFixture.h"
-
-#include "engine/gui/UiText.h"
-#include "engine/scene/GameObject.h"
-#include "game/ui/dialogs/QCommonMessageDialog.h"
-#include "game/ui/dialogs/QUIManager.h"
-#include "game/ui/overlays/QMainThreadRunner.h"
-#include "game/ui/overlays/QMainWaitingDialog.h"
-#include "game/ui/dialogs/QDialogAssets.h"
-#include "engine/gui/Button.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
+
+#include "engine/gui/Button.h"
+#include "engine/gui/UiText.h"
+#include "engine/scene/GameObject.h"
+#include "game/ui/dialogs/QCommonMessageDialog.h"
+#include "game/ui/dialogs/QDialogAssets.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/UiFixture.h"
+#include "game/ui/overlays/QMainThreadRunner.h"
+#include "game/ui/overlays/QMainWaitingDialog.h"
 
 namespace uitest {
 namespace {
@@ -82,7 +81,8 @@ TEST_F(PromptRunner, WorkFromOtherThreadsRunsNextFrameInPostingOrder) {
     QMainThreadRunner::CallInMainThread([&] { ran.push_back("before init"); });  // no main thread yet: queued
     QMainThreadRunner::Init();
     std::thread worker([&] {
-        for (int i = 0; i < 3; ++i) QMainThreadRunner::CallInMainThread([&ran, i] { ran.push_back("worker " + std::to_string(i)); });
+        for (int i = 0; i < 3; ++i)
+            QMainThreadRunner::CallInMainThread([&ran, i] { ran.push_back("worker " + std::to_string(i)); });
     });
     worker.join();
     QMainThreadRunner::CallInMainThread([&] { ran.push_back("main, at once"); });
@@ -128,13 +128,15 @@ protected:
 
 TEST_F(PromptMessageBox, ButtonsReportTheirIndexAndCloseOnlyWhenAsked) {
     std::vector<int> pressed;
-    auto* box = QCommonMessageDialog::Show(false, [&](int index) { pressed.push_back(index); }, false);
+    auto* box = QCommonMessageDialog::Show(
+        false, [&](int index) { pressed.push_back(index); }, false);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->closeButtonGo->ActiveSelf());
     box->Owner().Find("ok")->GetComponent<engine::Button>()->Invoke();
     EXPECT_EQ(Manager().GetTop(), box);  // clickAndClose false: it stays
 
-    auto* closing = QCommonMessageDialog::Show(true, [&](int index) { pressed.push_back(index); }, true);
+    auto* closing = QCommonMessageDialog::Show(
+        true, [&](int index) { pressed.push_back(index); }, true);
     Manager().OnBackKey();  // the back key presses the close button
     EXPECT_THAT(pressed, ElementsAre(0, QCommonMessageDialog::CLOSE_INDEX));
     EXPECT_NE(Manager().GetTop(), closing);

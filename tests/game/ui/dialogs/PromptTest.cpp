@@ -1,4 +1,8 @@
-#include "game/ui/dialogs/UiFixture.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "base/Files.h"
 #include "engine/anim/AnimationClip.h"
@@ -18,20 +22,16 @@
 #include "game/home/resources/QUserGemLabel.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/UiFixture.h"
 #include "game/ui/overlays/QCommonPromptLayer.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace uitest {
 namespace {
 
 std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length) {
     auto clip = std::make_shared<engine::AnimationClip>(name);
-    clip->AddCurve("", engine::ClipProperty::ScaleY, engine::AnimationCurve::Linear({{0.0f, 0.5f}, {length, 1.0f}}));
+    clip->AddCurve("", engine::ClipProperty::ScaleY,
+                   engine::AnimationCurve::Linear({{0.0f, 0.5f}, {length, 1.0f}}));
     clip->SetLength(length);
     return clip;
 }
@@ -40,8 +40,9 @@ class Prompt : public UiFixture {
 protected:
     Prompt() {
         QTableManager::Instance().SetSources({[](std::string_view name) -> std::optional<std::string> {
-                                                  std::ifstream file(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/" +
-                                                                     std::string(name) + ".json");
+                                                  std::ifstream file(std::string(POMVALE_SOURCE_DIR) +
+                                                                     "/assets/tables/" + std::string(name) +
+                                                                     ".json");
                                                   if (!file) return std::nullopt;
                                                   std::stringstream text;
                                                   text << file.rdbuf();
@@ -147,7 +148,7 @@ TEST_F(Prompt, LoadingFadeCoversAfterItsTimeWaitsForContinueAndClears) {
     ASSERT_GE(coveredAt, 0.0);
     EXPECT_NEAR(coveredAt - start, 0.45, 0.03);
     EXPECT_NEAR(layer_->BlurSize(), QCommonPromptLayer::kMaxBlur, 1e-4f);  // blurred in over 0.5 s
-    RunFrames(100, 0.02);  // it waits for the caller
+    RunFrames(100, 0.02);                                                  // it waits for the caller
     EXPECT_LT(openingAt, 0.0);
     EXPECT_TRUE(FadeObject().ActiveSelf());
     const double proceedAt = Now();
@@ -161,8 +162,9 @@ TEST_F(Prompt, LoadingFadeCoversAfterItsTimeWaitsForContinueAndClears) {
 
 TEST_F(Prompt, LeavingALevelStartsBlurredAndClearsWhileOpening) {
     std::function<void()> proceed;
-    Send(GameEvents::LoadingFade::Create(GameEvents::LoadingFade::LoadingType::QuitGame,
-                                         [&](std::function<void()> next) { proceed = std::move(next); }, nullptr));
+    Send(GameEvents::LoadingFade::Create(
+        GameEvents::LoadingFade::LoadingType::QuitGame,
+        [&](std::function<void()> next) { proceed = std::move(next); }, nullptr));
     RunFrames(2, 0.02);
     EXPECT_FLOAT_EQ(layer_->BlurSize(), QCommonPromptLayer::kMaxBlur);
     EXPECT_FLOAT_EQ(layer_->blurBg->GetColor().a, 1.0f);
@@ -181,7 +183,8 @@ TEST_F(Prompt, ThreeGemsAndACoinFinishFourTimesAndLeaveApart) {
     std::vector<std::pair<int, double>> finished;
     std::vector<glm::vec3> starts;
     const double sent = Now();
-    Send(GameEvents::PlayAddItemsAnimation::Create(std::vector<ItemData>{{2, 5}, {2, 1}, {1, 100}, {2, 3}}, {},
+    Send(GameEvents::PlayAddItemsAnimation::Create(std::vector<ItemData>{{2, 5}, {2, 1}, {1, 100}, {2, 3}},
+                                                   {},
                                                    [&](int id) { finished.emplace_back(id, Now() - sent); }));
     std::vector<double> departures;
     int flying = 0;
@@ -220,7 +223,8 @@ TEST_F(Prompt, AnIconFlyingIntoAClosingDialogGoesWithItAndStillFinishesOnce) {
     auto* dialog = Manager().PushDialog("otherui", "Bag");
     auto& counter = dialog->Owner().Find("gems")->AddComponent<QUserGemLabel>();
     int finished = 0;
-    Send(GameEvents::PlayAddItemsAnimation::Create(2, 10, glm::vec3(0.0f, -500.0f, 0.0f), [&](int) { ++finished; }));
+    Send(GameEvents::PlayAddItemsAnimation::Create(2, 10, glm::vec3(0.0f, -500.0f, 0.0f),
+                                                   [&](int) { ++finished; }));
     RunFrames(15, 0.02);
     ASSERT_EQ(FlyingIcons(), 1);
     EXPECT_NE(dialog->FlyFx(), nullptr);

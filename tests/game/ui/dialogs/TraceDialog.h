@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/dialogs/QGameDialogBase.h"
-
 #include <string>
 #include <vector>
+
+#include "game/ui/dialogs/QGameDialogBase.h"
 
 namespace uitest {
 

@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/UiFixture.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/TweenManager.h"
@@ -12,12 +14,10 @@
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/HomeEvents.h"
-#include "game/ui/dialogs/TraceDialog.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
-
-#include <algorithm>
+#include "game/ui/dialogs/TraceDialog.h"
 
 namespace uitest {
 
@@ -32,14 +32,16 @@ UiFixture::UiFixture() {
     engine::TweenManager::Instance().Attach(World());
     ClearTrace();
     QDialogAssets::Source source;
-    source.loadTemplate = [this](const std::string& bundle, const std::string& asset) -> std::shared_ptr<const engine::Template> {
+    source.loadTemplate = [this](const std::string& bundle,
+                                 const std::string& asset) -> std::shared_ptr<const engine::Template> {
         loads_.emplace_back(bundle, asset);
         for (const auto& [key, made] : templates_) {
             if (key.first == bundle && key.second == asset) return made;
         }
         return nullptr;
     };
-    source.loadClip = [this](const std::string&, const std::string& asset) -> std::shared_ptr<const engine::AnimationClip> {
+    source.loadClip = [this](const std::string&,
+                             const std::string& asset) -> std::shared_ptr<const engine::AnimationClip> {
         for (const auto& clip : clips_) {
             if (clip->Name() == asset) return clip;
         }
@@ -57,17 +59,22 @@ UiFixture::UiFixture() {
     auto& listener = engine::GameObject::Create("trace");
     auto& events = QGameEventComponent::Create(listener, nullptr);
     auto& trace = Trace();
-    events.Listen<QUIEvents::DialogPush>([&trace](QUIEvents::DialogPush* e) { trace.push_back("DialogPush " + e->dialogName); });
+    events.Listen<QUIEvents::DialogPush>(
+        [&trace](QUIEvents::DialogPush* e) { trace.push_back("DialogPush " + e->dialogName); });
     events.Listen<QUIEvents::DialogPushFinish>(
         [&trace](QUIEvents::DialogPushFinish* e) { trace.push_back("DialogPushFinish " + e->dialogName); });
-    events.Listen<QUIEvents::DialogPop>([&trace](QUIEvents::DialogPop* e) { trace.push_back("DialogPop " + e->dialogName); });
+    events.Listen<QUIEvents::DialogPop>(
+        [&trace](QUIEvents::DialogPop* e) { trace.push_back("DialogPop " + e->dialogName); });
     events.Listen<QUIEvents::DialogPopFinish>(
         [&trace](QUIEvents::DialogPopFinish* e) { trace.push_back("DialogPopFinish " + e->dialogName); });
     events.Listen<DebugEvents::DebugUIInfo>([&trace](DebugEvents::DebugUIInfo* e) {
-        trace.push_back(std::string("DebugUIInfo ") + (e->uiInfoMode == UIINFO_MODE::pushDlg ? "push " : "pop ") + e->name);
+        trace.push_back(std::string("DebugUIInfo ") +
+                        (e->uiInfoMode == UIINFO_MODE::pushDlg ? "push " : "pop ") + e->name);
     });
-    events.Listen<GameEvents::PlayAudio>([&trace](GameEvents::PlayAudio* e) { trace.push_back("PlayAudio " + e->audioName); });
-    events.Listen<GameEvents::MainDialogPlayAppear>([&trace](GameEvents::MainDialogPlayAppear*) { trace.push_back("MainDialogPlayAppear"); });
+    events.Listen<GameEvents::PlayAudio>(
+        [&trace](GameEvents::PlayAudio* e) { trace.push_back("PlayAudio " + e->audioName); });
+    events.Listen<GameEvents::MainDialogPlayAppear>(
+        [&trace](GameEvents::MainDialogPlayAppear*) { trace.push_back("MainDialogPlayAppear"); });
     events.Listen<GameEvents::MainDialogPlayDisappear>(
         [&trace](GameEvents::MainDialogPlayDisappear*) { trace.push_back("MainDialogPlayDisappear"); });
 }
@@ -92,7 +99,8 @@ void UiFixture::AddDialog(const std::string& bundle, const std::string& name, co
 
 void UiFixture::AddClip(const std::string& name, float length) {
     auto clip = std::make_shared<engine::AnimationClip>(name);
-    clip->AddCurve("", engine::ClipProperty::ScaleX, engine::AnimationCurve::Linear({{0.0f, 0.8f}, {length, 1.0f}}));
+    clip->AddCurve("", engine::ClipProperty::ScaleX,
+                   engine::AnimationCurve::Linear({{0.0f, 0.8f}, {length, 1.0f}}));
     clip->SetLength(length);
     clips_.push_back(clip);
 }

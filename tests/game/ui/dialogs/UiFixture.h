@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/core/CoreFixture.h"
-
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "game/core/CoreFixture.h"
 
 namespace engine {
 class AnimationClip;
@@ -44,7 +44,8 @@ protected:
     std::vector<std::string> releases_;
 
 private:
-    std::vector<std::pair<std::pair<std::string, std::string>, std::shared_ptr<const engine::Template>>> templates_;
+    std::vector<std::pair<std::pair<std::string, std::string>, std::shared_ptr<const engine::Template>>>
+        templates_;
     std::vector<std::shared_ptr<const engine::AnimationClip>> clips_;
     engine::GameObject* canvas_ = nullptr;
     QUIManager* manager_ = nullptr;
