@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -14,6 +15,7 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/TraceDialog.h"
 #include "game/ui/dialogs/UiFixture.h"
+#include "sdk/native/local/LocalNative.h"
 
 namespace uitest {
 namespace {
@@ -327,6 +329,25 @@ TEST_F(DialogStack, InsertBelowAndForceTop) {
     Manager().ForceDialogTop("Plain2");
     EXPECT_EQ(Manager().GetTop(), inserted);
     EXPECT_EQ(Manager().InsertDialogBelow(nullptr, "otherui", "Plain"), nullptr);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(DialogStack, SafeAreaFitsTheRootsAndTheMasksOverhangTheScreen) {
+    sdk::LocalNative::Options device;
+    device.notchPixels = 120;
+    sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(device));
+    Manager().AdjustSafeArea();
+    EXPECT_EQ(Manager().safeArea().min, glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(Manager().safeArea().size, glm::vec2(1080.0f, 1800.0f));
+    // The content root hangs from the top edge by the safe area's lower y, as the platform gives it.
+    EXPECT_EQ(engine::RectTransform::Of(*Manager().contentTrans).Size(), glm::vec2(1080.0f, 1920.0f));
+    EXPECT_EQ(engine::RectTransform::Of(*Manager().maskLayer).Size(), glm::vec2(1680.0f, 2520.0f));
+    EXPECT_EQ(engine::RectTransform::Of(*Manager().transMaskLayer).Size(), glm::vec2(1082.0f, 1922.0f));
 }
 
 }  // namespace
