@@ -52,7 +52,11 @@ std::shared_ptr<const engine::AnimationClip> QGameDialogBase::ResolveClip(
     if (colon != std::string::npos)
         return QDialogAssets::LoadClip(asset.substr(0, colon), asset.substr(colon + 1));
     const std::string own = _bundleName == "otherui" ? "otherui/" + _dialogName : _bundleName;
-    return QDialogAssets::LoadClip(own, asset);
+    auto clip = QDialogAssets::LoadClip(own, asset);
+    // The clip is part of the dialog: only the template's load counts on its bundle, which the
+    // dialog gives back once when it goes.
+    QDialogAssets::ReleaseBundle(own);
+    return clip;
 }
 
 std::string QGameDialogBase::InitAnimClip(const std::shared_ptr<const engine::AnimationClip>& clip) {
