@@ -46,7 +46,10 @@
 #include "game/platform/QSuperSaleLogic.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
-#include "game/ui/QDialogTransitionLogic.h"
+#include "game/ui/dialogs/QDialogTransitionLogic.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/QUIRoot.h"
+#include "game/ui/overlays/QMainThreadRunner.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -127,8 +130,9 @@ void AddStartupTasks(QGameRuntime& runtime) {
     AddTask("tracking", {});
     // TODO(feature): a new QUserData loaded with QUserDataLogic::LoadFromLocal once player data lands.
     runtime.AddPlayerRecordTask({});
-    // TODO(feature): load "Common_Prompt_Layer" of bundle "otherui" once the dialog stack lands.
-    AddTask("prompt overlay", {});
+    AddTask("prompt overlay", [] {
+        if (QUIManager* manager = QUIManager::Existing()) manager->LoadTemplate("otherui", "Common_Prompt_Layer");
+    });
     AddTask("developer panel", [] {
         // TODO(feature): QDebugLogger::Init and QCommonDebugDialog::Load, in development runs only.
     });
@@ -140,6 +144,8 @@ void AddStartupTasks(QGameRuntime& runtime) {
 }
 
 void CreateLoginDialog(QGameRuntime&) {
+    // After the resource managers, before anything can post from another thread.
+    QMainThreadRunner::Init();
     // TODO(feature): QQualityManager, QLocalizationManager and QGameSettings Init once they land.
     QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
     // TODO(feature): update the localization's string table and push "Main_Login_Dialog" of bundle
@@ -154,8 +160,10 @@ void BuildMainScene(engine::World& world) {
         world.AddSystem(engine::FramePhase::Input, [](engine::World&) { base::PostQueue::Main().Drain(); });
     }
     auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.SetActive(false);
     canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
     canvas.AddComponent<engine::Canvas>();
+    QUIRoot::Build(canvas);
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
     runtimeObject.AddComponent<QGameRuntime>();
 }
