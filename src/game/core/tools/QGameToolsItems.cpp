@@ -1,6 +1,7 @@
 // The game rules of items and their views, energy and the gem shortage.
 
 #include "game/core/tools/QGameTools.h"
+#include "game/core/tools/GameRulesContext.h"
 
 #include "base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -22,12 +23,9 @@
 
 namespace {
 
-constexpr const char* kOtherUi = "otherui";
+using gamerules::Player;
 
-QUserData* Player() {
-    QGameRuntime* runtime = QGameRuntime::Instance();
-    return runtime ? runtime->UserData().get() : nullptr;
-}
+constexpr const char* kOtherUi = "otherui";
 
 }  // namespace
 
@@ -87,13 +85,13 @@ bool QGameTools::IsEnergyEnough() {
     if (!player) return false;
     const EnergyData& energy = player->energyData();
     if (energy.isUnlimitedEnergy()) return true;
-    auto config = QGameRuntime::Instance()->TableGameConfig();
+    auto config = gamerules::Config();
     return config && energy.curValue() >= config->M3EnterEnergy();
 }
 
 int QGameTools::GetEnergyRefillPrice() {
     if (IsLessGem2()) return 600;
-    auto config = QGameRuntime::Instance()->TableGameConfig();
+    auto config = gamerules::Config();
     return config ? config->RefillEnergyPrice() : 0;
 }
 

@@ -2,6 +2,7 @@
 // match-3 table names.
 
 #include "game/core/tools/QGameTools.h"
+#include "game/core/tools/GameRulesContext.h"
 
 #include "base/Log.h"
 #include "engine/assets/TextAsset.h"
@@ -18,12 +19,9 @@
 
 namespace {
 
-constexpr const char* kOtherUi = "otherui";
+using gamerules::Player;
 
-QUserData* Player() {
-    QGameRuntime* runtime = QGameRuntime::Instance();
-    return runtime ? runtime->UserData().get() : nullptr;
-}
+constexpr const char* kOtherUi = "otherui";
 
 int PlayerLevel() {
     QUserData* player = Player();

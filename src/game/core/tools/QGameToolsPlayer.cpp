@@ -2,6 +2,7 @@
 // background picture.
 
 #include "game/core/tools/QGameTools.h"
+#include "game/core/tools/GameRulesContext.h"
 
 #include "base/Clocks.h"
 #include "base/Random.h"
@@ -25,6 +26,8 @@
 #include <string_view>
 
 namespace {
+
+using gamerules::Player;
 
 bool IsReachable() { return sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable(); }
 
@@ -91,8 +94,10 @@ void QGameTools::ShowAvatarFrame(engine::UiImage* avatarFrameImage, int) {
 std::string QGameTools::GetRandomPlayerName() {
     const auto& rows = QTableManager::Instance().GetPlayerName().entries();
     if (rows.empty()) return {};
-    QLocalizationManager* localization = QLocalizationManager::Instance();
-    const std::string code = base::ToUpperInvariant(localization ? localization->CurrentLang() : "EN");
+    // A new record is named before the language is set up; it then takes the English names.
+    QLocalizationManager* localization = QLocalizationManager::Existing();
+    const std::string code =
+        base::ToUpperInvariant(localization ? localization->CurrentLang() : QLocalizationManager::DEFAULT_LANG);
     const int column = NameColumnOf(code);
 
     // Seeded from the clock's millisecond and put back afterwards: the pick is repeatable within a
@@ -118,8 +123,7 @@ int QGameTools::AvatarPrice(int price, int collectedPieces, int pieces) {
 int QGameTools::GetAvatarPrice(int avatarId) {
     auto row = QTableManager::Instance().GetPlayerAvatarByID(avatarId);
     if (!row) return 0;
-    QGameRuntime* runtime = QGameRuntime::Instance();
-    QUserData* player = runtime ? runtime->UserData().get() : nullptr;
+    QUserData* player = Player();
     const int collected = player ? player->collectionData().GetAvatarFragmentCount(avatarId) : 0;
     return AvatarPrice(row->Price(), collected, row->Fragment());
 }

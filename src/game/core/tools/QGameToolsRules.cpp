@@ -2,6 +2,7 @@
 // configuration and ads.
 
 #include "game/core/tools/QGameTools.h"
+#include "game/core/tools/GameRulesContext.h"
 
 #include "base/Log.h"
 #include "game/config/QGameConfig.h"
@@ -24,10 +25,8 @@
 
 namespace {
 
-QUserData* Player() {
-    QGameRuntime* runtime = QGameRuntime::Instance();
-    return runtime ? runtime->UserData().get() : nullptr;
-}
+using gamerules::Config;
+using gamerules::Player;
 
 int Group() {
     QUserData* player = Player();
@@ -43,8 +42,6 @@ int WinStreak() {
     QUserData* player = Player();
     return player ? player->m3UserData().GetWinCount() : 0;
 }
-
-std::shared_ptr<const QTableGameConfig::Entry> Config() { return QGameRuntime::Instance()->TableGameConfig(); }
 
 // A remote value changes a rule only when the server itself sent it.
 std::optional<RemoteConfigValue> FetchedValue(std::string_view key) {
