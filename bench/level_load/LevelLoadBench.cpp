@@ -37,12 +37,15 @@ std::string ReadText(const fs::path& file) {
 // A level file of the largest board, with something in every cell of every layer.
 std::string StandInLevel() {
     const int width = 9, height = 30, cells = width * height;
-    const char* layers[][2] = {{"OBJECT", "NORMAL_A"}, {"FOAM", "FOAM"},     {"WOOD", "WOOD"}, {"JELLY", "JELLY_L1"},
-                               {"LOCK_CHAIN", "LOCK_CHAIN"}, {"ICE", "ICE"}, {"BUBBLE", "BUBBLE"}};
-    nlohmann::ordered_json level = {{"version", 5}, {"width", width}, {"height", height}, {"mode", 1}, {"limit", 40},
-                                    {"subAreaWidth", width}, {"subAreaHeight", 10}};
+    const char* layers[][2] = {
+        {"OBJECT", "NORMAL_A"},       {"FOAM", "FOAM"}, {"WOOD", "WOOD"},    {"JELLY", "JELLY_L1"},
+        {"LOCK_CHAIN", "LOCK_CHAIN"}, {"ICE", "ICE"},   {"BUBBLE", "BUBBLE"}};
+    nlohmann::ordered_json level = {{"version", 5},       {"width", width}, {"height", height},
+                                    {"mode", 1},          {"limit", 40},    {"subAreaWidth", width},
+                                    {"subAreaHeight", 10}};
     level["subAreas"] = nlohmann::json::array();
-    for (int area = 0; area < 3; ++area) level["subAreas"].push_back({{"basePoint", {{"x", 0}, {"y", area * 10}}}});
+    for (int area = 0; area < 3; ++area)
+        level["subAreas"].push_back({{"basePoint", {{"x", 0}, {"y", area * 10}}}});
     for (const auto& [layer, element] : layers) {
         nlohmann::json names = nlohmann::json::array(), params = nlohmann::json::array();
         for (int i = 0; i < cells; ++i) {
@@ -55,8 +58,8 @@ std::string StandInLevel() {
         level["genPositions"].push_back({{"x", x}, {"y", height - 1}, {"creator", 0}});
         level["prePlacedElement"].push_back({{"elements", {"NORMAL_B", "NORMAL_C", "NORMAL_D", "NORMAL_E"}}});
     }
-    level["creators"].push_back({{"elements", {{{"k", "NORMAL_A"}, {"v", 10}}, {{"k", "NORMAL_B"}, {"v", 10}}}},
-                                 {"creatorType", 0}});
+    level["creators"].push_back(
+        {{"elements", {{{"k", "NORMAL_A"}, {"v", 10}}, {{"k", "NORMAL_B"}, {"v", 10}}}}, {"creatorType", 0}});
     level["targets"] = {{{"name", "FOAM"}, {"count", cells}, {"autoCount", true}},
                         {{"name", "JELLY"}, {"count", cells}, {"autoCount", true}}};
     return level.dump(4);
@@ -83,12 +86,14 @@ Subject Prepare() {
         Subject largest;
         std::size_t largestSize = 0;
         for (const auto& row : tables.GetLevel().entries()) {
-            const fs::path file = fs::path(POMVALE_SOURCE_DIR) / "assets/levels" / (row->LevelFile() + ".json");
+            const fs::path file =
+                fs::path(POMVALE_SOURCE_DIR) / "assets/levels" / (row->LevelFile() + ".json");
             std::error_code error;
             const std::size_t size = fs::file_size(file, error);
             if (!error && size > largestSize) {
                 largestSize = size;
-                largest = {row->Id(), row->LevelFile() + " (" + std::to_string(size / 1024) + " KB, shipped)"};
+                largest = {row->Id(),
+                           row->LevelFile() + " (" + std::to_string(size / 1024) + " KB, shipped)"};
             }
         }
         if (largest.levelId != 0) return largest;
@@ -102,9 +107,10 @@ Subject Prepare() {
     tables.FindTable("level")->LoadTable(
         R"([{"id": 1, "note": "", "level_file": "level_stand_in", "fail_count": 0, "box_reward": 0, "win_rate": "0.5", "drop_fragment": 0}])");
     const fs::path bundle = root / "out/AssetBundles_android/levels.ab";
-    QNewResourceManager::SetOpenerForTests([bundle](std::string_view name) -> std::shared_ptr<engine::AssetBundle> {
-        return name == "levels" ? engine::AssetBundle::Open(bundle, "levels") : nullptr;
-    });
+    QNewResourceManager::SetOpenerForTests(
+        [bundle](std::string_view name) -> std::shared_ptr<engine::AssetBundle> {
+            return name == "levels" ? engine::AssetBundle::Open(bundle, "levels") : nullptr;
+        });
     QNewResourceManager::Instance()->Init();
     return {1, "9 x 30 stand-in (" + std::to_string(text.size() / 1024) + " KB): no levels shipped"};
 }

@@ -17,21 +17,21 @@ using GameTools_AbRules = GameToolsFixture;
 // gift at level 15.
 struct LevelCase {
     int level;
-    bool openLong;    // the long windows, without a streak
+    bool openLong;  // the long windows, without a streak
     int openLevelLong;
     int closeLevelLong;
-    bool openShort;   // the short window, without a streak
+    bool openShort;  // the short window, without a streak
     int openLevelShort;
     int optimizeLevels;
 };
 
 constexpr LevelCase kLevels[] = {
-    {99, true, 15, 100, true, 15, 20},      {100, true, 15, 300, true, 15, 15},
-    {150, false, 200, 300, true, 15, 15},   {200, true, 200, 300, true, 15, 15},
-    {250, true, 200, 300, false, 0, 15},    {300, true, 200, 600, false, 0, 10},
-    {599, true, 500, 600, false, 0, 7},     {600, true, 500, 900, false, 0, 7},
-    {650, false, 800, 900, false, 0, 7},    {950, false, 0, 900, false, 0, 7},
-    {1150, true, 0, 900, false, 0, 7},      {1250, false, 0, 900, false, 0, 7},
+    {99, true, 15, 100, true, 15, 20},    {100, true, 15, 300, true, 15, 15},
+    {150, false, 200, 300, true, 15, 15}, {200, true, 200, 300, true, 15, 15},
+    {250, true, 200, 300, false, 0, 15},  {300, true, 200, 600, false, 0, 10},
+    {599, true, 500, 600, false, 0, 7},   {600, true, 500, 900, false, 0, 7},
+    {650, false, 800, 900, false, 0, 7},  {950, false, 0, 900, false, 0, 7},
+    {1150, true, 0, 900, false, 0, 7},    {1250, false, 0, 900, false, 0, 7},
 };
 
 struct GroupCase {
@@ -40,11 +40,8 @@ struct GroupCase {
 };
 
 constexpr GroupCase kGroups[] = {
-    {3, false, false, false, false},
-    {4, false, false, false, false},
-    {9, true, true, true, false},
-    {11, true, false, true, true},
-    {12, true, false, true, false},
+    {3, false, false, false, false}, {4, false, false, false, false}, {9, true, true, true, false},
+    {11, true, false, true, true},   {12, true, false, true, false},
 };
 
 TEST_F(GameTools_AbRules, EveryGroupLevelAndStreak) {
@@ -55,7 +52,8 @@ TEST_F(GameTools_AbRules, EveryGroupLevelAndStreak) {
                 QM3UserData& m3 = Player().m3UserData();
                 m3.ClearComboWin();
                 if (streak > 0) m3.IncreaseWinCount();
-                SCOPED_TRACE(testing::Message() << "group " << g.group << ", level " << l.level << ", streak " << streak);
+                SCOPED_TRACE(testing::Message()
+                             << "group " << g.group << ", level " << l.level << ", streak " << streak);
 
                 EXPECT_EQ(QGameTools::IsVideoAdd3Move(), g.videoAdd3Move);
                 EXPECT_EQ(QGameTools::IsLessGem(), g.lessGem);
@@ -68,7 +66,8 @@ TEST_F(GameTools_AbRules, EveryGroupLevelAndStreak) {
                 const bool windowOpen = shortWindow ? l.openShort : l.openLong;
                 const bool expectedOpen = g.group != 4 && (streak > 0 || windowOpen);
                 EXPECT_EQ(QGameTools::IsCandyGiftOpen(), expectedOpen);
-                EXPECT_EQ(QGameTools::GetCandyGiftOpenLevel(), shortWindow ? l.openLevelShort : l.openLevelLong);
+                EXPECT_EQ(QGameTools::GetCandyGiftOpenLevel(),
+                          shortWindow ? l.openLevelShort : l.openLevelLong);
                 EXPECT_EQ(QGameTools::GetCandyGiftCloseLevel(), shortWindow ? 200 : l.closeLevelLong);
                 EXPECT_TRUE(QGameTools::IsEasyModeOpen());
             }

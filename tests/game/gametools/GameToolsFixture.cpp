@@ -57,17 +57,18 @@ void GameToolsFixture::LoadFixtureTable(const std::string& key) {
 }
 
 GameToolsFixture::GameToolsFixture() {
-    for (const char* key : {"game_config", "level", "greedy_cave", "save_lily", "candy_gift", "ads_video", "event_davi_shop",
-                            "player_avatar", "backgrounds", "player_name"})
+    for (const char* key : {"game_config", "level", "greedy_cave", "save_lily", "candy_gift", "ads_video",
+                            "event_davi_shop", "player_avatar", "backgrounds", "player_name"})
         LoadFixtureTable(key);
     LoadTable("item", ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/item.json"));
 
     engine::AssetLibrary::SetDataFolder(POMVALE_BINARY_DIR);
     const fs::path levels = PackedLevels();
-    QNewResourceManager::SetOpenerForTests([levels](std::string_view name) -> std::shared_ptr<engine::AssetBundle> {
-        if (name == "levels") return engine::AssetBundle::Open(levels, "levels");
-        return engine::AssetLibrary::OpenBundle(name);
-    });
+    QNewResourceManager::SetOpenerForTests(
+        [levels](std::string_view name) -> std::shared_ptr<engine::AssetBundle> {
+            if (name == "levels") return engine::AssetBundle::Open(levels, "levels");
+            return engine::AssetLibrary::OpenBundle(name);
+        });
     QNewResourceManager::Instance()->Init();
     QLocalizationManager::ResetForTests();
     CommonUtils::ResetPictureCacheForTests();
@@ -89,7 +90,8 @@ GameToolsFixture::~GameToolsFixture() {
 }
 
 void GameToolsFixture::UseShippedLevels() {
-    QNewResourceManager::SetOpenerForTests([](std::string_view name) { return engine::AssetLibrary::OpenBundle(name); });
+    QNewResourceManager::SetOpenerForTests(
+        [](std::string_view name) { return engine::AssetLibrary::OpenBundle(name); });
     QNewResourceManager::Instance()->Init();
 }
 

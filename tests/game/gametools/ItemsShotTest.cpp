@@ -39,7 +39,8 @@ protected:
         engine::RenderTextLayouter::InstallShared();
         engine::SpriteLookup::Install([](std::string_view name) -> std::shared_ptr<const engine::Sprite> {
             const std::size_t colon = name.find(':');
-            const std::string_view bundle = colon == std::string_view::npos ? "common" : name.substr(0, colon);
+            const std::string_view bundle =
+                colon == std::string_view::npos ? "common" : name.substr(0, colon);
             const std::string_view sprite = colon == std::string_view::npos ? name : name.substr(colon + 1);
             return QNewResourceManager::Instance()->LoadFromAssetBundle<engine::Sprite>(bundle, sprite);
         });
@@ -79,7 +80,8 @@ TEST_F(GameTools_ItemsShot, FourRewardsInAPanel) {
     auto& panel = engine::GameObject::Create("panel", &screen);
     panel.AddComponent<engine::RectTransform>().SetSize({1000.0f, 420.0f});
     auto& back = panel.AddComponent<engine::UiImage>();
-    back.SetSprite(QNewResourceManager::Instance()->LoadFromAssetBundle<engine::Sprite>("common", "panel_cream"));
+    back.SetSprite(
+        QNewResourceManager::Instance()->LoadFromAssetBundle<engine::Sprite>("common", "panel_cream"));
     back.SetType(engine::UiImage::Type::Sliced);
 
     const DropItem rewards[] = {{1, 500}, {2, 30}, {22, 2}, {33, 1, 1, 3}};
@@ -87,7 +89,8 @@ TEST_F(GameTools_ItemsShot, FourRewardsInAPanel) {
     for (int i = 0; i < 4; ++i) {
         auto& slot = engine::GameObject::Create("slot", &panel);
         slot.AddComponent<engine::RectTransform>().SetAnchoredPosition({xs[i], 0.0f});
-        ASSERT_NE(QGameTools::ShowNormalItem(slot.GetTransform(), rewards[i], 1.15f, true), nullptr) << "reward " << i;
+        ASSERT_NE(QGameTools::ShowNormalItem(slot.GetTransform(), rewards[i], 1.15f, true), nullptr)
+            << "reward " << i;
     }
 
     for (int i = 0; i < 2; ++i) {
@@ -106,7 +109,8 @@ TEST_F(GameTools_ItemsShot, FourRewardsInAPanel) {
         EXPECT_GT(Distance(At(x, 21.0f), cream), 60) << "icon at " << x;
     }
     int countPixels = 0;
-    for (float dx = -60.0f; dx <= 60.0f; dx += 4.0f) countPixels += Distance(At(xs[1] + dx, -80.0f), cream) > 120;
+    for (float dx = -60.0f; dx <= 60.0f; dx += 4.0f)
+        countPixels += Distance(At(xs[1] + dx, -80.0f), cream) > 120;
     EXPECT_GT(countPixels, 4) << "the gem count is drawn";
 }
 

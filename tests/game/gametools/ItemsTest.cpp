@@ -37,8 +37,10 @@ TEST_F(GameTools_Items, ItemsByTypeOrById) {
     EXPECT_FALSE(QGameTools::GetItemsByType(ItemType::INVALID, 27).has_value());
     // An id names its row whatever kind was asked for.
     EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::COIN, 27)), (std::vector<int>{27}));
-    EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::BOOSTER, 0)), (std::vector<int>{20, 21, 22, 23, 24, 25, 26, 27}));
-    EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::UNLIMITED_BOOSTER, -1)), (std::vector<int>{40, 41, 42, 43}));
+    EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::BOOSTER, 0)),
+              (std::vector<int>{20, 21, 22, 23, 24, 25, 26, 27}));
+    EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::UNLIMITED_BOOSTER, -1)),
+              (std::vector<int>{40, 41, 42, 43}));
     auto none = QGameTools::GetItemsByType(ItemType::GEM, 999);
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty());
@@ -50,7 +52,8 @@ TEST_F(GameTools_Items, TextsAndIconsOfRows) {
     LoadTable("string", R"([{"id": "TID_ITEM_GEM_TITLE", "value": "Gems"}])");
     EXPECT_EQ(QGameTools::GetItemTitle(2), "Gems");
     EXPECT_EQ(QGameTools::GetItemDesc(2), "TID_ITEM_GEM_DESC");  // no text yet: the key
-    EXPECT_EQ(QGameTools::GetItemIcon(*QTableManager::Instance().GetItemByID(25), true), "icon_booster_cannon");
+    EXPECT_EQ(QGameTools::GetItemIcon(*QTableManager::Instance().GetItemByID(25), true),
+              "icon_booster_cannon");
     EXPECT_EQ(QGameTools::GetSubType(*QTableManager::Instance().GetItemByID(33)), ItemType::BACKGROUND_F);
     EXPECT_EQ(QGameTools::GetItemIdOfType(ItemType::UNLIMITED_ENERGY), 4);
     EXPECT_EQ(QGameTools::GetBoosterItemId("in_cannon"), 25);
@@ -75,7 +78,8 @@ TEST_F(GameTools_Items, ShowNormalItemFillsACommonItemUnderTheRoot) {
     EXPECT_FALSE(coins->fx->ActiveSelf());
 
     LoadTable("string", R"([{"id": "TID_CODE_HOURS", "value": "{0} h"}])");
-    QCommonItem* unlimited = QGameTools::ShowNormalItem(root_->GetTransform(), DropItem{41, 7200}, 1.0f, false);
+    QCommonItem* unlimited =
+        QGameTools::ShowNormalItem(root_->GetTransform(), DropItem{41, 7200}, 1.0f, false);
     ASSERT_NE(unlimited, nullptr);
     EXPECT_EQ(IconOf(*unlimited), "icon_unlimited_square");
     EXPECT_TRUE(unlimited->unlimitedBoosterMark->ActiveSelf());

@@ -36,7 +36,8 @@ TEST_F(GameTools_Levels, LevelWithoutRowOrFileGivesNothingAndSaysWhich) {
 }
 
 TEST_F(GameTools_Levels, EveryShippedLevelRowLoadsOnePage) {
-    const std::filesystem::path shipped = std::filesystem::path(POMVALE_SOURCE_DIR) / "assets/tables/level.json";
+    const std::filesystem::path shipped =
+        std::filesystem::path(POMVALE_SOURCE_DIR) / "assets/tables/level.json";
     if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "no level table is shipped yet";
     LoadTable("level", ReadFile(shipped.string()));
     UseShippedLevels();
@@ -48,16 +49,14 @@ TEST_F(GameTools_Levels, EveryShippedLevelRowLoadsOnePage) {
     }
 }
 
-TEST_F(GameTools_Levels, MaxLevelIsTheLastRowNotTheLargestId) {
-    EXPECT_EQ(QGameTools::GetMaxLevel(), 25);
-}
+TEST_F(GameTools_Levels, MaxLevelIsTheLastRowNotTheLargestId) { EXPECT_EQ(QGameTools::GetMaxLevel(), 25); }
 
 TEST_F(GameTools_Levels, HardnessMarks) {
     struct Case {
         int level, hard;
     };
-    for (const Case& c : {Case{10, 2}, Case{15, 0}, Case{99, 0}, Case{95, 0}, Case{100, 2}, Case{105, 1}, Case{110, 2},
-                          Case{101, 0}, Case{1, 0}}) {
+    for (const Case& c : {Case{10, 2}, Case{15, 0}, Case{99, 0}, Case{95, 0}, Case{100, 2}, Case{105, 1},
+                          Case{110, 2}, Case{101, 0}, Case{1, 0}}) {
         EXPECT_EQ(QGameTools::GetLevelHard(c.level), c.hard) << "level " << c.level;
     }
 }

@@ -29,10 +29,12 @@ protected:
             "components": [{"type": "RectTransform"}, {"type": "QMainWaitingDialog", "fields": {"rotateObj": "spinner"}}],
             "children": [{"name": "spinner", "components": [{"type": "RectTransform"}]}]})");
         // The shipped English text of the tip.
-        const auto strings = nlohmann::json::parse(ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/strings.json"));
+        const auto strings =
+            nlohmann::json::parse(ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/strings.json"));
         for (const auto& row : strings)
             if (row["id"] == "TID_CODE_FB_NET_ERROR") englishTip_ = row["EN"].get<std::string>();
-        nlohmann::json table = nlohmann::json::array({{{"id", "TID_CODE_FB_NET_ERROR"}, {"value", englishTip_}}});
+        nlohmann::json table =
+            nlohmann::json::array({{{"id", "TID_CODE_FB_NET_ERROR"}, {"value", englishTip_}}});
         LoadTable("string", table.dump());
         listener_ = QEventManager::Instance()->Listen<GameEvents::PromptShowTip>(
             [this](GameEvents::PromptShowTip* e) { tips_.push_back(e->text); });

@@ -19,8 +19,8 @@ TEST_F(GameTools_Prices, CandyShopScalesByTheLevelTheShopStartedAtForLessGemGrou
     struct Case {
         int group, level, candies;
     };
-    for (const Case& c : {Case{9, 50, 10}, Case{9, 300, 8}, Case{11, 600, 6}, Case{12, 499, 8}, Case{12, 500, 6},
-                          Case{3, 50, 5}, Case{10, 300, 5}, Case{4, 600, 5}}) {
+    for (const Case& c : {Case{9, 50, 10}, Case{9, 300, 8}, Case{11, 600, 6}, Case{12, 499, 8},
+                          Case{12, 500, 6}, Case{3, 50, 5}, Case{10, 300, 5}, Case{4, 600, 5}}) {
         SCOPED_TRACE(testing::Message() << "group " << c.group << ", level " << c.level);
         Player().DaviShopData().SetLevelWhenStart(0);
         SetGroupAndLevel(c.group, c.level);
@@ -49,7 +49,8 @@ TEST_F(GameTools_Prices, AvatarPriceLessTheCollectedShareHalvesToEven) {
         int collected, pieces, price;
     };
     // 66.67 -> 67; 87.5 -> 88; 62.5 -> 62; all pieces -> 0; more pieces than needed never goes below 0.
-    for (const Case& c : {Case{1, 3, 67}, Case{1, 8, 88}, Case{3, 8, 62}, Case{3, 3, 0}, Case{0, 8, 100}, Case{9, 8, 0}}) {
+    for (const Case& c :
+         {Case{1, 3, 67}, Case{1, 8, 88}, Case{3, 8, 62}, Case{3, 3, 0}, Case{0, 8, 100}, Case{9, 8, 0}}) {
         SCOPED_TRACE(testing::Message() << c.collected << " of " << c.pieces);
         EXPECT_EQ(QGameTools::AvatarPrice(100, c.collected, c.pieces), c.price);
     }

@@ -24,11 +24,12 @@ class GameTools_RemoteConfig : public GameToolsFixture {
 protected:
     void Serve(std::string key, std::string text, RemoteValueSource source) {
         values_[std::move(key)] = RemoteConfigValue{std::move(text), source};
-        QGameToolsServices::SetRemoteConfigReader([this](std::string_view key) -> std::optional<RemoteConfigValue> {
-            auto found = values_.find(std::string(key));
-            if (found == values_.end()) return std::nullopt;
-            return found->second;
-        });
+        QGameToolsServices::SetRemoteConfigReader(
+            [this](std::string_view key) -> std::optional<RemoteConfigValue> {
+                auto found = values_.find(std::string(key));
+                if (found == values_.end()) return std::nullopt;
+                return found->second;
+            });
     }
     std::map<std::string, RemoteConfigValue> values_;
 };
@@ -48,9 +49,10 @@ TEST_F(GameTools_RemoteConfig, OnlyAValueFetchedFromTheServerMovesTheAdLevel) {
 
 TEST_F(GameTools_RemoteConfig, VersionCheckPublishesTheServerVersion) {
     std::string published;
-    auto listener = QEventManager::Instance()->Listen<GameEvents::DebugSetValue>([&published](GameEvents::DebugSetValue* e) {
-        if (e->key == "ServerVersion") published = e->value;
-    });
+    auto listener = QEventManager::Instance()->Listen<GameEvents::DebugSetValue>(
+        [&published](GameEvents::DebugSetValue* e) {
+            if (e->key == "ServerVersion") published = e->value;
+        });
     EXPECT_FALSE(QGameTools::IsVersionUpdate());
     EXPECT_EQ(published, "-1");
     Serve("Android_V", "31", RemoteValueSource::RemoteValue);  // the build's own version
@@ -120,7 +122,8 @@ TEST_F(GameTools_Rules, EnergyIsEnoughAtTheEntryCostOrWhileUnlimited) {
 TEST_F(GameTools_Rules, CandyGiftBoostersByStreakCappedAtThree) {
     QM3UserData& m3 = Player().m3UserData();
     using N = QElementName;
-    EXPECT_EQ(QGameTools::GetCandyGiftBooster(), (std::vector<N>{N::LINE_H}));  // empty and "_null" cells skipped
+    EXPECT_EQ(QGameTools::GetCandyGiftBooster(),
+              (std::vector<N>{N::LINE_H}));  // empty and "_null" cells skipped
     m3.IncreaseWinCount();
     EXPECT_EQ(QGameTools::GetCandyGiftBooster(), (std::vector<N>{N::LINE_V, N::BOMB}));  // names ignore case
     m3.IncreaseWinCount();
@@ -140,10 +143,11 @@ protected:
         AddDialog("otherui", "Main_Iap_Store_Dialog");
         AddDialog("otherui", "Main_Super_Sale_Dialog");
         // The super sale's part: it notes the trigger on the device clock.
-        listener_ = QEventManager::Instance()->Listen<GameEvents::SuperSaleTrigger>([this](GameEvents::SuperSaleTrigger*) {
-            ++triggers_;
-            QGameTools::lastSuperSaleTriggerTime = QNewTimeUtils::GetLocalNowTime();
-        });
+        listener_ = QEventManager::Instance()->Listen<GameEvents::SuperSaleTrigger>(
+            [this](GameEvents::SuperSaleTrigger*) {
+                ++triggers_;
+                QGameTools::lastSuperSaleTriggerTime = QNewTimeUtils::GetLocalNowTime();
+            });
     }
     ~GameTools_GemShortage() override { QEventManager::Instance()->RemoveListener(listener_); }
 

@@ -60,7 +60,8 @@ public:
     static std::optional<ItemRows> GetItemsByType(ItemType itemType, int itemId);
     // Builds the view of one reward entry under root (a jigsaw piece or a common item) at a uniform
     // scale; null when the id has no row or the view cannot be loaded or has no QCommonItem.
-    static QCommonItem* ShowNormalItem(engine::Transform& root, const DropItem& dropItem, float scale, bool needFx);
+    static QCommonItem* ShowNormalItem(engine::Transform& root, const DropItem& dropItem, float scale,
+                                       bool needFx);
 
     // Energy and gems.
     static bool IsEnergyEnough();

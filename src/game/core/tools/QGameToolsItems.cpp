@@ -64,13 +64,15 @@ std::optional<QGameTools::ItemRows> QGameTools::GetItemsByType(ItemType itemType
     return rows;
 }
 
-QCommonItem* QGameTools::ShowNormalItem(engine::Transform& root, const DropItem& dropItem, float scale, bool needFx) {
+QCommonItem* QGameTools::ShowNormalItem(engine::Transform& root, const DropItem& dropItem, float scale,
+                                        bool needFx) {
     auto row = QTableManager::Instance().GetItemByID(dropItem.itemId);
     if (!row) return nullptr;
     const bool isPiece = row->Type() == ItemType::BACKGROUND_F || row->Type() == ItemType::AVATAR_F;
     QNewResourceManager* resources = QNewResourceManager::Instance();
     if (!resources) return nullptr;
-    engine::GameObject* view = resources->LoadFromAssetBundle("common", isPiece ? "Fragment" : "CommonItem", true, &root.Owner());
+    engine::GameObject* view =
+        resources->LoadFromAssetBundle("common", isPiece ? "Fragment" : "CommonItem", true, &root.Owner());
     if (!view) return nullptr;
     view->SetParent(&root.Owner(), false);
     CommonUtils::Normalize(view->GetTransform());
@@ -99,6 +101,7 @@ QGameDialogBase* QGameTools::HandleGemNotEnough(ResourceSlot) {
     // The device's own clock: a sale offer is a courtesy, not worth trusting server time for.
     if (QNewTimeUtils::GetLocalNowTime() - lastSuperSaleTriggerTime > 3600)
         QEventManager::Instance()->Send(GameEvents::SuperSaleTrigger::Create());
-    const char* dialog = QGameToolsServices::IsSuperSaleOpen() ? "Main_Super_Sale_Dialog" : "Main_Iap_Store_Dialog";
+    const char* dialog =
+        QGameToolsServices::IsSuperSaleOpen() ? "Main_Super_Sale_Dialog" : "Main_Iap_Store_Dialog";
     return QUIManager::Instance()->PushDialog(kOtherUi, dialog);
 }

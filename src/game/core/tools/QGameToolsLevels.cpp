@@ -47,7 +47,8 @@ std::vector<std::shared_ptr<QEraseMapData>> QGameTools::LoadLevelMapDatas(int le
     QNewResourceManager* resources = QNewResourceManager::Instance();
     auto text = resources ? resources->LoadFromAssetBundle<engine::TextAsset>("levels", fileName) : nullptr;
     if (!text) {
-        base::Log::Error("level " + std::to_string(levelId) + ": no level file " + fileName + " in bundle levels");
+        base::Log::Error("level " + std::to_string(levelId) + ": no level file " + fileName +
+                         " in bundle levels");
         return {};
     }
     // Reading the file runs its version fix; a second run would drop a further monster target.
@@ -116,7 +117,8 @@ int QGameTools::GetCurrentChestLevel() {
     for (const auto& row : QTableManager::Instance().GetLevel().entries()) {
         if (row->BoxReward() <= 0 || row->Id() > finished) continue;
         // Each chest is claimed twice: the free opening, then the video reward or the skip.
-        if (!chests.IsChestClaimed(row->Id()) || chests.GetChestClaimedCount(row->Id()) <= 1) return row->Id();
+        if (!chests.IsChestClaimed(row->Id()) || chests.GetChestClaimedCount(row->Id()) <= 1)
+            return row->Id();
     }
     return 0;
 }
@@ -132,4 +134,6 @@ int QGameTools::GetNextChestLevel() {
 bool QGameTools::HasLevelChestToOpen() { return GetCurrentChestLevel() > 0; }
 
 int QGameTools::GetMsgEnumByString(const std::string& key) { return QM3TableNames::GetMsgEnumByString(key); }
-int QGameTools::GetSwapEnumByString(const std::string& key) { return QM3TableNames::GetSwapEnumByString(key); }
+int QGameTools::GetSwapEnumByString(const std::string& key) {
+    return QM3TableNames::GetSwapEnumByString(key);
+}

@@ -29,7 +29,9 @@ namespace {
 
 using gamerules::Player;
 
-bool IsReachable() { return sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable(); }
+bool IsReachable() {
+    return sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable();
+}
 
 std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& bundle, const std::string& name) {
     QNewResourceManager* resources = QNewResourceManager::Instance();
@@ -96,8 +98,8 @@ std::string QGameTools::GetRandomPlayerName() {
     if (rows.empty()) return {};
     // A new record is named before the language is set up; it then takes the English names.
     QLocalizationManager* localization = QLocalizationManager::Existing();
-    const std::string code =
-        base::ToUpperInvariant(localization ? localization->CurrentLang() : QLocalizationManager::DEFAULT_LANG);
+    const std::string code = base::ToUpperInvariant(localization ? localization->CurrentLang()
+                                                                 : QLocalizationManager::DEFAULT_LANG);
     const int column = NameColumnOf(code);
 
     // Seeded from the clock's millisecond and put back afterwards: the pick is repeatable within a
@@ -109,13 +111,15 @@ std::string QGameTools::GetRandomPlayerName() {
     random.SetState(saved);
 
     const QTablePlayerName::Entry& row = *rows[static_cast<std::size_t>(index)];
-    if (column > 0 && column < static_cast<int>(row.strCol.size())) return row.strCol[static_cast<std::size_t>(column)];
+    if (column > 0 && column < static_cast<int>(row.strCol.size()))
+        return row.strCol[static_cast<std::size_t>(column)];
     return row.EnName();
 }
 
 int QGameTools::AvatarPrice(int price, int collectedPieces, int pieces) {
     // An avatar without pieces cannot be part-collected: it costs its full price.
-    const float collected = pieces > 0 ? static_cast<float>(collectedPieces) / static_cast<float>(pieces) : 0.0f;
+    const float collected =
+        pieces > 0 ? static_cast<float>(collectedPieces) / static_cast<float>(pieces) : 0.0f;
     const float value = std::nearbyint(static_cast<float>(price) * (1.0f - collected));
     return std::max(0, static_cast<int>(value));
 }
@@ -128,16 +132,16 @@ int QGameTools::GetAvatarPrice(int avatarId) {
     return AvatarPrice(row->Price(), collected, row->Fragment());
 }
 
-std::shared_ptr<const engine::Sprite> QGameTools::GetBackgroundSprite(int backgroundId,
-                                                                      std::optional<std::string>& spritePath) {
+std::shared_ptr<const engine::Sprite> QGameTools::GetBackgroundSprite(
+    int backgroundId, std::optional<std::string>& spritePath) {
     spritePath.reset();
     auto row = QTableManager::Instance().GetBackgroundsByID(backgroundId);
     if (!row) return nullptr;
     return GetBackgroundSprite(row->BigRes(), spritePath);
 }
 
-std::shared_ptr<const engine::Sprite> QGameTools::GetBackgroundSprite(std::string_view spriteName,
-                                                                      std::optional<std::string>& spritePath) {
+std::shared_ptr<const engine::Sprite> QGameTools::GetBackgroundSprite(
+    std::string_view spriteName, std::optional<std::string>& spritePath) {
     const std::string bundle = "Background/Big/" + std::string(spriteName);
     spritePath = bundle + std::string(spriteName);
     return CommonUtils::LoadRawSprite(bundle, spriteName, true, false);

@@ -63,7 +63,8 @@ bool QGameTools::IsOptimizeExperience() {
     if (!player) return false;
     const QM3UserData& m3 = player->m3UserData();
     const int today = QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetLocalNowTimeDate());
-    return today == m3.levelFailedDateInt() && m3.optimizeExperienceTotalLevels() <= GetOptimizeExperienceTotalLevels();
+    return today == m3.levelFailedDateInt() &&
+           m3.optimizeExperienceTotalLevels() <= GetOptimizeExperienceTotalLevels();
 }
 
 int QGameTools::GetOptimizeExperienceTotalLevels() {
@@ -122,7 +123,8 @@ std::vector<QElementName> QGameTools::GetCandyGiftBooster() {
             try {
                 boosters.push_back(CommonUtils::ParseEnum<QElementName>(cell, true));
             } catch (const std::invalid_argument&) {
-                base::Log::Error("candy_gift row " + std::to_string(row->Id()) + ": \"" + cell + "\" is no element name");
+                base::Log::Error("candy_gift row " + std::to_string(row->Id()) + ": \"" + cell +
+                                 "\" is no element name");
             }
         }
     }
@@ -160,7 +162,8 @@ bool QGameTools::IsRemoteIosPrivilege() {
 
 bool QGameTools::IsVersionUpdate() {
     const std::int64_t version = GetServerVersion();
-    QEventManager::Instance()->Send(GameEvents::DebugSetValue::Create("ServerVersion", std::to_string(version)));
+    QEventManager::Instance()->Send(
+        GameEvents::DebugSetValue::Create("ServerVersion", std::to_string(version)));
     return version > 0 && version > QGameConfig::NativeVersion;
 }
 

@@ -33,7 +33,11 @@ bool QGameToolsServices::IsSuperSaleOpen() {
     return services.superSaleOpen ? services.superSaleOpen() : false;
 }
 
-void QGameToolsServices::SetRemoteConfigReader(RemoteConfigReader reader) { Current().reader = std::move(reader); }
+void QGameToolsServices::SetRemoteConfigReader(RemoteConfigReader reader) {
+    Current().reader = std::move(reader);
+}
 void QGameToolsServices::SetNeedBackendRemoteConfig(bool need) { Current().needBackendRemoteConfig = need; }
-void QGameToolsServices::SetSuperSaleOpen(std::function<bool()> isOpen) { Current().superSaleOpen = std::move(isOpen); }
+void QGameToolsServices::SetSuperSaleOpen(std::function<bool()> isOpen) {
+    Current().superSaleOpen = std::move(isOpen);
+}
 void QGameToolsServices::Reset() { Current() = Services{}; }

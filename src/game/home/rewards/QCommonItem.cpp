@@ -28,28 +28,29 @@ void QCommonItem::SetNormalItem(const DropItem& dropItem, bool needFx) {
         const std::string times = "x" + std::to_string(dropItem.count);
         engine::UiText* label = num.Get();
         switch (row->Type()) {
-        case ItemType::GEM:
-        case ItemType::CANDY:
-            if (label) SetCount(*label, times, engine::TextAnchor::MiddleCenter);
-            break;
-        case ItemType::UNLIMITED_ENERGY:
-        case ItemType::UNLIMITED_BOOSTER:
-            if (label)
-                SetCount(*label, CommonUtils::UnlimitedEnergyDurationToHMS(dropItem.count), engine::TextAnchor::MiddleCenter);
-            if (row->Type() == ItemType::UNLIMITED_BOOSTER)
-                if (engine::GameObject* mark = unlimitedBoosterMark.Get()) mark->SetActive(true);
-            break;
-        case ItemType::BACKGROUND_F:
-            if (label) SetCount(*label, times, engine::TextAnchor::MiddleCenter);
-            SetBackgroundFragmentItem(dropItem.param1);
-            break;
-        case ItemType::AVATAR_F:
-            if (label) SetCount(*label, times, engine::TextAnchor::MiddleCenter);
-            SetAvatarFragmentItem(dropItem.param1);
-            break;
-        default:
-            if (label) SetCount(*label, times, engine::TextAnchor::MiddleRight);
-            break;
+            case ItemType::GEM:
+            case ItemType::CANDY:
+                if (label) SetCount(*label, times, engine::TextAnchor::MiddleCenter);
+                break;
+            case ItemType::UNLIMITED_ENERGY:
+            case ItemType::UNLIMITED_BOOSTER:
+                if (label)
+                    SetCount(*label, CommonUtils::UnlimitedEnergyDurationToHMS(dropItem.count),
+                             engine::TextAnchor::MiddleCenter);
+                if (row->Type() == ItemType::UNLIMITED_BOOSTER)
+                    if (engine::GameObject* mark = unlimitedBoosterMark.Get()) mark->SetActive(true);
+                break;
+            case ItemType::BACKGROUND_F:
+                if (label) SetCount(*label, times, engine::TextAnchor::MiddleCenter);
+                SetBackgroundFragmentItem(dropItem.param1);
+                break;
+            case ItemType::AVATAR_F:
+                if (label) SetCount(*label, times, engine::TextAnchor::MiddleCenter);
+                SetAvatarFragmentItem(dropItem.param1);
+                break;
+            default:
+                if (label) SetCount(*label, times, engine::TextAnchor::MiddleRight);
+                break;
         }
     }
     if (engine::GameObject* glow = fx.Get()) glow->SetActive(needFx);
