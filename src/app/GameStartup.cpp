@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
@@ -44,9 +45,11 @@
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/QDialogTransitionLogic.h"
+#include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -125,8 +128,11 @@ void AddStartupTasks(QGameRuntime& runtime) {
     AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
-    // TODO(feature): a new QUserData loaded with QUserDataLogic::LoadFromLocal once player data lands.
-    runtime.AddPlayerRecordTask({});
+    runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
+        auto record = std::make_shared<QUserData>();
+        QUserDataLogic::LoadFromLocal(*record);
+        owner.SetUserData(std::move(record));
+    });
     // TODO(feature): load "Common_Prompt_Layer" of bundle "otherui" once the dialog stack lands.
     AddTask("prompt overlay", {});
     AddTask("developer panel", [] {
@@ -176,6 +182,10 @@ void Apply(const StartupOptions& options) {
         if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
     }
     sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options.native));
+    // TODO(feature): the login flow signs the backend account in once online lands.
+    sdk::LocalBackend::Options backend;
+    backend.environment = QGameConfig::BuildEnv;
+    sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
     if (options.trace == "startup") {
         QGameRuntime::SetTrace([](const std::string& line) { std::cout << line << '\n'; });
     }
