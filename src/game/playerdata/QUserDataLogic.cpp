@@ -147,15 +147,21 @@ QUserData* QUserDataLogic::userData() const {
 
 // Saving and loading.
 
+std::optional<std::string> QUserDataLogic::WriteToLocal(QUserData& record) {
+    fs::path file = LocalFileFor(QUserData::GetClientId());
+    if (file.empty()) return std::nullopt;
+    record.SetRecentLocalStableTime(static_cast<int>(playerdata::Environment().localStableTime()));
+    auto bytes = playerdata::SaveFileBytes(playerdata::DumpDocument(record.ToJson(), true));
+    if (!bytes) throw playerdata::SaveDataError("the record's text is not valid UTF-8");
+    playerdata::WriteSaveFile(file, *bytes);
+    return bytes->substr(playerdata::kUtf8Bom.size());
+}
+
 std::optional<std::string> QUserDataLogic::SaveToLocal() {
     QUserData* record = userData();
     if (!record) return std::nullopt;
-    fs::path file = LocalFileFor(QUserData::GetClientId());
-    if (file.empty()) return std::nullopt;
-    record->SetRecentLocalStableTime(static_cast<int>(playerdata::Environment().localStableTime()));
-    auto bytes = playerdata::SaveFileBytes(playerdata::DumpDocument(record->ToJson(), true));
-    if (!bytes) throw playerdata::SaveDataError("the record's text is not valid UTF-8");
-    playerdata::WriteSaveFile(file, *bytes);
+    auto written = WriteToLocal(*record);
+    if (!written) return std::nullopt;
     _isLocalUserDataDirty = false;
 
     double now = FrameClock();
@@ -163,7 +169,7 @@ std::optional<std::string> QUserDataLogic::SaveToLocal() {
     else _saveTimesHighFrequency = 0;
     _lastSaveTime = now;
     if (_saveTimesHighFrequency > kQuickSaveReport) base::Log::Error("------------- Error --- High Frequency Local Save");
-    return bytes->substr(playerdata::kUtf8Bom.size());
+    return written;
 }
 
 void QUserDataLogic::LoadFromLocal(QUserData& record) {

@@ -43,6 +43,9 @@ public:
     // Saving and loading the device copy.
     // The written file text without its byte-order mark, or none without a device id.
     std::optional<std::string> SaveToLocal();
+    // The file write of a save without the logic's counters: the stable time stamp, the pretty
+    // scrambled document, the atomic write. None without a device id; throws when the write fails.
+    static std::optional<std::string> WriteToLocal(QUserData& record);
     // Reads the device file into record. Never throws: a failure is logged and ends in the
     // record as it was (no user id) or a blank record (with one), unless the previous save
     // generation still loads.

@@ -41,7 +41,9 @@ void QUserDataLogic::PostUserDataLoaded(QUserData& record) {
         int target = std::min(levels.back()->Id(), record.GetFinishedLevel() + 1);
         if (target != record.GetLevel()) record.SetLevel(target);
     }
-    record.energyData().FixEnergy();
+    // A full bar recovers nothing, yet its catch-up reports a change; counted as this device's own
+    // change, it would make every restart beat (or conflict with) another device's newer copy.
+    if (!record.energyData().isFullEnergy()) record.energyData().FixEnergy();
     if (record.GetUserName().empty()) record.SetUserName(playerdata::Environment().randomPlayerName(), false);
     // A record last saved by an older build is counted as changed once by this one; a record from
     // a newer build keeps its version.

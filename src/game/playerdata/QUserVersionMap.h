@@ -36,6 +36,7 @@ public:
     base::Json ToJson() override;
     // Replaces the counters; a value that is not a number counts 0.
     void FromJson(const base::Json& json) override;
+    bool KeepsUnknownKeys() const override { return false; }
 
 private:
     QUserData* _owner;
