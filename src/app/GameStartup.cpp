@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
@@ -53,6 +54,7 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/overlays/QMainThreadRunner.h"
+#include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -132,9 +134,9 @@ void AddStartupTasks(QGameRuntime& runtime) {
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
-        owner.SetUserData(std::make_shared<QUserData>());
-        // TODO(feature): load the device copy into it with QUserDataLogic::LoadFromLocal once the
-        // player-data logic lands.
+        auto record = std::make_shared<QUserData>();
+        QUserDataLogic::LoadFromLocal(*record);
+        owner.SetUserData(std::move(record));
     });
     AddTask("prompt overlay", [] {
         if (QUIManager* manager = QUIManager::Existing()) manager->LoadTemplate("otherui", "Common_Prompt_Layer");
@@ -198,6 +200,10 @@ void Apply(const StartupOptions& options) {
         if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
     }
     sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options.native));
+    // TODO(feature): the login flow signs the backend account in once online lands.
+    sdk::LocalBackend::Options backend;
+    backend.environment = QGameConfig::BuildEnv;
+    sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
     if (options.trace == "startup") {
         QGameRuntime::SetTrace([](const std::string& line) { std::cout << line << '\n'; });
     }
