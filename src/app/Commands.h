@@ -13,6 +13,9 @@ void RegisterSoakScene();
 // The seed given to `run --seed`.
 std::uint64_t RunSeed();
 
+// Loads the string tables in that language (English when empty) for a picture of the game's screens.
+void SetUpShotLanguage(const std::string& lang);
+
 // Reads "WIDTHxHEIGHT" (16 to 8192 each); false for anything else.
 bool ParseSize(const std::string& text, glm::ivec2& size);
 

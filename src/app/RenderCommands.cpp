@@ -28,9 +28,9 @@ int Shot(const ShotOptions& options) {
         std::fprintf(stderr, "shot: --size must be WIDTHxHEIGHT\n");
         return 2;
     }
-    // TODO(feature): --lang selects the strings once the localisation tables are wired in.
     Screen screen(Screen::Mode::Offscreen, size);
     if (!screen.Ok()) return 2;
+    if (!options.lang.empty()) SetUpShotLanguage(options.lang);
     if (!ShowScreen(options.templateName)) return 2;
     // Layout settles a frame after it is built, so the picture is taken on the last frame.
     const int frames = options.frames < 1 ? 1 : options.frames;

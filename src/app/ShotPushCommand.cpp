@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Commands.h"
 #include "app/CommandLine.h"
 #include "base/Log.h"
 #include "engine/assets/TextAsset.h"
@@ -68,7 +69,7 @@ std::shared_ptr<const engine::Template> Backdrop() {
 }
 
 // The string tables come from bundle "tables" in the language asked for.
-void SetUpLanguage(const std::string& lang) {
+void SetUpStringTables(const std::string& lang) {
     QTableManager::Instance().SetSources(
         {[](std::string_view name) -> std::optional<std::string> {
              QNewResourceManager* resources = QNewResourceManager::Instance();
@@ -89,9 +90,7 @@ void SetUpLanguage(const std::string& lang) {
 }
 
 void BuildDialogsScene(const PushOptions& options) {
-    if (QNewResourceManager* resources = QNewResourceManager::Instance(); resources && !resources->IsInited())
-        resources->Init();
-    SetUpLanguage(options.lang);
+    SetUpShotLanguage(options.lang);
     auto& canvas = engine::GameObject::Create("Canvas");
     canvas.SetActive(false);
     canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
@@ -130,6 +129,12 @@ void BuildDialogsScene(const PushOptions& options) {
 }
 
 }  // namespace
+
+void SetUpShotLanguage(const std::string& lang) {
+    if (QNewResourceManager* resources = QNewResourceManager::Instance(); resources && !resources->IsInited())
+        resources->Init();
+    SetUpStringTables(lang);
+}
 
 // Registers after "shot" ("shot" sorts before "shot push").
 void AddShotPushOptions(CLI::App& root) {

@@ -12,7 +12,7 @@ QTableManager& QTableManager::Instance() {
 
 QTableManager::QTableManager() {
     RegisterTables();
-    // TODO(feature): the language comes from QLocalizationManager::CurrentLang once localization lands.
+    // English until the start-up points the string table at the localization's current language.
     sources_ = {TableBundle::FromDataFolder(), [] { return std::string("EN"); }};
 }
 
