@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string_view>
+
 #include "game/core/types/QElementLayer.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseEnums.h"
-
-#include <array>
-#include <memory>
-#include <string_view>
 
 struct QEraseMsg;
 
@@ -28,6 +28,8 @@ public:
     const QEraseElementPtr& Get(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
     // The cell's own EMPTY element stands in for an empty slot.
     const QEraseElementPtr& GetOrEmpty(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
+    // The cell's own EMPTY element, which takes what every layer lets through.
+    const QEraseElementPtr& EmptyElement() const { return _empty; }
     // Stores the element in [layer, its shape]. Flags only become stricter here; Remove and
     // UpdateState compute them afresh.
     void Set(QElementLayer layer, QEraseElementPtr element);
@@ -42,7 +44,8 @@ public:
 
     // The first active CENTER element from layer 1 down to endLayer, both included.
     QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const;
-    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const;
+    QEraseElement* GetTopElementExceptLayer(QElementLayer except,
+                                            QElementLayer endLayer = QElementLayer::BEAR) const;
     QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const;
     // The first CENTER element, active or not, from OBJECT up to LOCK_CHAIN: a square takes a
     // falling piece only when there is none.
