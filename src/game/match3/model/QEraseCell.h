@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string_view>
-
 #include "game/core/types/QElementLayer.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseEnums.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
 
 struct QEraseMsg;
 
@@ -44,8 +44,7 @@ public:
 
     // The first active CENTER element from layer 1 down to endLayer, both included.
     QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const;
-    QEraseElement* GetTopElementExceptLayer(QElementLayer except,
-                                            QElementLayer endLayer = QElementLayer::BEAR) const;
+    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const;
     QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const;
     // The first CENTER element, active or not, from OBJECT up to LOCK_CHAIN: a square takes a
     // falling piece only when there is none.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/match3/model/QCoordinate.h"
+#include "game/match3/model/QEraseEnums.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "game/match3/model/QCoordinate.h"
-#include "game/match3/model/QEraseEnums.h"
 
 // One message of an effect: what kind of hit it is, which cells it reaches and when. The rules build
 // messages from matches and specials and deal them to the cells they name. A message is shared: the

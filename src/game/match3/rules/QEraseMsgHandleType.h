@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/EnumNames.h"
+
+#include <cstdint>
 
 // What one element does with a message kind by the message table: lets it through to the next
 // layer, absorbs it, or deals with it.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseEnums.h"
+
+#include <vector>
 
 // One match found on the board: its shape, every cell that clears, and the cell where the special
 // piece it makes is created. The message factory turns it into the match's erase messages.

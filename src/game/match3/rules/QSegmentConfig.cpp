@@ -13,6 +13,4 @@ const QSegmentConfig& QSegmentConfig::Current() {
     return installed ? *installed : defaults;
 }
 
-void QSegmentConfig::Install(std::shared_ptr<const QSegmentConfig> config) {
-    Installed() = std::move(config);
-}
+void QSegmentConfig::Install(std::shared_ptr<const QSegmentConfig> config) { Installed() = std::move(config); }

@@ -87,10 +87,7 @@ constexpr std::array<L, kLastTarget> kLayerOfTarget = [] {
     return table;
 }();
 
-bool IsColourTarget(T t) {
-    return static_cast<int>(t) >= static_cast<int>(T::NORMAL_A) &&
-           static_cast<int>(t) <= static_cast<int>(T::NORMAL_F);
-}
+bool IsColourTarget(T t) { return static_cast<int>(t) >= static_cast<int>(T::NORMAL_A) && static_cast<int>(t) <= static_cast<int>(T::NORMAL_F); }
 
 }  // namespace
 
@@ -126,9 +123,7 @@ bool QTargetHelper::TargetNeedFly(QLvTarget t) {
         case T::BEAR:
         case T::FRUIT:
         case T::GEM:
-        case T::BUTTON:
-            return true;
-        default:
-            return false;
+        case T::BUTTON: return true;
+        default: return false;
     }
 }
