@@ -1,7 +1,11 @@
 #pragma once
 
-#include "../BoardFixture.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "../BoardFixture.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
@@ -13,11 +17,6 @@
 #include "game/match3/rules/IEraseFlowListener.h"
 #include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QErasePool.h"
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace match3test {
 
@@ -77,8 +76,8 @@ struct Play {
         page.mode = mode;
         page.limit = moves;
         map = std::shared_ptr<QEraseMap>(MakeBoard(rowsTopFirst).release());
-        runtime = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{page}, std::nullopt, nullptr,
-                                                      QGameMode::NORMAL, false);
+        runtime = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{page}, std::nullopt,
+                                                      nullptr, QGameMode::NORMAL, false);
         runtime->LoadPage(0, *map);
         runtime->Start();
         flow = std::make_unique<QEraseFlow>(runtime, catalogue, &player, &listener);

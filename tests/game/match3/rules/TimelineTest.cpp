@@ -1,22 +1,21 @@
-#include "RulesFixture.h"
-
-#include "game/core/events/catalogue/BoardInputEvents.h"
-#include "game/match3/rules/QTimelineExecutor.h"
-#include "game/match3/rules/QTimelineSegmentBase.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "RulesFixture.h"
+#include "game/core/events/catalogue/BoardInputEvents.h"
+#include "game/match3/rules/QTimelineExecutor.h"
+#include "game/match3/rules/QTimelineSegmentBase.h"
+
 namespace {
 
 // A segment that writes what happens to it into a shared log as "tick:name:event".
 class Probe : public QTimelineSegmentBase {
 public:
-    Probe(QTimelineExecutor& timeline, std::vector<std::string>& log, std::string name, ETimelineSegmentType type,
-          std::uint32_t length)
+    Probe(QTimelineExecutor& timeline, std::vector<std::string>& log, std::string name,
+          ETimelineSegmentType type, std::uint32_t length)
         : QTimelineSegmentBase(type), _timeline(timeline), _log(log), _name(std::move(name)) {
         _segCount = length;
     }
@@ -41,7 +40,9 @@ public:
     int reused = 0;
 
 private:
-    void Write(const char* event) { _log.push_back(std::to_string(_timeline.CurrentTick()) + ":" + _name + ":" + event); }
+    void Write(const char* event) {
+        _log.push_back(std::to_string(_timeline.CurrentTick()) + ":" + _name + ":" + event);
+    }
     QTimelineExecutor& _timeline;
     std::vector<std::string>& _log;
     std::string _name;
@@ -239,7 +240,7 @@ TEST_F(Match3Timeline, ValidSwapCountsTheMoveAtItsEndAndWaitsForTheHold) {
     ASSERT_TRUE(play.TickUntil([&] { return !play.listener.waits.empty(); }));
     const std::uint32_t wait0 = play.listener.waits.back();
     ASSERT_TRUE(play.flow->Swap({2, 1}, {2, 2}));  // B moves up, A down: A A A in row 1
-    const std::uint32_t s = wait0 + 1;           // the swap segment's starting tick
+    const std::uint32_t s = wait0 + 1;             // the swap segment's starting tick
     std::vector<int> movesUsed;
     std::vector<int> segments;
     for (std::uint32_t t = s; t <= s + 60; ++t) {
