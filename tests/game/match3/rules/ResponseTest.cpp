@@ -73,12 +73,14 @@ TEST_F(Match3RulesResponse, GroupRangeStampsTheSharedMessages) {
 
 class Match3RulesPlayRsp : public Match3RulesResponse {
 protected:
-    Play play{{"ABCD", "BCDA", "CDAB"}};
     void SetUp() override {
         Match3RulesResponse::SetUp();
-        play.Start();
+        owned = std::make_unique<Play>(std::vector<std::string>{"ABCDE", "BCAEB", "AABEC", "CDEAB"});
+        owned->Start();
     }
-    QEraseElementPtr At(QCoordinate co) { return play.map->GetElement(co, QElementLayer::OBJECT); }
+    Play& play() { return *owned; }
+    std::unique_ptr<Play> owned;
+    QEraseElementPtr At(QCoordinate co) { return play().map->GetElement(co, QElementLayer::OBJECT); }
 };
 
 TEST_F(Match3RulesPlayRsp, AppliesInOrderAndSkipsWhatIsAlreadyGone) {
@@ -89,52 +91,52 @@ TEST_F(Match3RulesPlayRsp, AppliesInOrderAndSkipsWhatIsAlreadyGone) {
                        [&](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int) { r.Erase(second); });
     rsp.Erase(first).Erase(first);
     rsp.Gen({0, 0}, QElementName::LINE_H, 0);
-    rsp.Gen({2, 0}, QElementName::NORMAL_A, 0);  // (2, 0) already holds NORMAL_A
+    rsp.Gen({2, 0}, QElementName::NORMAL_E, 0);  // (2, 0) already holds NORMAL_E
     bool refusedCalled = false;
     rsp.Gen(
         {2, 2}, QElementName::BOMB, 0, [](QEraseMap&, QCoordinate) { return false; }, {},
         [&](const QEraseElementPtr&) { refusedCalled = true; });
     rsp.Modify(At({3, 2}), QElementName::LINE_V, 0).Modify(At({3, 2}), QElementName::BOMB, 0);
-    const int segmentsBefore = play.flow->timeline().AllSegmentCount();
-    const int erasedBefore = play.runtime->EraseStatisticsData.erasedNormalCount;
-    auto created = play.flow->PlayRsp(rsp);
+    const int segmentsBefore = play().flow->timeline().AllSegmentCount();
+    const int erasedBefore = play().runtime->EraseStatisticsData.erasedNormalCount;
+    auto created = play().flow->PlayRsp(rsp);
 
-    EXPECT_EQ(play.NameAt({0, 0}), QElementName::LINE_H);
-    EXPECT_EQ(play.NameAt({1, 0}), QElementName::NULL_) << "the callback's removal was applied";
-    EXPECT_EQ(play.NameAt({2, 2}), QElementName::NORMAL_C);
+    EXPECT_EQ(play().NameAt({0, 0}), QElementName::LINE_H);
+    EXPECT_EQ(play().NameAt({1, 0}), QElementName::NULL_) << "the callback's removal was applied";
+    EXPECT_EQ(play().NameAt({2, 2}), QElementName::NORMAL_A);
     EXPECT_FALSE(refusedCalled);
-    EXPECT_EQ(play.NameAt({3, 2}), QElementName::BOMB) << "replacements in order, the last one stays";
+    EXPECT_EQ(play().NameAt({3, 2}), QElementName::BOMB) << "replacements in order, the last one stays";
     ASSERT_EQ(created.size(), 3u);
     EXPECT_EQ(created[0]->name(), QElementName::LINE_H) << "generated first";
     EXPECT_EQ(created[1]->name(), QElementName::LINE_V);
-    EXPECT_EQ(play.runtime->EraseStatisticsData.erasedNormalCount, erasedBefore + 2) << "each removed once";
-    EXPECT_EQ(play.flow->timeline().AllSegmentCount(), segmentsBefore + 2)
+    EXPECT_EQ(play().runtime->EraseStatisticsData.erasedNormalCount, erasedBefore + 2) << "each removed once";
+    EXPECT_EQ(play().flow->timeline().AllSegmentCount(), segmentsBefore + 2)
         << "one notice to the layers under each removed object";
 }
 
 TEST_F(Match3RulesPlayRsp, RemovalByASpreadingObstacleCountsNoErasedPiece) {
     auto piece = At({0, 0});
     piece->SetIsOtherErased(true);
-    const int erasedBefore = play.runtime->EraseStatisticsData.erasedNormalCount;
+    const int erasedBefore = play().runtime->EraseStatisticsData.erasedNormalCount;
     rsp.Erase(piece);
-    play.flow->PlayRsp(rsp);
-    EXPECT_EQ(play.NameAt({0, 0}), QElementName::NULL_);
-    EXPECT_EQ(play.runtime->EraseStatisticsData.erasedNormalCount, erasedBefore);
+    play().flow->PlayRsp(rsp);
+    EXPECT_EQ(play().NameAt({0, 0}), QElementName::NULL_);
+    EXPECT_EQ(play().runtime->EraseStatisticsData.erasedNormalCount, erasedBefore);
 }
 
 TEST_F(Match3RulesPlayRsp, AMovePieceGivesAMoveWhenErasedOrReplaced) {
     for (bool replace : {false, true}) {
         SCOPED_TRACE(replace);
         auto piece = QEraseElementFactory::Create(QElementName::NORMAL_SPECIAL_A, "Move");
-        play.map->SetElement({1, 1}, piece, true);
-        const int before = play.runtime->moveLeft;
+        play().map->SetElement({1, 1}, piece, true);
+        const int before = play().runtime->moveLeft;
         QEraseMsgResponse r;
         if (replace)
             r.Modify(piece, QElementName::BOMB, 0);
         else
             r.Erase(piece);
-        play.flow->PlayRsp(r);
-        EXPECT_EQ(play.runtime->moveLeft, before + 1);
+        play().flow->PlayRsp(r);
+        EXPECT_EQ(play().runtime->moveLeft, before + 1);
     }
 }
 
@@ -149,8 +151,8 @@ TEST_F(Match3RulesPlayRsp, DealingReachesEachElementOncePerGroupAndNotifiesNeigh
     EXPECT_FALSE(QMsgUtil::ShouldNotifyNeighbor("square")) << "an empty cell is off";
     auto msg = QPatternHelper::CreateEraseMsg("three", {{0, 0}, {1, 0}}, 0, 0);
     msg->group_id = 7;
-    play.flow->DealOnePattern(*msg, rsp);
-    play.flow->DealOnePattern(*msg, rsp);
+    play().flow->DealOnePattern(*msg, rsp);
+    play().flow->DealOnePattern(*msg, rsp);
     EXPECT_EQ(rsp.erases().size(), 2u) << "the second message of group 7 finds both pieces done";
     // The search tables' pieces pass neither notice; only the neighbour flag row is on.
     EXPECT_TRUE(rsp.patterns().empty());

@@ -21,13 +21,14 @@
 namespace match3test {
 
 // The search tables, with a message table in which plain pieces clear on every match kind and on
-// a double tap.
+// a double tap. The colour special answers a double tap, as the board fixture's record needs.
 inline void LoadRulesTables() {
     LoadSearchTables();
     QTableManager::Instance().FindTable("m3_msg")->LoadTable(R"([
         {"id": "normal", "three": "default", "four_one_line_h": "default", "four_one_line_v": "default",
          "five_one_line": "default", "l_style": "default", "t_style": "default", "cross_style": "default",
-         "square": "default", "double_tap": "default", "spade_tap": "default"}
+         "square": "default", "double_tap": "default", "spade_tap": "default"},
+        {"id": "color_erase", "double_tap": "default"}
     ])");
     QTableManager::Instance().FindTable("m3_swap")->LoadTable("[]");
 }
