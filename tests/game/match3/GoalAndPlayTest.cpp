@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QEraseGoal.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -117,7 +118,8 @@ TEST_F(Match3ModelPlay, MovesOfAMovePage) {
     EXPECT_EQ(play.moveLeft, 25);
     EXPECT_FLOAT_EQ(play.timeLeft, 25.0f);
     EXPECT_EQ(events, 1);
-    QEraseFlow flow;
+    QEmptyPredefinedAnim catalogue;
+    QEraseFlow flow(nullptr, catalogue, nullptr, nullptr);
     flow.isTriggerEasyMode = true;
     flow.generateSpecialThisMoveUnderEasyMode = 2;
     for (int i = 0; i < 25; ++i) play.DoMove(&flow);

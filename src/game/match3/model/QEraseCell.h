@@ -28,6 +28,8 @@ public:
     const QEraseElementPtr& Get(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
     // The cell's own EMPTY element stands in for an empty slot.
     const QEraseElementPtr& GetOrEmpty(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
+    // The cell's own EMPTY element, which takes what every layer lets through.
+    const QEraseElementPtr& EmptyElement() const { return _empty; }
     // Stores the element in [layer, its shape]. Flags only become stricter here; Remove and
     // UpdateState compute them afresh.
     void Set(QElementLayer layer, QEraseElementPtr element);

@@ -1,21 +1,33 @@
 #pragma once
 
-#include "game/match3/rules/QEraseMsgHandleType.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 
-class QEraseElement;
+#include "game/core/types/QElementGroup.h"
+#include "game/core/types/QElementName.h"
+#include "game/match3/model/QEraseElement.h"
+#include "game/match3/model/QEraseMsg.h"
+#include "game/match3/rules/QEraseMsgHandleType.h"
+
+class QEraseFlow;
+class QEraseMsgResponse;
 
 // The dispatcher of erase messages through the message table m3_msg: for each element group and
-// message kind the table says pass, ignore, the group's default reaction or a named action. The
-// cell asks it which of its elements takes a message; the reactions come with the rules engine.
+// message kind the table says pass, ignore, the group's default reaction or a named action. It
+// holds the two registries of reactions (by group, by action name) and the reactions themselves;
+// every reaction only writes into the response it is given.
 class QMsgUtil {
 public:
     QMsgUtil() = delete;
 
+    // One reaction: the element, the message that reached it, the flow (board, play, catalogue,
+    // timeline) and the response that collects what follows.
+    using QMsgAction = void (*)(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                QEraseMsgResponse& rsp);
+
     static constexpr std::string_view GP_IGNORE = "ignore";
+    static constexpr std::string_view GP_HOLD = "hold";
     static constexpr std::string_view GP_NOTIFY_OTHER_LEVEL = "_notify_other_level";
     static constexpr std::string_view GP_NOTIFY_NEIGHBOR = "_notify_neighbor";
     static constexpr std::string_view TRUE = "true";
@@ -28,4 +40,87 @@ public:
     // PASS for an empty cell, IGNORE for "ignore", else DEAL when the element's own filter
     // accepts the kind and colour and IGNORE when it refuses.
     static QEraseMsgHandleType MsgHandleType(const QEraseElement& e, std::string_view kind, int color);
+    // Delivers one message to one element: its group's default reaction or the named action, once
+    // per message group.
+    static QEraseMsgResponse& SendMsg(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                      QEraseMsgResponse& rsp);
+    // The flag rows: whether a kind notifies the other layers of a cell, and the neighbours.
+    static bool ShouldNotifyOtherLv(std::string_view kind);
+    static bool ShouldNotifyNeighbor(std::string_view kind);
+    // The registered reactions; null when none is registered under the group or name.
+    static QMsgAction FindDefaultAction(QElementGroup group);
+    static QMsgAction FindSpecialAction(std::string_view name);
+
+    // Shared effects of the pieces with a variant; delay in seconds.
+    static void NormalSpecialMove(const QEraseElementPtr& e, QEraseFlow& flow, QEraseMsgResponse& rsp,
+                                  float delay, bool eraseView);
+    static void NormalSpecialFish(const QEraseElementPtr& e, QEraseFlow& flow, const QEraseMsg& msg,
+                                  QEraseMsgResponse& rsp, float delay, bool eraseView);
+    static void NormalSpecialSnow(const QEraseElementPtr& e, QEraseFlow& flow, QEraseMsgResponse& rsp,
+                                  float delay, bool eraseView);
+    static void NormalSpecialMagicTurn(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                       QEraseMsgResponse& rsp, float delay);
+    // The reaction of a matched piece that forms, or slides into, a special of that name.
+    static void GenByPattern(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                             QElementName name, QEraseMsgResponse& rsp);
+
+    // Default reactions of pieces and special pieces.
+    static void Empty(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                      QEraseMsgResponse& rsp);
+    static void Normal(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void NormalSpecial(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
+    static void Line_H(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void Line_V(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void Bomb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void Color_Erase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                            QEraseMsgResponse& rsp);
+    static void Square_Erase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                             QEraseMsgResponse& rsp);
+    static void MatchBomb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                          QEraseMsgResponse& rsp);
+    static void EnergyBomb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                           QEraseMsgResponse& rsp);
+
+    // Named actions.
+    static void Ignore(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void GenBomb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                        QEraseMsgResponse& rsp);
+    static void GenLineH(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                         QEraseMsgResponse& rsp);
+    static void GenLineV(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                         QEraseMsgResponse& rsp);
+    static void GenColorErase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
+    static void GenSquareErase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                               QEraseMsgResponse& rsp);
+    static void GenJam(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void TurnSpecial(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                            QEraseMsgResponse& rsp);
+    static void SquareLineH(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                            QEraseMsgResponse& rsp);
+    static void SquareLineV(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                            QEraseMsgResponse& rsp);
+    static void SquareBomb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                           QEraseMsgResponse& rsp);
+    static void MagicTurnLineErase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                   QEraseMsgResponse& rsp);
+    static void MagicTurnBombErase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                   QEraseMsgResponse& rsp);
+    static void MagicTurnSquareErase(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                     QEraseMsgResponse& rsp);
+    static void GenSpreadSand(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
+    static void GenHoney(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                         QEraseMsgResponse& rsp);
+    static void GenSpecialGrass(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                                QEraseMsgResponse& rsp);
+    static void ButtonTrigger(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "game/match3/rules/IEraseReusableItem.h"
+
+// The pool of the board's short-lived rule objects (segments, animation units): one stack per
+// exact class, each holding at most MAX_CATCH reset objects. A steady timeline takes and returns
+// the same few objects every tick and allocates nothing. The lookup by class never decides an
+// order; each stack is last in, first out.
+class QErasePool {
+public:
+    static constexpr std::size_t MAX_CATCH = 200;
+
+    static QErasePool& Instance();
+
+    // A stored object of exactly class T after its Reuse, or a new one.
+    template <typename T>
+    std::shared_ptr<T> Get() {
+        auto& stack = _stacks[std::type_index(typeid(T))];
+        if (stack.empty()) return std::make_shared<T>();
+        std::shared_ptr<IEraseReusableItem> item = std::move(stack.back());
+        stack.pop_back();
+        item->Reuse();
+        return std::static_pointer_cast<T>(item);
+    }
+
+    // Resets the object and keeps it unless its class's stack is full.
+    void Put(std::shared_ptr<IEraseReusableItem> item);
+    void Clear() { _stacks.clear(); }
+    std::size_t StoredCount() const;
+
+private:
+    std::unordered_map<std::type_index, std::vector<std::shared_ptr<IEraseReusableItem>>> _stacks;
+};
