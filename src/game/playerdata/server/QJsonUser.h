@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Json.h"
+
 #include <cstdint>
 #include <string>
-
-#include "base/Json.h"
 
 namespace QJson {
 
