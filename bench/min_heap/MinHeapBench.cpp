@@ -9,7 +9,10 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,29 +25,41 @@ struct Segment {
     int Compare(const Segment& other) const { return dueTick - other.dueTick; }
 };
 
+// Segments held as the timeline holds them (shared) or as bare pointers, to show what the
+// reference counts cost on top of the sifting.
+template <typename Ptr>
+Ptr MakeSegment(std::vector<Segment>& storage, std::size_t i) {
+    if constexpr (std::is_pointer_v<Ptr>) {
+        return &storage[i];
+    } else {
+        return std::make_shared<Segment>(storage[i]);
+    }
+}
+
+template <typename Ptr>
 void PushPopPairs(benchmark::State& state) {
     const int segments = 256;
     const int pairs = static_cast<int>(state.range(0));
-    std::vector<Segment> pool(segments + 1);
-    QMinHeap<Segment, Segment*> heap;
+    std::vector<Segment> storage(segments + 1);
+    QMinHeap<Segment, Ptr> heap;
     std::uint32_t lcg = 12345;
     auto nextTick = [&lcg](int now) {
         lcg = lcg * 1664525u + 1013904223u;
         return now + static_cast<int>((lcg >> 16) % 50u);  // due within 50 ticks: many ties
     };
     for (int i = 0; i < segments; ++i) {
-        pool[i].dueTick = nextTick(0);
-        heap.Push(&pool[i]);
+        storage[static_cast<std::size_t>(i)].dueTick = nextTick(0);
+        heap.Push(MakeSegment<Ptr>(storage, static_cast<std::size_t>(i)));
     }
-    heap.Push(&pool[segments]);
+    heap.Push(MakeSegment<Ptr>(storage, segments));
     heap.Pop();  // storage has room for one more than it steadily holds
 
     long long before = allocations.load();
     for (auto _ : state) {
         for (int i = 0; i < pairs; ++i) {
-            Segment* due = heap.Pop();
+            Ptr due = heap.Pop();
             due->dueTick = nextTick(due->dueTick);
-            heap.Push(due);
+            heap.Push(std::move(due));
         }
         benchmark::DoNotOptimize(heap.GetMin());
     }
@@ -52,7 +67,8 @@ void PushPopPairs(benchmark::State& state) {
     state.counters["heap_size"] = heap.Count();
     state.SetItemsProcessed(state.iterations() * pairs);
 }
-BENCHMARK(PushPopPairs)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PushPopPairs<Segment*>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PushPopPairs<std::shared_ptr<Segment>>)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

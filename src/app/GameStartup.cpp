@@ -49,7 +49,10 @@
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
-#include "game/ui/QDialogTransitionLogic.h"
+#include "game/ui/dialogs/QDialogTransitionLogic.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/QUIRoot.h"
+#include "game/ui/overlays/QMainThreadRunner.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -133,8 +136,9 @@ void AddStartupTasks(QGameRuntime& runtime) {
         // TODO(feature): load the device copy into it with QUserDataLogic::LoadFromLocal once the
         // player-data logic lands.
     });
-    // TODO(feature): load "Common_Prompt_Layer" of bundle "otherui" once the dialog stack lands.
-    AddTask("prompt overlay", {});
+    AddTask("prompt overlay", [] {
+        if (QUIManager* manager = QUIManager::Existing()) manager->LoadTemplate("otherui", "Common_Prompt_Layer");
+    });
     AddTask("developer panel", [] {
         // TODO(feature): QDebugLogger::Init and QCommonDebugDialog::Load, in development runs only.
     });
@@ -165,8 +169,10 @@ void BuildMainScene(engine::World& world) {
         world.AddSystem(engine::FramePhase::Input, [](engine::World&) { base::PostQueue::Main().Drain(); });
     }
     auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.SetActive(false);
     canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
     canvas.AddComponent<engine::Canvas>();
+    QUIRoot::Build(canvas);
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
     runtimeObject.AddComponent<QGameRuntime>();
     if (std::shared_ptr<const engine::Template> screen = LoadTemplate(kStartScreen)) {
@@ -201,8 +207,9 @@ void Apply(const StartupOptions& options) {
 
 void WireStartup() {
     QStartupWiring wiring;
-    // TODO(feature): baseInit runs QNewResourceManager::Init, QRawImageManager::Init and
-    // QMainThreadRunner::Init once the resource managers and the main-thread runner land.
+    // TODO(feature): baseInit also runs QNewResourceManager::Init and QRawImageManager::Init, before
+    // the runner, once the runtime sets up the resource managers.
+    wiring.baseInit = [](QGameRuntime&) { QMainThreadRunner::Init(); };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
     // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.

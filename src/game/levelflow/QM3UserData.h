@@ -23,9 +23,29 @@ public:
     // A booster id and the change of its count.
     base::Signal<std::string, int> BoosterChangeEvent;
 
+    // The win streak of normal levels while the candy gift is offered. A play's start parks it (the
+    // saved streak reads 0 meanwhile), a won normal play brings it back one higher, a lost one ends it.
+    int GetWinCount() const { return _constantWinCount; }
+    void IncreaseWinCount();
+    void TempClearComboWin();
+    void ClearComboWin();
+
+    // The eased-difficulty counters: the local date of the last failed play (year*10000 +
+    // month*100 + day) and the levels eased today. Setters mark the record changed.
+    int levelFailedDateInt() const { return _levelFailedDateInt; }
+    void SetLevelFailedDateInt(int value);
+    int optimizeExperienceTotalLevels() const { return _optimizeExperienceTotalLevels; }
+    void SetOptimizeExperienceTotalLevels(int value);
+
     base::Json ToJson() override;
     void FromJson(const base::Json& json) override;
 
 private:
-    [[maybe_unused]] QUserData* _owner;
+    void Changed();
+
+    QUserData* _owner;
+    int _constantWinCount = 0;
+    int _tempConstantWinCount = 0;
+    int _levelFailedDateInt = 0;
+    int _optimizeExperienceTotalLevels = 0;
 };

@@ -1,9 +1,9 @@
 #include "game/playerdata/RecordEnvironment.h"
 
 #include "base/Clocks.h"
-#include "base/Random.h"
 #include "game/config/QTableManager.h"
 #include "game/core/time/QNewTimeUtils.h"
+#include "game/core/tools/QGameTools.h"
 #include "sdk/native/Native.h"
 
 #include <algorithm>
@@ -19,21 +19,6 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
            });
 }
 
-// A row of the name table drawn with the shared generator seeded from the clock's millisecond and
-// put back afterwards, so that the draw leaves the game's sequence alone.
-// TODO(feature): QGameTools::GetRandomPlayerName, which also picks the column of the current
-// language once localization lands; until then the English column.
-std::string RandomNameFromTable() {
-    const auto& rows = QTableManager::Instance().GetPlayerName().entries();
-    if (rows.empty()) return {};
-    base::Random& random = base::Random::Shared();
-    base::RandomState saved = random.State();
-    random.Seed(static_cast<std::uint32_t>(base::Clocks::WallUnixMilliseconds() % 1000));
-    int index = random.Range(0, static_cast<int>(rows.size()));
-    random.SetState(saved);
-    return rows[static_cast<std::size_t>(index)]->EnName();
-}
-
 RecordEnvironment GameEnvironment() {
     RecordEnvironment environment;
     environment.utcNowMilliseconds = [] { return base::Clocks::WallUnixMilliseconds(); };
@@ -47,7 +32,7 @@ RecordEnvironment GameEnvironment() {
     environment.clientId = [] {
         return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetDeviceId() : std::string();
     };
-    environment.randomPlayerName = RandomNameFromTable;
+    environment.randomPlayerName = [] { return QGameTools::GetRandomPlayerName(); };
     return environment;
 }
 

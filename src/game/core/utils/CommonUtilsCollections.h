@@ -27,7 +27,7 @@ auto CollectionToArray(const Collection& collection) {
 template <typename Map>
 std::string ToPrettyString(const Map& map) {
     std::string text = "{";
-    for (const auto& [key, value] : map) text += fmt::format(" {}={} ", key, value);
+    for (const auto& [key, value] : map) text += fmt::format(" {0}={1} ", key, value);
     return text + "}";
 }
 

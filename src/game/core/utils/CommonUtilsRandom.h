@@ -29,13 +29,14 @@ RandomSource& GetRandomSource();
 // Null puts the shared generator back. The source must outlive its use.
 void SetRandomSource(RandomSource* source);
 
-// The item at one int draw in [0, count); the collection must not be empty.
+// The item at one int draw in [0, count); the collection must not be empty. Picks are copies, so
+// that a pick from a list made for the call outlives it.
 template <typename T>
-const T& RandomElement(std::span<const T> items) {
+T RandomElement(std::span<const T> items) {
     return items[static_cast<std::size_t>(GetRandomSource().Range(0, static_cast<int>(items.size())))];
 }
 template <typename T>
-const T& RandomElement(const std::vector<T>& items) {
+T RandomElement(const std::vector<T>& items) {
     return RandomElement(std::span<const T>(items));
 }
 
@@ -44,11 +45,11 @@ const T& RandomElement(const std::vector<T>& items) {
 int RandomIndexByWeight(std::span<const int> weights);
 
 template <typename T>
-const T& RandomElementByWeight(std::span<const T> items, std::span<const int> weights) {
+T RandomElementByWeight(std::span<const T> items, std::span<const int> weights) {
     return items[static_cast<std::size_t>(RandomIndexByWeight(weights))];
 }
 template <typename T>
-const T& RandomElementByWeight(const std::vector<T>& items, const std::vector<int>& weights) {
+T RandomElementByWeight(const std::vector<T>& items, const std::vector<int>& weights) {
     return RandomElementByWeight(std::span<const T>(items), std::span<const int>(weights));
 }
 

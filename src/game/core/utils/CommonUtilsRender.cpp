@@ -6,10 +6,13 @@
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/utils/CommonUtilsScene.h"
@@ -31,6 +34,9 @@ constexpr std::array<glm::vec3, 7> kOffsets{{
     {-0.8660254f, 0.5f, 0.0f},
     {0.0f, 1.0f, 0.0f},
 }};
+
+// The canvas is 1920 units high; a run without a render device counts pixels in canvas units.
+constexpr float kCanvasHeight = 1920.0f;
 
 struct Bounds {
     glm::vec3 min;
@@ -70,6 +76,23 @@ void SetRenderLayerAndOrder(engine::GameObject& object, std::string_view sorting
         renderer->SetSortingLayerName(sortingLayerName);
         renderer->SetSortingOrder(order);
     }
+}
+
+void SetLayerRecursive(engine::Transform& transform, int layer) {
+    TraverseTransform(transform, [layer](engine::Transform& each) {
+        for (engine::Renderer* renderer : each.Owner().GetComponents<engine::Renderer>()) renderer->SetCullingLayer(layer);
+    });
+}
+
+float TransformPxHeightToCanvasHeight(const engine::Camera& uiCamera, float height) {
+    float pixelHeight = kCanvasHeight;
+    if (const auto& target = uiCamera.TargetTexture()) {
+        pixelHeight = static_cast<float>(target->Height());
+    } else if (const engine::RenderDevice* device = engine::RenderDevice::Current()) {
+        pixelHeight = device->Viewport().w;
+    }
+    if (pixelHeight <= 0.0f) return 0.0f;  // a minimised window shows no pixels to convert
+    return 2.0f * uiCamera.OrthographicSize() / pixelHeight * height;
 }
 
 glm::vec3 GetCiclePosOffset(int index, float r) {

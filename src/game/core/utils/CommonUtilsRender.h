@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace engine {
+class Camera;
 class EventSystem;
 class GameObject;
 class Transform;
@@ -17,12 +18,22 @@ class UiText;
 
 // Rendering, particle and UI functions of the game's utilities.
 //
-// TODO(feature): SetLayerRecursive waits for a render layer on game objects, and
-// TransformPxHeightToCanvasHeight for the UI camera QUICamera and its pixel height.
+// TODO(feature): the one-argument TransformPxHeightToCanvasHeight(height) lies in ui/ beside the
+// UI camera QUICamera and forwards its camera to the form below.
 namespace CommonUtils {
 
 // Gives every renderer of the object and of its active descendants that sorting layer and order.
 void SetRenderLayerAndOrder(engine::GameObject& object, std::string_view sortingLayerName, int order);
+
+// Puts every renderer of the object and of all its descendants, active or not, on that object
+// layer (0 to 31), which cameras select by their culling masks.
+void SetLayerRecursive(engine::Transform& transform, int layer);
+
+// A height in screen pixels (as a device reports an ad banner's) in canvas units under the UI
+// camera: twice its orthographic size over the pixels it draws to vertically, times the height.
+// Those pixels are the target texture's height for a camera that draws into one, else the
+// canvas's height in the window; without a render device they are canvas units.
+float TransformPxHeightToCanvasHeight(const engine::Camera& uiCamera, float height);
 
 // The start offset of the index-th of several flying icons around one point: the centre, then
 // the six corners of a hexagon of radius r, over again from the eighth; the centre for a

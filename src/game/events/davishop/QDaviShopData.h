@@ -11,9 +11,15 @@ class QDaviShopData final : public IJsonUserData {
 public:
     explicit QDaviShopData(QUserData* owner) : _owner(owner) {}
 
+    // The player level the prices of this shop period are scaled by; 0 until recorded. The setter
+    // marks the record changed.
+    int levelWhenStart() const { return _levelWhenStart; }
+    void SetLevelWhenStart(int level);
+
     base::Json ToJson() override;
     void FromJson(const base::Json& json) override;
 
 private:
-    [[maybe_unused]] QUserData* _owner;
+    QUserData* _owner;
+    int _levelWhenStart = 0;
 };

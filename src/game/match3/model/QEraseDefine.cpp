@@ -6,6 +6,7 @@
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QTargetHelper.h"
+#include "game/core/tools/QGameTools.h"
 
 #include <algorithm>
 #include <cctype>
@@ -234,9 +235,7 @@ QDirection QEraseDefine::MakeDirection(glm::vec2 from, glm::vec2 to) {
 }
 
 int QEraseDefine::MagicToCoin(QElementName name) {
-    // TODO(feature): the less-gem branch reads QGameTools::IsLessGem2(), which lands with the
-    // game-rules facade; until then only the game-config values apply.
-    constexpr bool lessGem = false;
+    const bool lessGem = QGameTools::IsLessGem2();
     if (!QEraseCurrentPlay::CurrentIsEditor() && lessGem) {
         switch (name) {
             case QElementName::LINE_H:

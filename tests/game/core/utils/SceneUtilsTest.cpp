@@ -5,10 +5,13 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/UiText.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/gui/GuiFixture.h"
@@ -157,6 +160,44 @@ TEST_F(SceneUtils, RenderersAndMeshes) {
     T(c).SetLocalScale(2.0f);
     EXPECT_EQ(CommonUtils::GetMeshCenter(T(c)), glm::vec3(120, 70, 0));  // bounds x 80..160, y 50..90
     EXPECT_EQ(CommonUtils::GetMeshTop(T(c)), glm::vec3(120, 90, 0));
+}
+
+// Unlike the sorting layer, the object layer reaches inactive descendants too.
+TEST_F(SceneUtils, SetLayerRecursiveReachesEveryDescendant) {
+    auto& onRoot = root->AddComponent<engine::SpriteRenderer>();
+    auto& below = a1->AddComponent<engine::SpriteRenderer>();
+    auto& hidden = b0->AddComponent<engine::SpriteRenderer>();
+    auto& elsewhere = second->AddComponent<engine::SpriteRenderer>();
+    CommonUtils::SetLayerRecursive(T(root), 5);
+    EXPECT_EQ(onRoot.CullingLayer(), 5);
+    EXPECT_EQ(below.CullingLayer(), 5);
+    EXPECT_EQ(hidden.CullingLayer(), 5);
+    EXPECT_EQ(elsewhere.CullingLayer(), 0);
+    CommonUtils::SetLayerRecursive(T(a1), 2);
+    EXPECT_EQ(below.CullingLayer(), 2);
+    EXPECT_EQ(onRoot.CullingLayer(), 5);
+}
+
+// Banner pixels in canvas units: 2 x 960 over the pixels the UI camera draws to.
+TEST_F(SceneUtils, PixelHeightInCanvasUnits) {
+    auto& camera = second->AddComponent<engine::Camera>();
+    engine::RenderDevice* previous = engine::RenderDevice::Current();
+    engine::RenderDevice::SetCurrent(nullptr);
+    EXPECT_FLOAT_EQ(CommonUtils::TransformPxHeightToCanvasHeight(camera, 150.0f), 150.0f);  // headless
+
+    engine::NullRenderDevice half({540, 960});
+    engine::RenderDevice::SetCurrent(&half);
+    EXPECT_FLOAT_EQ(CommonUtils::TransformPxHeightToCanvasHeight(camera, 150.0f), 300.0f);
+    engine::NullRenderDevice wide({2160, 1920});  // letterboxed: the canvas keeps 1920 pixels of height
+    engine::RenderDevice::SetCurrent(&wide);
+    EXPECT_FLOAT_EQ(CommonUtils::TransformPxHeightToCanvasHeight(camera, 150.0f), 150.0f);
+    camera.SetOrthographicSize(480.0f);
+    EXPECT_FLOAT_EQ(CommonUtils::TransformPxHeightToCanvasHeight(camera, 150.0f), 75.0f);
+
+    camera.SetTargetTexture(engine::Texture::CreateTarget(270, 480, "capture"));
+    EXPECT_FLOAT_EQ(CommonUtils::TransformPxHeightToCanvasHeight(camera, 150.0f), 300.0f);
+    camera.SetTargetTexture(nullptr);
+    engine::RenderDevice::SetCurrent(previous);
 }
 
 TEST_F(SceneUtils, ParticleEffectLength) {

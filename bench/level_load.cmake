@@ -1,0 +1,5 @@
+pomvale_bench(level_load SOURCES level_load/LevelLoadBench.cpp LIBS pomvale_game_whole pomvale_packer_lib pomvale_tablecheck)
+target_compile_definitions(level_load PRIVATE POMVALE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" POMVALE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+foreach(layer engine sdk game)
+  set_property(TARGET level_load PROPERTY LINK_LIBRARY_OVERRIDE_pomvale_${layer} WHOLE_ARCHIVE)
+endforeach()

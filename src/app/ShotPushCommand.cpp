@@ -1,0 +1,155 @@
+// Extends the shot command with `--push BUNDLE/DIALOG`: the picture shows the main scene's UI root
+// with those dialogs pushed in order over a full-screen backdrop (overlays loaded above them), in the
+// language of `--lang`.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "base/Log.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "game/config/QTableManager.h"
+#include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/DialogEvents.h"
+#include "game/ui/dialogs/QDialogAssets.h"
+#include "game/ui/dialogs/QGameDialogBase.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/QUIRoot.h"
+#include "game/ui/localization/QLocalizationManager.h"
+#include "game/ui/overlays/QMainWaitingDialog.h"
+#include "game/ui/resources/QNewResourceManager.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kSceneName = "Dialogs";
+constexpr const char* kBackdropBundle = "shot";
+
+struct PushOptions {
+    std::vector<std::string> dialogs;
+    std::string tip;
+    std::string lang;
+};
+
+// The full-screen dialog under the pushed ones: the orchard, so that the dim mask has something
+// to dim, as the home screen would be.
+std::shared_ptr<const engine::Template> Backdrop() {
+    static const std::shared_ptr<const engine::Template> backdrop = [] {
+        nlohmann::ordered_json tree = {{"name", "Backdrop"},
+                                       {"components", nlohmann::ordered_json::array()},
+                                       {"children", nlohmann::ordered_json::array()}};
+        tree["components"].push_back(
+            {{"type", "RectTransform"},
+             {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}});
+        tree["components"].push_back(
+            {{"type", "QGameDialogBase"},
+             {"fields", {{"isFullScreen", true}, {"openSound", "None"}, {"closeSound", "None"}}}});
+        for (const char* layer : {"sky", "hills_far", "midground", "cottage", "foreground"}) {
+            nlohmann::ordered_json child = {{"name", layer}, {"components", nlohmann::ordered_json::array()}};
+            child["components"].push_back(
+                {{"type", "RectTransform"},
+                 {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}});
+            child["components"].push_back(
+                {{"type", "Image"},
+                 {"fields", {{"sprite", std::string("background/big/orchard:") + layer}}}});
+            tree["children"].push_back(child);
+        }
+        return engine::Template::FromJson(tree, "Backdrop");
+    }();
+    return backdrop;
+}
+
+// The string tables come from bundle "tables" in the language asked for.
+void SetUpLanguage(const std::string& lang) {
+    QTableManager::Instance().SetSources(
+        {[](std::string_view name) -> std::optional<std::string> {
+             QNewResourceManager* resources = QNewResourceManager::Instance();
+             auto text =
+                 resources ? resources->LoadFromAssetBundle<engine::TextAsset>("tables", name) : nullptr;
+             if (!text) return std::nullopt;
+             return std::string(text->Text());
+         },
+         [] {
+             QLocalizationManager* localization = QLocalizationManager::Existing();
+             return localization ? localization->CurrentLang()
+                                 : std::string(QLocalizationManager::DEFAULT_LANG);
+         }});
+    QLocalizationManager* localization = QLocalizationManager::Instance();
+    if (!QLocalizationManager::IsInited()) localization->Init();
+    QTableManager::Instance().LoadStringTable();
+    localization->SetCurrentLang(lang.empty() ? std::string(QLocalizationManager::DEFAULT_LANG) : lang);
+}
+
+void BuildDialogsScene(const PushOptions& options) {
+    if (QNewResourceManager* resources = QNewResourceManager::Instance(); resources && !resources->IsInited())
+        resources->Init();
+    SetUpLanguage(options.lang);
+    auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
+    canvas.AddComponent<engine::Canvas>();
+    QUIManager& manager = QUIRoot::Build(canvas);
+
+    // The bundles, with the backdrop beside them.
+    QDialogAssets::Reset();
+    const QDialogAssets::Source shared = QDialogAssets::Get();
+    QDialogAssets::Source withBackdrop = shared;
+    withBackdrop.loadTemplate = [shared](const std::string& bundle, const std::string& asset) {
+        return bundle == kBackdropBundle ? Backdrop() : shared.loadTemplate(bundle, asset);
+    };
+    QDialogAssets::Set(withBackdrop);
+    manager.PushDialog(kBackdropBundle, "Backdrop");
+    for (const std::string& path : options.dialogs) {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos) {
+            base::Log::Error("--push wants BUNDLE/DIALOG, not " + path);
+            continue;
+        }
+        const std::string bundle = path.substr(0, slash), name = path.substr(slash + 1);
+        if (name == "Main_Waiting_Dialog") {
+            QMainWaitingDialog::ShowWaiting("TID_UI_WAITING");
+            continue;
+        }
+        try {
+            manager.PushDialog(bundle, name);
+        } catch (const std::exception&) {
+            // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
+            if (!manager.LoadTemplate(bundle, name)) base::Log::Error("shot: nothing to show for " + path);
+        }
+    }
+    // A tip goes to whichever prompt layer was loaded, as the game sends it.
+    if (!options.tip.empty()) manager.GetEventComp().Send(GameEvents::PromptShowTip::Create(options.tip));
+}
+
+}  // namespace
+
+// Registers after "shot" ("shot" sorts before "shot push").
+void AddShotPushOptions(CLI::App& root) {
+    CLI::App* shot = root.get_subcommand("shot");
+    auto options = std::make_shared<PushOptions>();
+    shot->add_option("--push", options->dialogs, "Dialogs to push over the UI root, BUNDLE/DIALOG, in order");
+    shot->add_option("--tip", options->tip,
+                     "A tip (text or TID_ key) for a pushed otherui/Common_Prompt_Layer");
+    // With --push the picture is the dialog scene; --template is then not needed.
+    CLI::Option* screen = shot->get_option("--template");
+    screen->required(false);
+    screen->default_val(kSceneName);
+    shot->parse_complete_callback([options, shot] {
+        if (CLI::Option* lang = shot->get_option("--lang"); lang && lang->count() > 0)
+            options->lang = lang->as<std::string>();
+    });
+    engine::SceneManager::RegisterScene(kSceneName,
+                                        [options](engine::World&) { BuildDialogsScene(*options); });
+}
+
+POMVALE_COMMAND("shot push", AddShotPushOptions)
+
+}  // namespace app

@@ -1,5 +1,0 @@
-#include "game/ui/QDialogTransitionLogic.h"
-
-#include "engine/scene/ComponentClass.h"
-
-POMVALE_COMPONENT(QDialogTransitionLogic, "QDialogTransitionLogic", QLogicBase)

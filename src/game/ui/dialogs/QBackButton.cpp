@@ -1,0 +1,3 @@
+#include "game/ui/dialogs/QBackButton.h"
+
+POMVALE_COMPONENT(QBackButton, "QBackButton", engine::Component)

@@ -1,0 +1,3 @@
+#include "game/ui/widgets/QAnimationEvent.h"
+
+POMVALE_COMPONENT(QAnimationEvent, "QAnimationEvent", QComponentBase)

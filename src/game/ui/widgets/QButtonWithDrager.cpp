@@ -1,0 +1,3 @@
+#include "game/ui/widgets/QButtonWithDrager.h"
+
+POMVALE_COMPONENT(QButtonWithDrager, "QButtonWithDrager", engine::Button)

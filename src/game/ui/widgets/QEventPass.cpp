@@ -1,0 +1,3 @@
+#include "game/ui/widgets/QEventPass.h"
+
+POMVALE_COMPONENT(QEventPass, "QEventPass", engine::Component)

@@ -1,0 +1,3 @@
+#include "game/ui/widgets/QInputField.h"
+
+POMVALE_COMPONENT(QInputField, "QInputField", engine::InputField)

@@ -1,0 +1,3 @@
+#include "game/ui/widgets/QNonDrawingPressedButton.h"
+
+POMVALE_COMPONENT(QNonDrawingPressedButton, "QNonDrawingPressedButton", engine::Button)
