@@ -46,12 +46,14 @@
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
+#include "game/ui/localization/QLocalizationManager.h"
 #include "game/ui/overlays/QMainThreadRunner.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
@@ -150,7 +152,10 @@ void AddStartupTasks(QGameRuntime& runtime) {
 }
 
 void CreateLoginDialog(QGameRuntime&) {
-    // TODO(feature): QQualityManager, QLocalizationManager and QGameSettings Init once they land.
+    // TODO(feature): QQualityManager::Init once the quality tiers land.
+    if (!QLocalizationManager::IsInited()) QLocalizationManager::Instance()->Init();
+    // The device settings start after the localisation: they switch it to the start language.
+    QGameSettings::Instance()->Init();
     QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
     // TODO(feature): update the localization's string table and push "Main_Login_Dialog" of bundle
     // "otherui" once the dialog stack lands.
