@@ -4,8 +4,10 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/gui/SpriteName.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/skeleton/SkeletonData.h"
 #include "base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
@@ -56,11 +58,27 @@ std::shared_ptr<const nlohmann::ordered_json> FindAnimator(std::string_view name
     return animator ? animator->tree : nullptr;
 }
 
+// Skeleton data lives in text assets ("bundle:name"); each is parsed once and shared.
+std::shared_ptr<const engine::SkeletonData> FindSkeleton(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> parsed;
+    if (auto found = parsed.find(name); found != parsed.end()) return found->second;
+    const auto [bundleName, assetName] = SplitQualified(name);
+    std::shared_ptr<engine::AssetBundle> bundle = bundleName.empty() ? nullptr : Bundle(bundleName);
+    std::shared_ptr<const engine::TextAsset> text = bundle ? bundle->LoadText(assetName) : nullptr;
+    if (!text) return nullptr;
+    std::string error;
+    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Parse(text->Text(), error);
+    if (!data) base::Log::Errorf("skeleton {}: {}", name, error);
+    parsed.emplace(std::string(name), data);
+    return data;
+}
+
 }  // namespace
 
 void InstallBundleLookups() {
     engine::SpriteLookup::Install(&FindSprite);
     engine::AnimationAssets::Install(&FindClip, &FindAnimator);
+    engine::SkeletonData::InstallLookup(&FindSkeleton);
 }
 
 std::shared_ptr<const engine::Template> LoadTemplate(std::string_view path) {

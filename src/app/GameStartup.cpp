@@ -9,8 +9,10 @@
 
 #include "app/BundleLookups.h"
 #include "app/CommandLine.h"
+#include "app/RunJourney.h"
 #include "base/Log.h"
 #include "base/PostQueue.h"
+#include "base/Text.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
@@ -18,9 +20,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
+#include "game/config/TableBundle.h"
+#include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/core/timers/BehaviourExt.h"
 #include "game/events/QDailyBonusLogic.h"
 #include "game/events/QDailyTaskLogic.h"
 #include "game/events/QEventControlLogic.h"
@@ -50,11 +57,15 @@
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
+#include "game/ui/audio/QAudioManager.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/localization/QLocalizationManager.h"
 #include "game/ui/overlays/QMainThreadRunner.h"
+#include "game/ui/pictures/QRawImageManager.h"
+#include "game/ui/resources/QNewResourceManager.h"
+#include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -94,8 +105,9 @@ std::vector<QLogicClass> LogicClasses() {
     };
 }
 
-// A task that reports done when its work says so, possibly frames later; the trace shows how many
-// frames it waited, which the start-up frame count depends on.
+// A task that reports done when its work says so, possibly frames later; the trace shows by how
+// many frames that put its leaving off, which the start-up frame count depends on. A task done at
+// once leaves at the runner's next step; one done in a later frame leaves at that frame's step.
 void AddWaitingTask(QGameRuntime& runtime, std::string name,
                     std::function<void(std::function<void()> done)> work) {
     engine::Ref<QGameRuntime> self(&runtime);
@@ -107,7 +119,8 @@ void AddWaitingTask(QGameRuntime& runtime, std::string name,
                 auto held = weak.lock();
                 if (!held) return;
                 held->Done();
-                std::int64_t waited = engine::World::Current().GetTime().FrameCount() - started;
+                const std::int64_t later = engine::World::Current().GetTime().FrameCount() - started;
+                const std::int64_t waited = later > 0 ? later - 1 : 0;
                 QGameRuntime::TraceLine(fmt::format("waited {} frames {}", name, waited));
             });
         },
@@ -123,6 +136,23 @@ void AddTask(std::string name, std::function<void()> work) {
         1, std::move(name));
 }
 
+// Keeps the runtime's audio manager for as long as the runtime lives, so that its sources and
+// clips go before the mixer does.
+class RuntimeAudio : public engine::Component {
+public:
+    explicit RuntimeAudio(engine::Transform& root) : manager_(std::make_unique<QAudioManager>(root)) {}
+    QAudioManager& Manager() { return *manager_; }
+
+protected:
+    void OnDestroy() override {
+        if (QAudioLogic::RuntimeManager() == manager_.get()) QAudioLogic::SetRuntimeManager(nullptr);
+        manager_.reset();
+    }
+
+private:
+    std::unique_ptr<QAudioManager> manager_;
+};
+
 void AddStartupTasks(QGameRuntime& runtime) {
     // One task per registered table except "string", which the loading dialog loaded already.
     QTableManager::Instance().AddLoadTableTasks(QTableManager::stringTableKey);
@@ -134,31 +164,57 @@ void AddStartupTasks(QGameRuntime& runtime) {
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
-        owner.SetUserData(std::make_shared<QUserData>());
-        // TODO(feature): load the device copy into it with QUserDataLogic::LoadFromLocal once the
-        // player-data logic lands.
+        auto record = std::make_shared<QUserData>();
+        QUserDataLogic::LoadFromLocal(*record);
+        owner.SetUserData(std::move(record));
     });
     AddTask("prompt overlay", [] {
-        if (QUIManager* manager = QUIManager::Existing()) manager->LoadTemplate("otherui", "Common_Prompt_Layer");
+        if (QUIManager* manager = QUIManager::Existing())
+            manager->LoadTemplate("otherui", "Common_Prompt_Layer");
     });
     AddTask("developer panel", [] {
         // TODO(feature): QDebugLogger::Init and QCommonDebugDialog::Load, in development runs only.
     });
     AddTask("match-3 manager", [] { QMatch3::QEraseManager::Init(); });
-    // TODO(feature): a QAudioManager on the runtime, done when its preload of the Lobby group ends.
-    AddWaitingTask(runtime, "audio", [](std::function<void()> done) { done(); });
+    AddWaitingTask(runtime, "audio", [&runtime](std::function<void()> done) {
+        QAudioManager& audio =
+            runtime.SceneObject().AddComponent<RuntimeAudio>(runtime.transform()).Manager();
+        runtime.SetAudioManager(&audio);
+        QAudioLogic::SetRuntimeManager(&audio);
+        runtime.StartRoutine(audio.PreloadAudioAsync(PreloadType::Lobby, std::move(done)));
+    });
     for (const QLogicClass& logic : LogicClasses()) runtime.AddLogicTask(logic);
     runtime.AddGDPRTask();
 }
 
 void CreateLoginDialog(QGameRuntime&) {
-    // TODO(feature): QQualityManager::Init once the quality tiers land.
-    if (!QLocalizationManager::IsInited()) QLocalizationManager::Instance()->Init();
-    // The device settings start after the localisation: they switch it to the start language.
+    // TODO(feature): QQualityManager::Init once the quality switches land.
+    QLocalizationManager& localization = *QLocalizationManager::Instance();
+    localization.Init();
+    // The string table follows the language in use.
+    QTableManager::Instance().SetSources(
+        {TableBundle::FromDataFolder(), [] {
+             QLocalizationManager* current = QLocalizationManager::Existing();
+             return current ? current->CurrentLang() : std::string(QLocalizationManager::DEFAULT_LANG);
+         }});
+    // The device settings start after the localisation: they switch it to the saved language, or
+    // once per native version to the device language.
     QGameSettings::Instance()->Init();
     QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
-    // TODO(feature): update the localization's string table and push "Main_Login_Dialog" of bundle
-    // "otherui" once the dialog stack lands.
+    QLocalizationManager::UpdateStringTable();
+    // TODO(feature): push "Main_Login_Dialog" of bundle "otherui" once the login dialog lands.
+}
+
+// Until the login flow and the home screen land, the start screen stands for home, which the
+// game enters as the login flow ends: the frame after it starts, the home music begins.
+void EnterStartScreen() {
+    QGameRuntime* runtime = QGameRuntime::Existing();
+    if (!runtime) return;
+    engine::Ref<QGameRuntime> self(runtime);
+    BehaviourExt::Delay(runtime, 0.0f, [self] {
+        if (auto* owner = self.Get()) owner->GetEventComp().Send(GameEvents::PlayMusic::Create(true));
+    });
+    StartJourney();
 }
 
 // What a player sees while the game starts. Until the login and home screens land, the canvas
@@ -203,6 +259,10 @@ void Apply(const StartupOptions& options) {
         if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
     }
     sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options.native));
+    // TODO(feature): the login flow signs the backend account in once online lands.
+    sdk::LocalBackend::Options backend;
+    backend.environment = QGameConfig::BuildEnv;
+    sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
     if (options.trace == "startup") {
         QGameRuntime::SetTrace([](const std::string& line) { std::cout << line << '\n'; });
     }
@@ -212,12 +272,15 @@ void Apply(const StartupOptions& options) {
 
 void WireStartup() {
     QStartupWiring wiring;
-    // TODO(feature): baseInit also runs QNewResourceManager::Init and QRawImageManager::Init, before
-    // the runner, once the runtime sets up the resource managers.
-    wiring.baseInit = [](QGameRuntime&) { QMainThreadRunner::Init(); };
+    wiring.baseInit = [](QGameRuntime&) {
+        QNewResourceManager::Instance()->Init();
+        QRawImageManager::Instance()->Init();
+        QMainThreadRunner::Init();
+    };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
     // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.
+    wiring.startAuth = EnterStartScreen;
     QGameRuntime::SetWiring(std::move(wiring));
 }
 
@@ -226,6 +289,7 @@ void AddStartupOptions(CLI::App& root) {
     engine::SceneManager::RegisterScene("Main", [](engine::World& world) {
         WireStartup();
         BuildMainScene(world);
+        InstallJourney(world);
     });
     CLI::App* run = root.get_subcommand("run");
     auto options = std::make_shared<StartupOptions>();

@@ -3,7 +3,9 @@
 #include "game/config/QTableManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/RecordEnvironment.h"
+#include "base/Files.h"
 #include "game/playerdata/SaveDataText.h"
+#include "game/playerdata/SaveTextCodec.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -51,6 +53,54 @@ int PrintNewRecord(const fs::path& tablesDir, bool compact) {
     return 0;
 }
 
+// Scrambles a document's text as it stands into the save-file form: byte-order mark, scrambled
+// UTF-8. The text itself is not checked, so that damaged files can be made for tests.
+int EncodeFile(const std::string& in, const std::string& out) {
+    auto text = base::ReadFile(in);
+    if (!text) {
+        std::cerr << "playerdata encode: cannot read " << in << "\n";
+        return 2;
+    }
+    auto bytes = playerdata::SaveFileBytes(*text);
+    if (!bytes) {
+        std::cerr << "playerdata encode: " << in << " is not valid UTF-8\n";
+        return 1;
+    }
+    try {
+        base::WriteAtomically(out, *bytes);
+    } catch (const std::exception& error) {
+        std::cerr << "playerdata encode: " << error.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+// Unscrambles a save file, checks that it holds a complete record document and prints it pretty.
+int DecodeFile(const std::string& in) {
+    auto bytes = base::ReadFile(in);
+    if (!bytes) {
+        std::cerr << "playerdata decode: cannot read " << in << "\n";
+        return 2;
+    }
+    auto text = playerdata::SaveFileText(*bytes);
+    if (!text) {
+        std::cerr << "playerdata decode: " << in << " is not valid UTF-8\n";
+        return 1;
+    }
+    base::Json document;
+    std::string error;
+    if (!playerdata::ParseDocument(*text, document, &error)) {
+        std::cerr << "playerdata decode: " << in << ": " << error << "\n";
+        return 1;
+    }
+    if (!document.is_object() || !QUserData::IsCompleteJson(&document) || !document.contains("_completeEnd")) {
+        std::cerr << "playerdata decode: " << in << " holds no complete record (no end mark)\n";
+        return 1;
+    }
+    std::cout << playerdata::DumpDocument(document, true) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 void AddPlayerdataCommand(CLI::App& root) {
@@ -62,6 +112,18 @@ void AddPlayerdataCommand(CLI::App& root) {
     create->add_flag("--compact", *compact, "one line instead of indented");
     create->add_option("--tables", *dir, "folder of the tables bundle's files");
     create->callback([compact, dir] { CommandLine::SetExitCode(PrintNewRecord(*dir, *compact)); });
+
+    auto encodeIn = std::make_shared<std::string>();
+    auto encodeOut = std::make_shared<std::string>();
+    auto* encode = playerdata->add_subcommand("encode", "scramble a document's text into a save file");
+    encode->add_option("IN", *encodeIn, "document text")->required();
+    encode->add_option("OUT", *encodeOut, "save file to write")->required();
+    encode->callback([encodeIn, encodeOut] { CommandLine::SetExitCode(EncodeFile(*encodeIn, *encodeOut)); });
+
+    auto decodeIn = std::make_shared<std::string>();
+    auto* decode = playerdata->add_subcommand("decode", "print a save file's record; exit 1 when it is not complete");
+    decode->add_option("IN", *decodeIn, "save file")->required();
+    decode->callback([decodeIn] { CommandLine::SetExitCode(DecodeFile(*decodeIn)); });
 }
 
 POMVALE_COMMAND("playerdata", AddPlayerdataCommand)

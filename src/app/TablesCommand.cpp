@@ -17,8 +17,9 @@ namespace {
 
 // Tables whose rows ship now; any other table without rows is listed as empty until the feature
 // that reads it brings them.
-const std::set<std::string_view> kShippedTables = {"game_config", "item", "m3_booster", "m3_goal",
-                                                   "m3_encourage"};
+const std::set<std::string_view> kShippedTables = {"game_config", "item",        "m3_booster", "m3_goal",
+                                                   "m3_encourage", "m3_element", "level",      "drop",
+                                                   "drop_group",   "greedy_cave", "save_lily"};
 
 // Loads every registered table from the built "tables" bundle through the registry, the way
 // start-up does, and prints key, rows and column count. Returns 1 when a table fails to load or a

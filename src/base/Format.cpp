@@ -143,30 +143,30 @@ struct Specifier {
 };
 
 std::optional<Specifier> ParseSpecifier(std::string_view text) {
-    Specifier spec;
-    if (text.empty()) return spec;
-    spec.letter = text[0];
+    Specifier format;
+    if (text.empty()) return format;
+    format.letter = text[0];
     if (text.size() > 3) return std::nullopt;
     if (text.size() > 1) {
-        spec.precision = 0;
+        format.precision = 0;
         for (char c : text.substr(1)) {
             if (c < '0' || c > '9') return std::nullopt;
-            spec.precision = spec.precision * 10 + (c - '0');
+            format.precision = format.precision * 10 + (c - '0');
         }
     }
-    return spec;
+    return format;
 }
 
 }  // namespace
 
 std::optional<std::string> FormatNumber(const Culture& culture, const FormatArg& value, std::string_view specifier) {
-    auto spec = ParseSpecifier(specifier);
-    if (!spec) return std::nullopt;
+    auto format = ParseSpecifier(specifier);
+    if (!format) return std::nullopt;
     using Kind = FormatArg::Kind;
     bool integral = value.kind() == Kind::Int || value.kind() == Kind::UInt;
     bool isFloat = value.kind() == Kind::Float;
     if (!integral && !isFloat && value.kind() != Kind::Double) return std::nullopt;
-    char upper = static_cast<char>(ToUpperCodePoint(static_cast<unsigned char>(spec->letter)));
+    char upper = static_cast<char>(ToUpperCodePoint(static_cast<unsigned char>(format->letter)));
 
     if (!integral) {
         double v = value.AsDouble();
@@ -185,18 +185,18 @@ std::optional<std::string> FormatNumber(const Culture& culture, const FormatArg&
     switch (upper) {
         case 'D': {
             std::string digits = IntegerPart(exact, {});
-            int width = std::max(spec->precision, 0);
+            int width = std::max(format->precision, 0);
             if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
             return Sign(exact) + digits;
         }
         case 'F':
         case 'N':
-            return Fixed(exact, spec->precision < 0 ? 2 : spec->precision, culture, upper == 'N');
+            return Fixed(exact, format->precision < 0 ? 2 : format->precision, culture, upper == 'N');
         case 'G': {
-            bool upperE = spec->letter == 'G';
-            if (spec->precision > 0) {
-                RoundTo(exact, spec->precision);
-                return General(exact, spec->precision, upperE, culture);
+            bool upperE = format->letter == 'G';
+            if (format->precision > 0) {
+                RoundTo(exact, format->precision);
+                return General(exact, format->precision, upperE, culture);
             }
             if (integral) return General(exact, std::max(static_cast<int>(exact.digits.size()), 20), upperE, culture);
             Decimal shortest = ShortestDigits(value.AsDouble(), isFloat);

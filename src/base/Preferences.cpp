@@ -150,7 +150,8 @@ void Preferences::Save() {
     std::lock_guard lock(mutex_);
     if (!dirty_) return;
     Json doc = Json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& entry : values_) {
+        const auto& key = entry.first;  // a named copy: lambdas may not capture structured bindings everywhere
         std::visit(
             [&](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
@@ -161,7 +162,7 @@ void Preferences::Save() {
                     doc[key] = v;
                 }
             },
-            value);
+            entry.second);
     }
     try {
         WriteAtomically(file_, DumpJson(doc, 2));

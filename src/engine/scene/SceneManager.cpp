@@ -53,7 +53,7 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
 bool SceneManager::HasScene(std::string_view name) { return FindBuilder(name) != nullptr; }
 
 void SceneManager::LoadScene(std::string_view name) {
-    // TODO(feature): scenes stored as templates in bundle "scenes" load through the asset bundles.
+    // Scenes are builders; a screen that is a template is instantiated by whoever shows it.
     if (!FindBuilder(name)) {
         base::Log::Errorf("no scene named \"{}\"", name);
         return;

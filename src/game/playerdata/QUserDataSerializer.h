@@ -256,7 +256,12 @@ struct QUserDataField {
         write = [member, key = name](const T& data, base::Json& document) {
             const M& value = data.*member;
             // A field without a value leaves the document's key, if any, where it was.
-            if (savedata::HasValue(value)) savedata::WriteValue(value, base::SetKeySlot(document, key));
+            if (!savedata::HasValue(value)) return;
+            if constexpr (savedata::RecordPointer<M>::value) {
+                playerdata::WriteRecordMember(*value, document, key);
+            } else {
+                savedata::WriteValue(value, base::SetKeySlot(document, key));
+            }
         };
         read = [member, key = name](T& data, const base::Json& document) {
             const base::Json* found = base::FindKey(document, key);

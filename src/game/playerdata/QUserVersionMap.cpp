@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 void QUserVersionMap::IncreaseVersion() {
     std::string deviceId = QUserData::GetClientId();
     if (deviceId.empty()) return;
@@ -13,6 +16,33 @@ void QUserVersionMap::IncreaseVersion() {
 int QUserVersionMap::GetVersion(const std::string& deviceId) const {
     auto found = _records.find(deviceId);
     return found == _records.end() ? 0 : found->second;
+}
+
+RecordMergeResult QUserVersionMap::GetMergeResult(const QUserVersionMap& cloud) const {
+    bool cloudAhead = false;
+    for (const auto& [deviceId, version] : cloud._records) {
+        if (GetVersion(deviceId) < version) {
+            cloudAhead = true;
+            break;
+        }
+    }
+    if (!cloudAhead) return RecordMergeResult::UseLocal;
+    for (const auto& [deviceId, version] : _records) {
+        if (version > cloud.GetVersion(deviceId)) return RecordMergeResult::Conflict;
+    }
+    return RecordMergeResult::UseServer;
+}
+
+void QUserVersionMap::ResolveConflict(const QUserVersionMap& other) { ResolveConflict(other._records); }
+
+void QUserVersionMap::ResolveConflict(const base::OrderedMap<std::string, int>& other) {
+    int largest = 0;
+    for (const auto& [deviceId, version] : _records) largest = std::max(largest, version);
+    for (const auto& [deviceId, version] : other) largest = std::max(largest, version);
+    // Counters are 32-bit in the file; a copy already at the top stays there rather than wrapping.
+    int merged = largest == std::numeric_limits<int>::max() ? largest : largest + 1;
+    for (auto it = _records.begin(); it != _records.end(); ++it) it.value() = merged;
+    for (const auto& [deviceId, version] : other) _records[deviceId] = merged;
 }
 
 base::Json QUserVersionMap::ToJson() {

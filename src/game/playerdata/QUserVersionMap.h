@@ -21,12 +21,22 @@ public:
     int GetVersion(const std::string& deviceId) const;
     void ClearVersions() { _records.clear(); }
     const base::OrderedMap<std::string, int>& records() const { return _records; }
-    // TODO(feature): GetMergeResult and ResolveConflict land with the cloud copy and merge.
+
+    // Which copy wins when this map is the device copy's and cloud the cloud copy's. A copy that
+    // has seen every change of the other wins (UseLocal when both have seen the same); when both
+    // hold changes the other has not seen the answer is Conflict, so that the player chooses
+    // instead of one copy silently overwriting the other. Never None.
+    RecordMergeResult GetMergeResult(const QUserVersionMap& cloud) const;
+    // Every device id of either map gets one more than the largest counter of both, so the merged
+    // copy ends above both inputs and wins against either at the next login.
+    void ResolveConflict(const QUserVersionMap& other);
+    void ResolveConflict(const base::OrderedMap<std::string, int>& other);
 
     // One number per device id in dictionary order; an empty map is written as null.
     base::Json ToJson() override;
     // Replaces the counters; a value that is not a number counts 0.
     void FromJson(const base::Json& json) override;
+    bool KeepsUnknownKeys() const override { return false; }
 
 private:
     QUserData* _owner;

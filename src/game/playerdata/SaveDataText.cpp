@@ -83,7 +83,26 @@ const std::string* StringOf(const base::Json& node) {
 }
 
 void SetString(base::Json& node, std::string text) { node = std::move(text); }
-void WriteRecord(IJsonUserData& record, base::Json& slot) { slot = record.ToJson(); }
+void WriteRecord(IJsonUserData& record, base::Json& slot) {
+    base::Json fresh = record.ToJson();
+    if (!record.KeepsUnknownKeys() || !slot.is_object() || !fresh.is_object()) {
+        slot = std::move(fresh);
+        return;
+    }
+    // Into the object of the last write or load: unknown keys stay in front in their order, the
+    // record's own keys move behind them.
+    for (auto it = fresh.begin(); it != fresh.end(); ++it) base::SetKey(slot, it.key(), std::move(it.value()));
+}
+
+void WriteRecordMember(IJsonUserData& record, base::Json& document, const std::string& key) {
+    base::Json previous;
+    if (document.is_object()) {
+        if (auto found = document.find(key); found != document.end()) previous = std::move(*found);
+    }
+    base::Json& slot = base::SetKeySlot(document, key);
+    slot = std::move(previous);
+    WriteRecord(record, slot);
+}
 
 base::Json& AppendNewMember(base::Json& object, const std::string& key) {
     if (!object.is_object()) object = base::Json::object();

@@ -46,8 +46,12 @@ const std::string* StringOf(const base::Json& node);
 void SetString(base::Json& node, std::string text);
 void SetNumber(base::Json& node, std::int64_t value);
 
-// A nested record's object written into slot.
+// A nested record's object written into slot, over the object already there (see
+// IJsonUserData::KeepsUnknownKeys).
 void WriteRecord(IJsonUserData& record, base::Json& slot);
+// A nested record written as the member key of document, over its last loaded object, which
+// moves to the end with its key, so that the keys it does not know stay in it.
+void WriteRecordMember(IJsonUserData& record, base::Json& document, const std::string& key);
 
 // Appends a member whose key the object does not hold yet (the keys of a dictionary being
 // written), without the search for an existing key that a set does: a large dictionary is then

@@ -168,8 +168,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
 
 void SkeletonData::InstallLookup(Finder finder) { Installed() = std::move(finder); }
 
-// TODO(feature): the asset layer installs a lookup that reads the data from its bundle's text
-// assets at start-up, as it does for sprites.
+// The app installs a lookup that reads the data from text assets of the bundles, as it does for sprites.
 std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view name) {
     return Installed() ? Installed()(name) : nullptr;
 }

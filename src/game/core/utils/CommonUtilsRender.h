@@ -16,10 +16,8 @@ class UiImage;
 class UiText;
 }  // namespace engine
 
-// Rendering, particle and UI functions of the game's utilities.
-//
-// TODO(feature): the one-argument TransformPxHeightToCanvasHeight(height) lies in ui/ beside the
-// UI camera QUICamera and forwards its camera to the form below.
+// Rendering, particle and UI functions of the game's utilities. The one-argument
+// TransformPxHeightToCanvasHeight(height) lies in ui/ beside the UI camera (QUICamera.h).
 namespace CommonUtils {
 
 // Gives every renderer of the object and of its active descendants that sorting layer and order.

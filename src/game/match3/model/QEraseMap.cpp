@@ -75,6 +75,11 @@ QEraseMap::QEraseMap(const QEraseMapData& mapData, std::shared_ptr<QEraseMapExtr
         if (!ladderLinkInfo.emplace(ladder.ladderIndex, ladder.ladderCos).second)
             throw QEraseMapBuildError("ladder index " + std::to_string(ladder.ladderIndex) + " is listed twice");
 
+    std::set<std::pair<int, int>> generators;
+    for (const auto& gen : mapData.genPositions)
+        if (!generators.emplace(gen.x, gen.y).second)
+            throw QEraseMapBuildError("generator " + At(QCoordinate(gen.x, gen.y)) + " is listed twice");
+
     BuildSubAreas(mapData);
 
     // The other layers exist before any piece is placed; only the last OBJECT entry counts.

@@ -128,6 +128,9 @@ public:
     void UpdateDropState();
     void DirtyMapDrop() { _mapDropStateDirty = true; }
     QCellDropState GetDropState(QCoordinate co) const { return _mapDropState.Get(co.x, co.y); }
+    // The last drop-state update met wormholes feeding each other in a cycle and gave up on the
+    // cells they left undecided; the level checker rejects such boards.
+    bool HasUndecidedDropState() const { return _dropStateUndecided; }
     QEraseElementSet DropOneTurn(QEraseFlow* flow, bool& finished);
     void DoOneDrop(const QEraseElementPtr& element, QCoordinate from, QCoordinate to, QEraseDropType dropType,
                    bool isSpecialDrop);
@@ -200,6 +203,7 @@ private:
     bool _isBigMap = false;
     MapType _mapType = MapType::Default;
     bool _mapDropStateDirty = true;
+    bool _dropStateUndecided = false;
     QMapUtil<QCellDropState> _mapDropState{0, 0, QCellDropState::UNKNOW};
     QMapUtil<int> _itemGenWeight{0, 0, 0};
     QMapUtil<int> _autoSelectWeight{0, 0, 0};

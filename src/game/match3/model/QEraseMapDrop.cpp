@@ -87,6 +87,7 @@ void QEraseMap::UpdateDropState() {
             }
         }
     }
+    _dropStateUndecided = undecided;
     if (undecided) {
         base::Log::Warning("wormholes feed each other in a cycle; the cells they leave undecided get no supply");
         for (int x = 0; x < _width; ++x)

@@ -13,3 +13,9 @@ public:
     // The camera of this object; null when the object has none.
     engine::Camera* UICamera() const;
 };
+
+namespace CommonUtils {
+// A height in screen pixels in canvas units under the UI camera; the height itself while there
+// is no UI camera yet.
+float TransformPxHeightToCanvasHeight(float height);
+}  // namespace CommonUtils

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/types/ResourceSlot.h"
+
+#include <functional>
+
+// The calls of the game-rules facade that the player-data logic makes, in one place so that a test
+// sees each one.
+// TODO(feature): QGameTools::HandleGemNotEnough and QGameTools::GetEnergyRefillPrice once the
+// facade lands; these then forward to it.
+namespace playerdata {
+
+struct GameToolsCalls {
+    // The player lacks gems: offer the super sale or open the gem shop.
+    std::function<void(ResourceSlot slot)> handleGemNotEnough;
+    // The gem price of a full energy bar.
+    std::function<int()> getEnergyRefillPrice;
+};
+
+GameToolsCalls& GameTools();
+void ResetGameTools();
+
+}  // namespace playerdata

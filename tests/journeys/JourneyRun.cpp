@@ -1,0 +1,53 @@
+#include "journeys/JourneyRun.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace journeys {
+namespace {
+
+std::vector<std::string> Lines(const std::string& command) {
+    std::vector<std::string> lines;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return lines;
+    std::array<char, 4096> buffer{};
+    std::string pending;
+    while (fgets(buffer.data(), buffer.size(), pipe)) {
+        pending += buffer.data();
+        if (!pending.empty() && pending.back() == '\n') {
+            pending.pop_back();
+            lines.push_back(pending);
+            pending.clear();
+        }
+    }
+    if (!pending.empty()) lines.push_back(pending);
+    pclose(pipe);
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> RunGame(const std::string& arguments) {
+    return Lines(std::string(POMVALE_BINARY_DIR) + "/pomvale run " + arguments + " 2>/dev/null");
+}
+
+double SoxStat(const std::string& file, double start, double length, const std::string& figure) {
+    std::ostringstream command;
+    command << "sox '" << file << "' -n";
+    if (length > 0.0) command << " trim " << start << ' ' << length;
+    command << " stats 2>&1";
+    for (const std::string& line : Lines(command.str())) {
+        if (line.rfind(figure, 0) != 0) continue;
+        std::istringstream values(line.substr(figure.size()));
+        std::string first;
+        values >> first;
+        if (first == "-inf") return -INFINITY;
+        return std::strtod(first.c_str(), nullptr);
+    }
+    return NAN;
+}
+
+}  // namespace journeys
