@@ -53,6 +53,7 @@
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
@@ -186,15 +187,6 @@ void AddStartupTasks(QGameRuntime& runtime) {
     runtime.AddGDPRTask();
 }
 
-// The device language in the game's spelling ("zhs" is "CHS"); a language the platform map lacks
-// stays as the platform spells it, upper-cased, and the switch falls back to "EN".
-std::string DeviceLanguage() {
-    const std::string platform = sdk::NativeService::Get().GetSystemLanguage();
-    for (const auto& [code, game] : QLocalizationManager::PlatformLangMap())
-        if (code == platform) return game;
-    return base::ToUpperInvariant(platform);
-}
-
 void CreateLoginDialog(QGameRuntime&) {
     // TODO(feature): QQualityManager::Init once the quality switches land.
     QLocalizationManager& localization = *QLocalizationManager::Instance();
@@ -205,9 +197,9 @@ void CreateLoginDialog(QGameRuntime&) {
              QLocalizationManager* current = QLocalizationManager::Existing();
              return current ? current->CurrentLang() : std::string(QLocalizationManager::DEFAULT_LANG);
          }});
-    // TODO(feature): QGameSettings::Init sets the saved language, or once the device language, when
-    // the device settings land; until then the device language every start.
-    localization.SetCurrentLang(DeviceLanguage());
+    // The device settings start after the localisation: they switch it to the saved language, or
+    // once per native version to the device language.
+    QGameSettings::Instance()->Init();
     QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
     QLocalizationManager::UpdateStringTable();
     // TODO(feature): push "Main_Login_Dialog" of bundle "otherui" once the login dialog lands.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The device as the game's features ask about it, in the game's own codes.
+// TODO(feature): the full platform utilities (device id, e-mail, store page, the editor twin, the
+// cached answers) land with the platform services; the settings need only the language now.
+class QPlatformUtils {
+public:
+    static constexpr std::string_view DefaultLanguage = "EN";
+
+    static QPlatformUtils& Instance();
+
+    // The device language as a game code ("CHS", "KR", "DU"); a language the game has no code
+    // for gives DefaultLanguage.
+    std::string GetSystemLanguage();
+
+    // The game code of a platform language code ("zhs" -> "CHS"), or DefaultLanguage.
+    static std::string SystemLangToLanguageCode(std::string_view sysLang);
+};

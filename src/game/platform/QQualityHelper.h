@@ -1,0 +1,10 @@
+#pragma once
+
+// Feature switches of the device tier, set once at start-up from the device's memory, so that
+// phones with little memory get a lighter game.
+// TODO(feature): the other switches and QQualityManager::Init, which sets them, land with the
+// quality tiers; until then every switch keeps its value from before Init.
+struct QQualityHelper {
+    // Whether the vibration setting starts on for a player who never chose (devices from 950 MB).
+    inline static bool defaultEnableVibration = false;
+};
