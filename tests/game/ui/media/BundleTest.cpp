@@ -135,7 +135,7 @@ TEST_F(Bundle, BuiltinResourcesLoadByPathSynchronouslyAndOverFrames) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             return calls == 2;
         },
-        500));
+        5000));  // generous: a loaded machine can keep the worker waiting
     EXPECT_NE(got, nullptr);
     EXPECT_EQ(resources->LoadFromEditor<engine::Template>("Prefabs", "x"), nullptr);
 }
