@@ -88,10 +88,11 @@ TEST(NetworkCheckJourney, OnlineAnswersTrueAtOnceWithNothingShown) {
 }
 
 // The picture of the tip, drawn offscreen at the moment the offline check gives up.
-TEST(NetworkCheckJourney, ShotOfTheOfflineTip) {
+TEST(NetworkCheckJourney, PictureIsTakenWhileTheOfflineTipShows) {
     const std::string out = std::string(POMVALE_BINARY_DIR) + "/journey_network_tip.png";
     std::filesystem::remove(out);
-    // The run's seed fixes the wait; a first headless run finds when the tip shows.
+    // The run's seed fixes the wait; a first headless run finds when the tip shows. Start-up takes
+    // a few seconds of frames before the journey's clock starts.
     const NetworkCheck check = ReadCheck(
         RunGame("--headless --offline --lang en --seed 7 --frames 480 --at '0.5 network check'"));
     ASSERT_TRUE(check.tipShown);
@@ -99,7 +100,7 @@ TEST(NetworkCheckJourney, ShotOfTheOfflineTip) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::vector<std::string> lines = RunGame(
         "--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames " +
-        std::to_string(static_cast<int>((at + 1.0) * 60)) + " --at '0.5 network check' --at '" +
+        std::to_string(static_cast<int>((at + 4.0) * 60)) + " --at '0.5 network check' --at '" +
         std::to_string(at) + " shot " + out + "'");
     unsetenv("SDL_VIDEODRIVER");
     const NetworkCheck drawn = ReadCheck(lines);
