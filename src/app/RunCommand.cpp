@@ -1,6 +1,7 @@
 #include "app/BundleLookups.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/RunJourney.h"
 #include "app/Screen.h"
 #include "base/Clocks.h"
 #include "base/Log.h"
@@ -86,6 +87,7 @@ int Run(const RunOptions& options) {
     RegisterSoakScene();
     Screen screen(options.headless ? Screen::Mode::Headless : Screen::Mode::Window, size);
     if (!screen.Ok()) return 2;
+    SetJourneyRender(options.headless ? nullptr : &screen.Render());
     // A scene built in code, or a template from the bundles ("demo/style").
     if (!ShowScreen(options.scene)) {
         std::cerr << fmt::format("run: no scene or template named \"{}\"\n", options.scene);

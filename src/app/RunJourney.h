@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class RenderSystem;
 class World;
 }
 
@@ -12,5 +13,7 @@ namespace app {
 // start-up has finished and the start screen stands for home.
 void InstallJourney(engine::World& world);
 void StartJourney();
+// The drawing a `shot` action reads back; none on a null device (headless runs).
+void SetJourneyRender(engine::RenderSystem* render);
 
 }  // namespace app
