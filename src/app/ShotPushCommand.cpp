@@ -9,6 +9,7 @@
 
 #include "app/Commands.h"
 #include "app/CommandLine.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/gui/Canvas.h"
@@ -20,6 +21,8 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/playerdata/QUserData.h"
+#include "game/playerdata/QUserDataSelectDialog.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -38,7 +41,25 @@ struct PushOptions {
     std::vector<std::string> dialogs;
     std::string tip;
     std::string lang;
+    std::vector<std::string> selectRecords;  // device copy, cloud copy
 };
+
+// A record read from a plain document file, as the record chooser shows it.
+std::shared_ptr<QUserData> RecordFromFile(const std::string& path) {
+    const auto text = base::ReadFile(path);
+    if (!text) {
+        base::Log::Error("shot: cannot read " + path);
+        return nullptr;
+    }
+    auto record = std::make_shared<QUserData>();
+    try {
+        record->FromJson(base::Json::parse(*text));
+    } catch (const std::exception& error) {
+        base::Log::Error("shot: " + path + " is not a record: " + error.what());
+        return nullptr;
+    }
+    return record;
+}
 
 // The full-screen dialog under the pushed ones: the orchard, so that the dim mask has something
 // to dim, as the home screen would be.
@@ -118,7 +139,10 @@ void BuildDialogsScene(const PushOptions& options) {
             continue;
         }
         try {
-            manager.PushDialog(bundle, name);
+            QGameDialogBase* dialog = manager.PushDialog(bundle, name);
+            if (auto* chooser = dynamic_cast<QUserDataSelectDialog*>(dialog);
+                chooser && options.selectRecords.size() == 2)
+                chooser->Init(RecordFromFile(options.selectRecords[0]), RecordFromFile(options.selectRecords[1]), {});
         } catch (const std::exception&) {
             // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
             if (!manager.LoadTemplate(bundle, name)) base::Log::Error("shot: nothing to show for " + path);
@@ -143,6 +167,9 @@ void AddShotPushOptions(CLI::App& root) {
     shot->add_option("--push", options->dialogs, "Dialogs to push over the UI root, BUNDLE/DIALOG, in order");
     shot->add_option("--tip", options->tip,
                      "A tip (text or TID_ key) for a pushed otherui/Common_Prompt_Layer");
+    shot->add_option("--select-records", options->selectRecords,
+                     "Two record documents (device, cloud) for a pushed otherui/Main_User_Data_Select_Dialog")
+        ->expected(2);
     // With --push the picture is the dialog scene; --template is then not needed.
     CLI::Option* screen = shot->get_option("--template");
     screen->required(false);

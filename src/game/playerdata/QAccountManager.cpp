@@ -8,6 +8,7 @@
 #include "game/core/events/catalogue/LoginEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/QUserDataSelectDialog.h"
 #include "game/playerdata/QUserVersionMap.h"
 #include "game/playerdata/SaveDataText.h"
 #include "game/playerdata/SaveTextCodec.h"
@@ -25,7 +26,7 @@ std::optional<std::string> QAccountManager::CloudText(const std::string& bytes) 
 
 void QAccountManager::Awake() {
     Singleton<QAccountManager>::Awake();
-    // The chooser between the copies. TODO(feature): the login flow opens it once it lands.
+    // A decision that found progress on both sides lets the player choose between the copies.
     engine::Ref<QAccountManager> self(this);
     GetEventComp().Listen<GameEvents::UserProfilesMergeConflict>([self](GameEvents::UserProfilesMergeConflict* event) {
         auto* manager = self.Get();
@@ -107,7 +108,13 @@ base::Json QAccountManager::ServerJsonFile() const { return _serverJsonFile ? *_
 
 void QAccountManager::OpenSelectDialog(std::shared_ptr<QUserData> local, std::shared_ptr<QUserData> server,
                                        std::function<void(RecordMergeResult)> callback) {
-    // TODO(feature): QUIManager::PushDialog("otherui", "Main_User_Data_Select_Dialog") with
-    // QUserDataSelectDialog::Init(local, server, callback) once the dialog stack lands.
-    base::Log::Warning("LoginProcedure >> the copies differ both ways; the select dialog opens with the dialog stack");
+    // Without the chooser the login would wait for an answer forever; the device copy then wins,
+    // as the decision itself would have it.
+    QUserDataSelectDialog* dialog = nullptr;
+    try {
+        dialog = QUserDataSelectDialog::Show(local, server, callback);
+    } catch (const std::exception& error) {
+        base::Log::Error(std::string("LoginProcedure >> the record chooser could not be opened: ") + error.what());
+    }
+    if (!dialog && callback) callback(RecordMergeResult::UseLocal);
 }

@@ -375,6 +375,10 @@ void QUserData::FromJson(const base::Json& json) {
     LoadingScope loading(_isInLoading);
     *_document = json;
     _serializer->FromJson(*this, json);
+    // The marks describe the text this record writes, not the one it read: a copy whose end mark
+    // was anything but "1" would otherwise save a file that the next start refuses as cut.
+    _completeBegin = "1";
+    _completeEnd = "1";
     // A document from before the versions were kept.
     if (!json.contains("_dataCreateVersion")) _dataCreateVersion = 0;
     if (!json.contains("_dataNowVersion")) _dataNowVersion = 0;

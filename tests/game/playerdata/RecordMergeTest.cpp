@@ -126,6 +126,21 @@ TEST_F(RecordMerge, UseServerKeepsForeignKeysAndCountsOneChange) {
     EXPECT_EQ(saved["_energy"]["_aNewerEnergyField"], "kept too");
 }
 
+// A copy without a begin mark counts as complete whatever its end mark says; taking it must not
+// leave a record whose own save the next start refuses as cut.
+TEST_F(RecordMerge, AnAcceptedCopyWithStrangeMarksSavesAFileThatLoads) {
+    StartLogic();
+    base::Json document = base::Json{{"_coins", "77"}, {"_completeEnd", "2"}};
+    auto* accounts = QAccountManager::Instance();
+    ASSERT_TRUE(accounts->ParseServerFile(&document, "user-1"));
+    ASSERT_TRUE(QUserDataLogic::WriteToLocal(*accounts->userDataServer()));
+    QUserData again;
+    MarkLog();
+    QUserDataLogic::LoadFromLocal(again);
+    EXPECT_FALSE(Logged("Load local userdata error: "));
+    EXPECT_EQ(again.GetCoins(), 77);
+}
+
 TEST_F(RecordMerge, ACutOrUnconvertibleCloudCopyIsRefusedWithoutADecision) {
     StartLogic();
     auto* accounts = QAccountManager::Instance();

@@ -70,7 +70,9 @@ std::string CheckFixedPoint(QUserData& record) {
 
 }  // namespace
 
-void PrepareFuzzProcess() { static Setup setup; }
+// Kept until the process ends: the world must not be torn down after the engine's own statics at
+// exit, which a static of this file cannot order.
+void PrepareFuzzProcess() { static Setup* setup = new Setup; (void)setup; }
 
 std::string CheckSaveFile(std::string_view bytes) {
     ClearFiles();
