@@ -40,8 +40,10 @@ public:
     int Height() const { return height_; }
     bool IsTarget() const { return target_; }
     const Image* CpuCopy() const { return cpu_.width > 0 ? &cpu_ : nullptr; }
-    // Back-end handle (opaque to everything outside engine/sdl).
-    void* DeviceHandle() const { return deviceHandle_; }
+    // Back-end handle (opaque to everything outside engine/sdl); null when the texture was made
+    // on a device that has since been replaced (a window closed and opened again).
+    void* DeviceHandle() const { return OnCurrentDevice() ? deviceHandle_ : nullptr; }
+    bool OnCurrentDevice() const;
     // Replaces the pixels (same size or new size), e.g. after a blur or a render-to-texture.
     void Update(Image image);
 
@@ -53,6 +55,7 @@ private:
     Image cpu_;
     void* deviceHandle_ = nullptr;
     RenderDevice* device_ = nullptr;
+    std::uint64_t deviceSerial_ = 0;
     bool keepsCpu_ = false;
     bool target_ = false;
 };
