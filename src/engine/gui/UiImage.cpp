@@ -3,6 +3,9 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+#include "base/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,15 @@ void UiImage::SetSprite(std::shared_ptr<const Sprite> sprite) {
 }
 
 std::shared_ptr<const Sprite> UiImage::ActiveSprite() const { return override_ ? override_ : GetSprite(); }
+
+void UiImage::SetAnimatedSprite(std::string_view spriteName) {
+    auto found = SpriteLookup::Find(spriteName);
+    if (!found) {
+        base::Log::Errorf("{}: no sprite \"{}\" to show", Owner().Path(), spriteName);
+        return;
+    }
+    SetSprite(std::move(found));
+}
 
 void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 

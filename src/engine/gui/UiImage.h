@@ -50,6 +50,8 @@ public:
     const Texture* MainTexture() const override;
     void Populate(UiMesh& mesh) const override;
     bool HitsLocalPoint(glm::vec2 local) const override;
+    // Found through the sprite lookup; an unknown name keeps the sprite shown and is logged.
+    void SetAnimatedSprite(std::string_view spriteName) override;
     glm::vec2 PreferredSize() const override;
 
     // Texture coordinates of a sprite's region: u0, v0 at its bottom left, u1, v1 at its top right.
