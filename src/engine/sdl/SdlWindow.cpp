@@ -6,7 +6,32 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine::sdl {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver is unloaded when the window closes, before the leak checker runs at exit; its
+// allocations would then be reported from an unknown module that no suppression can name. Under
+// the sanitizers every library loaded by now stays until exit, so a report names its library.
+void KeepLibrariesForLeakReports() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepLibrariesForLeakReports() {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -35,6 +60,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(window->renderer_, &info);
+    KeepLibrariesForLeakReports();
     base::Log::Infof("window {} x {} on {} ({})", options.size.x, options.size.y, info.name ? info.name : "?",
                      SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
     window->device_ = std::make_unique<SdlRenderDevice>(window->renderer_);
