@@ -58,9 +58,9 @@ public:
     static glm::vec4 SpriteUv(const Sprite& sprite);
 
 private:
-    void PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max) const;
-    void PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max) const;
-    void PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max) const;
+    void PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
+    void PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
+    void PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
     // The sprite's texture pixel under a local point, for alpha hit tests.
     bool PixelAt(const Sprite& sprite, glm::vec2 local, int& x, int& y) const;
 

@@ -191,6 +191,25 @@ TEST_F(GuiColour, AnAdditiveMaterialAddsLight) {
     EXPECT_TRUE(Near(At(150, 0), {100, 0, 0, 255}));
 }
 
+// "_Size" on a UI image's material cross-fades its picture with the pre-blurred copy.
+TEST_F(GuiColour, BlurSizeCrossFadesAnImageWithItsBlurredCopy) {
+    engine::GameObject& background = Panel("background", nullptr, {0, 0}, {400, 400}, {255, 255, 255, 255});
+    auto* image = background.GetComponent<engine::UiImage>();
+    image->SetSprite(Solid({255, 0, 0, 255}));
+    auto material = engine::Material::Create("blur");
+    material->SetBlurredTexture(Solid({0, 255, 0, 255})->texture);
+    image->SetMaterial(material);
+    const struct {
+        float size;
+        Rgba expected;
+    } cases[] = {{0.0f, {255, 0, 0, 255}}, {1.5f, {128, 128, 0, 255}}, {3.0f, {0, 255, 0, 255}}};
+    for (const auto& c : cases) {
+        material->SetFloat("_Size", c.size);
+        DrawFrame();
+        EXPECT_TRUE(Near(At(0, 0), c.expected)) << "_Size " << c.size;
+    }
+}
+
 // Templates set a group's fields by name.
 TEST(GuiCanvasGroupFields, ComeFromATemplate) {
     engine::World world;
