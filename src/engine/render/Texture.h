@@ -15,7 +15,11 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height * 4
 
-    // Decodes PNG or JPEG bytes; an empty image when the bytes are not a picture.
+    // Decodes PNG or JPEG bytes; an empty image when the bytes are not one of those, or when
+    // their header asks for more than kMaxSide pixels a side or kMaxPixels in all (a small
+    // download must not claim gigabytes).
+    static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMaxPixels = 4096 * 4096;
     static Image Decode(const std::uint8_t* bytes, std::size_t size);
     bool SavePng(const std::string& path) const;
     std::vector<std::uint8_t> EncodePng() const;
