@@ -1,8 +1,8 @@
 #include "engine/gui/CanvasGroup.h"
 
-#include "engine/scene/GameObject.h"
-
 #include <algorithm>
+
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -18,14 +18,16 @@ void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f)
 float CanvasGroup::AlphaAbove(const GameObject& object) {
     float alpha = 1.0f;
     for (const GameObject* at = &object; at; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha();
+        if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->Enabled())
+            alpha *= group->Alpha();
     }
     return alpha;
 }
 
 bool CanvasGroup::LetsRaycastsThrough(const GameObject& object) {
     for (const GameObject* at = &object; at; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts())
+        if (const auto* group = at->GetComponent<CanvasGroup>();
+            group && group->Enabled() && !group->BlocksRaycasts())
             return true;
     }
     return false;

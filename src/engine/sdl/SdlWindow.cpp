@@ -9,6 +9,8 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
+
+#include <string_view>
 #endif
 
 namespace engine::sdl {
@@ -16,13 +18,19 @@ namespace engine::sdl {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-// The GL driver is unloaded when the window closes, before the leak checker runs at exit; its
-// allocations would then be reported from an unknown module that no suppression can name. Under
-// the sanitizers every library loaded by now stays until exit, so a report names its library.
+// The GL driver is unloaded when the window closes, before the leak checker runs at exit; what it
+// still held would then be reported as leaked from an unknown module. Under the sanitizers the
+// driver's libraries stay loaded until exit, so the checker finds that memory still referenced.
 void KeepLibrariesForLeakReports() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view part : {"/dri/", "libGL", "libEGL", "libglapi", "libgallium", "libLLVM"}) {
+                if (name.find(part) != std::string_view::npos) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            }
             return 0;
         },
         nullptr);

@@ -1,7 +1,8 @@
 // The colours UI graphics draw with: canvas groups that fade a whole subtree (driven by clips) and
 // let taps through on their way out, a label's own alpha, clip tints and material blends.
-#include "GuiFixture.h"
+#include <string>
 
+#include "GuiFixture.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/gui/CanvasGroup.h"
@@ -11,8 +12,6 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Template.h"
 
-#include <string>
-
 namespace {
 
 using rendertest::Near;
@@ -21,7 +20,8 @@ using rendertest::Rgba;
 // What a colour shows at an alpha over what lies under it (black by default).
 Rgba Over(const Rgba& color, float alpha, const Rgba& under = {0, 0, 0, 255}) {
     Rgba out{0, 0, 0, 255};
-    for (int c = 0; c < 3; ++c) out[c] = static_cast<int>(color[c] * alpha + under[c] * (1.0f - alpha) + 0.5f);
+    for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<int>(color[c] * alpha + under[c] * (1.0f - alpha) + 0.5f);
     return out;
 }
 
@@ -41,8 +41,8 @@ protected:
     }
 
     // A flat-coloured image centred at `at` in its parent.
-    engine::GameObject& Panel(const std::string& name, engine::GameObject* parent, glm::vec2 at, glm::vec2 size,
-                              const Rgba& color) {
+    engine::GameObject& Panel(const std::string& name, engine::GameObject* parent, glm::vec2 at,
+                              glm::vec2 size, const Rgba& color) {
         engine::GameObject& object = engine::GameObject::Create(name, parent ? parent : canvas_);
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetSizeDelta(size);
@@ -75,7 +75,8 @@ protected:
         int brightest = 0;
         for (const engine::GlyphQuad& glyph : text->Layout().glyphs) {
             for (float x = glyph.min.x; x < glyph.max.x; x += 2.0f)
-                brightest = std::max(brightest, At(offset.x + x, offset.y + (glyph.min.y + glyph.max.y) / 2)[1]);
+                brightest =
+                    std::max(brightest, At(offset.x + x, offset.y + (glyph.min.y + glyph.max.y) / 2)[1]);
         }
         return brightest;
     }
@@ -102,7 +103,8 @@ TEST_F(GuiColour, AlphaReachesEveryImageAndLabelBelowAndNestedGroupsMultiply) {
     EXPECT_TRUE(Near(At(-350, 0), halfFrame)) << "so does the group's own image";
     // White over the half-faded frame, itself at half: 0.5 * 255 + 0.5 * (0.5 * 40).
     EXPECT_NEAR(LabelInk(popup), 0.5f * 255 + 0.25f * kFrame[1], 8) << "and the label";
-    EXPECT_FLOAT_EQ(popup.GetComponent<engine::UiImage>()->GetColor().a, 1.0f) << "graphics keep their own colours";
+    EXPECT_FLOAT_EQ(popup.GetComponent<engine::UiImage>()->GetColor().a, 1.0f)
+        << "graphics keep their own colours";
 
     // A group on the panel halves it again; a disabled group counts for nothing.
     auto& inner = popup.Find("panel")->AddComponent<engine::CanvasGroup>();
@@ -156,7 +158,8 @@ TEST_F(GuiColour, AClipsAlphaDrivesTheGroup) {
     EXPECT_NEAR(popup.GetComponent<engine::CanvasGroup>()->Alpha(), 0.5f, 0.02f);
     EXPECT_TRUE(Near(At(0, 100), Over(kPanel, 0.5f, Over(kFrame, 0.5f)), 8));
     EXPECT_TRUE(Near(At(-350, 0), Over(kFrame, 0.5f), 8));
-    EXPECT_FLOAT_EQ(popup.GetComponent<engine::UiImage>()->GetColor().a, 1.0f) << "the fade is the group's alone";
+    EXPECT_FLOAT_EQ(popup.GetComponent<engine::UiImage>()->GetColor().a, 1.0f)
+        << "the fade is the group's alone";
     for (int frame = 0; frame < 20; ++frame) world_->RunFrame(1.0 / 60.0);
     DrawFrame();
     EXPECT_TRUE(Near(At(0, 100), kPanel));
