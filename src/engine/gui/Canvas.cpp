@@ -1,9 +1,11 @@
 #include "engine/gui/Canvas.h"
 
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/LayoutPass.h"
 #include "engine/gui/RectMask.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -22,17 +24,19 @@ std::optional<glm::vec4> Intersect(const std::optional<glm::vec4>& a, const glm:
     return glm::vec4(std::max(a->x, b.x), std::max(a->y, b.y), std::min(a->z, b.z), std::min(a->w, b.w));
 }
 
-void Visit(const GameObject& object, const Canvas& self, std::optional<glm::vec4> clip, const Canvas::GraphicVisitor& visit) {
+void Visit(const GameObject& object, const Canvas& self, std::optional<glm::vec4> clip, float alpha,
+           const Canvas::GraphicVisitor& visit) {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* canvas = object.GetComponent<Canvas>(); canvas && canvas != &self && canvas->Enabled() &&
                                                            canvas->OverrideSorting()) {
         return;  // draws itself, with its own order
     }
     if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) clip = Intersect(clip, mask->WorldClip());
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha();
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) visit(*graphic, clip);
+        if (graphic->IsActiveAndEnabled()) visit(*graphic, clip, alpha);
     }
-    for (const GameObject* child : object.Children()) Visit(*child, self, clip, visit);
+    for (const GameObject* child : object.Children()) Visit(*child, self, clip, alpha, visit);
 }
 
 }  // namespace
@@ -94,13 +98,19 @@ const Canvas& Canvas::DrawingCanvas() const {
     return *canvas;
 }
 
-void Canvas::VisitGraphics(const GraphicVisitor& visit) const { Visit(Owner(), *this, std::nullopt, visit); }
+void Canvas::VisitGraphics(const GraphicVisitor& visit) const {
+    // A canvas that sorts itself still fades with the groups above it (a dialog inside a fading screen).
+    const GameObject* parent = Owner().Parent();
+    Visit(Owner(), *this, std::nullopt, parent ? CanvasGroup::AlphaAbove(*parent) : 1.0f, visit);
+}
 
 void Canvas::BuildMesh(UiMesh& mesh) const {
     mesh.Clear();
     std::uint32_t sub = 0;
-    VisitGraphics([&](Graphic& graphic, const std::optional<glm::vec4>& clip) {
-        mesh.Begin(sub++, clip, graphic.MainTexture(), BlendMode::Alpha);
+    VisitGraphics([&](Graphic& graphic, const std::optional<glm::vec4>& clip, float alpha) {
+        // A graphic's material chooses how it blends: a flash material adds light to a piece.
+        const auto& material = graphic.GetMaterial();
+        mesh.Begin(sub++, clip, graphic.MainTexture(), material ? material->Blend() : BlendMode::Alpha, alpha);
         graphic.Populate(mesh);
     });
 }

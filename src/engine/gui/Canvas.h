@@ -31,8 +31,9 @@ public:
     const Canvas& DrawingCanvas() const;
     bool DrawsItself() const { return IsRootCanvas() || overrideSorting_; }
 
-    // Each graphic drawn by this canvas, in tree order, with the clip of the rect masks above it.
-    using GraphicVisitor = std::function<void(Graphic&, const std::optional<glm::vec4>& clip)>;
+    // Each graphic drawn by this canvas, in tree order, with the clip of the rect masks above it
+    // and the alpha of the canvas groups above it.
+    using GraphicVisitor = std::function<void(Graphic&, const std::optional<glm::vec4>& clip, float groupAlpha)>;
     void VisitGraphics(const GraphicVisitor& visit) const;
     // The canvas's triangles this frame, in drawing order.
     void BuildMesh(UiMesh& mesh) const;

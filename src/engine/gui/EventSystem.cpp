@@ -1,6 +1,7 @@
 #include "engine/gui/EventSystem.h"
 
 #include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/EventHandlers.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/RectMask.h"
@@ -52,7 +53,7 @@ void Collect(GameObject& object, std::uint32_t& tree, glm::vec2 screenPoint, std
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
         const glm::vec2 local = graphic->Rect().ScreenPointToLocal(screenPoint);
         if (!graphic->Rect().Rect().Contains(local) || !graphic->HitsLocalPoint(local)) continue;
-        if (!PassesMasksAndFilters(object, screenPoint)) continue;
+        if (!PassesMasksAndFilters(object, screenPoint) || CanvasGroup::LetsRaycastsThrough(object)) continue;
         const Canvas& drawing = canvas->DrawingCanvas();
         out.push_back({drawing.SortingLayer(), drawing.SortingOrder(), index, {graphic, &object}});
     }

@@ -1,9 +1,12 @@
 #include "engine/gui/Graphic.h"
 
 #include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+
+#include "base/Log.h"
 
 namespace engine {
 
@@ -23,6 +26,16 @@ Color Graphic::DrawColor() const {
         color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     }
     return color;
+}
+
+void Graphic::SetAnimatedColor(const Color& color) {
+    const float alpha = color_.a;
+    color_ = color;
+    if (const auto* group = Owner().GetComponent<CanvasGroup>(); group && group->Enabled()) color_.a = alpha;
+}
+
+void Graphic::SetAnimatedSprite(std::string_view spriteName) {
+    base::Log::Warningf("{}: text has no sprite to swap for \"{}\"", Owner().Path(), spriteName);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animatable.h"
 #include "engine/gui/UiMesh.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,9 @@ class Texture;
 
 // Base of everything a canvas draws: images and text labels. A graphic has a colour, may catch
 // pointer input (ray-cast target) and adds its triangles, in world units, when its canvas draws.
-class Graphic : public Component {
+// Clips tint it; on an object with a canvas group the clip's alpha fades the group instead, so
+// that the whole subtree fades and not this graphic alone.
+class Graphic : public Component, public Animatable {
 public:
     static void Describe(ClassBuilder<Graphic>& c);
 
@@ -41,8 +44,14 @@ public:
     // Whether a point inside the rectangle (in the graphic's own space) catches input; images
     // with an alpha threshold refuse their transparent parts.
     virtual bool HitsLocalPoint(glm::vec2 local) const { return true; }
-    // The colour vertices are drawn with: own colour times the material's tint.
+    // The colour vertices are drawn with: own colour times the material's tint. The alpha of the
+    // canvas groups above is applied by the canvas as it draws.
     Color DrawColor() const;
+
+    Color AnimatedColor() const override { return color_; }
+    void SetAnimatedColor(const Color& color) override;
+    // Images find the sprite by name; labels have none to swap and log it.
+    void SetAnimatedSprite(std::string_view spriteName) override;
 
 protected:
     Color color_;

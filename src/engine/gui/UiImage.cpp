@@ -1,8 +1,12 @@
 #include "engine/gui/UiImage.h"
 
 #include "engine/gui/RectTransform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+#include "base/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +37,15 @@ void UiImage::SetSprite(std::shared_ptr<const Sprite> sprite) {
 }
 
 std::shared_ptr<const Sprite> UiImage::ActiveSprite() const { return override_ ? override_ : GetSprite(); }
+
+void UiImage::SetAnimatedSprite(std::string_view spriteName) {
+    auto found = SpriteLookup::Find(spriteName);
+    if (!found) {
+        base::Log::Errorf("{}: no sprite \"{}\" to show", Owner().Path(), spriteName);
+        return;
+    }
+    SetSprite(std::move(found));
+}
 
 void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
@@ -71,12 +84,28 @@ void UiImage::Populate(UiMesh& mesh) const {
             max = min + fitted;
         }
     }
-    if (type_ == Type::Sliced && sprite && sprite->HasBorder()) {
-        PopulateSliced(mesh, *sprite, min, max);
-    } else if (type_ == Type::Filled) {
-        PopulateFilled(mesh, sprite.get(), min, max);
-    } else {
-        PopulateSimple(mesh, sprite.get(), min, max);
+    auto emit = [&](const Color& color) {
+        if (type_ == Type::Sliced && sprite && sprite->HasBorder()) {
+            PopulateSliced(mesh, *sprite, min, max, color);
+        } else if (type_ == Type::Filled) {
+            PopulateFilled(mesh, sprite.get(), min, max, color);
+        } else {
+            PopulateSimple(mesh, sprite.get(), min, max, color);
+        }
+    };
+    const Color color = DrawColor();
+    // "_Size" cross-fades the sharp picture with its pre-blurred copy (a loading screen's
+    // background), as sprite renderers do; the copy has the sprite's texture's layout.
+    const Material* material = material_.get();
+    const float blur = material && material->BlurredTexture() && sprite
+                           ? std::clamp(material->BlurSize() / 3.0f, 0.0f, 1.0f)
+                           : 0.0f;
+    if (blur < 1.0f) emit(color);
+    if (blur > 0.0f) {
+        mesh.SetTexture(material->BlurredTexture().get());
+        Color blurred = color;
+        blurred.a *= blur;
+        emit(blurred);
     }
 }
 
@@ -90,13 +119,13 @@ void WorldQuad(const Transform& transform, glm::vec2 min, glm::vec2 max, glm::ve
 
 }  // namespace
 
-void UiImage::PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max) const {
+void UiImage::PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const {
     glm::vec2 corners[4];
     WorldQuad(GetTransform(), min, max, corners);
-    mesh.AddQuad(corners, sprite ? SpriteUv(*sprite) : glm::vec4(0.0f, 1.0f, 1.0f, 0.0f), DrawColor());
+    mesh.AddQuad(corners, sprite ? SpriteUv(*sprite) : glm::vec4(0.0f, 1.0f, 1.0f, 0.0f), color);
 }
 
-void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max) const {
+void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max, const Color& color) const {
     const glm::vec4 uv = SpriteUv(sprite);
     const glm::vec2 spriteSize = sprite.Size();
     // Borders shrink together when the rectangle is narrower than both of them.
@@ -116,7 +145,6 @@ void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, 
                          uv.z - (uv.z - uv.x) * sprite.border.z / spriteSize.x, uv.z};
     const float vs[4] = {uv.y, uv.y + (uv.w - uv.y) * sprite.border.y / spriteSize.y,
                          uv.w - (uv.w - uv.y) * sprite.border.w / spriteSize.y, uv.w};
-    const Color color = DrawColor();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
@@ -127,7 +155,7 @@ void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, 
     }
 }
 
-void UiImage::PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max) const {
+void UiImage::PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const {
     if (fillAmount_ <= 0.0f) return;
     glm::vec4 uv = sprite ? SpriteUv(*sprite) : glm::vec4(0.0f, 1.0f, 1.0f, 0.0f);
     const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
@@ -142,7 +170,7 @@ void UiImage::PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, 
     }
     glm::vec2 corners[4];
     WorldQuad(GetTransform(), min, max, corners);
-    mesh.AddQuad(corners, uv, DrawColor());
+    mesh.AddQuad(corners, uv, color);
 }
 
 bool UiImage::PixelAt(const Sprite& sprite, glm::vec2 local, int& x, int& y) const {

@@ -50,15 +50,17 @@ public:
     const Texture* MainTexture() const override;
     void Populate(UiMesh& mesh) const override;
     bool HitsLocalPoint(glm::vec2 local) const override;
+    // Found through the sprite lookup; an unknown name keeps the sprite shown and is logged.
+    void SetAnimatedSprite(std::string_view spriteName) override;
     glm::vec2 PreferredSize() const override;
 
     // Texture coordinates of a sprite's region: u0, v0 at its bottom left, u1, v1 at its top right.
     static glm::vec4 SpriteUv(const Sprite& sprite);
 
 private:
-    void PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max) const;
-    void PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max) const;
-    void PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max) const;
+    void PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
+    void PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
+    void PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
     // The sprite's texture pixel under a local point, for alpha hit tests.
     bool PixelAt(const Sprite& sprite, glm::vec2 local, int& x, int& y) const;
 

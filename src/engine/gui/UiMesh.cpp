@@ -24,7 +24,8 @@ Vertex UiMesh::MakeVertex(glm::vec2 position, glm::vec2 uv, const Color& color) 
     return vertex;
 }
 
-void UiMesh::Begin(std::uint32_t sub, std::optional<glm::vec4> clip, const Texture* texture, BlendMode blend) {
+void UiMesh::Begin(std::uint32_t sub, std::optional<glm::vec4> clip, const Texture* texture, BlendMode blend, float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
     next_.sub = sub;
     next_.clip = clip;
     next_.texture = texture;
@@ -44,8 +45,10 @@ UiMesh::Run& UiMesh::Current() {
     return runs_.back();
 }
 
-void UiMesh::AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const Color& color) {
+void UiMesh::AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const Color& tint) {
     Run& run = Current();
+    Color color = tint;
+    color.a *= alpha_;
     const auto base = static_cast<std::uint32_t>(vertices_.size() - run.firstVertex);
     vertices_.push_back(MakeVertex(corners[0], {uv.x, uv.y}, color));
     vertices_.push_back(MakeVertex(corners[1], {uv.z, uv.y}, color));
@@ -65,7 +68,12 @@ void UiMesh::AddTriangles(const Vertex* vertices, std::size_t vertexCount, const
                           std::size_t indexCount) {
     Run& run = Current();
     const auto base = static_cast<std::uint32_t>(vertices_.size() - run.firstVertex);
+    const std::size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    if (alpha_ < 1.0f) {
+        for (std::size_t i = first; i < vertices_.size(); ++i)
+            vertices_[i].a = static_cast<std::uint8_t>(std::lround(vertices_[i].a * alpha_));
+    }
     for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     run.vertexCount += static_cast<std::uint32_t>(vertexCount);
     run.indexCount += static_cast<std::uint32_t>(indexCount);

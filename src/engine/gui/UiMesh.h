@@ -35,8 +35,9 @@ public:
         indices_.clear();
         runs_.clear();
     }
-    // Graphics added from now on take this clip rectangle and sub-order.
-    void Begin(std::uint32_t sub, std::optional<glm::vec4> clip, const Texture* texture, BlendMode blend);
+    // Graphics added from now on take this clip rectangle and sub-order, and their vertices' alpha
+    // is multiplied by `alpha` (the fade of the groups above them).
+    void Begin(std::uint32_t sub, std::optional<glm::vec4> clip, const Texture* texture, BlendMode blend, float alpha = 1.0f);
     // Switches the texture within the current graphic (text whose glyphs span two atlases).
     void SetTexture(const Texture* texture) { next_.texture = texture; }
     // A quad from corners bottom left, bottom right, top right, top left, with texture coordinates
@@ -59,6 +60,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
     Run next_;
+    float alpha_ = 1.0f;
 };
 
 }  // namespace engine

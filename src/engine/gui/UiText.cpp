@@ -72,9 +72,12 @@ void UiText::SetShadow(const Color& color, glm::vec2 offset) {
 
 const TextLayoutResult& UiText::Layout() const {
     TextLayouter* layouter = TextLayouter::Installed();
+    // The label's own alpha is applied as it draws, so a fade neither lays the text out again nor
+    // counts twice.
+    const Color opaque{color_.r, color_.g, color_.b, 1.0f};
     const UiRect rect = const_cast<UiText*>(this)->Rect().Rect();
     if (laidStamp_ == stamp_ && laidWith_ == layouter && laidBox_ == rect.size && laidText_ == text_ && laidSize_ == fontSize_ &&
-        laidColor_ == color_)
+        laidColor_ == opaque)
         return layout_;
     layout_ = TextLayoutResult{};
     laidStamp_ = stamp_;
@@ -82,7 +85,7 @@ const TextLayoutResult& UiText::Layout() const {
     laidBox_ = rect.size;
     laidText_ = text_;
     laidSize_ = fontSize_;
-    laidColor_ = color_;
+    laidColor_ = opaque;
     if (!layouter) return layout_;
     TextLayoutRequest request;
     request.text = text_;
@@ -94,7 +97,7 @@ const TextLayoutResult& UiText::Layout() const {
     request.shrinkToFit = shrinkToFit_;
     request.minFontSize = minFontSize_;
     request.lineSpacing = lineSpacing_;
-    request.color = color_;
+    request.color = opaque;
     request.outlineColor = outlineColor_;
     request.outlineWidth = outlineWidth_;
     request.shadowColor = shadowColor_;

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,10 @@ class DrawList;
 // works in canvas units (1080 x 1920, origin at the centre, y up); the device maps them to pixels.
 class RenderDevice {
 public:
+    RenderDevice();
     virtual ~RenderDevice() = default;
+    // Tells devices apart over a run even when a new one takes a closed one's address.
+    std::uint64_t Serial() const { return serial_; }
 
     static RenderDevice* Current();
     static void SetCurrent(RenderDevice* device);
@@ -47,6 +51,9 @@ public:
     virtual void Present() = 0;
     // Reads back what was drawn this frame (screen or current target).
     virtual Image ReadPixels() = 0;
+
+private:
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

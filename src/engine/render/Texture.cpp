@@ -6,7 +6,10 @@ namespace engine {
 
 namespace {
 RenderDevice* currentDevice = nullptr;
+std::uint64_t lastSerial = 0;
 }
+
+RenderDevice::RenderDevice() : serial_(++lastSerial) {}
 
 RenderDevice* RenderDevice::Current() { return currentDevice; }
 
@@ -18,6 +21,7 @@ std::shared_ptr<Texture> Texture::Create(Image image, std::string name, bool kee
     texture->width_ = image.width;
     texture->height_ = image.height;
     texture->device_ = RenderDevice::Current();
+    texture->deviceSerial_ = texture->device_ ? texture->device_->Serial() : 0;
     if (texture->device_) texture->deviceHandle_ = texture->device_->CreateTexture(image, texture->name_);
     // Without a device (headless runs) the pixels are all there is, so they are kept.
     texture->keepsCpu_ = keepCpuCopy || !texture->device_ || !texture->device_->HasPixels();
@@ -31,17 +35,31 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height, std::strin
     texture->width_ = width;
     texture->height_ = height;
     texture->device_ = RenderDevice::Current();
+    texture->deviceSerial_ = texture->device_ ? texture->device_->Serial() : 0;
     if (texture->device_) texture->deviceHandle_ = texture->device_->CreateTargetTexture(width, height);
     texture->target_ = true;
     return texture;
 }
 
+bool Texture::OnCurrentDevice() const {
+    // The current device is alive; the one the texture was made on may not be, so only its
+    // address and serial are compared, never followed.
+    const RenderDevice* current = RenderDevice::Current();
+    return current && current == device_ && current->Serial() == deviceSerial_;
+}
+
 Texture::~Texture() {
-    if (device_ && deviceHandle_ && RenderDevice::Current() == device_) device_->DestroyTexture(deviceHandle_);
+    if (deviceHandle_ && OnCurrentDevice()) device_->DestroyTexture(deviceHandle_);
 }
 
 void Texture::Update(Image image) {
-    if (device_ && deviceHandle_ && !target_ && (image.width != width_ || image.height != height_)) {
+    if (!target_ && !OnCurrentDevice()) {
+        // Made without a device or on one that is gone (its handle went with it): start again on
+        // the current one.
+        device_ = RenderDevice::Current();
+        deviceSerial_ = device_ ? device_->Serial() : 0;
+        deviceHandle_ = device_ ? device_->CreateTexture(image, name_) : nullptr;
+    } else if (device_ && deviceHandle_ && !target_ && (image.width != width_ || image.height != height_)) {
         device_->DestroyTexture(deviceHandle_);
         deviceHandle_ = device_->CreateTexture(image, name_);
     } else if (device_ && deviceHandle_ && !target_) {

@@ -15,7 +15,11 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height * 4
 
-    // Decodes PNG or JPEG bytes; an empty image when the bytes are not a picture.
+    // Decodes PNG or JPEG bytes; an empty image when the bytes are not one of those, or when
+    // their header asks for more than kMaxSide pixels a side or kMaxPixels in all (a small
+    // download must not claim gigabytes).
+    static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMaxPixels = 4096 * 4096;
     static Image Decode(const std::uint8_t* bytes, std::size_t size);
     bool SavePng(const std::string& path) const;
     std::vector<std::uint8_t> EncodePng() const;
@@ -40,8 +44,10 @@ public:
     int Height() const { return height_; }
     bool IsTarget() const { return target_; }
     const Image* CpuCopy() const { return cpu_.width > 0 ? &cpu_ : nullptr; }
-    // Back-end handle (opaque to everything outside engine/sdl).
-    void* DeviceHandle() const { return deviceHandle_; }
+    // Back-end handle (opaque to everything outside engine/sdl); null when the texture was made
+    // on a device that has since been replaced (a window closed and opened again).
+    void* DeviceHandle() const { return OnCurrentDevice() ? deviceHandle_ : nullptr; }
+    bool OnCurrentDevice() const;
     // Replaces the pixels (same size or new size), e.g. after a blur or a render-to-texture.
     void Update(Image image);
 
@@ -53,6 +59,7 @@ private:
     Image cpu_;
     void* deviceHandle_ = nullptr;
     RenderDevice* device_ = nullptr;
+    std::uint64_t deviceSerial_ = 0;
     bool keepsCpu_ = false;
     bool target_ = false;
 };

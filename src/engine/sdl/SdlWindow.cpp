@@ -6,7 +6,40 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#endif
+
 namespace engine::sdl {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver is unloaded when the window closes, before the leak checker runs at exit; what it
+// still held would then be reported as leaked from an unknown module. Under the sanitizers the
+// driver's libraries stay loaded until exit, so the checker finds that memory still referenced.
+void KeepLibrariesForLeakReports() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view part : {"/dri/", "libGL", "libEGL", "libglapi", "libgallium", "libLLVM"}) {
+                if (name.find(part) != std::string_view::npos) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepLibrariesForLeakReports() {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -35,6 +68,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(window->renderer_, &info);
+    KeepLibrariesForLeakReports();
     base::Log::Infof("window {} x {} on {} ({})", options.size.x, options.size.y, info.name ? info.name : "?",
                      SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
     window->device_ = std::make_unique<SdlRenderDevice>(window->renderer_);

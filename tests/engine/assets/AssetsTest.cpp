@@ -14,6 +14,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -237,4 +239,48 @@ TEST_F(Assets, RawPictureBytesDecodeIntoAnImage) {
     EXPECT_EQ(image.pixels[(enginetest::kSkyWidth - 1) * 4], 0) << "not on the right";
     const std::string garbage = "\x89PNG but not really";
     EXPECT_EQ(Image::Decode(reinterpret_cast<const std::uint8_t*>(garbage.data()), garbage.size()).width, 0);
+}
+
+namespace {
+
+// A picture written by SDL in a format it can save: red on the left half, blue on the right.
+std::vector<std::uint8_t> Saved(int width, int height, bool jpeg) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    SDL_Rect right{width / 2, 0, width - width / 2, height};
+    SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4 + 4096);
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (jpeg) IMG_SaveJPG_RW(surface, stream, 0, 90);
+    else SDL_SaveBMP_RW(surface, stream, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+}  // namespace
+
+// Pictures from bundles and downloads: JPEG and PNG only, and never larger than their header
+// may claim before anything is decoded.
+TEST_F(Assets, OnlyPngAndJpegOfABoundedSizeDecode) {
+    const std::vector<std::uint8_t> jpeg = Saved(64, 32, true);
+    const Image decoded = Image::Decode(jpeg.data(), jpeg.size());
+    ASSERT_EQ(decoded.width, 64);
+    ASSERT_EQ(decoded.height, 32);
+    EXPECT_GT(decoded.pixels[0], 200) << "red on the left";
+    EXPECT_GT(decoded.pixels[63 * 4 + 2], 200) << "blue on the right";
+
+    const std::vector<std::uint8_t> bmp = Saved(8, 8, false);
+    EXPECT_EQ(Image::Decode(bmp.data(), bmp.size()).width, 0) << "other formats are refused";
+
+    Image wide;
+    wide.width = Image::kMaxSide + 1;
+    wide.height = 1;
+    wide.pixels.assign(static_cast<std::size_t>(wide.width) * 4, 255);
+    const std::vector<std::uint8_t> png = wide.EncodePng();
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(Image::Decode(png.data(), png.size()).width, 0) << "too wide";
+    // A JPEG whose header ends before its frame header says nothing of its size.
+    EXPECT_EQ(Image::Decode(jpeg.data(), 20).width, 0);
 }

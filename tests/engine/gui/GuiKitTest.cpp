@@ -40,6 +40,12 @@ Hsv ToHsv(const Rgba& c) {
     return out;
 }
 
+// Bundles opened by the demo, kept for one test: their pictures live in that test's window.
+std::map<std::string, std::shared_ptr<engine::AssetBundle>>& OpenBundles() {
+    static std::map<std::string, std::shared_ptr<engine::AssetBundle>> open;
+    return open;
+}
+
 class GuiKit : public rendertest::RenderFixture {
 protected:
     void SetUp() override {
@@ -51,14 +57,15 @@ protected:
         engine::TextLayouter::Install(nullptr);
         engine::SpriteLookup::Install(nullptr);
         engine::AnimationAssets::Install(nullptr, nullptr);
+        OpenBundles().clear();
         RenderFixture::TearDown();
     }
 };
 
 // The packed style demo, with its sprites found in the bundles as the game finds them.
 engine::GameObject* ShowStyleDemo() {
-    static std::map<std::string, std::shared_ptr<engine::AssetBundle>> open;
     auto bundle = [](const std::string& name) {
+        auto& open = OpenBundles();
         if (!open[name]) open[name] = engine::AssetLibrary::OpenBundle(name);
         return open[name];
     };
@@ -175,6 +182,43 @@ TEST_F(GuiKit, DemoPopupSpringsOpenPastItsSizeAndSettlesAtOne) {
     ASSERT_TRUE(clips->Play("close"));
     for (int frame = 0; frame < 15; ++frame) world_->RunFrame(1.0 / 60.0);
     EXPECT_NEAR(popup->GetTransform().LocalScale().x, 0.7f, 1e-4f) << "it shrinks away";
+}
+
+// The pop-up fades in as one piece: at the open clip's first frame none of it shows, not the
+// frame, panel, ribbon, words nor buttons, and at its end the picture is the settled one.
+TEST_F(GuiKit, DemoPopupFadesInAsAWhole) {
+    engine::GameObject* demo = ShowStyleDemo();
+    ASSERT_TRUE(demo) << "run scripts/build";
+    engine::GameObject* popup = demo->Find("level");
+    ASSERT_TRUE(popup);
+    auto* clips = popup->GetComponent<engine::ClipAnimation>();
+    ASSERT_TRUE(clips);
+    // A frame that draws without moving the clips on.
+    auto drawStill = [&] {
+        render_->CaptureNextFrame();
+        world_->RunFrame(0.0);
+        return render_->Screenshot();
+    };
+    auto largestDifference = [](const engine::Image& a, const engine::Image& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+        return largest;
+    };
+    DrawFrame();
+    const engine::Image settled = drawStill();
+    popup->SetActive(false);
+    const engine::Image without = drawStill();
+    popup->SetActive(true);
+    ASSERT_GT(largestDifference(settled, without), 100) << "the pop-up shows";
+
+    ASSERT_TRUE(clips->Play("open"));
+    EXPECT_LE(largestDifference(drawStill(), without), 2) << "nothing of the pop-up shows at alpha 0";
+    world_->RunFrame(0.04);
+    const engine::Image fading = drawStill();
+    EXPECT_GT(largestDifference(fading, without), 20);
+    for (int frame = 0; frame < 30; ++frame) world_->RunFrame(1.0 / 60.0);
+    EXPECT_LE(largestDifference(drawStill(), settled), 2);
 }
 
 TEST_F(GuiKit, ForeignLinesFindEveryGlyphInTheFallbackFont) {

@@ -1,3 +1,6 @@
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/UiImage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/RenderFixture.h"
@@ -61,6 +64,41 @@ TEST_F(Sorting, ChildrenInSiblingOrder) {
     EXPECT_TRUE(Near(At(20, 0), kRed));
     EXPECT_TRUE(Near(At(0, 180), {200, 200, 200, 255}));  // the panel is now over b where a does not reach
     EXPECT_TRUE(Near(At(140, 0), {200, 200, 200, 255}));
+}
+
+// UI draws with its canvas's layer and order: a nested canvas that sorts itself rises above the
+// later parts of its dialog by its order, and world sprites interleave with canvases by order.
+TEST_F(Sorting, NestedCanvasOfHigherOrderDrawsAbove) {
+    camera_->SetOrthographicSize(960.0f);
+    auto& root = engine::GameObject::Create("dialog");
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    auto image = [&](const char* name, const Rgba& color, glm::vec2 size) -> engine::GameObject& {
+        auto& object = engine::GameObject::Create(name, &root);
+        object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+        object.AddComponent<engine::UiImage>().SetColor({color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1.0f});
+        return object;
+    };
+    auto& badge = image("badge", kRed, {200, 200});
+    image("cover", kGreen, {400, 400});
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), kGreen)) << "the later sibling covers the badge";
+
+    auto& nested = badge.AddComponent<engine::Canvas>();
+    nested.SetOverrideSorting(true);
+    nested.SetSortingOrder(5);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), kRed)) << "its own canvas of higher order lifts the badge";
+    EXPECT_TRUE(Near(At(150, 0), kGreen));
+
+    // A sprite on the UI layer at order 3 lies between the dialog (order 0) and the badge (order 5).
+    auto& sprite = AddSprite("sparkle", {0, 0, 255, 255}, {0, 0}, nullptr, 300.0f);
+    sprite.SetSortingLayerName("UI");
+    sprite.SetSortingOrder(3);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+    EXPECT_TRUE(Near(At(125, 0), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(180, 0), kGreen));
 }
 
 TEST_F(Sorting, InactiveAndDisabledDrawNothing) {

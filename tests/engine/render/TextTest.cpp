@@ -167,5 +167,23 @@ TEST_F(RenderTextDrawing, WorldTextShowsItsGlyphsWithOutline) {
     EXPECT_TRUE(Near(At(0, 300), {0, 0, 0, 255}));
 }
 
+// Glyphs rendered while no window is open (a headless start, a test before it) reach the window
+// that opens later: its text shows ink, not flat boxes.
+TEST_F(RenderTextDrawing, GlyphsRenderedBeforeTheWindowStillDraw) {
+    engine::RenderDevice::SetCurrent(nullptr);
+    auto& text = engine::GameObject::Create("label").AddComponent<engine::TextRenderer>();
+    text.SetText("ЖЖЖ");  // not laid out by any test before, so its glyphs are new to the atlas
+    text.EditSettings([](engine::TextSettings& s) { s.size = 200; });
+    ASSERT_FALSE(text.GetLayout().Quads().empty());
+    engine::Font::Get()->Atlas().Flush();  // as a headless frame would
+    engine::RenderDevice::SetCurrent(&window_->Device());
+    DrawFrame();
+    const auto& quad = text.GetLayout().Quads()[0];
+    const glm::vec2 low = quad.corners[0], high = quad.corners[2];
+    // The letter's middle stroke is ink; the middle of its upper gap is not.
+    EXPECT_TRUE(Near(At((low.x + high.x) / 2, (low.y + high.y) / 2), {255, 255, 255, 255}, 40));
+    EXPECT_TRUE(Near(At(low.x + (high.x - low.x) * 0.3f, low.y + (high.y - low.y) * 0.8f), {0, 0, 0, 255}, 40));
+}
+
 }  // namespace
 }  // namespace rendertest

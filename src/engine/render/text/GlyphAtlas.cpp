@@ -1,5 +1,6 @@
 #include "engine/render/text/GlyphAtlas.h"
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/text/FontFace.h"
 
 namespace engine {
@@ -46,7 +47,8 @@ GlyphAtlas::Slot GlyphAtlas::Add(const GlyphBitmap& bitmap) {
 
 void GlyphAtlas::Flush() {
     for (auto& page : pages_) {
-        if (!page->dirty) continue;
+        // A page made for a window that has since closed is uploaded again to the current one.
+        if (!page->dirty && (!page->texture || page->texture->OnCurrentDevice() || !RenderDevice::Current())) continue;
         if (!page->texture) {
             page->texture = Texture::Create(page->image, "glyphs", false);
         } else {
