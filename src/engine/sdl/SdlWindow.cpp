@@ -58,6 +58,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         base::Log::Errorf("the window could not open: {}", SDL_GetError());
         return nullptr;
     }
+    // A player reading a level or watching a cascade keeps the screen awake.
+    SDL_DisableScreenSaver();
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, rendererFlags);

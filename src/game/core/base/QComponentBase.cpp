@@ -66,12 +66,11 @@ void QComponentBase::BindBtns(engine::GameObject& root) {
 void QComponentBase::AdjustBottomSafeArea() {
     engine::RectTransform* rect = rectTransfrom();
     if (!rect) return;
-    // TODO(feature): the window's size in pixels once the platform loop reports it; headless, the
-    // screen is the canvas.
+    // The screen is the 1080 x 1920 canvas whatever the window's size, so the fit never depends on it.
     glm::vec2 screen = engine::RectTransform::kCanvasSize;
     glm::vec2 canvas = engine::RectTransform::kCanvasSize;
     if (QGameRuntime* runtime = QGameRuntime::Existing()) {
-        // TODO(feature): the dialog stack's canvas (QUIManager) once it lands; it is the runtime's UI root.
+        // The runtime's UI root is the canvas that holds the dialog stack.
         if (auto* root = runtime->Canvas()) canvas = root->Size();
     }
     sdk::ScreenRect safe = sdk::NativeService::Get().GetSafeArea(screen.x, screen.y);

@@ -51,7 +51,7 @@ std::int64_t QGameRuntime::FrameNow() const { return Owner().GetWorld().GetTime(
 void QGameRuntime::Start() {
     _startFrame = Owner().GetWorld().GetTime().FrameCount();
     BaseInit();
-    // TODO(feature): keep the screen awake once the platform window offers it.
+    // The screen stays awake: the window keeps the screen saver off while it is open.
     CreateLoginDialog();
     BehaviourExt::Delay(this, 0.0f, [this] { InitGame(); });
 }
