@@ -1,5 +1,7 @@
 #include "game/core/runtime/QGameRuntime.h"
 
+#include "game/ui/localization/QLocalizationManager.h"
+
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "engine/gui/RectTransform.h"
@@ -184,13 +186,18 @@ void QGameRuntime::RateApp() {
 }
 
 void QGameRuntime::ShowGDPR() {
-    // TODO(feature): translate the four texts once localization lands; until then the keys show.
+    // The platform shows these as they are, so they go out translated (the key itself when no
+    // localization runs yet).
+    const QLocalizationManager* localization = QLocalizationManager::Existing();
+    auto text = [localization](std::string_view key) {
+        return localization ? localization->Translate(key) : std::string(key);
+    };
     sdk::GdprTexts texts;
-    texts.title = "TID_UI_IMPORTANT_INFO";
-    texts.message = "TID_UI_PRIVACY_INTRO_DESC";
-    texts.linkTitle = "TID_UI_PRIVACY_POLICY_URL";
+    texts.title = text("TID_UI_IMPORTANT_INFO");
+    texts.message = text("TID_UI_PRIVACY_INTRO_DESC");
+    texts.linkTitle = text("TID_UI_PRIVACY_POLICY_URL");
     texts.linkAddress = RuntimeSettings::PrivacyPolicyUrl();
-    texts.agreeText = "TID_UI_AGREE";
+    texts.agreeText = text("TID_UI_AGREE");
     sdk::NativeService::Get().ShowSystemGdpr(texts);
 }
 
