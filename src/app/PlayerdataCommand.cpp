@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "base/Clocks.h"
+#include "base/ManualClock.h"
 #include "base/Random.h"
 #include "game/config/QTableManager.h"
 #include "game/playerdata/QUserData.h"
@@ -41,8 +43,11 @@ int PrintNewRecord(const fs::path& tablesDir, bool compact) {
         text << in.rdbuf();
         QTableManager::Instance().FindTable(key)->LoadTable(text.str());
     }
+    // The device clock itself is fixed too: the random name is drawn from its millisecond.
+    constexpr std::int64_t kNowMilliseconds = 1709294400123;
+    base::Clocks::Set(base::ClockKind::Wall, std::make_shared<base::ManualClock>(kNowMilliseconds * 1000));
     auto& environment = playerdata::Environment();
-    environment.utcNowMilliseconds = [] { return std::int64_t{1709294400123}; };
+    environment.utcNowMilliseconds = [] { return kNowMilliseconds; };
     environment.gameDayDateInt = [] { return 20240301; };
     environment.localDateInt = [] { return 20240301; };
     environment.localStableTime = [] { return std::int64_t{0}; };

@@ -1,7 +1,10 @@
 #include "game/playerdata/GameToolsCalls.h"
 
 #include "base/Log.h"
-#include "game/config/QTableManager.h"
+#include "game/core/tools/QGameTools.h"
+
+#include <exception>
+#include <string>
 
 namespace playerdata {
 
@@ -9,11 +12,16 @@ namespace {
 
 GameToolsCalls Defaults() {
     GameToolsCalls calls;
-    calls.handleGemNotEnough = [](ResourceSlot) { base::Log::Info("[userdata] not enough gems; the shop opens with the game-rules facade"); };
-    calls.getEnergyRefillPrice = [] {
-        auto row = QTableManager::Instance().GetGameConfigByID("group01");
-        return row ? row->RefillEnergyPrice() : 0;
+    calls.handleGemNotEnough = [](ResourceSlot slot) {
+        // A shop that cannot open must not cost the caller its answer: the purchase is refused
+        // either way.
+        try {
+            QGameTools::HandleGemNotEnough(slot);
+        } catch (const std::exception& error) {
+            base::Log::Error(std::string("[userdata] the gem shop did not open: ") + error.what());
+        }
     };
+    calls.getEnergyRefillPrice = [] { return QGameTools::GetEnergyRefillPrice(); };
     return calls;
 }
 

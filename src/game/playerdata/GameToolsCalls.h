@@ -5,9 +5,7 @@
 #include <functional>
 
 // The calls of the game-rules facade that the player-data logic makes, in one place so that a test
-// sees each one.
-// TODO(feature): QGameTools::HandleGemNotEnough and QGameTools::GetEnergyRefillPrice once the
-// facade lands; these then forward to it.
+// sees each one. Each starts as the facade's own.
 namespace playerdata {
 
 struct GameToolsCalls {

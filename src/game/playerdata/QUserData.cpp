@@ -365,6 +365,7 @@ void QUserData::NotifyDataChange() { DataChangedEvent.Emit(); }
 void QUserData::NotifyEnergyDataChanged() { EnergyChangedEvent.Emit(); }
 void QUserData::NotifyEnergyMaxValueChanged() { EnergyMaxChangedEvent.Emit(); }
 void QUserData::IncreaseRecordVersion() { _versionMap->IncreaseVersion(); }
+void QUserData::SetVersionMap(const QUserVersionMap& map) { _versionMap->Assign(map); }
 
 base::Json QUserData::ToJson() {
     _serializer->ToJson(*this, *_document);

@@ -160,6 +160,8 @@ public:
 
     // The sub-records; the same objects for the record's whole life.
     QUserVersionMap& versionMap() const { return *_versionMap; }
+    // Silent, as a merge sets the counters it decided on.
+    void SetVersionMap(const QUserVersionMap& map);
     QM3UserData& m3UserData() const { return *_m3UserData; }
     QDailyBonusData& dailyBonusData() const { return *_dailyBonusData; }
     EnergyData& energyData() const { return *_energy; }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,14 +116,29 @@ bool ReadScalarText(const std::string* text, std::string_view nodeKind, T& out) 
             if (!value) throw playerdata::SaveDataError("\"" + *text + "\" is not True or False");
             out = *value;
         } else if constexpr (std::is_integral_v<T>) {
-            auto value = playerdata::ParseInt64(*text);
-            if (!value || *value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (std::is_signed_v<T> && *value > static_cast<std::int64_t>(std::numeric_limits<T>::max())))
+            // Unsigned fields read through the unsigned parser, so that their upper half is
+            // reachable and a count beyond the field's width fails instead of wrapping.
+            bool inRange = false;
+            if constexpr (std::is_signed_v<T>) {
+                auto value = playerdata::ParseInt64(*text);
+                inRange = value && *value >= std::numeric_limits<T>::min() && *value <= std::numeric_limits<T>::max();
+                if (inRange) out = static_cast<T>(*value);
+            } else {
+                auto value = playerdata::ParseUInt64(*text);
+                inRange = value && *value <= std::numeric_limits<T>::max();
+                if (inRange) out = static_cast<T>(*value);
+            }
+            if (!inRange)
                 throw playerdata::SaveDataError("\"" + *text + "\" is not a number of this field's range");
-            out = static_cast<T>(*value);
         } else {
             auto value = playerdata::ParseDouble(*text);
             if (!value) throw playerdata::SaveDataError("\"" + *text + "\" is not a number");
+            // A double beyond the field's range has no value in it.
+            if constexpr (!std::is_same_v<T, double>) {
+                if (*value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+                    *value > static_cast<double>(std::numeric_limits<T>::max()))
+                    throw playerdata::SaveDataError("\"" + *text + "\" is not a number of this field's range");
+            }
             out = static_cast<T>(*value);
         }
         return true;

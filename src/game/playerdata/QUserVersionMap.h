@@ -20,6 +20,8 @@ public:
     void IncreaseVersion();
     int GetVersion(const std::string& deviceId) const;
     void ClearVersions() { _records.clear(); }
+    // Takes the other map's counters; the map object itself stays the record's.
+    void Assign(const QUserVersionMap& other) { _records = other._records; }
     const base::OrderedMap<std::string, int>& records() const { return _records; }
 
     // Which copy wins when this map is the device copy's and cloud the cloud copy's. A copy that

@@ -60,6 +60,7 @@ bool WithinDepth(std::string_view text, int limit) {
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+std::optional<std::uint64_t> ParseUInt64(std::string_view text) { return ParseInteger<std::uint64_t>(text); }
 
 std::optional<bool> ParseBool(std::string_view text) {
     if (EqualsIgnoreCase(text, "true")) return true;

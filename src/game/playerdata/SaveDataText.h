@@ -33,6 +33,8 @@ inline constexpr int kMaxDocumentDepth = 64;
 // the type's range. "12x", " 5", "+5" and "99999999999" for 32 bits are refused.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+// Digits only, for unsigned fields: no sign at all.
+std::optional<std::uint64_t> ParseUInt64(std::string_view text);
 // "True" or "False", case ignored.
 std::optional<bool> ParseBool(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);

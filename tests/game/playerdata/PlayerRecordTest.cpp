@@ -285,7 +285,8 @@ TEST_F(PlayerRecord, WritingOperationsRaiseTheirEvents) {
         {"shownFeatureLevel", nullptr, [](QUserData& r) { r.SetShownFeatureLevel(2); }, data},
         {"isAgreeGDPR", nullptr, [](QUserData& r) { r.SetIsAgreeGDPR(true); }, data},
         {"lastSaveServerTime", nullptr, [](QUserData& r) { r.SetLastSaveServerTime(4); }, none},
-        {"versionMap", nullptr, [](QUserData& r) { r.IncreaseRecordVersion(); }, none},
+        {"increaseRecordVersion", nullptr, [](QUserData& r) { r.IncreaseRecordVersion(); }, none},
+        {"versionMap", nullptr, [](QUserData& r) { r.SetVersionMap(QUserVersionMap(nullptr)); }, none},
         {"recentLocalStableTime", nullptr, [](QUserData& r) { r.SetRecentLocalStableTime(4); }, none},
         {"socialBound", nullptr, [](QUserData& r) { r.SetSocialBound(SocialPlatformType::Facebook); }, none},
         {"userId", nullptr, [](QUserData& r) { r.SetUserId("u"); }, none},
@@ -459,6 +460,13 @@ TEST_F(PlayerRecord, VersionMapCountsPerDevice) {
     record.IncreaseRecordVersion();
     EXPECT_EQ(record.versionMap().ToJson().dump(), R"({"device-A":2,"device-B":1})");
     EXPECT_EQ(record.versionMap().GetVersion("device-C"), 0);
+    QUserVersionMap* map = &record.versionMap();
+    QUserData other;
+    clientId = "device-A";
+    other.IncreaseRecordVersion();
+    record.SetVersionMap(other.versionMap());
+    EXPECT_EQ(&record.versionMap(), map) << "the record keeps its map object";
+    EXPECT_EQ(record.versionMap().ToJson().dump(), R"({"device-A":1})");
     record.versionMap().ClearVersions();
     EXPECT_TRUE(record.versionMap().ToJson().is_null());
 }

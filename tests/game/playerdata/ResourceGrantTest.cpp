@@ -1,6 +1,7 @@
 #include "PersistFixture.h"
 
 #include "base/Preferences.h"
+#include "engine/TestLog.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
@@ -144,6 +145,18 @@ TEST_F(ResourceGrant, EnergyTickAndRefill) {
     LandFlights();
     EXPECT_EQ(Record().GetGems(), 10);
     EXPECT_EQ(Record().energyData().curValue(), 5);
+}
+
+TEST_F(ResourceGrant, TheFacadeAnswersTheRefillPriceAndTheMissingGems) {
+    playerdata::ResetGameTools();
+    // The less-gem rule of groups above 10 (every new player's) fixes the price.
+    Record().SetAbTestGroup(12);
+    EXPECT_EQ(playerdata::GameTools().getEnergyRefillPrice(), 600);
+    Record().SetAbTestGroup(1);
+    EXPECT_NE(playerdata::GameTools().getEnergyRefillPrice(), 600);
+    // Without a shop to open the refusal still comes back to the caller.
+    enginetest::TestLog log;
+    EXPECT_NO_THROW(playerdata::GameTools().handleGemNotEnough(ResourceSlot::BuyEnergy));
 }
 
 TEST_F(ResourceGrant, LevelProgressAndPostLoadFix) {

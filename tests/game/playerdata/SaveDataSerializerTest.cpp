@@ -135,6 +135,47 @@ TEST(SaveDataSerializer, ValuesThatCannotBecomeTheirFieldFail) {
     EXPECT_EQ(sample.number, -5);
 }
 
+// Unsigned and floating fields: their whole range reads back, and a text beyond it fails instead of
+// wrapping or overflowing the conversion.
+struct Widths {
+    std::uint32_t u32 = 0;
+    std::uint64_t u64 = 0;
+    float ratio = 0.0f;
+
+    static const std::vector<QUserDataField<Widths>>& SavedFields() {
+        static const std::vector<QUserDataField<Widths>> fields{
+            {"_u32", &Widths::u32}, {"_u64", &Widths::u64}, {"_ratio", &Widths::ratio}};
+        return fields;
+    }
+};
+
+TEST(SaveDataSerializer, UnsignedAndFloatingFieldsKeepToTheirRange) {
+    QUserDataSerializer<Widths> serializer;
+    Widths top;
+    top.u32 = std::numeric_limits<std::uint32_t>::max();
+    top.u64 = std::numeric_limits<std::uint64_t>::max();
+    top.ratio = std::numeric_limits<float>::max();
+    Json written;
+    serializer.ToJson(top, written);
+    Widths read;
+    serializer.FromJson(read, written);
+    EXPECT_EQ(read.u32, top.u32);
+    EXPECT_EQ(read.u64, top.u64);
+    EXPECT_EQ(read.ratio, top.ratio);
+
+    const char* failing[] = {
+        R"({"_u32": "4294967296"})",           // one past 32 bits
+        R"({"_u32": "-1"})",
+        R"({"_u64": "18446744073709551616"})",
+        R"({"_u64": "-1"})",
+        R"({"_ratio": "1e300"})",              // no float holds it
+    };
+    for (const char* text : failing) {
+        Widths sample;
+        EXPECT_THROW(serializer.FromJson(sample, Json::parse(text)), playerdata::SaveDataError) << text;
+    }
+}
+
 TEST(SaveDataSerializer, WritingTwiceKeepsForeignKeysInFront) {
     QUserDataSerializer<Sample> serializer;
     Sample sample;

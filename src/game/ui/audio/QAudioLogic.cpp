@@ -5,7 +5,9 @@
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/SettingEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/audio/QAudioManager.h"
 
 POMVALE_COMPONENT(QAudioLogic, "QAudioLogic", QLogicBase)
@@ -15,9 +17,12 @@ QAudioManager*& RuntimeAudio() {
     static QAudioManager* manager = nullptr;
     return manager;
 }
-std::function<int()>& LevelSource() {
-    static std::function<int()> source;
-    return source;
+// The player's current level (the next level to play), as the music choice reads it; level 1
+// before the runtime has a player record.
+int PlayerLevel() {
+    QGameRuntime* runtime = QGameRuntime::Existing();
+    const QUserData* record = runtime ? runtime->UserData().get() : nullptr;
+    return record ? record->GetLevel() : 1;
 }
 }  // namespace
 
@@ -26,7 +31,6 @@ QAudioLogic::~QAudioLogic() = default;
 
 void QAudioLogic::SetRuntimeManager(QAudioManager* manager) { RuntimeAudio() = manager; }
 QAudioManager* QAudioLogic::RuntimeManager() { return RuntimeAudio(); }
-void QAudioLogic::SetLevelSource(std::function<int()> source) { LevelSource() = std::move(source); }
 
 void QAudioLogic::registerEvents() {
     _audioManger = RuntimeAudio();
@@ -63,7 +67,7 @@ void QAudioLogic::registerEvents() {
 }
 
 void QAudioLogic::PlayMusic(bool isLobby) {
-    const int level = LevelSource() ? LevelSource()() : 1;
+    const int level = PlayerLevel();
     std::string track = QAudioManager::ChooseMusic(isLobby, _audioManger->MusicCandidates(isLobby), level,
                                                    QEraseCurrentPlay::CurrentIsEditor());
     if (!track.empty()) _audioManger->PlayMusics({track});

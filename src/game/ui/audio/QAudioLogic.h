@@ -2,7 +2,6 @@
 
 #include "game/core/base/QLogicBase.h"
 
-#include <functional>
 #include <memory>
 
 class QAudioManager;
@@ -19,9 +18,6 @@ public:
     // The runtime hands over its manager before the logics wake.
     static void SetRuntimeManager(QAudioManager* manager);
     static QAudioManager* RuntimeManager();
-    // The player's current level (the next level to play), as the music choice reads it.
-    // TODO(feature): QUserData's current level once the player record lands; until then level 1.
-    static void SetLevelSource(std::function<int()> source);
 
 protected:
     void registerEvents() override;

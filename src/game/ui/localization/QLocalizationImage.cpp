@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
+#include "game/playerdata/QGameSettings.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 POMVALE_COMPONENT(QLocalizationImage, "QLocalizationImage", QComponentBase)
@@ -21,9 +22,10 @@ void QLocalizationImage::Start() {
     _callback = manager->AddLanguageChange([self](const std::string& code) {
         if (auto* image = self.Get()) image->Apply(code);
     });
-    // TODO(feature): QGameSettings::GetCurrentLanguage once the device settings land; until then
-    // the manager's language, which the settings set at start-up.
-    Apply(manager->CurrentLang());
+    // The device settings' language, the one the player chose; a tool without the settings shows
+    // the manager's.
+    QGameSettings* settings = QGameSettings::Existing();
+    Apply(settings ? settings->GetCurrentLanguage() : manager->CurrentLang());
 }
 
 void QLocalizationImage::Apply(const std::string& code) {

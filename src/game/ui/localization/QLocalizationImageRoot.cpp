@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
+#include "game/playerdata/QGameSettings.h"
 
 POMVALE_COMPONENT(QLocalizationImageRoot, "QLocalizationImageRoot", QComponentBase)
 
@@ -13,8 +14,9 @@ void QLocalizationImageRoot::Start() {
     _callback = manager->AddLanguageChange([self](const std::string& code) {
         if (auto* root = self.Get()) root->Apply(code);
     });
-    // TODO(feature): before Init the device settings' saved language (QGameSettings::GetCurrentLanguage).
-    Apply(manager->CurrentLang());
+    // Before the localisation is ready its language says nothing yet: the device settings' saved
+    // one is what the game is about to start in.
+    Apply(QLocalizationManager::IsInited() ? manager->CurrentLang() : QGameSettings::GetSavedLanguage());
 }
 
 void QLocalizationImageRoot::Apply(const std::string& code) {

@@ -8,6 +8,8 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/SettingEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/audio/QAudioManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
@@ -143,7 +145,9 @@ TEST_F(AudioManager, AboveTwentyTheLevelTrackIsRolledEveryThirdLevelAndStored) {
 
 TEST_F(AudioManager, ASecondLobbyRequestAtThirtyKeepsTheTrackPlaying) {
     QAudioLogic::SetRuntimeManager(manager.get());
-    QAudioLogic::SetLevelSource([] { return 30; });
+    auto record = std::make_shared<QUserData>();
+    record->SetLevel(30);
+    QGameRuntime::Instance()->SetUserData(record);
     engine::GameObject::Create("QAudioLogic").AddComponent<QAudioLogic>();
     auto* events = QEventManager::Instance();
     events->Send(GameEvents::PlayMusic::Create(true));

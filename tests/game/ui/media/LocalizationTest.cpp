@@ -2,10 +2,12 @@
 
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
+#include "base/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/playerdata/QGameSettings.h"
 #include "game/ui/localization/CommonUtilsLocalization.h"
 #include "game/ui/localization/QLocalizationImage.h"
 #include "game/ui/localization/QLocalizationImageRoot.h"
@@ -156,6 +158,35 @@ TEST_F(Localization, TheChildSwitcherNeverTakesChineseSimplifiedForTraditional) 
     EXPECT_FALSE(traditional.ActiveSelf());
     manager->SetCurrentLang("FR");
     EXPECT_TRUE(simplified.ActiveSelf());
+}
+
+// The language the device settings restore: "DE", chosen earlier by this build.
+void StoreChosenLanguage(const char* code) {
+    base::Preferences::Shared().SetString("settings.lang", code);
+    base::Preferences::Shared().SetInt("GameSetting__" + std::to_string(QGameSettings::nativeVersion), 1);
+}
+
+TEST_F(Localization, AnImageStartsInTheDeviceSettingsLanguage) {
+    StoreChosenLanguage("DE");
+    QGameSettings::Instance();
+    auto& object = engine::GameObject::Create("banner");
+    auto& image = object.AddComponent<engine::UiImage>();
+    object.AddComponent<QLocalizationImage>().imageName = "banner";
+    RunFrames(1);
+    ASSERT_NE(image.OverrideSprite(), nullptr);
+    EXPECT_EQ(image.OverrideSprite()->name, "banner_de");
+}
+
+TEST_F(Localization, BeforeTheLocalisationIsReadyTheSwitcherTakesTheSavedLanguage) {
+    StoreChosenLanguage("DE");
+    QLocalizationManager::ResetForTests();
+    auto& root = engine::GameObject::Create("root");
+    auto& english = engine::GameObject::Create("EN_a", &root);
+    auto& german = engine::GameObject::Create("DE_b", &root);
+    root.AddComponent<QLocalizationImageRoot>();
+    RunFrames(1);
+    EXPECT_TRUE(german.ActiveSelf());
+    EXPECT_FALSE(english.ActiveSelf());
 }
 
 TEST_F(Localization, PromptTranslatesOnlyKeys) {

@@ -75,7 +75,6 @@ MediaFixture::MediaFixture() {
     LoadStrings(R"([{"id": "TID_UI_GAME_NAME", "value": "Pomvale"}])");
     QLocalizationManager::ResetForTests();
     QAudioLogic::SetRuntimeManager(nullptr);
-    QAudioLogic::SetLevelSource({});
     CommonUtils::ResetPictureCacheForTests();
 }
 
