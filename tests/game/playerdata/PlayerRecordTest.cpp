@@ -349,7 +349,23 @@ TEST_F(PlayerRecord, WritingOperationsRaiseTheirEvents) {
          [](QUserData& r) { r.eventsData().AddEventData(12); }, none},
         {"eventData setter", [](QUserData& r) { r.eventsData().AddEventData(12); },
          [](QUserData& r) { r.eventsData().GetEventData(12)->SetState(1); }, data},
+        {"eventData other setters", [](QUserData& r) { r.eventsData().AddEventData(12); },
+         [](QUserData& r) {
+             EventData* entry = r.eventsData().GetEventData(12);
+             entry->SetEventId(13);
+             entry->SetUniqueId(2);
+             entry->SetIsForNewer(true);
+             entry->SetStartTime(3);
+         },
+         {"Data", "Data", "Data", "Data"}},
         {"endless open", nullptr, [](QUserData& r) { r.endlessTreasureData().Open(); }, data},
+        {"endless debugReset", nullptr, [](QUserData& r) { r.endlessTreasureData().DebugReset(); }, data},
+        {"modifyItem existing", [](QUserData& r) { r.otherItemData().ModifyItem(8, 2); },
+         [](QUserData& r) { r.otherItemData().ModifyItem(8, -2); }, data},
+        {"increaseEnergy recovered", [](QUserData& r) { r.energyData().DecreaseEnergy(2); },
+         [](QUserData& r) { r.energyData().IncreaseEnergy(1, true); }, {"Data", "Energy"}},
+        {"avatarUrl", nullptr, [](QUserData& r) { r.SetAvatarUrl("https://a/b.png"); }, {"AvatarUrl", "Data"}},
+        {"deviceId", nullptr, [](QUserData& r) { r.SetDeviceId("d"); }, data},
         {"endless claim", nullptr, [](QUserData& r) { r.endlessTreasureData().ClaimReward(2); }, data},
         {"claimChest", nullptr, [](QUserData& r) { r.levelChestData().ClaimChest(3); }, data},
         {"chest debugClear", nullptr, [](QUserData& r) { r.levelChestData().DebugClear(); }, data},
