@@ -69,11 +69,15 @@ struct List<std::deque<E>> : std::true_type {
     using Element = E;
 };
 
+// An array or list field: a vector or deque of one element type.
+template <typename T>
+inline constexpr bool IsArrayOrList = List<T>::value;
+
 template <typename T>
 inline constexpr bool kIsRaw = std::is_same_v<T, base::Json>;
 
 template <typename T>
-inline constexpr bool kIsSupported = kIsScalar<T> || RecordPointer<T>::value || Dictionary<T>::value || List<T>::value;
+inline constexpr bool kIsSupported = kIsScalar<T> || RecordPointer<T>::value || Dictionary<T>::value || IsArrayOrList<T>;
 
 template <typename T>
 std::string TypeName() {
@@ -159,9 +163,9 @@ bool HasValue(const V& value) {
 }
 
 template <typename V>
-void WriteValue(const V& value, base::Json& slot);
+void SaveField(const V& value, base::Json& slot);
 template <typename V>
-bool ReadValue(const base::Json& node, V& out);
+bool ReadField(const base::Json& node, V& out);
 
 template <typename D>
 void SaveDic(const D& dictionary, base::Json& object) {
@@ -171,7 +175,7 @@ void SaveDic(const D& dictionary, base::Json& object) {
     static_assert(kIsSupported<V> || kIsRaw<V>, "字典的value类型暂不支持序列化");
     base::JsonMakeObject(object);
     for (const auto& [key, value] : dictionary) {
-        if (HasValue(value)) WriteValue(value, playerdata::AppendNewMember(object, *ScalarText(key)));
+        if (HasValue(value)) SaveField(value, playerdata::AppendNewMember(object, *ScalarText(key)));
     }
 }
 
@@ -181,7 +185,7 @@ void SaveArray(const L& list, base::Json& array) {
     static_assert(kIsSupported<E>, "数组或者List的元素类型暂不支持序列化");
     base::JsonMakeArray(array);
     for (const auto& element : list) {
-        if (HasValue(element)) WriteValue(element, base::JsonAppend(array));
+        if (HasValue(element)) SaveField(element, base::JsonAppend(array));
     }
 }
 
@@ -196,7 +200,7 @@ D ReadDict(const base::Json& node) {
         K key{};
         ReadScalarText(&keyText, "string", key);
         V value{};
-        if (!ReadValue(valueNode, value)) return;
+        if (!ReadField(valueNode, value)) return;
         if (!dictionary.emplace(std::move(key), std::move(value)).second)
             throw playerdata::SaveDataError("the dictionary key \"" + keyText + "\" repeats an earlier key");
     });
@@ -211,21 +215,21 @@ L ReadArray(const base::Json& node) {
     if (!base::JsonIsArray(node)) return list;
     for (std::size_t i = 0, n = base::JsonSize(node); i < n; ++i) {
         E element{};
-        if (ReadValue(base::JsonAt(node, i), element)) list.push_back(std::move(element));
+        if (ReadField(base::JsonAt(node, i), element)) list.push_back(std::move(element));
     }
     return list;
 }
 
 // Writes one value that has one into its slot.
 template <typename V>
-void WriteValue(const V& value, base::Json& slot) {
+void SaveField(const V& value, base::Json& slot) {
     if constexpr (kIsScalar<V>) {
         base::JsonWrite(slot, *ScalarText(value));
     } else if constexpr (RecordPointer<V>::value) {
         playerdata::WriteRecord(*value, slot);
     } else if constexpr (Dictionary<V>::value) {
         SaveDic(value, slot);
-    } else if constexpr (List<V>::value) {
+    } else if constexpr (IsArrayOrList<V>) {
         SaveArray(value, slot);
     } else if constexpr (kIsRaw<V>) {
         base::JsonWrite(slot, value);
@@ -236,7 +240,7 @@ void WriteValue(const V& value, base::Json& slot) {
 
 // Reads one value of a dictionary or list; false when it has none.
 template <typename V>
-bool ReadValue(const base::Json& node, V& out) {
+bool ReadField(const base::Json& node, V& out) {
     if constexpr (kIsScalar<V>) {
         if constexpr (IsOptionalText<V>::value) {
             if (!playerdata::StringOf(node)) return false;
@@ -249,7 +253,7 @@ bool ReadValue(const base::Json& node, V& out) {
     } else if constexpr (Dictionary<V>::value) {
         out = ReadDict<V>(node);
         return true;
-    } else if constexpr (List<V>::value) {
+    } else if constexpr (IsArrayOrList<V>) {
         out = ReadArray<V>(node);
         return true;
     } else if constexpr (kIsRaw<V>) {
@@ -276,7 +280,7 @@ struct QUserDataField {
             if constexpr (savedata::RecordPointer<M>::value) {
                 playerdata::WriteRecordMember(*value, document, key);
             } else {
-                savedata::WriteValue(value, base::SetKeySlot(document, key));
+                savedata::SaveField(value, base::SetKeySlot(document, key));
             }
         };
         read = [member, key = name](T& data, const base::Json& document) {
