@@ -10,7 +10,10 @@
 void QUserVersionMap::IncreaseVersion() {
     std::string deviceId = QUserData::GetClientId();
     if (deviceId.empty()) return;
-    ++_records[deviceId];
+    // A counter read at the top of its 32 bits stays there: wrapped, this device's changes would
+    // count as the oldest of all and lose to any other copy.
+    int& version = _records[deviceId];
+    if (version < std::numeric_limits<int>::max()) ++version;
 }
 
 int QUserVersionMap::GetVersion(const std::string& deviceId) const {

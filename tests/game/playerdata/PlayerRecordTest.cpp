@@ -476,9 +476,14 @@ TEST_F(PlayerRecord, VersionMapCountsPerDevice) {
     record.IncreaseRecordVersion();
     EXPECT_EQ(record.versionMap().ToJson().dump(), R"({"device-A":2,"device-B":1})");
     EXPECT_EQ(record.versionMap().GetVersion("device-C"), 0);
+    clientId = "device-A";
+    QUserVersionMap top(nullptr);
+    top.FromJson(Json{{"device-A", std::numeric_limits<int>::max()}});
+    top.IncreaseVersion();
+    EXPECT_EQ(top.GetVersion("device-A"), std::numeric_limits<int>::max());
+
     QUserVersionMap* map = &record.versionMap();
     QUserData other;
-    clientId = "device-A";
     other.IncreaseRecordVersion();
     record.SetVersionMap(other.versionMap());
     EXPECT_EQ(&record.versionMap(), map) << "the record keeps its map object";
