@@ -6,8 +6,10 @@
 
 #include "RulesFixture.h"
 #include "game/match3/model/QEraseEnergyBombElement.h"
+#include "game/match3/model/QEraseNormalElement.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
+#include "game/match3/rules/QMapPickUtil.h"
 #include "game/match3/rules/QMsgUtil.h"
 #include "game/match3/rules/QPatternHelper.h"
 
@@ -198,6 +200,44 @@ TEST_F(Match3RulesPieces, SpecialsGoOffWhenHit) {
         EXPECT_EQ(blocks, c.blocks);
         EXPECT_EQ(response.MagicEraseDatas().size(), c.colourErases);
         if (c.colourErases == 1) EXPECT_EQ(response.MagicEraseDatas()[0]->targetColor, 0);
+    }
+}
+
+// The planes of a square special and the fish of a piece with that variant land on a picked cell.
+TEST_F(Match3RulesPieces, PlanesAndFishHitTheirTargetAfterTheirFlight) {
+    const std::vector<std::string> board{"ABCDE", "BCqEA", "CDEAB", "DEaBC"};
+    struct Case {
+        QCoordinate hit;
+        bool jam;
+    };
+    for (const Case& c : {Case{{2, 2}, false}, Case{{2, 2}, true}, Case{{2, 0}, false}}) {
+        SCOPED_TRACE(c.hit.x * 10 + c.hit.y + (c.jam ? 100 : 0));
+        Play play(board);
+        play.Start();
+        if (QMapPickUtil::GetRocketTarget(c.hit, *play.runtime, *play.map, false, 1, nullptr).empty())
+            GTEST_SKIP() << "rocket targets come with the picks";
+        const QEraseElementPtr& hit = play.map->GetElement(c.hit, QElementLayer::OBJECT);
+        if (hit->name() == N::NORMAL_SPECIAL_A)
+            dynamic_cast<QEraseNormalElement&>(*hit).SetVariant(
+                QEraseNormalElement::NormalElementVariant::Fish);
+        auto msg = Message("line_erase", {c.hit});
+        msg->hasJam = c.jam;
+        QEraseMsgResponse response;
+        play.flow->DealOnePattern(*msg, response);
+        ASSERT_EQ(response.rocketTarget().size(), 1u) << "one plane or fish by default";
+        const RocketTargetData& target = response.rocketTarget()[0];
+        std::uint32_t flight = hit->name() == N::NORMAL_SPECIAL_A
+                                   ? QPredefinedAnim::PurpleFishFlightTicks(c.hit, target.co)
+                                   : target.segCount;
+        EXPECT_EQ(target.segCount, flight);
+        bool landed = false, jamBefore = false;
+        for (const QEraseMsgPtr& follow : response.patterns()) {
+            if (follow->elements != std::vector<QCoordinate>{target.co}) continue;
+            landed |= follow->msg == "rocket_erase" && follow->segDelay == target.segCount;
+            jamBefore |= follow->msg == "create_jam" && follow->segDelay + 2 == target.segCount;
+        }
+        EXPECT_TRUE(landed);
+        EXPECT_EQ(jamBefore, c.jam && hit->group() == QElementGroup::SQUARE_ERASE);
     }
 }
 
