@@ -292,6 +292,30 @@ TEST_F(Match3RulesPieces, JamSpreadsOnlyOntoBareFloor) {
     }
 }
 
+TEST_F(Match3RulesPieces, WhatASquaresPlaneCarriesFiresWhereverItLands) {
+    struct Case {
+        const char* kind;
+        const char* board;
+        int block;
+    };
+    const Case cases[] = {{"square_line_h", "A", 20},
+                          {"square_line_v", "h", 20},
+                          {"square_bomb", "A", 30},
+                          {"square_bomb", ".", 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + c.board);
+        Play play({c.board});
+        play.Start();
+        QEraseMsgResponse response;
+        play.flow->DealOnePattern(*Message(c.kind, {{0, 0}}), response);
+        // The pieces let it pass to the square's placeholder, which is not cleared itself.
+        EXPECT_TRUE(response.erases().empty());
+        ASSERT_EQ(response.blockCells().size(), 1u);
+        EXPECT_EQ(response.blockCells()[0].co, QCoordinate(0, 0));
+        EXPECT_EQ(response.blockCells()[0].segCount, c.block);
+    }
+}
+
 TEST_F(Match3RulesPieces, TurnsDrawTheirSpecialFromTheBoardSequence) {
     struct Case {
         const char* kind;
