@@ -1,4 +1,6 @@
 #include "packer/Packer.h"
+#include "tablegen/ColumnList.h"
+#include "tablegen/M3MsgTable.h"
 #include "tablegen/StringTables.h"
 
 #include "packer/BundleName.h"
@@ -346,6 +348,22 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
                 for (auto& table : tables.tables)
                     add(source, table.asset, "text", table.asset + ".json", std::move(table.json), true);
                 fmt::print("packer: string tables: {} text(s) filled from EN\n", tables.filled);
+                break;
+            }
+            if (bundle.name == "tables" && source.prefix.empty() && fileName == "m3_msg.json") {
+                // The message table is written per row with only its non-empty cells; the game
+                // reads every column of every row.
+                std::vector<std::string> keys;
+                try {
+                    for (const auto& column : tablegen::LoadColumnList(options_.assets / "tables/columns/m3_msg.yaml").columns)
+                        for (const auto& key : column.FileKeys()) keys.push_back(key);
+                } catch (const std::exception& error) {
+                    diagnostics_.Add(path, 0, error.what());
+                    break;
+                }
+                tablegen::M3MsgTable table = tablegen::ExpandM3MsgTable(bytes, keys);
+                for (const std::string& problem : table.problems) diagnostics_.Add(path, 0, problem);
+                if (table.problems.empty()) add(source, "m3_msg", "text", "m3_msg.json", std::move(table.json), true);
                 break;
             }
             const std::string name = source.prefix + Strip(fileName, ".json");

@@ -2,6 +2,7 @@
 
 #include "ColumnList.h"
 #include "EnumCatalog.h"
+#include "M3MsgTable.h"
 #include "StringTables.h"
 #include "game/config/TableCells.h"
 #include "game/config/TableScanner.h"
@@ -97,6 +98,17 @@ private:
                     if (name.rfind("string_", 0) == 0 && entry.path().extension() == ".json") files.push_back(entry.path());
                 }
             std::sort(files.begin(), files.end());
+        } else if (list.key == "m3_msg" && fs::exists(assets_ / "tables" / "m3_msg.json")) {
+            // The message table's source names only non-empty cells; its rows are checked as the
+            // packer writes them out.
+            const fs::path source = assets_ / "tables" / "m3_msg.json";
+            std::vector<std::string> keys;
+            for (const auto& column : list.columns)
+                for (const auto& key : column.FileKeys()) keys.push_back(key);
+            M3MsgTable table = ExpandM3MsgTable(ReadFile(source), keys);
+            for (const std::string& problem : table.problems) Problem(Display(source), 0, "", 0, problem);
+            CheckText(list, Display(source), source.stem().string(), table.json);
+            return;
         } else if (fs::exists(assets_ / "tables" / (list.key + ".json"))) {
             files.push_back(assets_ / "tables" / (list.key + ".json"));
         }
@@ -112,8 +124,10 @@ private:
     }
 
     void CheckFile(const ColumnList& list, const fs::path& path) {
-        std::string file = Display(path);
-        std::string text = ReadFile(path);
+        CheckText(list, Display(path), path.stem().string(), ReadFile(path));
+    }
+
+    void CheckText(const ColumnList& list, const std::string& file, const std::string& stem, const std::string& text) {
         config::JsonValue document;
         try {
             document = config::ScanJson(text);
@@ -129,7 +143,7 @@ private:
         std::set<std::string> knownKeys;
         for (const auto& column : list.columns)
             for (const auto& key : column.FileKeys()) knownKeys.insert(key);
-        std::set<std::string>& ids = ids_[path.stem().string()];
+        std::set<std::string>& ids = ids_[stem];
         std::map<std::string, int> firstRowOfId;
         int row = 0;
         for (const auto& element : document.items) {

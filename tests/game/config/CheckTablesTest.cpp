@@ -1,7 +1,9 @@
 // The data check over shipped rows: each kind of fault is reported as file:row:column, and the rows
 // in assets/ pass.
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableM3Msg.h"
 #include "tablegen/CheckTables.h"
+#include "tablegen/M3MsgTable.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,10 @@ const std::vector<CheckCase> kCases = {
      {{"m3_goal.json", R"({"id": "FOAM"})"}, {"m3_encourage.json", R"([{"id": 1,)"}},
      {"assets/tables/m3_encourage.json: JSON syntax error at line 1, column 11: expected a member name in quotes",
       "assets/tables/m3_goal.json: not a JSON array; type is OBJECT (line 1)"}},
+    {"the message table's compact source, checked as the rows it expands to",
+     {{"m3_msg.json", R"({"_notify_other_level": ["three"], "normal": {"three": "default", "thre": "default"}})"}},
+     {"assets/tables/m3_msg.json: row normal: thre (line 1) is no message kind of the table",
+      "assets/tables/m3_msg.json: row _notify_neighbor: the flag row is missing"}},
 };
 
 TEST(CheckTables, ReportsEachKindOfFaultAsFileRowColumn) {
@@ -132,8 +138,14 @@ TEST(CheckTables, ShippedRowsLoadThroughTheRegistry) {
         if (!fs::exists(file)) continue;
         std::stringstream text;
         text << std::ifstream(file).rdbuf();
+        std::string rows = text.str();
+        if (entry.key == QTableM3Msg::TABLE_KEY) {
+            // Written compactly; the packer writes out the full rows.
+            std::vector<std::string> keys(QTableM3Msg::COLUMN_KEYS.begin(), QTableM3Msg::COLUMN_KEYS.end());
+            rows = tablegen::ExpandM3MsgTable(rows, keys).json;
+        }
         try {
-            entry.table->LoadTable(text.str());
+            entry.table->LoadTable(rows);
         } catch (const std::exception& error) {
             errors.push_back(std::string(entry.key) + ": " + error.what());
         }

@@ -58,8 +58,9 @@ inline void LoadSearchTables() {
 }
 
 // One character per square: A-F colours, a the normal special, h v b c the line, bomb and colour
-// specials, s a stone, k a biscuit, '.' an empty square, '#' no square. Covers, for the overlay:
-// i ice, j jelly, l lock chain, f foam.
+// specials, q the square special, m a match bomb, g an energy bomb of colour A, s a stone, k a
+// biscuit, '.' an empty square, '#' no square. Covers, for the overlay: i ice, j jelly, l lock
+// chain, f foam, y jam.
 inline std::string NameOf(char c) {
     static const std::map<char, std::string> names{{'A', "NORMAL_A"},
                                                    {'B', "NORMAL_B"},
@@ -72,6 +73,10 @@ inline std::string NameOf(char c) {
                                                    {'v', "LINE_V"},
                                                    {'b', "BOMB"},
                                                    {'c', "COLOR_ERASE"},
+                                                   {'q', "SQUARE_ERASE"},
+                                                   {'m', "MATCH_BOMB"},
+                                                   {'g', "ENERGYBOMB_A"},
+                                                   {'y', "JAM"},
                                                    {'s', "STONE_L1"},
                                                    {'k', "BISCUIT1"},
                                                    {'i', "ICE_1"},

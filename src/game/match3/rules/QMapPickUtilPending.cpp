@@ -19,3 +19,21 @@ bool QMapPickUtil::SameLineVHasJam(const QEraseMap& map, QCoordinate c) {
     }
     return false;
 }
+
+// The picks the piece reactions call: no rocket target, an empty bomb area, no match-bomb line.
+
+QMapPickUtil::Coordinates QMapPickUtil::GetRocketTarget(
+    QCoordinate /*center*/, const QEraseRuntimeData& /*runtime*/, QEraseMap& /*eraseMap*/, bool /*hasJam*/,
+    int /*cellNum*/, const QEraseMsgResponse::RocketCoordinateTimes* /*rocketCoordinateTimes*/) {
+    return {};
+}
+
+QMapPickUtil::Coordinates QMapPickUtil::Bomb(QEraseFlow& /*bundle*/, QCoordinate /*co*/,
+                                             bool /*ignoreCenter*/) {
+    return {};
+}
+
+bool QMapPickUtil::IsMatchBombCenter(const QEraseMsg& /*msg*/, const QEraseElement& /*element*/,
+                                     bool /*horizontal*/) {
+    return false;
+}

@@ -1,45 +1,107 @@
+// The message table as the rules read it: which element of a cell takes a kind, which reaction
+// runs, and the two pass-on flag rows. The reactions themselves live in QMsgUtilPieces.cpp and
+// QMsgUtilSpecials.cpp.
+
 #include "game/match3/rules/QMsgUtil.h"
 
+#include <array>
 #include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "game/config/QM3TableNames.h"
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableM3Msg.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 
-std::optional<std::string> QMsgUtil::GetMsgAction(const QEraseElement& e, std::string_view kind) {
-    return GetMsgActionOfGroup(e.GetGroupString(), kind);
+namespace {
+
+using Action = QMsgUtil::QMsgAction;
+using Row = std::shared_ptr<const QTableM3Msg::Entry>;
+
+// The default reaction of each group that has one. Groups without an entry (JAM, COLLECTION,
+// ICEBERG, CONVEYER, MOUSE, BEAR, FRUIT and NULL) find none, and a "default" in their row is
+// reported when it reaches an element.
+// TODO(feature): the reactions of obstacles, collectables and generators are added to this list.
+constexpr std::pair<QElementGroup, Action> kDefaultActions[] = {
+    {QElementGroup::EMPTY, &QMsgUtil::Empty},
+    {QElementGroup::NORMAL, &QMsgUtil::Normal},
+    {QElementGroup::NORMAL_SPECIAL, &QMsgUtil::NormalSpecial},
+    {QElementGroup::LINE_H, &QMsgUtil::Line_H},
+    {QElementGroup::LINE_V, &QMsgUtil::Line_V},
+    {QElementGroup::BOMB, &QMsgUtil::Bomb},
+    {QElementGroup::COLOR_ERASE, &QMsgUtil::Color_Erase},
+    {QElementGroup::SQUARE_ERASE, &QMsgUtil::Square_Erase},
+    {QElementGroup::MATCH_BOMB, &QMsgUtil::MatchBomb},
+    {QElementGroup::ENERGY_BOMB, &QMsgUtil::EnergyBomb},
+};
+
+// The named actions a cell may hold, compared exactly.
+// TODO(feature): "genSpreadSand", "genHoney", "genSpecialGrass" and "button_trigger" are added to
+// this list with the reactions of obstacles.
+constexpr std::pair<std::string_view, Action> kSpecialActions[] = {
+    {QMsgUtil::GP_IGNORE, &QMsgUtil::Ignore},
+    {QMsgUtil::GP_HOLD, &QMsgUtil::Ignore},
+    {"genBomb", &QMsgUtil::GenBomb},
+    {"genLineH", &QMsgUtil::GenLineH},
+    {"genLineV", &QMsgUtil::GenLineV},
+    {"genColorErase", &QMsgUtil::GenColorErase},
+    {"genSquareErase", &QMsgUtil::GenSquareErase},
+    {"genJam", &QMsgUtil::GenJam},
+    {"turnSpecial", &QMsgUtil::TurnSpecial},
+    {"squareLineH", &QMsgUtil::SquareLineH},
+    {"squareLineV", &QMsgUtil::SquareLineV},
+    {"squareBomb", &QMsgUtil::SquareBomb},
+    {"magicTurnLineErase", &QMsgUtil::MagicTurnLineErase},
+    {"magicTurnBombErase", &QMsgUtil::MagicTurnBombErase},
+    {"magicTurnSquareErase", &QMsgUtil::MagicTurnSquareErase},
+};
+
+const std::array<Action, static_cast<std::size_t>(QElementGroup::COUNT)>& DefaultActionByGroup() {
+    static const auto byGroup = [] {
+        std::array<Action, static_cast<std::size_t>(QElementGroup::COUNT)> table{};
+        for (const auto& [group, action] : kDefaultActions) table[static_cast<std::size_t>(group)] = action;
+        return table;
+    }();
+    return byGroup;
 }
 
-std::optional<std::string> QMsgUtil::GetMsgActionOfGroup(std::string_view group, std::string_view kind) {
-    auto row = QTableManager::Instance().GetM3MsgByID(std::string(group));
-    if (row == nullptr) return std::nullopt;
+// The column of a kind, remembered with its misses: a kind the table has no column for reaches no
+// element. That is a fault of the data or of a sender, so it is logged once per kind instead of
+// ending the tick halfway through applying a response.
+int ColumnOf(std::string_view kind) {
+    static std::map<std::string, int, std::less<>> columns;
+    auto found = columns.find(kind);
+    if (found != columns.end()) return found->second;
     int column = -1;
     try {
         column = QM3TableNames::GetMsgEnumByString(std::string(kind));
     } catch (const std::exception&) {
-        // A kind without a column reaches no element, rather than ending the tick.
-        return std::nullopt;
+        base::Log::Error("m3_msg has no column for the message kind " + std::string(kind) +
+                         "; every element lets it pass");
     }
-    const auto& cells = row->strCol;
-    if (column < 0 || static_cast<std::size_t>(column) >= cells.size()) return std::nullopt;
-    return cells[static_cast<std::size_t>(column)];
+    columns.emplace(std::string(kind), column);
+    return column;
 }
 
-QEraseMsgHandleType QMsgUtil::MsgHandleType(const QEraseElement& e, std::string_view kind, int color) {
-    auto action = GetMsgAction(e, kind);
-    if (!action || action->empty()) return QEraseMsgHandleType::PASS;
-    if (*action == GP_IGNORE) return QEraseMsgHandleType::IGNORE;
-    return e.CanHandleMsgExt(kind, color) ? QEraseMsgHandleType::DEAL : QEraseMsgHandleType::IGNORE;
+// The cell of a row for a kind; null when the kind has no column. The row keeps the text alive.
+const std::string* CellOf(const Row& row, std::string_view kind) {
+    if (!row) return nullptr;
+    int column = ColumnOf(kind);
+    if (column < 0 || static_cast<std::size_t>(column) >= row->strCol.size()) return nullptr;
+    return &row->strCol[static_cast<std::size_t>(column)];
 }
 
-namespace {
+Row RowOf(const std::string& id) { return QTableManager::Instance().GetM3MsgByID(id); }
 
-bool FlagOn(std::string_view row, std::string_view kind) {
-    auto cell = QMsgUtil::GetMsgActionOfGroup(row, kind);
-    if (!cell || cell->size() != QMsgUtil::TRUE.size()) return false;
+bool IsTrue(const std::string* cell) {
+    if (cell == nullptr || cell->size() != QMsgUtil::TRUE.size()) return false;
     for (std::size_t i = 0; i < cell->size(); ++i) {
         char c = (*cell)[i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -48,21 +110,65 @@ bool FlagOn(std::string_view row, std::string_view kind) {
     return true;
 }
 
+// A missing flag row leaves its notices off; the rules check of the tables reports it.
+bool FlagOn(const std::string& rowId, std::string_view kind) { return IsTrue(CellOf(RowOf(rowId), kind)); }
+
 }  // namespace
 
-bool QMsgUtil::ShouldNotifyOtherLv(std::string_view kind) { return FlagOn(GP_NOTIFY_OTHER_LEVEL, kind); }
+std::optional<std::string> QMsgUtil::GetMsgAction(const QEraseElement& e, std::string_view kind) {
+    Row row = RowOf(e.GetGroupString());
+    const std::string* cell = CellOf(row, kind);
+    if (cell == nullptr) return std::nullopt;
+    return *cell;
+}
 
-bool QMsgUtil::ShouldNotifyNeighbor(std::string_view kind) { return FlagOn(GP_NOTIFY_NEIGHBOR, kind); }
+std::optional<std::string> QMsgUtil::GetMsgActionOfGroup(std::string_view group, std::string_view kind) {
+    Row row = RowOf(std::string(group));
+    const std::string* cell = CellOf(row, kind);
+    if (cell == nullptr) return std::nullopt;
+    return *cell;
+}
+
+QEraseMsgHandleType QMsgUtil::MsgHandleType(const QEraseElement& e, std::string_view kind, int color) {
+    Row row = RowOf(e.GetGroupString());
+    const std::string* cell = CellOf(row, kind);
+    if (cell == nullptr || cell->empty()) return QEraseMsgHandleType::PASS;
+    if (*cell == GP_IGNORE) return QEraseMsgHandleType::IGNORE;
+    return e.CanHandleMsgExt(kind, color) ? QEraseMsgHandleType::DEAL : QEraseMsgHandleType::IGNORE;
+}
+
+bool QMsgUtil::ShouldNotifyOtherLv(std::string_view kind) {
+    static const std::string row(GP_NOTIFY_OTHER_LEVEL);
+    return FlagOn(row, kind);
+}
+
+bool QMsgUtil::ShouldNotifyNeighbor(std::string_view kind) {
+    static const std::string row(GP_NOTIFY_NEIGHBOR);
+    return FlagOn(row, kind);
+}
+
+QMsgUtil::QMsgAction QMsgUtil::FindDefaultAction(QElementGroup group) {
+    auto index = static_cast<std::size_t>(group);
+    const auto& byGroup = DefaultActionByGroup();
+    return index < byGroup.size() ? byGroup[index] : nullptr;
+}
+
+QMsgUtil::QMsgAction QMsgUtil::FindSpecialAction(std::string_view name) {
+    for (const auto& [actionName, action] : kSpecialActions)
+        if (actionName == name) return action;
+    return nullptr;
+}
 
 QEraseMsgResponse& QMsgUtil::SendMsg(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
                                      QEraseMsgResponse& rsp) {
     if (!e) return rsp;
-    auto cell = GetMsgAction(*e, msg.msg);
-    if (!cell || cell->empty()) return rsp;
-    if (*cell == GP_IGNORE) return rsp;
+    Row row = RowOf(e->GetGroupString());
+    const std::string* cell = CellOf(row, msg.msg);
+    if (cell == nullptr || cell->empty() || *cell == GP_IGNORE) return rsp;
     QMsgAction action =
         *cell == QEraseDefine::MSG_DEFAULT ? FindDefaultAction(e->group()) : FindSpecialAction(*cell);
-    // Each element reacts once per message group.
+    // An element reacts once per message group, so the rockets of one blast that cross at a cell
+    // clear it once.
     if (!e->HandleMsg(msg.group_id)) return rsp;
     if (action == nullptr) {
         base::Log::Error("No msg action: " + *cell + ", group: " + std::string(base::EnumName(e->group())));

@@ -128,3 +128,58 @@ std::vector<PreEraseCellData> QPatternHelper::GetPreEraseDate(const QEraseMsgLis
 
 void QPatternHelper::PreEraseElementForRocket(const QEraseMsgPtr& /*msg*/, QEraseFlow& /*bundle*/,
                                               QEraseMsgResponse& /*resp*/) {}
+
+// The specials' effect areas, as the piece reactions call them: each reaches nothing yet.
+
+QEraseMsgPtr QPatternHelper::EraseSquareSquare_SingleCell(const QEraseMap& /*map*/, QCoordinate e,
+                                                          std::uint32_t delay) {
+    auto m = CreateEraseMsg(QEraseDefine::MSG_ROCKET_ERASE, {e}, delay, 0);
+    m->center = e;
+    return m;
+}
+
+bool QPatternHelper::HasJamsInElements(const QEraseMap& /*map*/,
+                                       std::initializer_list<const QEraseElement*> /*elements*/) {
+    return false;
+}
+
+QEraseMsgPtr QPatternHelper::CreateJamArea(const QEraseMap& /*map*/, QCoordinate /*center*/,
+                                           std::uint32_t /*delay*/, const Coordinates& /*area*/,
+                                           bool /*hasJam*/, std::span<const QCoordinate> /*src*/) {
+    return nullptr;
+}
+
+QEraseMsgList QPatternHelper::EraseH(const QEraseMap& /*map*/, QCoordinate co, QCoordinate& left,
+                                     QCoordinate& right, bool /*hasJam*/, bool /*ignoreCenter*/,
+                                     bool /*isBooster*/, std::uint32_t /*baseDelay*/) {
+    left = right = co;
+    return {};
+}
+
+QEraseMsgList QPatternHelper::EraseV(const QEraseMap& /*map*/, QCoordinate co, QCoordinate& up,
+                                     QCoordinate& down, bool /*hasJam*/, bool /*ignoreCenter*/,
+                                     bool /*isBooster*/, std::uint32_t /*baseDelay*/) {
+    up = down = co;
+    return {};
+}
+
+QEraseMsgList QPatternHelper::EraseBomb(const QEraseMap& /*map*/, QCoordinate /*co*/,
+                                        const Coordinates& /*cos*/, bool /*hasJam*/,
+                                        std::uint32_t /*bombDelay*/) {
+    return {};
+}
+
+QEraseMsgList QPatternHelper::EraseSquare(const QEraseMap& /*map*/, const QEraseElement& /*e*/,
+                                          Coordinates& cos, std::uint32_t /*baseDelay*/) {
+    cos.clear();
+    return {};
+}
+
+QEraseMsgList QPatternHelper::Erase3x3(const QEraseMap& /*map*/, const QEraseElement& /*e*/, Coordinates& cos,
+                                       std::uint32_t /*delay*/) {
+    cos.clear();
+    return {};
+}
+
+void QPatternHelper::PreEraseElement(QEraseElement& /*e*/, QEraseFlow& /*bundle*/,
+                                     QEraseMsgResponse& /*resp*/, const QEraseMsgList& /*msgs*/) {}

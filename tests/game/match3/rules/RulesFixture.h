@@ -1,15 +1,22 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../BoardFixture.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableM3Msg.h"
 #include "game/core/events/QEventManager.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -17,6 +24,7 @@
 #include "game/match3/rules/IEraseFlowListener.h"
 #include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QErasePool.h"
+#include "tablegen/M3MsgTable.h"
 
 namespace match3test {
 
@@ -30,6 +38,30 @@ inline void LoadRulesTables() {
          "square": "default", "double_tap": "default", "spade_tap": "default"},
         {"id": "color_erase", "double_tap": "default"}
     ])");
+    QTableManager::Instance().FindTable("m3_swap")->LoadTable("[]");
+}
+
+inline std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(POMVALE_SOURCE_DIR) / relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The full message table as the packer writes it from its compact source.
+inline std::string ShippedMsgTable() {
+    std::vector<std::string> keys(QTableM3Msg::COLUMN_KEYS.begin(), QTableM3Msg::COLUMN_KEYS.end());
+    tablegen::M3MsgTable table = tablegen::ExpandM3MsgTable(ReadSource("assets/tables/m3_msg.json"), keys);
+    if (!table.problems.empty()) throw std::runtime_error("m3_msg source: " + table.problems.front());
+    return table.json;
+}
+
+// The shipped element and message tables, so that a scenario plays by the game's own rules. The
+// swap table stays empty: every swap of two pieces is a plain move.
+inline void LoadShippedRulesTables() {
+    QTableManager::Instance().FindTable("m3_element")->LoadTable(ReadSource("assets/tables/m3_element.json"));
+    QEraseDefine::ClearGroupLayerCache();
+    QTableManager::Instance().FindTable("m3_msg")->LoadTable(ShippedMsgTable());
     QTableManager::Instance().FindTable("m3_swap")->LoadTable("[]");
 }
 
@@ -65,6 +97,22 @@ struct CountingPlayer : IEraseAnimPlayer {
     }
 };
 
+// The empty catalogue that also notes what the piece reactions asked of it: the delay of each
+// piece's erase and the place of each piece that slides into a new special.
+struct RecordingCatalogue : QEmptyPredefinedAnim {
+    std::vector<float> eraseDelays;
+    std::vector<int> slideIndexes;
+    QEraseAnimPtr NormalErase(const QEraseElementPtr& e, float delay, bool isPatternMatch,
+                              int combo) override {
+        eraseDelays.push_back(delay);
+        return QEmptyPredefinedAnim::NormalErase(e, delay, isPatternMatch, combo);
+    }
+    QEraseAnims CombieToSpecial(const QEraseElementPtr& e, QCoordinate center, int index) override {
+        slideIndexes.push_back(index);
+        return QEmptyPredefinedAnim::CombieToSpecial(e, center, index);
+    }
+};
+
 // One play of a board drawn as text, with the empty catalogue: the board, its play state (a move
 // limit and a target that does not finish by itself) and the flow started on it.
 struct Play {
@@ -77,12 +125,37 @@ struct Play {
         page.mode = mode;
         page.limit = moves;
         map = std::shared_ptr<QEraseMap>(MakeBoard(rowsTopFirst).release());
+        Begin(page);
+    }
+    // A board whose top squares drop new pieces of the colours A to E, so that cascades refill.
+    struct Refill {};
+    Play(Refill, const std::vector<std::string>& rowsTopFirst) {
+        QEraseRandom::SetSeed(7);
+        QEraseMapData page = RecordOf(rowsTopFirst);
+        page.targets = {{"NORMAL_F", 99, false}};
+        page.creators.push_back(
+            {{{"NORMAL_A", 1}, {"NORMAL_B", 1}, {"NORMAL_C", 1}, {"NORMAL_D", 1}, {"NORMAL_E", 1}}, 0});
+        for (int x = 0; x < page.width; ++x) page.genPositions.emplace_back(x, page.height - 1, 0);
+        map = std::make_shared<QEraseMap>(page, nullptr, true);
+        for (int x = 0; x < map->width(); ++x)
+            for (int y = 0; y < map->height(); ++y) map->RemoveElement({x, y}, QElementLayer::OBJECT);
+        Lay(*map, rowsTopFirst);
+        Begin(page);
+    }
+    void Begin(const QEraseMapData& page) {
         runtime = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{page}, std::nullopt,
                                                       nullptr, QGameMode::NORMAL, false);
         runtime->LoadPage(0, *map);
         runtime->Start();
         flow = std::make_unique<QEraseFlow>(runtime, catalogue, &player, &listener);
         listener.now = [this] { return flow->timeline().CurrentTick(); };
+    }
+    // Lays covers (ice, jelly, chains, jam) over the board before the play starts.
+    void Cover(const std::vector<std::string>& coversTopFirst) {
+        Lay(*map, coversTopFirst);
+        for (int x = 0; x < map->width(); ++x)
+            for (int y = 0; y < map->height(); ++y)
+                if (QEraseCell* cell = map->GetCell({x, y})) cell->UpdateState();
     }
     void Start(bool dropEnable = false) {
         if (!dropEnable) flow->DisableDrop();
@@ -105,7 +178,7 @@ struct Play {
         return e ? e->name() : QElementName::NULL_;
     }
 
-    QEmptyPredefinedAnim catalogue;
+    RecordingCatalogue catalogue;
     CountingPlayer player;
     RecordingListener listener;
     std::shared_ptr<QEraseMap> map;
