@@ -49,7 +49,8 @@ bool QAccountManager::ParseServerFile(const base::Json* jsonFile, const std::str
             _serverJsonFile = std::make_unique<base::Json>(copy->ToJson());
         }
     } catch (const std::exception& error) {
-        base::Log::Error(fmt::format("LoginProcedure >> Load remote data got error! will use local data: {0}", error.what()));
+        base::Log::Error(
+            fmt::format("LoginProcedure >> Load remote data got error! will use local data: {0}", error.what()));
         return false;
     }
     return true;

@@ -202,5 +202,6 @@ void QUserDataLogic::EnergyTick() {
     std::int64_t recovered = elapsed / energy.recoverCd();
     // A countdown start from a damaged copy can lie so far back that the points outgrow an int;
     // any count this large fills the bar.
-    if (recovered >= 1) energy.IncreaseEnergy(static_cast<int>(std::min<std::int64_t>(recovered, 1 << 30)), true);
+    if (recovered >= 1)
+        energy.IncreaseEnergy(static_cast<int>(std::min<std::int64_t>(recovered, std::int64_t{1} << 30)), true);
 }

@@ -185,7 +185,8 @@ engine::Ref<QGameDialogBase> QUserDataLogic::PushReturnRewardDialog() {
     try {
         return engine::Ref<QGameDialogBase>(manager->PushDialog("otherui", "Main_Return_Reward_Dialog"));
     } catch (const std::exception& error) {
-        base::Log::Error(std::string("[userdata] the return reward dialog could not be shown: ") + error.what());
+        base::Log::Error(std::string("[userdata] the return reward dialog could not be shown: ") +
+                         error.what());
         return {};
     }
 }

@@ -65,7 +65,8 @@ TEST(Scrambler, RoundTripOverAllOfUnicodeIsTheIdentityAndStaysValid) {
         }
         // The stored form is exactly the definition: each UTF-16 unit combined with the key.
         auto units = playerdata::Utf8ToUtf16(text).value();
-        EXPECT_EQ(*stored, playerdata::Utf16ToUtf8(EncryptorDecryptor::EncryptDecrypt(units)).value()) << round;
+        EXPECT_EQ(*stored, playerdata::Utf16ToUtf8(EncryptorDecryptor::EncryptDecrypt(units)).value())
+            << round;
         auto back = playerdata::ScrambleUtf8(*stored);
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, text) << round;
