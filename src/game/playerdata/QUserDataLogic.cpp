@@ -117,7 +117,7 @@ SavedGeneration ReadGeneration(const fs::path& file) {
     return result;
 }
 
-// The Part of a failed load that a player sees: a record with a user id starts again blank, one
+// What a failed load leaves for the player: a record with a user id starts again blank, one
 // without stays as it was.
 void ApplyLoadFailure(QUserData& record, const std::string& message) {
     try {
