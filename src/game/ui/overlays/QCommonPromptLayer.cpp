@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
@@ -18,25 +20,28 @@
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/utils/CommonUtilsRender.h"
-#include "game/core/utils/QItemIds.h"
+#include "game/core/tools/GameRulesContext.h"
+#include "game/core/tools/QGameTools.h"
 #include "game/home/resources/QFlyResource.h"
 #include "game/home/resources/QUserBagTarget.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserEnergyLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
+#include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/view/QEraseMapUIBackground.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
 
 namespace {
 
 // The kind of an item by its "item" row; INVALID without one.
-// TODO(feature): QGameTools::GetSubType once the game-rules facade lands; it answers the same.
 ItemType SubTypeOf(int itemId) {
     auto row = QTableManager::Instance().GetItemByID(itemId);
-    return row ? QItemIds::GetSubType(*row) : ItemType::INVALID;
+    return row ? QGameTools::GetSubType(*row) : ItemType::INVALID;
 }
 
 // A copy of the picture at a quarter of its size, blurred: the loading screen cross-fades to it
@@ -180,11 +185,23 @@ void QCommonPromptLayer::AnimateBlur(float to) {
 
 void QCommonPromptLayer::TakeBackground(LoadingType type) {
     ReleaseSprite();
-    // TODO(feature): QGameTools::GetBackgroundSprite ("save_lily_bg" for SaveLily, "greedy_cave_bg"
-    // for GreedyCave, background 1 in the level editor, else the player's background), which also
-    // gives the release key kept in _spritePath, once the game-rules facade and raw pictures land.
-    // Without a picture the loading screen keeps the one it showed last.
-    (void)type;
+    // The special levels have pictures of their own; the editor always shows the first background.
+    std::optional<std::string> key;
+    std::shared_ptr<const engine::Sprite> sprite;
+    if (type == LoadingType::SaveLily) {
+        sprite = QGameTools::GetBackgroundSprite("save_lily_bg", key);
+    } else if (type == LoadingType::GreedyCave) {
+        sprite = QGameTools::GetBackgroundSprite("greedy_cave_bg", key);
+    } else if (QEraseCurrentPlay::CurrentIsEditor()) {
+        sprite = QGameTools::GetBackgroundSprite(1, key);
+    } else {
+        QUserData* player = gamerules::Player();
+        sprite = QGameTools::GetBackgroundSprite(player ? player->backgroundId() : 0, key);
+    }
+    // A failed take holds nothing; the loading screen keeps the picture it showed last.
+    if (!sprite) return;
+    _spritePath = key.value_or("");
+    SetBackgroundSprite(std::move(sprite));
 }
 
 void QCommonPromptLayer::LoadingFade(LoadingType type, std::function<void(std::function<void()>)> fadeIn,
@@ -255,7 +272,7 @@ void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprit
 
 void QCommonPromptLayer::ReleaseSprite() {
     if (_spritePath.empty()) return;
-    // TODO(feature): QRawImageManager gives back the raw picture under _spritePath once raw pictures land.
+    CommonUtils::UnloadRawSprite(_spritePath);
     _spritePath.clear();
 }
 

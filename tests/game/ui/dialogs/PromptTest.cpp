@@ -12,18 +12,23 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
 #include "game/home/resources/QFlyResource.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/UiFixture.h"
 #include "game/ui/overlays/QCommonPromptLayer.h"
+#include "game/ui/pictures/QRawImageManager.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace uitest {
 namespace {
@@ -158,6 +163,39 @@ TEST_F(Prompt, LoadingFadeCoversAfterItsTimeWaitsForContinueAndClears) {
     EXPECT_NEAR(clearedAt - proceedAt, 0.47, 0.03);
     EXPECT_FALSE(FadeObject().ActiveSelf());
     EXPECT_NEAR(layer_->BlurSize(), QCommonPromptLayer::kMaxBlur, 1e-4f);  // entering a level stays blurred
+}
+
+// The loading screen shows the player's background, held until the next loading screen gives it
+// back; a background without a picture keeps the one shown last.
+TEST_F(Prompt, LoadingFadeShowsThePlayersBackgroundAndGivesItBackOnTheNext) {
+    QTableManager::Instance().LoadOneTable("backgrounds");
+    QNewResourceManager::Instance()->Init();
+    QRawImageManager::Instance()->Init();
+    auto& image = engine::GameObject::Create("backgroundImage", &FadeObject()).AddComponent<engine::UiImage>();
+    layer_->backgroundImage = engine::Ref<engine::UiImage>(&image);
+    auto player = std::make_shared<QUserData>();
+    player->SetBackgroundId(3);
+    QGameRuntime::Instance()->SetUserData(player);
+    const auto& pool = QRawImageManager::Instance()->Pool();
+    auto fade = [&] {
+        Send(GameEvents::LoadingFade::Create(GameEvents::LoadingFade::LoadingType::ChangeBg,
+                                             [](std::function<void()> next) { next(); }, nullptr));
+        RunFrames(60, 0.02);
+    };
+    fade();
+    const std::string mill = "Background/Big/windmillwindmill";
+    ASSERT_NE(image.GetSprite(), nullptr) << "run scripts/build: the windmill picture is missing";
+    EXPECT_EQ(image.GetSprite()->Size(), glm::vec2(1080.0f, 1920.0f));
+    EXPECT_EQ(pool.at(mill).refCount, 1) << "held while the loading screen is over";
+    player->SetBackgroundId(5);
+    fade();
+    EXPECT_EQ(pool.at(mill).refCount, 0) << "the next loading screen gives the old picture back";
+    EXPECT_EQ(pool.at("Background/Big/forestforest").refCount, 1);
+    const auto shown = image.GetSprite();
+    player->SetBackgroundId(999);
+    fade();
+    EXPECT_EQ(image.GetSprite(), shown) << "no picture: the last one stays";
+    EXPECT_EQ(pool.at("Background/Big/forestforest").refCount, 0);
 }
 
 TEST_F(Prompt, LeavingALevelStartsBlurredAndClearsWhileOpening) {
