@@ -45,7 +45,8 @@ long ResidentKilobytes() {
 
 struct Stage {
     engine::NullRenderDevice device;
-    std::shared_ptr<base::ManualClock> wall = std::make_shared<base::ManualClock>(1'704'067'200LL * 1'000'000);
+    std::shared_ptr<base::ManualClock> wall =
+        std::make_shared<base::ManualClock>(1'704'067'200LL * 1'000'000);
     std::shared_ptr<base::ManualClock> upTime = std::make_shared<base::ManualClock>(3'600LL * 1'000'000);
     engine::World world;
     QRawImageManager* pictures = nullptr;
@@ -78,7 +79,8 @@ struct Stage {
         std::optional<std::string> key;
         auto sprite = QGameTools::GetBackgroundSprite(name, key);
         benchmark::DoNotOptimize(sprite);
-        if (!sprite || sprite->texture->Width() != 1080 || sprite->texture->Height() != 1920) return std::nullopt;
+        if (!sprite || sprite->texture->Width() != 1080 || sprite->texture->Height() != 1920)
+            return std::nullopt;
         return key;
     }
 };
@@ -103,7 +105,11 @@ void BackgroundTake(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BackgroundTake)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BackgroundTake)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One round: all five taken (one decode each), shown for a frame, all given back.
 bool Cycle(Stage& stage) {
@@ -156,10 +162,12 @@ void BackgroundCycles(benchmark::State& state) {
     state.counters["textures_held"] = static_cast<double>(stage.peakTextures);
     state.counters["decodes"] = static_cast<double>(stage.pictures->DecodeCount() - baseDecodes);
     state.counters["pooled_after"] = static_cast<double>(stage.pictures->Pool().size());
-    std::printf("backgrounds: textures %zu at baseline, %zu while all five are held, %zu after 50 rounds and 6 s of sweeps; "
-                "resident %.1f MB at baseline, %.1f MB after (%+.1f MB, budget 4 MB), peak %.1f MB\n",
-                baseTextures, stage.peakTextures, textures, static_cast<double>(baseResident) / 1024.0,
-                static_cast<double>(resident) / 1024.0, growthMb, static_cast<double>(peakResident) / 1024.0);
+    std::printf(
+        "backgrounds: textures %zu at baseline, %zu while all five are held, %zu after 50 rounds and 6 s of "
+        "sweeps; "
+        "resident %.1f MB at baseline, %.1f MB after (%+.1f MB, budget 4 MB), peak %.1f MB\n",
+        baseTextures, stage.peakTextures, textures, static_cast<double>(baseResident) / 1024.0,
+        static_cast<double>(resident) / 1024.0, growthMb, static_cast<double>(peakResident) / 1024.0);
     if (textures != baseTextures) state.SkipWithError("textures were left behind");
     if (growthMb > 4.0) state.SkipWithError("resident memory grew by more than 4 MB");
 }

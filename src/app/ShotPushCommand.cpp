@@ -181,7 +181,8 @@ void AddShotPushOptions(CLI::App& root) {
             options->lang = lang->as<std::string>();
         // Pushed dialogs open with their clips and the dim mask fades in with them: unless told
         // otherwise, the picture waits until they have finished.
-        if (CLI::Option* frames = shot->get_option("--frames"); frames && frames->count() == 0 && !options->dialogs.empty()) {
+        if (CLI::Option* frames = shot->get_option("--frames");
+            frames && frames->count() == 0 && !options->dialogs.empty()) {
             frames->add_result(std::to_string(kSettledFrames));
             frames->run_callback();
         }

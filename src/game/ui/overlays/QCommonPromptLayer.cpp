@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/render/Blur.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -19,9 +20,9 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
-#include "game/core/utils/CommonUtilsRender.h"
 #include "game/core/tools/GameRulesContext.h"
 #include "game/core/tools/QGameTools.h"
+#include "game/core/utils/CommonUtilsRender.h"
 #include "game/home/resources/QFlyResource.h"
 #include "game/home/resources/QUserBagTarget.h"
 #include "game/home/resources/QUserCoinLabel.h"
@@ -35,6 +36,7 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace {
 
@@ -45,9 +47,9 @@ ItemType SubTypeOf(int itemId) {
 }
 
 // A copy of the picture at a quarter of its size, blurred: the loading screen cross-fades to it
-// instead of blurring every frame. None when the picture keeps no pixels on the CPU.
-std::shared_ptr<const engine::Sprite> BlurredCopy(const engine::Sprite& sprite) {
-    const engine::Image* pixels = sprite.texture ? sprite.texture->CpuCopy() : nullptr;
+// instead of blurring every frame. None without pixels to make it from.
+std::shared_ptr<const engine::Sprite> BlurredCopy(const engine::Sprite& sprite, const engine::Image* pixels) {
+    if (!pixels && sprite.texture) pixels = sprite.texture->CpuCopy();
     if (!pixels || pixels->width < 4 || pixels->height < 4) return nullptr;
     engine::Image small;
     small.width = std::max(1, pixels->width / 4);
@@ -167,7 +169,8 @@ void QCommonPromptLayer::SetBlurSize(float size) {
     if (engine::UiImage* blurred = blurBg.Get()) {
         if (const auto& material = blurred->GetMaterial()) material->SetFloat("_Size", size);
         engine::Color color = blurred->GetColor();
-        color.a = std::clamp(size / kMaxBlur, 0.0f, 1.0f);
+        // Without a blurred copy the layer would be a bare sheet over the picture: it stays clear.
+        color.a = blurred->GetSprite() ? std::clamp(size / kMaxBlur, 0.0f, 1.0f) : 0.0f;
         blurred->SetColor(color);
     }
 }
@@ -201,7 +204,17 @@ void QCommonPromptLayer::TakeBackground(LoadingType type) {
     // A failed take holds nothing; the loading screen keeps the picture it showed last.
     if (!sprite) return;
     _spritePath = key.value_or("");
-    SetBackgroundSprite(std::move(sprite));
+    // Big pictures keep no pixels once on the device; the blurred copy is made once from their bytes.
+    engine::Image pixels;
+    if (sprite->texture && !sprite->texture->CpuCopy() && _spritePath.size() > sprite->name.size()) {
+        const std::string bundle = _spritePath.substr(0, _spritePath.size() - sprite->name.size());
+        if (auto* resources = QNewResourceManager::Existing()) {
+            if (auto bytes =
+                    resources->LoadFromAssetBundle<engine::TextAsset>(bundle, sprite->name + ".bytes"))
+                pixels = engine::Image::Decode(bytes->Bytes(), bytes->Size());
+        }
+    }
+    SetBackgroundSprite(std::move(sprite), pixels.width > 0 ? &pixels : nullptr);
 }
 
 void QCommonPromptLayer::LoadingFade(LoadingType type, std::function<void(std::function<void()>)> fadeIn,
@@ -255,11 +268,15 @@ void QCommonPromptLayer::StartFadeOut(LoadingType type, std::function<void()> st
     sequence->SetId(kFadeId).SetTarget(Owner());
 }
 
-void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprite> sprite) {
+void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprite> sprite,
+                                             const engine::Image* pixels) {
     engine::UiImage* image = backgroundImage.Get();
     if (!image || !sprite) return;
     image->SetSprite(sprite);
-    if (engine::UiImage* blurred = blurBg.Get()) blurred->SetSprite(BlurredCopy(*sprite));
+    if (engine::UiImage* blurred = blurBg.Get()) {
+        blurred->SetSprite(BlurredCopy(*sprite, pixels));
+        SetBlurSize(_blurSize);
+    }
     // The adapter's own start may already have run; fit the new picture now.
     if (auto* fit = image->Owner().GetComponent<QEraseMapUIBackground>()) fit->AdaptImage();
     if (engine::UiImage* blurred = blurBg.Get()) {
