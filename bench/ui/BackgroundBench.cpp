@@ -2,7 +2,9 @@
 // opened, bytes read, decoded, texture made; budget 40 ms, hidden by the loading screen's 0.45 s
 // fade), and whether fifty rounds of taking and giving back the five shipped backgrounds leave
 // anything behind once the picture pool's sweeps have run for 6 s: the live texture count must be
-// back at its baseline and the resident memory within 4 MB of it.
+// back at its baseline and the resident memory within 4 MB of it. Beside it, the music: after
+// switching between the five tracks, only the playing track and the one fading out may stay
+// decoded.
 //
 // Textures go to the null render device, which counts them; without pixels on a device they keep
 // their CPU copy, so each picture weighs its full 8 MB in the resident figure.
@@ -16,14 +18,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Clocks.h"
 #include "base/Log.h"
 #include "base/ManualClock.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/config/QTableManager.h"
 #include "game/core/tools/QGameTools.h"
+#include "game/ui/audio/QAudioManager.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/pictures/QRawImageManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
@@ -51,6 +63,7 @@ struct Stage {
     engine::World world;
     QRawImageManager* pictures = nullptr;
     std::size_t peakTextures = 0;
+    std::unique_ptr<QAudioManager> audio;
 
     Stage() {
         base::Log::SetConsole(false);
@@ -58,9 +71,27 @@ struct Stage {
         base::Clocks::Set(base::ClockKind::UpTime, upTime);
         engine::RenderDevice::SetCurrent(&device);
         world.MakeCurrent();
+        engine::TweenManager::Instance().Attach(world);
+        engine::AudioSystem::StartWith(engine::CreateNullAudioBackend());
+        engine::AudioSystem::Attach(world);
         QNewResourceManager::Instance()->Init();
         pictures = QRawImageManager::Instance();
         pictures->Init();
+        // The audio rows come from the packed tables, as in the game.
+        QTableManager::Instance().SetSources(
+            {[](std::string_view name) -> std::optional<std::string> {
+                 auto text =
+                     QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
+                 if (!text) return std::nullopt;
+                 return std::string(text->Text());
+             },
+             [] { return std::string("EN"); }});
+        QTableManager::Instance().LoadOneTable("audio");
+        audio = std::make_unique<QAudioManager>(engine::GameObject::Create("audio root").GetTransform());
+    }
+    ~Stage() {
+        audio.reset();
+        engine::AudioSystem::Shutdown();
     }
 
     // Frames of the game's clock, real time included, so that the once-a-second sweep runs.
@@ -172,5 +203,52 @@ void BackgroundCycles(benchmark::State& state) {
     if (growthMb > 4.0) state.SkipWithError("resident memory grew by more than 4 MB");
 }
 BENCHMARK(BackgroundCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The music tracks of the "audio" rows, switched as the game does between home and levels: the
+// old track fades out over a second while the new one plays.
+constexpr std::array<const char*, 5> kTracks = {"music_home_1", "music_level_1", "music_home_2",
+                                                "music_level_2", "music_level_3"};
+
+void MusicSwitches(benchmark::State& state) {
+    Stage& stage = TheStage();
+    std::vector<std::weak_ptr<const engine::AudioClip>> seen;
+    // Distinct clips still alive anywhere (a track played twice is one clip while it lives).
+    auto decoded = [&] {
+        std::vector<const engine::AudioClip*> alive;
+        for (const auto& weak : seen) {
+            if (auto clip = weak.lock();
+                clip && std::find(alive.begin(), alive.end(), clip.get()) == alive.end())
+                alive.push_back(clip.get());
+        }
+        return alive.size();
+    };
+    std::size_t mostWhileSwitching = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 50; ++round) {
+            stage.audio->StopMusic();
+            stage.audio->PlayMusics({kTracks[static_cast<std::size_t>(round) % kTracks.size()]});
+            const auto* playing = stage.audio->PlayingMusic();
+            if (!playing || playing->empty() || !(*playing)[0] || !(*playing)[0]->Clip()) {
+                state.SkipWithError("a music track is missing (run scripts/build)");
+                return;
+            }
+            seen.emplace_back((*playing)[0]->Clip());
+            // Half a second into the new track, the old one is still fading; a track lasts 1.5 s.
+            stage.Run(0.5);
+            mostWhileSwitching = std::max(mostWhileSwitching, decoded());
+            stage.Run(1.0);
+        }
+    }
+    stage.Run(2.0);
+    const std::size_t settled = decoded();
+    state.counters["tracks_decoded_switching"] = static_cast<double>(mostWhileSwitching);
+    state.counters["tracks_decoded_after"] = static_cast<double>(settled);
+    std::printf(
+        "music: at most %zu track(s) decoded while switching (playing plus fading: 2), %zu once settled\n",
+        mostWhileSwitching, settled);
+    if (mostWhileSwitching > 2 || settled > 1)
+        state.SkipWithError("music tracks stay decoded after they stopped");
+}
+BENCHMARK(MusicSwitches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
