@@ -91,6 +91,24 @@ void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::f
     }
 }
 
+std::vector<std::string> SpriteBuilder::LayersOnly(const std::filesystem::path& settings) {
+    std::vector<std::string> only;
+    try {
+        const YAML::Node root = yaml::Load(settings);
+        const YAML::Node layers = root.IsMap() && root["picture"] && root["picture"].IsMap() ? root["picture"]["layers"] : YAML::Node();
+        if (!layers || !layers.IsSequence()) return only;
+        const YAML::Node sprites = root["sprites"];
+        for (const auto& layer : layers) {
+            if (!layer.IsScalar()) continue;
+            if (sprites && sprites.IsMap() && sprites[layer.Scalar()]) continue;
+            only.push_back(layer.Scalar());
+        }
+    } catch (const std::exception&) {
+        only.clear();
+    }
+    return only;
+}
+
 bool SpriteBuilder::BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers,
                                  const std::string& settingsPath, BundleWriter& bundle, ordered_json& assets) {
     const int line = yaml::Line(settings.pictureNode);

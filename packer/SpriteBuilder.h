@@ -28,6 +28,9 @@ public:
     // and their metadata to the bundle and one manifest entry per sprite to `assets`.
     bool Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settings, BundleWriter& bundle,
                nlohmann::ordered_json& assets);
+    // The SVGs of a folder's sprites.yaml that only make its picture and are no sprites; empty when
+    // the file is absent or unreadable (the build reports that).
+    static std::vector<std::string> LayersOnly(const std::filesystem::path& settings);
 
 private:
     struct Settings;

@@ -255,6 +255,7 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"unknown_layer", "background/big/x/sprites.yaml", 3, "unknown layer 'moon'"},
         {"layer_size", "background/big/x/sprites.yaml", 2, "layer 'small' is 8 x 8 pixels, not 16 x 8"},
         {"see_through", "background/big/x/sprites.yaml", 2, "picture 'x' is not opaque"},
+        {"layer_sprite", "otherui/bad/bad.prefab.yaml", 7, "unknown sprite 'background/big/x:back'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tree);
