@@ -17,16 +17,17 @@
 namespace {
 
 // The blast of a bomb: the 5 x 5 square without its corners, nearest rings first.
-constexpr QCoordinate kBombOffsets[] = {{0, 0},  {0, 1},  {0, -1}, {1, 0},  {-1, 0},  {1, 1},  {1, -1},
-                                        {-1, 1}, {-1, -1}, {0, 2},  {0, -2}, {2, 0},  {-2, 0}, {1, 2},
-                                        {1, -2}, {-1, 2}, {-1, -2}, {2, 1},  {2, -1}, {-2, 1}, {-2, -1}};
+constexpr QCoordinate kBombOffsets[] = {{0, 0},  {0, 1},   {0, -1},  {1, 0},  {-1, 0}, {1, 1},  {1, -1},
+                                        {-1, 1}, {-1, -1}, {0, 2},   {0, -2}, {2, 0},  {-2, 0}, {1, 2},
+                                        {1, -2}, {-1, 2},  {-1, -2}, {2, 1},  {2, -1}, {-2, 1}, {-2, -1}};
 
 }  // namespace
 
 QMapPickUtil::Coordinates QMapPickUtil::GetRocketTarget(
     QCoordinate center, const QEraseRuntimeData& runtime, QEraseMap& eraseMap, bool hasJam, int cellNum,
     const QEraseMsgResponse::RocketCoordinateTimes* rocketCoordinateTimes) {
-    return QTargetPickUtil::GetRocketTarget(center, runtime, eraseMap, hasJam, cellNum, rocketCoordinateTimes);
+    return QTargetPickUtil::GetRocketTarget(center, runtime, eraseMap, hasJam, cellNum,
+                                            rocketCoordinateTimes);
 }
 
 QMapPickUtil::Coordinates QMapPickUtil::Bomb(QEraseFlow& bundle, QCoordinate co, bool ignoreCenter) {
@@ -40,7 +41,8 @@ QMapPickUtil::Coordinates QMapPickUtil::Bomb(QEraseFlow& bundle, QCoordinate co,
     return cells;
 }
 
-QMapPickUtil::Coordinates QMapPickUtil::SameLineWithDirection(const QEraseMap& map, QCoordinate c, QDirection dir) {
+QMapPickUtil::Coordinates QMapPickUtil::SameLineWithDirection(const QEraseMap& map, QCoordinate c,
+                                                              QDirection dir) {
     Coordinates cells;
     for (QCoordinate co = c + dir;; co = co + dir) {
         if (!map.IsInArea(co)) {
@@ -73,7 +75,8 @@ bool QMapPickUtil::SameLineVHasJam(const QEraseMap& map, QCoordinate c) {
     return false;
 }
 
-QMapPickUtil::Coordinates QMapPickUtil::SameColor(const QEraseMap& map, int color, const Coordinates* ignore) {
+QMapPickUtil::Coordinates QMapPickUtil::SameColor(const QEraseMap& map, int color,
+                                                  const Coordinates* ignore) {
     Coordinates cells;
     for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x) {
         for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) {
@@ -82,7 +85,8 @@ QMapPickUtil::Coordinates QMapPickUtil::SameColor(const QEraseMap& map, int colo
             if (cell == nullptr || cell->hideObject()) continue;
             if (ignore != nullptr && std::find(ignore->begin(), ignore->end(), co) != ignore->end()) continue;
             const auto& object = cell->Get(QElementLayer::OBJECT);
-            if (object == nullptr || object->GetCommonValue(QEraseElement::CommonIntKey::MATCHING) != 0) continue;
+            if (object == nullptr || object->GetCommonValue(QEraseElement::CommonIntKey::MATCHING) != 0)
+                continue;
             if (QEraseDefine::IsNormalGroup(object->group()) && object->color() == color) cells.push_back(co);
         }
     }
@@ -94,7 +98,9 @@ QMapPickUtil::Coordinates QMapPickUtil::MaxColor(const QEraseMap& /*map*/, int& 
     return {};
 }
 
-QMapPickUtil::Coordinates QMapPickUtil::ThreeLine(const QEraseMap& /*map*/, QCoordinate /*center*/) { return {}; }
+QMapPickUtil::Coordinates QMapPickUtil::ThreeLine(const QEraseMap& /*map*/, QCoordinate /*center*/) {
+    return {};
+}
 
 QMapPickUtil::Coordinates QMapPickUtil::JamThreeLine(const QEraseMap& /*map*/, QCoordinate /*co*/,
                                                      bool /*originJam*/) {

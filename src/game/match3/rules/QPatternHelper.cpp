@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
 #include <glm/geometric.hpp>
 
 #include "game/match3/model/QEraseCell.h"
@@ -113,8 +112,8 @@ void QPatternHelper::RecoveryValue() {
     g_values.pop_front();
 }
 
-QEraseMsgPtr QPatternHelper::CreateEraseMsg(std::string_view msg, Coordinates elements, std::uint32_t segDelay,
-                                            std::uint32_t segCount) {
+QEraseMsgPtr QPatternHelper::CreateEraseMsg(std::string_view msg, Coordinates elements,
+                                            std::uint32_t segDelay, std::uint32_t segCount) {
     auto m = std::make_shared<QEraseMsg>();
     m->msg = std::string(msg);
     m->elements = std::move(elements);
@@ -143,7 +142,8 @@ void QPatternHelper::CombieErasePattern(const QErasePattern& pattern, QEraseMsgL
     msgs.push_back(std::move(m));
 }
 
-void QPatternHelper::AddMatchJamPattern(const QEraseMap& map, const QErasePattern& pattern, QEraseMsgList& msgs) {
+void QPatternHelper::AddMatchJamPattern(const QEraseMap& map, const QErasePattern& pattern,
+                                        QEraseMsgList& msgs) {
     if (pattern.name == PatternName::NONE) return;
     const std::string& kind = QEraseDefine::MsgFromPattern(pattern.name);
     // Only the first jam square of the match decides whether the match spreads jam.
@@ -180,7 +180,8 @@ QEraseMsgPtr QPatternHelper::NeighborPattern(const Coordinates& cells, std::uint
     return m;
 }
 
-QEraseMsgPtr QPatternHelper::SwapPattern(const QEraseMap& map, const QEraseElement& from, const QEraseElement& to) {
+QEraseMsgPtr QPatternHelper::SwapPattern(const QEraseMap& map, const QEraseElement& from,
+                                         const QEraseElement& to) {
     // A special swapped onto anything fires where it started; otherwise the partner is hit.
     const QCoordinate hit = IsSpecialGroup(from.group()) ? from.coordinate() : to.coordinate();
     auto m = CreateEraseMsg(QEraseDefine::MSG_SWAP, {hit}, 0, 0);
@@ -218,8 +219,8 @@ QEraseMsgPtr QPatternHelper::EraseSquareSquare_SingleCell(const QEraseMap& /*map
     return m;
 }
 
-QEraseMsgPtr QPatternHelper::SquareCombPattern(const Coordinates* cos, QCoordinate center, std::string_view msg,
-                                               std::uint32_t delay) {
+QEraseMsgPtr QPatternHelper::SquareCombPattern(const Coordinates* cos, QCoordinate center,
+                                               std::string_view msg, std::uint32_t delay) {
     auto m = CreateEraseMsg(msg, cos != nullptr ? *cos : Coordinates{center}, delay, 0);
     m->center = center;
     return m;
@@ -260,13 +261,16 @@ QEraseMsgPtr QPatternHelper::TriggerOtherButtons(const QEraseMap& map, const QEr
     return nullptr;
 }
 
-bool QPatternHelper::HasJamsInElements(const QEraseMap& map, std::initializer_list<const QEraseElement*> elements) {
-    return std::any_of(elements.begin(), elements.end(),
-                       [&map](const QEraseElement* e) { return e != nullptr && CellHasJam(map, e->coordinate()); });
+bool QPatternHelper::HasJamsInElements(const QEraseMap& map,
+                                       std::initializer_list<const QEraseElement*> elements) {
+    return std::any_of(elements.begin(), elements.end(), [&map](const QEraseElement* e) {
+        return e != nullptr && CellHasJam(map, e->coordinate());
+    });
 }
 
 QEraseMsgPtr QPatternHelper::CreateJamArea(const QEraseMap& map, QCoordinate center, std::uint32_t delay,
-                                           const Coordinates& area, bool hasJam, std::span<const QCoordinate> /*src*/) {
+                                           const Coordinates& area, bool hasJam,
+                                           std::span<const QCoordinate> /*src*/) {
     if (!hasJam && !CellHasJam(map, center)) return nullptr;
     if (area.empty()) return nullptr;
     return CreateJamPattern(area, center, delay);
@@ -274,13 +278,15 @@ QEraseMsgPtr QPatternHelper::CreateJamArea(const QEraseMap& map, QCoordinate cen
 
 // Lines and boosters.
 
-QEraseMsgList QPatternHelper::EraseH(const QEraseMap& map, QCoordinate co, QCoordinate& left, QCoordinate& right,
-                                     bool hasJam, bool ignoreCenter, bool isBooster, std::uint32_t baseDelay) {
+QEraseMsgList QPatternHelper::EraseH(const QEraseMap& map, QCoordinate co, QCoordinate& left,
+                                     QCoordinate& right, bool hasJam, bool ignoreCenter, bool isBooster,
+                                     std::uint32_t baseDelay) {
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
     if (!ignoreCenter)
-        msgs.push_back(Grouped(At(QEraseDefine::MSG_LINE_ERASE, co, baseDelay, config.LINE_ERASE_MIN_BLOCK_SEG), group));
+        msgs.push_back(
+            Grouped(At(QEraseDefine::MSG_LINE_ERASE, co, baseDelay, config.LINE_ERASE_MIN_BLOCK_SEG), group));
     if (hasJam) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, co, baseDelay, 0));
     left = FillInLineMsgByDirection(map, co, QDirection::LEFT, group, hasJam, msgs, isBooster, baseDelay);
     right = FillInLineMsgByDirection(map, co, QDirection::RIGHT, group, hasJam, msgs, isBooster, baseDelay);
@@ -292,12 +298,14 @@ QEraseMsgList QPatternHelper::EraseH(const QEraseMap& map, QCoordinate co, QCoor
 }
 
 QEraseMsgList QPatternHelper::EraseV(const QEraseMap& map, QCoordinate co, QCoordinate& up, QCoordinate& down,
-                                     bool hasJam, bool ignoreCenter, bool isBooster, std::uint32_t baseDelay) {
+                                     bool hasJam, bool ignoreCenter, bool isBooster,
+                                     std::uint32_t baseDelay) {
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
     if (!ignoreCenter)
-        msgs.push_back(Grouped(At(QEraseDefine::MSG_LINE_ERASE, co, baseDelay, config.LINE_ERASE_MIN_BLOCK_SEG), group));
+        msgs.push_back(
+            Grouped(At(QEraseDefine::MSG_LINE_ERASE, co, baseDelay, config.LINE_ERASE_MIN_BLOCK_SEG), group));
     if (hasJam) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, co, baseDelay, 0));
     up = FillInLineMsgByDirection(map, co, QDirection::TOP, group, hasJam, msgs, isBooster, baseDelay);
     down = FillInLineMsgByDirection(map, co, QDirection::BOTTOM, group, hasJam, msgs, isBooster, baseDelay);
@@ -308,8 +316,9 @@ QEraseMsgList QPatternHelper::EraseV(const QEraseMap& map, QCoordinate co, QCoor
 }
 
 QCoordinate QPatternHelper::FillInLineMsgByDirection(const QEraseMap& map, QCoordinate co, QDirection dir,
-                                                     std::uint32_t msgGroup, bool hasJam, QEraseMsgList& eraseMsgs,
-                                                     bool /*isBooster*/, std::uint32_t baseDelay) {
+                                                     std::uint32_t msgGroup, bool hasJam,
+                                                     QEraseMsgList& eraseMsgs, bool /*isBooster*/,
+                                                     std::uint32_t baseDelay) {
     const QSegmentConfig& config = Config();
     const Coordinates cells = QMapPickUtil::SameLineWithDirection(map, co, dir);
     JamCarry jam(hasJam || CellHasJam(map, co));
@@ -317,9 +326,9 @@ QCoordinate QPatternHelper::FillInLineMsgByDirection(const QEraseMap& map, QCoor
     for (QCoordinate c : cells) {
         // Holes in the line cost time as if a piece were there.
         if (const QEraseCell* cell = c == QCoordinate::invalid ? nullptr : map.GetCell(c)) {
-            eraseMsgs.push_back(Grouped(
-                At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG),
-                msgGroup));
+            eraseMsgs.push_back(Grouped(At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d,
+                                           config.LINE_ERASE_MIN_BLOCK_SEG),
+                                        msgGroup));
             jam.Pass(*cell, d, eraseMsgs, false);
         }
         d += config.LINE_ERASE_GAP_SEG;
@@ -337,7 +346,8 @@ QEraseMsgList QPatternHelper::ArrowBooster(const QEraseMap& map, QCoordinate co,
         const Tick d = config.ARROW_ERASE_WAIT_SEG + static_cast<Tick>(x) * config.ARROW_ERASE_GAP_SEG;
         const QCoordinate c{x, co.y};
         msgs.push_back(Grouped(
-            At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG), group));
+            At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG),
+            group));
         if (const QEraseCell* cell = map.GetCell(c)) jam.Pass(*cell, d, msgs, true);
     }
     return msgs;
@@ -352,7 +362,8 @@ QEraseMsgList QPatternHelper::CannonBooster(const QEraseMap& map, QCoordinate co
         const Tick d = config.CANNON_ERASE_WAIT_SEG + static_cast<Tick>(y) * config.CANNON_ERASE_GAP_SEG;
         const QCoordinate c{co.x, y};
         msgs.push_back(Grouped(
-            At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG), group));
+            At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG),
+            group));
         if (const QEraseCell* cell = map.GetCell(c)) jam.Pass(*cell, d, msgs, true);
     }
     return msgs;
@@ -360,8 +371,8 @@ QEraseMsgList QPatternHelper::CannonBooster(const QEraseMap& map, QCoordinate co
 
 // Bombs, squares and full-screen waves.
 
-QEraseMsgList QPatternHelper::EraseBomb(const QEraseMap& map, QCoordinate co, const Coordinates& cos, bool hasJam,
-                                        std::uint32_t bombDelay) {
+QEraseMsgList QPatternHelper::EraseBomb(const QEraseMap& map, QCoordinate co, const Coordinates& cos,
+                                        bool hasJam, std::uint32_t bombDelay) {
     if (cos.empty()) return {};
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
@@ -370,9 +381,11 @@ QEraseMsgList QPatternHelper::EraseBomb(const QEraseMap& map, QCoordinate co, co
     if (carry) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, co, 0, config.BOMB_ERASE_MIN_BLOCK_SEG));
     for (QCoordinate c : cos) {
         // The blast spreads ring by ring.
-        const Tick d = bombDelay + config.BOMB_ERASE_DELAY + config.BOMB_ERASE_GAP_SEG * static_cast<Tick>(Ring(c, co));
+        const Tick d =
+            bombDelay + config.BOMB_ERASE_DELAY + config.BOMB_ERASE_GAP_SEG * static_cast<Tick>(Ring(c, co));
         msgs.push_back(Grouped(
-            At(QEraseDefine::MSG_BOMB_ERASE, c, d + config.JAM_GEN_PRE_SEG, config.BOMB_ERASE_MIN_BLOCK_SEG), group));
+            At(QEraseDefine::MSG_BOMB_ERASE, c, d + config.JAM_GEN_PRE_SEG, config.BOMB_ERASE_MIN_BLOCK_SEG),
+            group));
         if (carry) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, c, d, 0));
     }
     return msgs;
@@ -386,8 +399,8 @@ QEraseMsgList QPatternHelper::EraseSuperBomb(const QEraseMap& /*map*/, QCoordina
     for (QCoordinate c : cos) {
         // The double blast spreads in circles; halves round to even.
         const float wave = static_cast<float>(config.BOMB_ERASE_GAP_SEG) * QCoordinate::Distance(co, c);
-        const Tick d =
-            config.BOMB_ERASE_SUPER_BOMB_DELAY + config.JAM_GEN_PRE_SEG + static_cast<Tick>(std::nearbyint(wave));
+        const Tick d = config.BOMB_ERASE_SUPER_BOMB_DELAY + config.JAM_GEN_PRE_SEG +
+                       static_cast<Tick>(std::nearbyint(wave));
         msgs.push_back(Grouped(At(QEraseDefine::MSG_LINE_ERASE, c, d, 0), group));
         if (hasJam) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, c, d, 0));
     }
@@ -430,19 +443,21 @@ int Manhattan(QCoordinate a, QCoordinate b) { return std::abs(a.x - b.x) + std::
 
 }  // namespace
 
-QEraseMsgList QPatternHelper::EraseFullScreen(const Coordinates& cos, QCoordinate co, std::uint32_t msgDelay) {
+QEraseMsgList QPatternHelper::EraseFullScreen(const Coordinates& cos, QCoordinate co,
+                                              std::uint32_t msgDelay) {
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
     for (QCoordinate c : cos) {
         const Tick d = msgDelay + config.FULLSCREEN_DELAY + config.JAM_GEN_PRE_SEG +
-                        config.FULLSCREEN_ERASE_INTERVAL * static_cast<Tick>(Manhattan(c, co));
+                       config.FULLSCREEN_ERASE_INTERVAL * static_cast<Tick>(Manhattan(c, co));
         msgs.push_back(Grouped(At(QEraseDefine::MSG_LINE_ERASE, c, d, config.FULLSCREEN_ERASE_BLOCK), group));
     }
     return msgs;
 }
 
-QEraseMsgList QPatternHelper::ColorEraseFullScreen(const Coordinates& cos, QCoordinate co, std::uint32_t msgDelay) {
+QEraseMsgList QPatternHelper::ColorEraseFullScreen(const Coordinates& cos, QCoordinate co,
+                                                   std::uint32_t msgDelay) {
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
@@ -451,8 +466,9 @@ QEraseMsgList QPatternHelper::ColorEraseFullScreen(const Coordinates& cos, QCoor
         const float far = std::abs(static_cast<float>(c.x) - (static_cast<float>(co.x) + 0.5f)) +
                           std::abs(static_cast<float>(c.y) - (static_cast<float>(co.y) + 0.5f));
         const Tick d = msgDelay + config.COLOR_BOX_WAITE + config.JAM_GEN_PRE_SEG +
-                        config.COLOR_BOX_ERASE_INTERVAL * static_cast<Tick>(std::nearbyint(far));
-        msgs.push_back(Grouped(At(QEraseDefine::MSG_COLOR_BOX_ERASE, c, d, config.FULLSCREEN_ERASE_BLOCK), group));
+                       config.COLOR_BOX_ERASE_INTERVAL * static_cast<Tick>(std::nearbyint(far));
+        msgs.push_back(
+            Grouped(At(QEraseDefine::MSG_COLOR_BOX_ERASE, c, d, config.FULLSCREEN_ERASE_BLOCK), group));
     }
     return msgs;
 }
@@ -463,7 +479,8 @@ QEraseMsgList QPatternHelper::CreateJamFullScreen(const Coordinates& cos, QCoord
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
     for (QCoordinate c : cos) {
-        const Tick d = config.FULLSCREEN_DELAY + config.FULLSCREEN_ERASE_INTERVAL * static_cast<Tick>(Manhattan(c, co));
+        const Tick d =
+            config.FULLSCREEN_DELAY + config.FULLSCREEN_ERASE_INTERVAL * static_cast<Tick>(Manhattan(c, co));
         msgs.push_back(Grouped(At(QEraseDefine::MSG_CREATE_JAM, c, d, config.FULLSCREEN_ERASE_BLOCK), group));
     }
     return msgs;
@@ -480,8 +497,8 @@ QEraseMsgList QPatternHelper::EraseThreeLine(const QEraseMap& map, QCoordinate c
         // The three rows through the centre go first; the columns beyond them after a pause.
         const bool far = std::abs(c.y - co.y) >= 2;
         const Tick d = config.JAM_GEN_PRE_SEG + config.LINE_ERASE_THREE_WAIT_SEG +
-                        (far ? config.LINE_ERASE_THREE_WAIT_SEG + config.LINE_ERASE_THERR_INTERVAL : 0) +
-                        config.LINE_ERASE_GAP_SEG * static_cast<Tick>(Ring(c, co));
+                       (far ? config.LINE_ERASE_THREE_WAIT_SEG + config.LINE_ERASE_THERR_INTERVAL : 0) +
+                       config.LINE_ERASE_GAP_SEG * static_cast<Tick>(Ring(c, co));
         auto m = Grouped(At(QEraseDefine::MSG_LINE_ERASE, c, d, config.LINE_ERASE_MIN_BLOCK_SEG), group);
         m->et = EraseType::LineBomb;
         msgs.push_back(std::move(m));
@@ -500,9 +517,10 @@ QEraseMsgList QPatternHelper::CreateJamThreeLine(const QEraseMap& map, QCoordina
         // The jam lands the pre-jam lead before each square's erase.
         const bool far = std::abs(c.y - co.y) >= 2;
         const Tick d = (far ? config.LINE_ERASE_THERR_INTERVAL + 2 * config.LINE_ERASE_THREE_WAIT_SEG
-                             : config.LINE_ERASE_THREE_WAIT_SEG) +
-                        config.LINE_ERASE_GAP_SEG * static_cast<Tick>(Ring(c, co));
-        msgs.push_back(Grouped(At(QEraseDefine::MSG_CREATE_JAM, c, d, config.LINE_ERASE_MIN_BLOCK_SEG), group));
+                            : config.LINE_ERASE_THREE_WAIT_SEG) +
+                       config.LINE_ERASE_GAP_SEG * static_cast<Tick>(Ring(c, co));
+        msgs.push_back(
+            Grouped(At(QEraseDefine::MSG_CREATE_JAM, c, d, config.LINE_ERASE_MIN_BLOCK_SEG), group));
     }
     return msgs;
 }
@@ -523,10 +541,10 @@ bool TimeRays(QCoordinate from, const QPatternHelper::Coordinates& targets, int 
     std::uint32_t last = 0;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Tick fly = FlyTime(from, targets[i]);
-        const long long wait = static_cast<long long>(config.MAGIC_ERASE_RAY_DELAY) +
-                               static_cast<long long>(config.MAGIC_ERASE_RAY_INTERVAL) *
-                                   (offset + static_cast<long long>(i)) -
-                               passedSeg;
+        const long long wait =
+            static_cast<long long>(config.MAGIC_ERASE_RAY_DELAY) +
+            static_cast<long long>(config.MAGIC_ERASE_RAY_INTERVAL) * (offset + static_cast<long long>(i)) -
+            passedSeg;
         const auto delay = static_cast<Tick>(std::max(wait, 0LL));
         delays.push_back(delay);
         flyTimes.push_back(fly);
@@ -546,14 +564,16 @@ bool QPatternHelper::EraseColorBase(const QEraseMap& map, const QEraseElement& e
     targets = targetColor < 1 ? QMapPickUtil::MaxColor(map, color, previousSelected)
                               : QMapPickUtil::SameColor(map, targetColor, previousSelected);
     const int taken = previousSelected != nullptr ? static_cast<int>(previousSelected->size()) : 0;
-    return TimeRays(e.coordinate(), targets, taken, static_cast<int>(passedSeg), delays, flyTimes, rayFinishTime);
+    return TimeRays(e.coordinate(), targets, taken, static_cast<int>(passedSeg), delays, flyTimes,
+                    rayFinishTime);
 }
 
 bool QPatternHelper::EraseColorBase(const QEraseMap& map, const QEraseElement& e, const QEraseElement& target,
                                     Coordinates& targets, Ticks& delays, Ticks& flyTimes,
                                     std::uint32_t& rayFinishTime, int& color) {
     color = target.color();
-    targets = color < 1 ? QMapPickUtil::MaxColor(map, color, nullptr) : QMapPickUtil::SameColor(map, color, nullptr);
+    targets = color < 1 ? QMapPickUtil::MaxColor(map, color, nullptr)
+                        : QMapPickUtil::SameColor(map, color, nullptr);
     return TimeRays(e.coordinate(), targets, 0, 0, delays, flyTimes, rayFinishTime);
 }
 
@@ -571,35 +591,40 @@ QEraseMsgList QPatternHelper::EraseColorEnd(const QEraseMap& map, int color, con
                                             std::uint32_t delay) {
     const QSegmentConfig& config = Config();
     QEraseMsgList msgs;
-    msgs.push_back(Grouped(At(QEraseDefine::MSG_SAME_COLOR_ERASE, e.coordinate(), delay, config.MAGIC_ERASE_MIN_BLOCK_SEG),
-                           groupId));
+    msgs.push_back(Grouped(
+        At(QEraseDefine::MSG_SAME_COLOR_ERASE, e.coordinate(), delay, config.MAGIC_ERASE_MIN_BLOCK_SEG),
+        groupId));
     for (QCoordinate c : targets) {
         // A piece that changed colour or became something else while the ray flew is spared.
         const auto& object = map.GetElement(c, QElementLayer::OBJECT);
-        if (object == nullptr || !QEraseDefine::IsNormalGroup(object->group()) || object->color() != color) continue;
-        msgs.push_back(
-            Grouped(At(QEraseDefine::MSG_SAME_COLOR_ERASE, c, delay, config.MAGIC_ERASE_MIN_BLOCK_SEG), groupId));
+        if (object == nullptr || !QEraseDefine::IsNormalGroup(object->group()) || object->color() != color)
+            continue;
+        msgs.push_back(Grouped(
+            At(QEraseDefine::MSG_SAME_COLOR_ERASE, c, delay, config.MAGIC_ERASE_MIN_BLOCK_SEG), groupId));
     }
     if (hasJam)
         for (QCoordinate c : targets) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, c, 0, 0));
     return msgs;
 }
 
-QEraseMsgList QPatternHelper::MagicTurnSpecial(std::string_view turnMsg, const QEraseMap& map, const QEraseElement& e,
-                                               const QEraseElement& target, bool hasJam, Coordinates& targets,
-                                               Ticks& delays, Ticks& flyTimes, std::uint32_t& rayFinishTime,
+QEraseMsgList QPatternHelper::MagicTurnSpecial(std::string_view turnMsg, const QEraseMap& map,
+                                               const QEraseElement& e, const QEraseElement& target,
+                                               bool hasJam, Coordinates& targets, Ticks& delays,
+                                               Ticks& flyTimes, std::uint32_t& rayFinishTime,
                                                std::uint32_t& triggerFinishTime, int& color) {
     triggerFinishTime = 0;
     if (!EraseColorBase(map, e, target, targets, delays, flyTimes, rayFinishTime, color)) return {};
     const QSegmentConfig& config = Config();
     const bool jam = hasJam || CellHasJam(map, e.coordinate());
     QEraseMsgList msgs;
-    if (jam) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, e.coordinate(), config.MAGIC_ERASE_RAY_DELAY, 0));
+    if (jam)
+        msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, e.coordinate(), config.MAGIC_ERASE_RAY_DELAY, 0));
     for (std::size_t i = 0; i < targets.size(); ++i) {
         // Each piece turns when its ray lands; the turned specials then go off one by one.
         const Tick landed = delays[i] + flyTimes[i];
         msgs.push_back(At(turnMsg, targets[i], landed, 0));
-        msgs.push_back(At(QEraseDefine::MSG_TRIGGER, targets[i], rayFinishTime + 3 * static_cast<Tick>(i), 0));
+        msgs.push_back(
+            At(QEraseDefine::MSG_TRIGGER, targets[i], rayFinishTime + 3 * static_cast<Tick>(i), 0));
         if (jam) msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, targets[i], landed, 0));
     }
     triggerFinishTime = rayFinishTime + 3 * static_cast<Tick>(targets.size());
@@ -626,19 +651,22 @@ QEraseMsgPtr QPatternHelper::EraseSpreadSandJar(const QEraseMap& map, QCoordinat
     cos.push_back(center);
     for (QDirection dir : QEraseDefine::ALL_DIRS_BOX) {
         QEraseCell* cell = nullptr;
-        if (map.IsAreaInside(center + dir, cell) && !cell->HasSpreadBlockElement()) cos.push_back(center + dir);
+        if (map.IsAreaInside(center + dir, cell) && !cell->HasSpreadBlockElement())
+            cos.push_back(center + dir);
     }
     return AroundMsg(QEraseDefine::MSG_CREATE_SPREAD_SAND, cos, ignoreMsg);
 }
 
-QEraseMsgPtr QPatternHelper::EraseHoneyJar(const QEraseMap& map, QCoordinate center, std::uint32_t ignoreMsg) {
+QEraseMsgPtr QPatternHelper::EraseHoneyJar(const QEraseMap& map, QCoordinate center,
+                                           std::uint32_t ignoreMsg) {
     Coordinates cells{center};
     for (QDirection dir : QEraseDefine::ALL_DIRS_BOX)
         if (map.IsAreaInside(center + dir)) cells.push_back(center + dir);
     return AroundMsg(QEraseDefine::MSG_CREATE_HONEY, std::move(cells), ignoreMsg);
 }
 
-QEraseMsgPtr QPatternHelper::EraseFlowerPot(const QEraseMap& map, QCoordinate center, std::uint32_t ignoreMsg) {
+QEraseMsgPtr QPatternHelper::EraseFlowerPot(const QEraseMap& map, QCoordinate center,
+                                            std::uint32_t ignoreMsg) {
     Coordinates cells;
     for (QDirection dir : QEraseDefine::ALL_DIRS_BOX) {
         QEraseCell* cell = nullptr;
@@ -666,7 +694,8 @@ QEraseMsgList FollowUps(QEraseElement& t, const QEraseMsg& m, QEraseFlow& bundle
         const Tick delay = m.segDelay + config.Square_Erase_Delay;
         QPatternHelper::Coordinates area;
         msgs = QPatternHelper::EraseSquare(map, t, area, delay);
-        if (auto jam = QPatternHelper::CreateJamArea(map, co, delay, area, m.hasJam)) msgs.push_back(std::move(jam));
+        if (auto jam = QPatternHelper::CreateJamArea(map, co, delay, area, m.hasJam))
+            msgs.push_back(std::move(jam));
     } else if (t.group() == QElementGroup::BOMB) {
         msgs = QPatternHelper::EraseBomb(map, co, QMapPickUtil::Bomb(bundle, co, false), m.hasJam, 0);
         for (const QEraseMsgPtr& follow : msgs) follow->segDelay += m.segDelay;
@@ -676,7 +705,8 @@ QEraseMsgList FollowUps(QEraseElement& t, const QEraseMsg& m, QEraseFlow& bundle
                                       config.LINE_ERASE_WAIT_SEG + m.segDelay);
     } else if (t.group() == QElementGroup::LINE_V) {
         QCoordinate up, down;
-        msgs = QPatternHelper::EraseV(map, co, up, down, m.hasJam, false, false, config.LINE_ERASE_WAIT_SEG + m.segDelay);
+        msgs = QPatternHelper::EraseV(map, co, up, down, m.hasJam, false, false,
+                                      config.LINE_ERASE_WAIT_SEG + m.segDelay);
     } else {
         return msgs;
     }
@@ -686,8 +716,8 @@ QEraseMsgList FollowUps(QEraseElement& t, const QEraseMsg& m, QEraseFlow& bundle
 
 bool Chains(const QEraseElement& t) {
     const QElementGroup group = t.group();
-    if (group == QElementGroup::SQUARE_ERASE || group == QElementGroup::BOMB || group == QElementGroup::LINE_H ||
-        group == QElementGroup::LINE_V)
+    if (group == QElementGroup::SQUARE_ERASE || group == QElementGroup::BOMB ||
+        group == QElementGroup::LINE_H || group == QElementGroup::LINE_V)
         return true;
     const auto* normal = dynamic_cast<const QEraseNormalElement*>(&t);
     return normal != nullptr && QEraseDefine::IsNormalGroup(group) &&
@@ -696,7 +726,8 @@ bool Chains(const QEraseElement& t) {
 
 }  // namespace
 
-std::vector<PreEraseCellData> QPatternHelper::GetPreEraseDate(const QEraseMsgList& msgs, QEraseFlow& bundle, int depth) {
+std::vector<PreEraseCellData> QPatternHelper::GetPreEraseDate(const QEraseMsgList& msgs, QEraseFlow& bundle,
+                                                              int depth) {
     std::vector<PreEraseCellData> result;
     if (msgs.empty() || depth > 3) return result;
     const QEraseMap& map = bundle.eraseMap();
@@ -738,10 +769,12 @@ void QPatternHelper::PreEraseElement(QEraseElement& e, QEraseFlow& bundle, QEras
                                      const QEraseMsgList& msgs) {
     if (e.GetCommonValue(Key::IS_TRIGGERED) != 0) return;
     e.SetCommonValue(Key::IS_TRIGGERED, 1);
-    for (const PreEraseCellData& data : GetPreEraseDate(msgs, bundle, 0)) resp.PreErase(data.co, data.segCount);
+    for (const PreEraseCellData& data : GetPreEraseDate(msgs, bundle, 0))
+        resp.PreErase(data.co, data.segCount);
 }
 
-void QPatternHelper::PreEraseElementForRocket(const QEraseMsgPtr& msg, QEraseFlow& bundle, QEraseMsgResponse& resp) {
+void QPatternHelper::PreEraseElementForRocket(const QEraseMsgPtr& msg, QEraseFlow& bundle,
+                                              QEraseMsgResponse& resp) {
     if (msg == nullptr) return;
     const QEraseMap& map = bundle.eraseMap();
     for (QCoordinate c : msg->elements) {

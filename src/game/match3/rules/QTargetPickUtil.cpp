@@ -96,17 +96,20 @@ QTargetPickUtil::Coordinates QTargetPickUtil::GetRocketTarget(
             if (remaining < 1) continue;
             if (p->group() == G::SHELL && remaining == 1) continue;
             const QEraseElement* object = Object(*cell);
-            if (object != nullptr && (object->width() > 1 || object->height() > 1) && object->coordinate() != co)
+            if (object != nullptr && (object->width() > 1 || object->height() > 1) &&
+                object->coordinate() != co)
                 continue;
 
             int score = 0;
             if (planned >= p->level()) {
                 // The aimed element goes anyway: score what it leaves, then put it back untouched.
-                const QEraseElementPtr lifted = eraseMap.RemoveElement(p->coordinate(), p->layer(), QCellShape::CENTER);
+                const QEraseElementPtr lifted =
+                    eraseMap.RemoveElement(p->coordinate(), p->layer(), QCellShape::CENTER);
                 score = GetRocketScore(runtime, eraseMap, co, ignoreCount, hasJam);
                 if (lifted != nullptr) {
                     const auto covered = lifted->GetCoordinates();
-                    for (std::size_t i = 0; i < covered.size(); ++i) eraseMap.SetElement(covered[i], lifted, i == 0);
+                    for (std::size_t i = 0; i < covered.size(); ++i)
+                        eraseMap.SetElement(covered[i], lifted, i == 0);
                     for (QCoordinate c : covered)
                         if (QEraseCell* other = eraseMap.GetCell(c)) other->UpdateState();
                 }
@@ -130,8 +133,8 @@ QTargetPickUtil::Coordinates QTargetPickUtil::GetRocketTarget(
     return targets;
 }
 
-int QTargetPickUtil::GetRocketScore(const QEraseRuntimeData& runtime, const QEraseMap& eraseMap, QCoordinate co,
-                                    int ignoreCount, bool hasJam) {
+int QTargetPickUtil::GetRocketScore(const QEraseRuntimeData& runtime, const QEraseMap& eraseMap,
+                                    QCoordinate co, int ignoreCount, bool hasJam) {
     const QEraseCell* cell = eraseMap.GetCell(co);
     if (cell == nullptr || eraseMap.GetAutoSelectWeight(co.x, co.y) <= 0) return 0;
     const QEraseGoal& goal = runtime.goal;
@@ -148,16 +151,28 @@ int QTargetPickUtil::GetRocketScore(const QEraseRuntimeData& runtime, const QEra
     for (const QLevelTargetData& target : goal.targets()) {
         if (target.isFinished()) continue;
         switch (target.target) {
-            case QLvTarget::JAM: consider(GetRocketScoreForJam(runtime, *cell, hasJam)); break;
-            case QLvTarget::COLLECTION: consider(GetRocketScoreForCollection(eraseMap, *cell)); break;
-            case QLvTarget::BUBBLE: consider(GetRocketScoreForBubble(runtime, *cell)); break;
-            case QLvTarget::JEWELRY_BOX: consider(GetRocketScoreForJewelryBox(runtime, *cell)); break;
+            case QLvTarget::JAM:
+                consider(GetRocketScoreForJam(runtime, *cell, hasJam));
+                break;
+            case QLvTarget::COLLECTION:
+                consider(GetRocketScoreForCollection(eraseMap, *cell));
+                break;
+            case QLvTarget::BUBBLE:
+                consider(GetRocketScoreForBubble(runtime, *cell));
+                break;
+            case QLvTarget::JEWELRY_BOX:
+                consider(GetRocketScoreForJewelryBox(runtime, *cell));
+                break;
             case QLvTarget::WOOD:
-            case QLvTarget::COLOR_WOOD: consider(GetRocketScoreForCirrusWood(runtime, target.target, *cell)); break;
+            case QLvTarget::COLOR_WOOD:
+                consider(GetRocketScoreForCirrusWood(runtime, target.target, *cell));
+                break;
             case QLvTarget::SPECIAL_GRASS:
                 consider(GetRocketScoreSpecialGrass(runtime, target.target, *cell));
                 break;
-            default: consider(GetSimpleRocketScore(runtime, target.target, *cell)); break;
+            default:
+                consider(GetSimpleRocketScore(runtime, target.target, *cell));
+                break;
         }
     }
     consider(GetRocketScoreForShell(runtime, *cell));
@@ -237,7 +252,8 @@ Score QTargetPickUtil::GetRocketScoreForBubble(const QEraseRuntimeData& runtime,
     const QEraseElement* receiver = RocketReceiver(cell);
     const bool direct = receiver != nullptr && receiver == Object(cell);
     const QEraseElement* bubble = OnLayer(cell, L::BUBBLE);
-    if (GroupIs(bubble, G::BUBBLE)) return Positive(Scaled(direct, Level(0)) + GetTargetExtraScore(runtime, bubble));
+    if (GroupIs(bubble, G::BUBBLE))
+        return Positive(Scaled(direct, Level(0)) + GetTargetExtraScore(runtime, bubble));
     if (GroupIs(Object(cell), G::BUBBLE_MACHINE)) return Positive(Scaled(direct, Level(1)));
     return std::nullopt;
 }
@@ -253,7 +269,8 @@ Score QTargetPickUtil::GetRocketScoreForJewelryBox(const QEraseRuntimeData& runt
 Score QTargetPickUtil::GetRocketScoreForCirrusWood(const QEraseRuntimeData& runtime, QLvTarget t,
                                                    const QEraseCell& cell) {
     const QEraseElement* e = OnLayer(cell, QTargetHelper::GetTargetLayer(t));
-    if (e == nullptr || GetCellLevel(cell) < 1 || QTargetHelper::GetTarget(e->name()) != t) return std::nullopt;
+    if (e == nullptr || GetCellLevel(cell) < 1 || QTargetHelper::GetTarget(e->name()) != t)
+        return std::nullopt;
     return Positive(Level(std::min(e->level() - 1, 7)) + GetTargetExtraScore(runtime, e));
 }
 
@@ -269,28 +286,43 @@ Score QTargetPickUtil::GetRocketScoreSpecialGrass(const QEraseRuntimeData& runti
     return Positive(Level(std::min(grass->level() - 1, 7)) + GetTargetExtraScore(runtime, grass));
 }
 
-Score QTargetPickUtil::GetSimpleRocketScore(const QEraseRuntimeData& runtime, QLvTarget t, const QEraseCell& cell) {
+Score QTargetPickUtil::GetSimpleRocketScore(const QEraseRuntimeData& runtime, QLvTarget t,
+                                            const QEraseCell& cell) {
     const QEraseElement* e = OnLayer(cell, QTargetHelper::GetTargetLayer(t));
     if (e == nullptr || OnLayer(cell, L::WOOD) != nullptr || GetCellLevel(cell) < 1) return std::nullopt;
 
     // Kinds whose holder is a box or a jar of its own.
     const QEraseElement* holder = nullptr;
     switch (t) {
-        case QLvTarget::APPLE: holder = GroupIs(e, G::APPLE_BOX) ? e : nullptr; break;
-        case QLvTarget::TOWEL: holder = GroupIs(e, G::RAINBOW_CAKE) ? e : nullptr; break;
+        case QLvTarget::APPLE:
+            holder = GroupIs(e, G::APPLE_BOX) ? e : nullptr;
+            break;
+        case QLvTarget::TOWEL:
+            holder = GroupIs(e, G::RAINBOW_CAKE) ? e : nullptr;
+            break;
         case QLvTarget::MOUSE:
             if (GroupIs(e, G::MOUSE_HOLE)) {
                 const auto* hole = dynamic_cast<const QEraseMouseHoleElement*>(e);
-                const bool mouseIn = hole != nullptr && hole->holeState() == QEraseMouseHoleElement::HoleState::MOUSE;
+                const bool mouseIn =
+                    hole != nullptr && hole->holeState() == QEraseMouseHoleElement::HoleState::MOUSE;
                 if (!mouseIn || RocketReceiver(cell) == e) return std::nullopt;
                 holder = e;
             }
             break;
-        case QLvTarget::HONEY: holder = GroupIs(Object(cell), G::HONEY_JAR) ? Object(cell) : nullptr; break;
-        case QLvTarget::COLOR_BOX: holder = GroupIs(e, G::COLOR_BOX) ? e : nullptr; break;
-        case QLvTarget::COLOR_BOTTLE: holder = GroupIs(e, G::COLOR_BOTTLE) ? e : nullptr; break;
-        case QLvTarget::SAFE_BOX: holder = GroupIs(e, G::SAFE_BOX) ? e : nullptr; break;
-        default: break;
+        case QLvTarget::HONEY:
+            holder = GroupIs(Object(cell), G::HONEY_JAR) ? Object(cell) : nullptr;
+            break;
+        case QLvTarget::COLOR_BOX:
+            holder = GroupIs(e, G::COLOR_BOX) ? e : nullptr;
+            break;
+        case QLvTarget::COLOR_BOTTLE:
+            holder = GroupIs(e, G::COLOR_BOTTLE) ? e : nullptr;
+            break;
+        case QLvTarget::SAFE_BOX:
+            holder = GroupIs(e, G::SAFE_BOX) ? e : nullptr;
+            break;
+        default:
+            break;
     }
     if (holder != nullptr) return Positive(Level(0) + GetTargetExtraScore(runtime, holder));
 
@@ -301,15 +333,23 @@ Score QTargetPickUtil::GetSimpleRocketScore(const QEraseRuntimeData& runtime, QL
     };
     int base = 0;
     switch (t) {
-        case QLvTarget::DIAMOND: base = 0; break;
-        case QLvTarget::ICE: base = iceScore(e); break;
-        case QLvTarget::BEAR: base = iceScore(OnLayer(cell, L::ICE)); break;
+        case QLvTarget::DIAMOND:
+            base = 0;
+            break;
+        case QLvTarget::ICE:
+            base = iceScore(e);
+            break;
+        case QLvTarget::BEAR:
+            base = iceScore(OnLayer(cell, L::ICE));
+            break;
         case QLvTarget::FRUIT: {
             const QEraseElement* pudding = OnLayer(cell, L::PUDDING);
             base = pudding != nullptr ? Level(std::min(pudding->level() - 1, 7)) : 0;
             break;
         }
-        default: base = Level(std::min(e->level() - 1, 7)); break;
+        default:
+            base = Level(std::min(e->level() - 1, 7));
+            break;
     }
     return Positive(base + GetTargetExtraScore(runtime, e));
 }
@@ -334,9 +374,11 @@ Score QTargetPickUtil::GetRocketScoreForButton(const QEraseRuntimeData& runtime,
     for (QCoordinate co : chain->second) {
         const QEraseCell* other = eraseMap.GetCell(co);
         if (other == nullptr || !GroupIs(Object(*other), G::BUTTON)) continue;
-        if (other->needEraseTimes() - other->preEraseCount() - other->rocketTarget() <= 0) return std::nullopt;
+        if (other->needEraseTimes() - other->preEraseCount() - other->rocketTarget() <= 0)
+            return std::nullopt;
     }
-    return Positive(Level(std::max(0, remaining - 3)) + GetTargetExtraScore(runtime, button) - 10 * remaining);
+    return Positive(Level(std::max(0, remaining - 3)) + GetTargetExtraScore(runtime, button) -
+                    10 * remaining);
 }
 
 Score QTargetPickUtil::GetRocketScoreForColorBox(const QEraseRuntimeData& runtime, const QEraseCell& cell) {
@@ -353,8 +395,9 @@ int QTargetPickUtil::GetTargetExtraScore(const QEraseRuntimeData& runtime, const
     if (name == QElementName::BREAD_MACHINE) return Extra(4);
     if (e->group() == G::SAFE_BOX) return Extra(3) - 50;
     if (name == QElementName::PUDDING) {
-        const bool full = dynamic_cast<const QErasePuddingElement*>(e) != nullptr &&
-                          e->GetCommonValue(QEraseElement::CommonIntKey::LEVEL) == QErasePuddingElement::MaxLayerCount;
+        const bool full =
+            dynamic_cast<const QErasePuddingElement*>(e) != nullptr &&
+            e->GetCommonValue(QEraseElement::CommonIntKey::LEVEL) == QErasePuddingElement::MaxLayerCount;
         return full ? -10 : 0;
     }
     if (e->group() == G::COLOR_BOX) return Extra(std::clamp(e->level(), 0, 3));

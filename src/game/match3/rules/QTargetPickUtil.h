@@ -41,8 +41,8 @@ public:
 
     // Up to cellNum cells, best first. center is the launch cell, invalid for none;
     // rocketCoordinateTimes (may be null) counts the hits this dealing step already plans per cell.
-    static Coordinates GetRocketTarget(QCoordinate center, const QEraseRuntimeData& runtime, QEraseMap& eraseMap,
-                                       bool hasJam, int cellNum,
+    static Coordinates GetRocketTarget(QCoordinate center, const QEraseRuntimeData& runtime,
+                                       QEraseMap& eraseMap, bool hasJam, int cellNum,
                                        const QEraseMsgResponse::RocketCoordinateTimes* rocketCoordinateTimes);
     static int GetRocketScore(const QEraseRuntimeData& runtime, const QEraseMap& eraseMap, QCoordinate co,
                               int ignoreCount, bool hasJam);
@@ -52,8 +52,10 @@ public:
     static Score GetRocketScoreForCollection(const QEraseMap& eraseMap, const QEraseCell& cell);
     static Score GetRocketScoreForBubble(const QEraseRuntimeData& runtime, const QEraseCell& cell);
     static Score GetRocketScoreForJewelryBox(const QEraseRuntimeData& runtime, const QEraseCell& cell);
-    static Score GetRocketScoreForCirrusWood(const QEraseRuntimeData& runtime, QLvTarget t, const QEraseCell& cell);
-    static Score GetRocketScoreSpecialGrass(const QEraseRuntimeData& runtime, QLvTarget t, const QEraseCell& cell);
+    static Score GetRocketScoreForCirrusWood(const QEraseRuntimeData& runtime, QLvTarget t,
+                                             const QEraseCell& cell);
+    static Score GetRocketScoreSpecialGrass(const QEraseRuntimeData& runtime, QLvTarget t,
+                                            const QEraseCell& cell);
     static Score GetSimpleRocketScore(const QEraseRuntimeData& runtime, QLvTarget t, const QEraseCell& cell);
     static Score GetRocketScoreForShell(const QEraseRuntimeData& runtime, const QEraseCell& cell);
     static Score GetRocketScoreForButton(const QEraseRuntimeData& runtime, const QEraseMap& eraseMap,

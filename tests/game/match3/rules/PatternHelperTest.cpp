@@ -20,7 +20,8 @@ const QSegmentConfig& Config() { return QSegmentConfig::Current(); }
 std::vector<std::string> Timeline(const QEraseMsgList& msgs) {
     std::vector<std::string> out;
     for (const auto& m : msgs)
-        for (QCoordinate c : m->elements) out.push_back(fmt::format("{}@{},{}+{}", m->msg, c.x, c.y, m->segDelay));
+        for (QCoordinate c : m->elements)
+            out.push_back(fmt::format("{}@{},{}+{}", m->msg, c.x, c.y, m->segDelay));
     return out;
 }
 
@@ -47,8 +48,7 @@ TEST_F(Match3RulesFactory, GroupIdsRestartAtOneAndEachMatchTakesOne) {
 
     Play play({"AAAB", "BBBA", "CCCA"});
     std::vector<QErasePattern> patterns;
-    for (int y = 0; y < 3; ++y)
-        patterns.push_back({PatternName::THREE, {{0, y}, {1, y}, {2, y}}, {1, y}});
+    for (int y = 0; y < 3; ++y) patterns.push_back({PatternName::THREE, {{0, y}, {1, y}, {2, y}}, {1, y}});
     const QEraseMsgList msgs = QPatternHelper::PatternMsgs(*play.map, patterns);
     ASSERT_EQ(msgs.size(), 3u) << "no jam on the board: one message per match";
     for (std::uint32_t i = 0; i < 3; ++i) {
@@ -84,12 +84,25 @@ TEST_F(Match3RulesFactory, LineEndsLieBeyondTheAreaAndHolesCostTime) {
         std::vector<std::string> erases;
     };
     const Case cases[] = {
-        {{"ABCDE"}, {2, 0}, true, {-30, 0}, {33, 0},
-         {"line_erase@2,0+0", "line_erase@1,0+14", "line_erase@0,0+17", "line_erase@3,0+14", "line_erase@4,0+17"}},
+        {{"ABCDE"},
+         {2, 0},
+         true,
+         {-30, 0},
+         {33, 0},
+         {"line_erase@2,0+0", "line_erase@1,0+14", "line_erase@0,0+17", "line_erase@3,0+14",
+          "line_erase@4,0+17"}},
         // A stone ends the line on itself; a hole is passed but costs its gap.
-        {{"sB#DE"}, {3, 0}, true, {0, 0}, {33, 0},
+        {{"sB#DE"},
+         {3, 0},
+         true,
+         {0, 0},
+         {33, 0},
          {"line_erase@3,0+0", "line_erase@1,0+17", "line_erase@0,0+20", "line_erase@4,0+14"}},
-        {{"A", "B", "C"}, {0, 1}, false, {0, 31}, {0, -30},
+        {{"A", "B", "C"},
+         {0, 1},
+         false,
+         {0, 31},
+         {0, -30},
          {"line_erase@0,1+0", "line_erase@0,2+14", "line_erase@0,0+14"}},
     };
     for (const Case& c : cases) {
@@ -156,15 +169,16 @@ TEST_F(Match3RulesFactory, BombSpreadsRingByRingAndSuperBombInCircles) {
     EXPECT_TRUE(QPatternHelper::EraseBomb(*play.map, {2, 1}, {}, true, 0).empty());
     // delay 10, gap 5 per ring, lead 2.
     auto msgs = QPatternHelper::EraseBomb(*play.map, {2, 1}, {{2, 1}, {3, 2}, {4, 1}}, true, 3);
-    EXPECT_EQ(Timeline(msgs), (std::vector<std::string>{"create_jam@2,1+0", "bomb_erase@2,1+15", "create_jam@2,1+13",
-                                                        "bomb_erase@3,2+20", "create_jam@3,2+18", "bomb_erase@4,1+25",
-                                                        "create_jam@4,1+23"}));
+    EXPECT_EQ(Timeline(msgs),
+              (std::vector<std::string>{"create_jam@2,1+0", "bomb_erase@2,1+15", "create_jam@2,1+13",
+                                        "bomb_erase@3,2+20", "create_jam@3,2+18", "bomb_erase@4,1+25",
+                                        "create_jam@4,1+23"}));
     EXPECT_EQ(msgs.front()->segCount, Config().BOMB_ERASE_MIN_BLOCK_SEG);
 
     // 20 + 2 + round(5 * distance): 0, 5, 7.07, 11.18.
     msgs = QPatternHelper::EraseSuperBomb(*play.map, {0, 0}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, false);
-    EXPECT_EQ(Timeline(msgs), (std::vector<std::string>{"line_erase@0,0+22", "line_erase@1,0+27", "line_erase@1,1+29",
-                                                        "line_erase@2,1+33"}));
+    EXPECT_EQ(Timeline(msgs), (std::vector<std::string>{"line_erase@0,0+22", "line_erase@1,0+27",
+                                                        "line_erase@1,1+29", "line_erase@2,1+33"}));
 }
 
 TEST_F(Match3RulesFactory, ColourRaysFindTheirColourAndLandInTurn) {
@@ -174,7 +188,8 @@ TEST_F(Match3RulesFactory, ColourRaysFindTheirColourAndLandInTurn) {
     QPatternHelper::Ticks delays, flies;
     std::uint32_t finish = 0;
     int color = 0;
-    auto msgs = QPatternHelper::EraseColor(*play.map, *magic, 1, false, nullptr, 0, targets, delays, flies, finish, color);
+    auto msgs = QPatternHelper::EraseColor(*play.map, *magic, 1, false, nullptr, 0, targets, delays, flies,
+                                           finish, color);
     EXPECT_TRUE(msgs.empty()) << "the clearing waits for the rays";
     EXPECT_EQ(color, 1);
     EXPECT_EQ(targets, (QPatternHelper::Coordinates{{0, 2}, {2, 2}, {3, 0}})) << "columns outer";
@@ -185,11 +200,13 @@ TEST_F(Match3RulesFactory, ColourRaysFindTheirColourAndLandInTurn) {
 
     // Rays after earlier ones wait their turn, less the ticks already gone.
     const QPatternHelper::Coordinates taken{{0, 2}, {2, 2}};
-    QPatternHelper::EraseColor(*play.map, *magic, 1, false, &taken, 45, targets, delays, flies, finish, color);
+    QPatternHelper::EraseColor(*play.map, *magic, 1, false, &taken, 45, targets, delays, flies, finish,
+                               color);
     EXPECT_EQ(targets, (QPatternHelper::Coordinates{{3, 0}}));
     EXPECT_EQ(delays, (QPatternHelper::Ticks{0}));
 
-    QPatternHelper::EraseColor(*play.map, *magic, 3, false, nullptr, 0, targets, delays, flies, finish, color);
+    QPatternHelper::EraseColor(*play.map, *magic, 3, false, nullptr, 0, targets, delays, flies, finish,
+                               color);
     EXPECT_TRUE(targets.empty());
     EXPECT_EQ(finish, 0u);
 
@@ -212,8 +229,8 @@ TEST_F(Match3RulesFactory, TurnedSpecialsGoOffOneByOneAfterTheRays) {
     QPatternHelper::Ticks delays, flies;
     std::uint32_t finish = 0, triggers = 99;
     int color = 0;
-    auto msgs = QPatternHelper::MagicTurnSpecial("magic_turn_bomb", *play.map, *magic, *pick, false, targets, delays,
-                                                 flies, finish, triggers, color);
+    auto msgs = QPatternHelper::MagicTurnSpecial("magic_turn_bomb", *play.map, *magic, *pick, false, targets,
+                                                 delays, flies, finish, triggers, color);
     EXPECT_EQ(targets, (QPatternHelper::Coordinates{{0, 1}, {2, 1}}));
     EXPECT_EQ(Timeline(msgs),
               (std::vector<std::string>{fmt::format("magic_turn_bomb@0,1+{}", delays[0] + flies[0]),
@@ -223,8 +240,8 @@ TEST_F(Match3RulesFactory, TurnedSpecialsGoOffOneByOneAfterTheRays) {
     EXPECT_EQ(triggers, finish + 6);
 
     const QEraseElementPtr none = QEraseElementFactory::Create(QElementName::NORMAL_F);
-    msgs = QPatternHelper::MagicTurnSpecial("magic_turn_bomb", *play.map, *magic, *none, false, targets, delays, flies,
-                                            finish, triggers, color);
+    msgs = QPatternHelper::MagicTurnSpecial("magic_turn_bomb", *play.map, *magic, *none, false, targets,
+                                            delays, flies, finish, triggers, color);
     EXPECT_TRUE(msgs.empty());
     EXPECT_EQ(triggers, 0u);
 }
@@ -257,7 +274,8 @@ TEST_F(Match3RulesFactory, ButtonsPassTheTriggerAlongTheirChain) {
     play.map->buttonLinkInfo.erase(1);
     auto m = QPatternHelper::TriggerOtherButtons(*play.map, *at({1, 0}));
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->elements, (QPatternHelper::Coordinates{{0, 0}, {1, 1}})) << "next round to the first, then previous";
+    EXPECT_EQ(m->elements, (QPatternHelper::Coordinates{{0, 0}, {1, 1}}))
+        << "next round to the first, then previous";
     play.map->buttonLinkInfo.clear();
     EXPECT_EQ(QPatternHelper::TriggerOtherButtons(*play.map, *at({1, 0})), nullptr);
 }
@@ -269,7 +287,8 @@ TEST_F(Match3RulesFactory, OnlyTheFirstJamSquareOfAMatchDecidesItsJam) {
     QEraseMsgList msgs;
     QPatternHelper::AddMatchJamPattern(*play.map, pattern, msgs);
     ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(Timeline(msgs), (std::vector<std::string>{"create_jam@0,0+0", "create_jam@1,0+0", "create_jam@2,0+0"}));
+    EXPECT_EQ(Timeline(msgs),
+              (std::vector<std::string>{"create_jam@0,0+0", "create_jam@1,0+0", "create_jam@2,0+0"}));
     EXPECT_EQ(msgs[0]->center, (QCoordinate{1, 0}));
 
     // The line piece cannot match: with jam under it first, the match spreads none.
@@ -351,7 +370,8 @@ TEST_F(Match3RulesFactory, SquaresSwapsAndJarsReachTheirCells) {
     const auto square = Put(*play.map, {1, 1}, QElementName::SQUARE_ERASE);
     QPatternHelper::Coordinates area;
     auto msgs = QPatternHelper::EraseSquare(*play.map, *square, area, 4);
-    EXPECT_EQ(area, (QPatternHelper::Coordinates{{1, 1}, {0, 1}, {2, 1}, {1, 2}})) << "the hole below is left out";
+    EXPECT_EQ(area, (QPatternHelper::Coordinates{{1, 1}, {0, 1}, {2, 1}, {1, 2}}))
+        << "the hole below is left out";
     EXPECT_EQ(Timeline(msgs).front(), "square_erase@1,1+4");
     msgs = QPatternHelper::Erase3x3(*play.map, *square, area, 0);
     EXPECT_EQ(area.size(), 8u);

@@ -44,7 +44,9 @@ TEST_F(Match3RulesRocket, JamRocketsPreferSquaresThatTakeTheJamThemselves) {
     Play play({"AAAAh"}, 10, JamGoal(), QMapMode::MOVE, Pickable);
     Put(*play.map, {1, 0}, QElementName::LOCK_CHAIN1);
     Put(*play.map, {2, 0}, QElementName::JAM);
-    play.map->GetElement({3, 0}, QElementLayer::OBJECT)->dropInfo().AddDrop({3, 1}, {3, 0}, 0, QEraseDropType::NORMAL);
+    play.map->GetElement({3, 0}, QElementLayer::OBJECT)
+        ->dropInfo()
+        .AddDrop({3, 1}, {3, 0}, 0, QEraseDropType::NORMAL);
     EXPECT_EQ(Score(play, {0, 0}, true), 40000);
     EXPECT_EQ(Score(play, {1, 0}, true), 20000) << "the chain would take the jam";
     EXPECT_EQ(Score(play, {2, 0}, true), 1) << "jam already there: a plain piece of no interest";
@@ -75,7 +77,8 @@ TEST_F(Match3RulesRocket, ThePlaneHitsTheBestScoredCellNotYetTakenCareOf) {
     EXPECT_EQ(pick(nullptr), (Coordinates{{2, 1}}));
     QEraseMsgResponse::RocketCoordinateTimes planned;
     planned[{2, 1}] = 1;
-    EXPECT_EQ(pick(&planned), (Coordinates{{5, 1}})) << "another rocket of this step finishes the first stone";
+    EXPECT_EQ(pick(&planned), (Coordinates{{5, 1}}))
+        << "another rocket of this step finishes the first stone";
     play.map->GetCell({5, 1})->SetPreEraseCount(1);
     play.map->GetCell({5, 1})->SetRocketTarget(1);
     // Only pieces are left: 1 each, 2 for those more than four squares from the launch.
@@ -90,13 +93,16 @@ TEST_F(Match3RulesRocket, RowsAreScannedOutsideAndTopTiesShuffledWithTheEngineSo
     const Coordinates open{{1, 0}, {0, 1}, {2, 2}};
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
-            if (std::find(open.begin(), open.end(), QCoordinate{x, y}) == open.end()) Put(*play.map, {x, y}, QElementName::JAM);
+            if (std::find(open.begin(), open.end(), QCoordinate{x, y}) == open.end())
+                Put(*play.map, {x, y}, QElementName::JAM);
     LowestDraws draws;
     CommonUtils::SetRandomSource(&draws);
-    const Coordinates all = QTargetPickUtil::GetRocketTarget(QCoordinate::invalid, *play.runtime, *play.map, true, 9, nullptr);
+    const Coordinates all =
+        QTargetPickUtil::GetRocketTarget(QCoordinate::invalid, *play.runtime, *play.map, true, 9, nullptr);
     // Ties in scan order (1,0) (0,1) (2,2), shuffled from the last down with every draw at 0.
     EXPECT_EQ(all, (Coordinates{{0, 1}, {2, 2}, {1, 0}, {0, 0}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2}}));
-    EXPECT_EQ(draws.draws, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}, {0, 1}})) << "only the top ties draw";
+    EXPECT_EQ(draws.draws, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}, {0, 1}}))
+        << "only the top ties draw";
 
     CommonUtils::SetRandomSource(nullptr);
     const std::uint32_t boardDraw = [] {
@@ -105,10 +111,14 @@ TEST_F(Match3RulesRocket, RowsAreScannedOutsideAndTopTiesShuffledWithTheEngineSo
     }();
     QEraseRandom::SetSeed(3);
     base::Random::Shared().Seed(11);
-    const Coordinates first = QTargetPickUtil::GetRocketTarget(QCoordinate::invalid, *play.runtime, *play.map, true, 1, nullptr);
-    EXPECT_EQ(static_cast<std::uint32_t>(QEraseRandom::Range(0, 1000000)), boardDraw) << "the board's sequence is untouched";
+    const Coordinates first =
+        QTargetPickUtil::GetRocketTarget(QCoordinate::invalid, *play.runtime, *play.map, true, 1, nullptr);
+    EXPECT_EQ(static_cast<std::uint32_t>(QEraseRandom::Range(0, 1000000)), boardDraw)
+        << "the board's sequence is untouched";
     base::Random::Shared().Seed(11);
-    EXPECT_EQ(QTargetPickUtil::GetRocketTarget(QCoordinate::invalid, *play.runtime, *play.map, true, 1, nullptr), first);
+    EXPECT_EQ(
+        QTargetPickUtil::GetRocketTarget(QCoordinate::invalid, *play.runtime, *play.map, true, 1, nullptr),
+        first);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(std::find(open.begin(), open.end(), first.front()), open.end());
 }

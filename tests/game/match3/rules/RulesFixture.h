@@ -42,8 +42,9 @@ inline void LoadFactoryTables() {
     auto add = [&rows](std::string_view id, std::string_view group, std::string_view layer, int level,
                        std::string_view extra) {
         if (rows.size() > 1) rows += ",";
-        rows += fmt::format(R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": {}{}}})",
-                            id, group, layer, level, extra.empty() ? "" : ", " + std::string(extra));
+        rows += fmt::format(
+            R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": {}{}}})", id,
+            group, layer, level, extra.empty() ? "" : ", " + std::string(extra));
     };
     const std::string moves = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1, "spread_jam": 1)";
     add("EMPTY", "EMPTY", "OBJECT", 0, moves);
@@ -63,7 +64,7 @@ inline void LoadFactoryTables() {
     const std::string hits =
         R"("line_erase": "default", "bomb_erase": "default", "square_erase": "default", "rocket_erase": "default",
            "same_color_erase": "default")";
-    QTableManager::Instance().FindTable("m3_msg")->LoadTable(fmt::format(R"([
+    const std::string messages = fmt::format(R"([
         {{"id": "normal", "three": "default", {0}}},
         {{"id": "normal_special", "three": "default", {0}}},
         {{"id": "line_h", "three": "default", {0}}},
@@ -72,12 +73,15 @@ inline void LoadFactoryTables() {
         {{"id": "button", {0}}},
         {{"id": "lock_chain", "create_jam": "default", {0}}},
         {{"id": "empty", "create_jam": "default"}}
-    ])", hits));
+    ])",
+                                             hits);
+    QTableManager::Instance().FindTable("m3_msg")->LoadTable(messages);
     QTableManager::Instance().FindTable("m3_swap")->LoadTable("[]");
 }
 
 // The board of the layout built from a record the test has adjusted, laid square by square.
-inline std::unique_ptr<QEraseMap> MakeBoardFrom(const QEraseMapData& record, const std::vector<std::string>& rowsTopFirst) {
+inline std::unique_ptr<QEraseMap> MakeBoardFrom(const QEraseMapData& record,
+                                                const std::vector<std::string>& rowsTopFirst) {
     auto map = std::make_unique<QEraseMap>(record, nullptr, true);
     for (int x = 0; x < map->width(); ++x)
         for (int y = 0; y < map->height(); ++y) map->RemoveElement({x, y}, QElementLayer::OBJECT);
