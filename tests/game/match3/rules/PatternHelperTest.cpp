@@ -4,6 +4,7 @@
 
 #include "RulesFixture.h"
 #include "game/match3/model/QEraseDefine.h"
+#include "game/match3/model/QEraseEnergyBombElement.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QPatternHelper.h"
 #include "game/match3/rules/QSegmentConfig.h"
@@ -179,6 +180,41 @@ TEST_F(Match3RulesFactory, BombSpreadsRingByRingAndSuperBombInCircles) {
     msgs = QPatternHelper::EraseSuperBomb(*play.map, {0, 0}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, false);
     EXPECT_EQ(Timeline(msgs), (std::vector<std::string>{"line_erase@0,0+22", "line_erase@1,0+27",
                                                         "line_erase@1,1+29", "line_erase@2,1+33"}));
+}
+
+TEST_F(Match3RulesFactory, FullScreenWavesSpreadFromTheirCentre) {
+    const QPatternHelper::Coordinates cells{{1, 1}, {3, 2}, {0, 0}, {3, 1}};
+    // lead 2, 2 ticks a step; the colour box waits 125 and measures from its box's middle.
+    EXPECT_EQ(Timeline(QPatternHelper::EraseFullScreen(cells, {1, 1}, 5)),
+              (std::vector<std::string>{"line_erase@1,1+7", "line_erase@3,2+13", "line_erase@0,0+11",
+                                        "line_erase@3,1+11"}));
+    EXPECT_EQ(Timeline(QPatternHelper::ColorEraseFullScreen(cells, {1, 1}, 0)),
+              (std::vector<std::string>{"color_box@1,1+129", "color_box@3,2+131", "color_box@0,0+133",
+                                        "color_box@3,1+131"}));
+    EXPECT_TRUE(QPatternHelper::CreateJamFullScreen(cells, {1, 1}, false).empty());
+    const auto jam = QPatternHelper::CreateJamFullScreen(cells, {1, 1}, true);
+    EXPECT_EQ(Timeline(jam).back(), "create_jam@3,1+4");
+    EXPECT_EQ(jam.back()->segCount, Config().FULLSCREEN_ERASE_BLOCK);
+}
+
+TEST_F(Match3RulesFactory, AClearedPieceChargesTheEnergyBombAlreadyCharging) {
+    Play play({"AAB", "AAA"});
+    auto bomb = [&](QCoordinate co) {
+        return std::static_pointer_cast<QEraseEnergyBombElement>(
+            Put(*play.map, co, QElementName::ENERGYBOMB_A));
+    };
+    const auto full = bomb({1, 1});
+    const auto charging = bomb({2, 0});
+    charging->SetEnergy(4);
+    const auto piece = play.map->GetElement({0, 0}, QElementLayer::OBJECT);
+    auto m = QPatternHelper::EnergyBomb(*play.map, *piece);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->msg, "energy_bomb");
+    EXPECT_EQ(m->elements, (QPatternHelper::Coordinates{{2, 0}}));
+    EXPECT_EQ(charging->energy(), 3);
+    EXPECT_EQ(full->energy(), 9);
+    const auto other = play.map->GetElement({2, 1}, QElementLayer::OBJECT);
+    EXPECT_EQ(QPatternHelper::EnergyBomb(*play.map, *other), nullptr) << "no bomb of its colour";
 }
 
 TEST_F(Match3RulesFactory, ColourRaysFindTheirColourAndLandInTurn) {

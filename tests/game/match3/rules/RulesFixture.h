@@ -60,6 +60,7 @@ inline void LoadFactoryTables() {
     add("LOCK_CHAIN1", "LOCK_CHAIN", "LOCK_CHAIN", 1, "");
     add("JAM", "JAM", "ICE", 0, "");
     add("BUTTON", "BUTTON", "OBJECT", 1, "");
+    add("ENERGYBOMB_A", "ENERGY_BOMB", "OBJECT", 1, R"("erase_color": 1)");
     QTableManager::Instance().FindTable("m3_element")->LoadTable(rows + "]");
     const std::string hits =
         R"("line_erase": "default", "bomb_erase": "default", "square_erase": "default", "rocket_erase": "default",
@@ -71,6 +72,7 @@ inline void LoadFactoryTables() {
         {{"id": "line_v", {0}}}, {{"id": "bomb", {0}}}, {{"id": "square_erase", {0}}}, {{"id": "color_erase", {0}}},
         {{"id": "stone", {0}}},
         {{"id": "button", {0}}},
+        {{"id": "energy_bomb", "energy_bomb": "default", {0}}},
         {{"id": "lock_chain", "create_jam": "default", {0}}},
         {{"id": "empty", "create_jam": "default"}}
     ])",
