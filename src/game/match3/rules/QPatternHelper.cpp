@@ -42,35 +42,22 @@ QEraseMsgPtr At(std::string_view kind, QCoordinate co, Tick delay, Tick count) {
 
 int Ring(QCoordinate a, QCoordinate b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
-bool IsSpecialGroup(QElementGroup group) {
-    return group == QElementGroup::LINE_H || group == QElementGroup::LINE_V || group == QElementGroup::BOMB ||
-           group == QElementGroup::COLOR_ERASE || group == QElementGroup::SQUARE_ERASE;
-}
-
 // Jam that a sweep picks up from a jam square and lays on the later squares that can hold it, a
-// little ahead of their erase.
-class JamCarry {
-public:
-    explicit JamCarry(bool carrying) : _carrying(carrying) {}
-
-    // stopAtBlock: a square that cannot hold jam ends the carry when blasts stop there too.
-    void Pass(const QEraseCell& cell, Tick delay, QEraseMsgList& msgs, bool stopAtBlock) {
-        if (!_carrying) {
-            _carrying = cell.hasJam() && cell.canSpreadJam();
-            return;
-        }
-        if (cell.canSpreadJam()) {
-            if (!cell.hasJam())
-                msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, cell.coordinate(), delay,
-                                  Config().LINE_ERASE_MIN_BLOCK_SEG));
-        } else if (stopAtBlock && cell.exploreBlock()) {
-            _carrying = false;
-        }
+// little ahead of their erase. With stopAtBlock a square that cannot hold jam ends the carry when
+// blasts stop there too.
+void CarryJam(bool& carrying, const QEraseCell& cell, Tick delay, QEraseMsgList& msgs, bool stopAtBlock) {
+    if (!carrying) {
+        carrying = cell.hasJam() && cell.canSpreadJam();
+        return;
     }
-
-private:
-    bool _carrying;
-};
+    if (cell.canSpreadJam()) {
+        if (!cell.hasJam())
+            msgs.push_back(At(QEraseDefine::MSG_CREATE_JAM, cell.coordinate(), delay,
+                              Config().LINE_ERASE_MIN_BLOCK_SEG));
+    } else if (stopAtBlock && cell.exploreBlock()) {
+        carrying = false;
+    }
+}
 
 // A ray takes longer the farther it flies, up to its cap.
 Tick FlyTime(QCoordinate from, QCoordinate to) {
@@ -183,7 +170,8 @@ QEraseMsgPtr QPatternHelper::NeighborPattern(const Coordinates& cells, std::uint
 QEraseMsgPtr QPatternHelper::SwapPattern(const QEraseMap& map, const QEraseElement& from,
                                          const QEraseElement& to) {
     // A special swapped onto anything fires where it started; otherwise the partner is hit.
-    const QCoordinate hit = IsSpecialGroup(from.group()) ? from.coordinate() : to.coordinate();
+    const QCoordinate hit =
+        QEraseDefine::IsSpecialElement(from.group()) ? from.coordinate() : to.coordinate();
     auto m = CreateEraseMsg(QEraseDefine::MSG_SWAP, {hit}, 0, 0);
     m->hasJam = CellHasJam(map, from.coordinate()) || CellHasJam(map, to.coordinate());
     return m;
@@ -321,7 +309,7 @@ QCoordinate QPatternHelper::FillInLineMsgByDirection(const QEraseMap& map, QCoor
                                                      std::uint32_t baseDelay) {
     const QSegmentConfig& config = Config();
     const Coordinates cells = QMapPickUtil::SameLineWithDirection(map, co, dir);
-    JamCarry jam(hasJam || CellHasJam(map, co));
+    bool jam = hasJam || CellHasJam(map, co);
     Tick d = baseDelay + config.LINE_ERASE_WAIT_SEG;
     for (QCoordinate c : cells) {
         // Holes in the line cost time as if a piece were there.
@@ -329,7 +317,7 @@ QCoordinate QPatternHelper::FillInLineMsgByDirection(const QEraseMap& map, QCoor
             eraseMsgs.push_back(Grouped(At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d,
                                            config.LINE_ERASE_MIN_BLOCK_SEG),
                                         msgGroup));
-            jam.Pass(*cell, d, eraseMsgs, false);
+            CarryJam(jam, *cell, d, eraseMsgs, false);
         }
         d += config.LINE_ERASE_GAP_SEG;
     }
@@ -340,7 +328,7 @@ QEraseMsgList QPatternHelper::ArrowBooster(const QEraseMap& map, QCoordinate co,
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
-    JamCarry jam(hasJam || CellHasJam(map, co));
+    bool jam = hasJam || CellHasJam(map, co);
     for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x) {
         // Timed from the board's column 0, so a sub-area further right starts later.
         const Tick d = config.ARROW_ERASE_WAIT_SEG + static_cast<Tick>(x) * config.ARROW_ERASE_GAP_SEG;
@@ -348,7 +336,7 @@ QEraseMsgList QPatternHelper::ArrowBooster(const QEraseMap& map, QCoordinate co,
         msgs.push_back(Grouped(
             At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG),
             group));
-        if (const QEraseCell* cell = map.GetCell(c)) jam.Pass(*cell, d, msgs, true);
+        if (const QEraseCell* cell = map.GetCell(c)) CarryJam(jam, *cell, d, msgs, true);
     }
     return msgs;
 }
@@ -357,14 +345,14 @@ QEraseMsgList QPatternHelper::CannonBooster(const QEraseMap& map, QCoordinate co
     const QSegmentConfig& config = Config();
     const std::uint32_t group = GetUniqueId();
     QEraseMsgList msgs;
-    JamCarry jam(hasJam || CellHasJam(map, co));
+    bool jam = hasJam || CellHasJam(map, co);
     for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) {
         const Tick d = config.CANNON_ERASE_WAIT_SEG + static_cast<Tick>(y) * config.CANNON_ERASE_GAP_SEG;
         const QCoordinate c{co.x, y};
         msgs.push_back(Grouped(
             At(QEraseDefine::MSG_LINE_ERASE, c, config.JAM_GEN_PRE_SEG + d, config.LINE_ERASE_MIN_BLOCK_SEG),
             group));
-        if (const QEraseCell* cell = map.GetCell(c)) jam.Pass(*cell, d, msgs, true);
+        if (const QEraseCell* cell = map.GetCell(c)) CarryJam(jam, *cell, d, msgs, true);
     }
     return msgs;
 }
@@ -680,17 +668,28 @@ QEraseMsgPtr QPatternHelper::EraseFlowerPot(const QEraseMap& map, QCoordinate ce
 
 namespace {
 
-// The messages a special will send when it fires, for the look-ahead; empty for anything that
-// does not chain.
+// A snowball piece bursts like a square piece.
+bool IsSnowPiece(const QEraseElement& t) {
+    const auto* normal = dynamic_cast<const QEraseNormalElement*>(&t);
+    return normal != nullptr && QEraseDefine::IsNormalGroup(t.group()) &&
+           normal->variant() == QEraseNormalElement::NormalElementVariant::Snow;
+}
+
+// Whether the element sets off an effect of its own when hit.
+bool Chains(const QEraseElement& t) {
+    const QElementGroup group = t.group();
+    return group == QElementGroup::SQUARE_ERASE || group == QElementGroup::BOMB ||
+           group == QElementGroup::LINE_H || group == QElementGroup::LINE_V || IsSnowPiece(t);
+}
+
+// The messages a chaining element will send when it fires, and its mark that it is as good as fired.
 QEraseMsgList FollowUps(QEraseElement& t, const QEraseMsg& m, QEraseFlow& bundle) {
     const QEraseMap& map = bundle.eraseMap();
     const QSegmentConfig& config = Config();
     const QCoordinate co = t.coordinate();
-    const auto* normal = dynamic_cast<const QEraseNormalElement*>(&t);
-    const bool snow = normal != nullptr && QEraseDefine::IsNormalGroup(t.group()) &&
-                      normal->variant() == QEraseNormalElement::NormalElementVariant::Snow;
+    t.SetCommonValue(Key::IS_TRIGGERED, 1);
     QEraseMsgList msgs;
-    if (t.group() == QElementGroup::SQUARE_ERASE || snow) {
+    if (t.group() == QElementGroup::SQUARE_ERASE || IsSnowPiece(t)) {
         const Tick delay = m.segDelay + config.Square_Erase_Delay;
         QPatternHelper::Coordinates area;
         msgs = QPatternHelper::EraseSquare(map, t, area, delay);
@@ -707,21 +706,8 @@ QEraseMsgList FollowUps(QEraseElement& t, const QEraseMsg& m, QEraseFlow& bundle
         QCoordinate up, down;
         msgs = QPatternHelper::EraseV(map, co, up, down, m.hasJam, false, false,
                                       config.LINE_ERASE_WAIT_SEG + m.segDelay);
-    } else {
-        return msgs;
     }
-    t.SetCommonValue(Key::IS_TRIGGERED, 1);
     return msgs;
-}
-
-bool Chains(const QEraseElement& t) {
-    const QElementGroup group = t.group();
-    if (group == QElementGroup::SQUARE_ERASE || group == QElementGroup::BOMB ||
-        group == QElementGroup::LINE_H || group == QElementGroup::LINE_V)
-        return true;
-    const auto* normal = dynamic_cast<const QEraseNormalElement*>(&t);
-    return normal != nullptr && QEraseDefine::IsNormalGroup(group) &&
-           normal->variant() == QEraseNormalElement::NormalElementVariant::Snow;
 }
 
 }  // namespace
