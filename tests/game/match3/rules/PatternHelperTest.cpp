@@ -371,6 +371,22 @@ TEST_F(Match3RulesFactory, LookAheadDepthStaysRaisedForTheRestOfTheCall) {
     EXPECT_EQ(play.map->GetElement({0, 2}, QElementLayer::OBJECT)->GetCommonValue(Key::IS_TRIGGERED), 1);
 }
 
+TEST_F(Match3RulesFactory, LookAheadBurstsASnowballLikeASquare) {
+    Play play({"AAA", "AAA", "AAA"});
+    play.Start();
+    const auto snow = Put(*play.map, {1, 1}, QElementName::NORMAL_SPECIAL_A, "Snow");
+    const auto plain = Put(*play.map, {0, 0}, QElementName::NORMAL_SPECIAL_A);
+    QEraseMsgList msgs{QPatternHelper::CreateEraseMsg("line_erase", {{0, 0}, {1, 1}}, 3, 0)};
+    const auto cells = QPatternHelper::GetPreEraseDate(msgs, *play.flow, 0);
+    std::vector<std::string> reached;
+    for (const auto& c : cells) reached.push_back(fmt::format("{},{}+{}", c.co.x, c.co.y, c.segCount));
+    // The burst comes the square delay (10) after the hit.
+    EXPECT_EQ(reached,
+              (std::vector<std::string>{"0,0+3", "1,1+3", "1,1+13", "0,1+13", "2,1+13", "1,2+13", "1,0+13"}));
+    EXPECT_EQ(snow->GetCommonValue(Key::IS_TRIGGERED), 1);
+    EXPECT_EQ(plain->GetCommonValue(Key::IS_TRIGGERED), 0);
+}
+
 TEST_F(Match3RulesFactory, LookAheadMarksJamSquaresOnlyInAJamLevel) {
     for (bool jamLevel : {false, true}) {
         Play play({"AA"}, 10,
