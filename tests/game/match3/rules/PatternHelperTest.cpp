@@ -70,7 +70,10 @@ TEST_F(Match3RulesFactory, RocketsLandAtLeastAnIntervalApart) {
     QPatternHelper::RecoveryValue();
     EXPECT_EQ(QPatternHelper::GetNextRocketDelay(100), 120u) << "and the live pacing goes on where it was";
     EXPECT_EQ(QPatternHelper::GetNextRocketDelay(300), 100u);
-    QPatternHelper::Reset();
+    // A new play starts with no rocket in flight and group ids from 1.
+    QPatternHelper::GetUniqueId();
+    Play play({"AB"});
+    play.Start();
     EXPECT_EQ(QPatternHelper::GetNextRocketDelay(5), 100u);
     EXPECT_EQ(QPatternHelper::GetUniqueId(), 1u);
 }
