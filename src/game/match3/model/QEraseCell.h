@@ -82,6 +82,9 @@ public:
     bool IsBlocked() const { return _blockCount > 0; }
     bool IsRocketTarget() const { return _rocketTarget > 0; }
 
+    // Set by the look-ahead of a jam level on the squares a coming jam message will reach.
+    bool willGenJam = false;
+
 private:
     QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }
     QEraseElement* ActiveCenter(int layer) const;
