@@ -62,6 +62,10 @@ QEraseMap::QEraseMap(const QEraseMapData& mapData, std::shared_ptr<QEraseMapExtr
     if (mapData.magicBoxCreator)
         for (const auto& entry : mapData.magicBoxCreator->elements) RequireRow(ParseElementName(entry.k), "magicBoxCreator");
     for (const auto& name : mapData.collectionTarget.elements) RequireRow(ParseElementName(name), "collectionTarget");
+    // Pre-placed pieces drop in during the play; a name without a row must fail here, not mid-level.
+    for (const auto& column : mapData.prePlacedElement)
+        for (QElementName name : column.GetElements())
+            if (QEraseDefine::IsFixedElement(name)) RequireRow(name, "prePlacedElement");
     _creator = std::make_unique<QEraseElementCreator>(mapData, extraData.get());
     _mapDropState = QMapUtil<QCellDropState>(_width, _height, QCellDropState::UNKNOW);
 
