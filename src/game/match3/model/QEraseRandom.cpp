@@ -16,6 +16,13 @@ int QEraseRandom::Seed() { return Generator().Seed(); }
 
 int QEraseRandom::Range(int min, int max) { return Generator().Range(min, max); }
 
+void QEraseRandom::SkipDraws(int count) {
+    // Each draw moves the generator's seed on by one, wrapping as it does.
+    if (count <= 0) return;
+    QConsistentRandom& generator = Generator();
+    generator.SetSeed(static_cast<int>(static_cast<unsigned>(generator.Seed()) + static_cast<unsigned>(count)));
+}
+
 std::size_t QEraseRandom::PickByWeight(std::span<const int> weights, std::size_t itemCount) {
     int total = 0;
     for (int w : weights) total += w;

@@ -47,7 +47,6 @@ struct QEraseSearchCache::Storage {
     std::vector<PairInfo> pairs;
     std::vector<int> set;
     std::vector<int> stack;
-    std::vector<int> draws;
     std::array<std::vector<int>, 2> groups;
 };
 
@@ -65,7 +64,6 @@ void QEraseSearchCache::SwapStorage(Storage& storage) {
     _pairs.swap(storage.pairs);
     _set.swap(storage.set);
     _stack.swap(storage.stack);
-    _draws.swap(storage.draws);
     _groups[0].swap(storage.groups[0]);
     _groups[1].swap(storage.groups[1]);
 }
@@ -380,8 +378,7 @@ PatternName QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoor
     if (replay) {
         QPatternUtil::IncreateTurn();
         for (int g = 0; g < result.groupCount; ++g) QPatternUtil::IncreateTurn();
-        _draws.assign(static_cast<std::size_t>(result.draws), 0);
-        QEraseRandom::ArrayShuffle(_draws);
+        QEraseRandom::SkipDraws(result.draws);
         result.generation = -1;
     } else {
         Search(a, b, result);
@@ -468,8 +465,7 @@ void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result)
                 // The hint needs no centre, but the finder shuffles the match to pick one unless
                 // the candidate lies on top, and those draws belong to the board's sequence.
                 if (candidate < 0 || !isTop(candidate, pieceAt(candidate))) {
-                    _draws.assign(set.size(), 0);
-                    QEraseRandom::ArrayShuffle(_draws);
+                    QEraseRandom::SkipDraws(static_cast<int>(set.size()));
                     result.draws += static_cast<int>(set.size());
                 }
                 // The first match of the smallest shape number wins, as after a stable sort.

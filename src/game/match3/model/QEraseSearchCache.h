@@ -137,7 +137,6 @@ private:
     std::array<std::vector<int>, 2> _groups;
     std::vector<int> _stack;
     std::vector<int> _set;
-    std::vector<int> _draws;
     std::vector<SwapResult> _results;  // two per square: the swaps with its right and upper neighbours
     std::vector<PairInfo> _pairs;      // the same places
     PairInfo _unpaired;
