@@ -272,6 +272,31 @@ TEST_F(Match3ModelBoard, BoosterCellsFavourWeightSpareIntroCellsAndKeepApart) {
     EXPECT_TRUE((*cells)[0].IsConnect((*cells)[1]));
 }
 
+TEST_F(Match3ModelBoard, TheHintIsSparedOnlyWithMoreThanThreeCandidatesToSpare) {
+    // The only move makes the bottom row's three; its heaviest cell is the hint's.
+    auto data = Level({"DEFB", "AACA"});
+    const N one[] = {N::LINE_H};
+    struct Case {
+        std::vector<QCoordinate> light;
+        bool spared;
+    };
+    const Case cases[] = {
+        {{{0, 1}, {1, 1}, {2, 1}}, false},         // four candidates for one name
+        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, true},  // five
+    };
+    for (const auto& c : cases) {
+        data.itemBoosterConfig = {0, 1, 5, c.light, {{0, 0}}};
+        QEraseMap map(data, nullptr, true);
+        auto cells = map.FindItemReplace(one, {});
+        ASSERT_TRUE(cells);
+        ASSERT_EQ(cells->size(), 1u);
+        if (c.spared)
+            EXPECT_EQ((*cells)[0].y, 1) << c.light.size();
+        else
+            EXPECT_EQ((*cells)[0], QCoordinate(0, 0)) << c.light.size();
+    }
+}
+
 TEST_F(Match3ModelBoard, ABubbledPieceTakesABoosterButNoCellWithoutWeight) {
     auto data = Level({"AB"});
     data.layers.push_back(FilledLayer(data, "BUBBLE", "NULL", {{{0, 0}, "BUBBLE"}}));
