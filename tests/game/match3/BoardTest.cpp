@@ -171,6 +171,8 @@ TEST_F(Match3ModelBoard, RecordsThatCannotBeBuiltAreRefused) {
         {"wormhole exit twice", [](QEraseMapData& d) { d.wormHole = {{{0, 1}, {0, 0}}, {{1, 1}, {0, 0}}}; }},
         {"width 0", [](QEraseMapData& d) { d.width = 0; }},
         {"width 10000", [](QEraseMapData& d) { d.width = 10000; }},
+        {"sub-area width 100000", [](QEraseMapData& d) { d.subAreaWidth = 100000; }},
+        {"base point far off", [](QEraseMapData& d) { d.subAreas = {{{2147483647, 0}}}; }},
     };
     for (const auto& c : cases) {
         auto data = Level({"AB", "BA"});

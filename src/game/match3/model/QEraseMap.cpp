@@ -50,6 +50,17 @@ QEraseMap::QEraseMap(const QEraseMapData& mapData, std::shared_ptr<QEraseMapExtr
     if (mapData.width <= 0 || mapData.height <= 0 || mapData.width > kMaxMapSide || mapData.height > kMaxMapSide)
         throw QEraseMapBuildError("board size " + std::to_string(mapData.width) + " x " +
                                   std::to_string(mapData.height) + " is out of range");
+    // The searches walk and size their tables by the current sub-area: it must stay near the board.
+    if (mapData.subAreaWidth > kMaxMapSide || mapData.subAreaHeight > kMaxMapSide)
+        throw QEraseMapBuildError("sub-area size " + std::to_string(mapData.subAreaWidth) + " x " +
+                                  std::to_string(mapData.subAreaHeight) + " is out of range");
+    // Nor may its corner run past the integers.
+    auto farOff = [](QCoordinate base) {
+        return base.x < -kMaxMapSide || base.x > kMaxMapSide || base.y < -kMaxMapSide || base.y > kMaxMapSide;
+    };
+    if (farOff(mapData.basePoint)) throw QEraseMapBuildError("base point " + At(mapData.basePoint) + " is out of range");
+    for (const auto& area : mapData.subAreas)
+        if (farOff(area.basePoint)) throw QEraseMapBuildError("base point " + At(area.basePoint) + " is out of range");
     InitMap(mapData.width, mapData.height);
     _mapType = static_cast<MapType>(mapData.mapType);
     _subAreaWidth = mapData.subAreaWidth > 0 ? mapData.subAreaWidth : mapData.width;
