@@ -98,6 +98,17 @@ TEST_F(Match3ModelBoard, OnlyTheLastObjectLayerCountsAndSlotsTestTheFileLayer) {
     EXPECT_TRUE(map.HasElementGroupByInit(QElementGroup::NORMAL));
 }
 
+TEST_F(Match3ModelBoard, ARandomSquareRedrawsTwentyTimesAtMostAndKeepsTheLastDraw) {
+    // The creator makes only A, so the square beside two A completes a three at every draw.
+    auto data = Level({"AAR"});
+    data.creators = {{{{"NORMAL_A", 1}}, 0}};
+    QEraseRandom::SetSeed(500);
+    QEraseMap map(data, nullptr, true);
+    const int next = QEraseElementFactory::Create(N::NORMAL_B)->id();
+    EXPECT_EQ(QEraseRandom::Seed() - 500, 21);  // the first draw and twenty redraws
+    EXPECT_EQ(map.GetElement({2, 0}, QElementLayer::OBJECT)->id(), next - 1);
+}
+
 TEST_F(Match3ModelBoard, BuildTimeJellyRollsFromCreatorZero) {
     auto data = Level({"R"});
     data.creators = {{{{"NORMAL_A", 1}, {"JELLY_L1", 100}}, 0}, {{{"NORMAL_B", 1}}, 0}};
