@@ -176,7 +176,9 @@ TEST_F(Match3ModelBoard, RecordsThatCannotBeBuiltAreRefused) {
         {"name without a row", [](QEraseMapData& d) { d.layers[0].elements[0] = "DONUT1"; }},
         {"creator name without a row", [](QEraseMapData& d) { d.creators[0].elements.push_back({"DONUT2", 1}); }},
         {"pre-placed name without a row",
-         [](QEraseMapData& d) { d.prePlacedElement = {QEraseMapData::PrePlaceList({"RANDOM", "DONUT3"})}; }},
+         [](QEraseMapData& d) {
+             d.prePlacedElement = {QEraseMapData::PrePlaceList({"RANDOM", "DONUT3"})};
+         }},
         {"button index twice", [](QEraseMapData& d) { d.buttonInfo = {{1, {{0, 0}}}, {1, {{1, 0}}}}; }},
         {"ladder index twice", [](QEraseMapData& d) { d.ladderInfo = {{0, {{0, 0}}}, {0, {{1, 0}}}}; }},
         {"wormhole exit twice", [](QEraseMapData& d) { d.wormHole = {{{0, 1}, {0, 0}}, {{1, 1}, {0, 0}}}; }},

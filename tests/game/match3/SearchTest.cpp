@@ -282,13 +282,13 @@ bool HasMoveBySwapping(QEraseMap& map) {
             for (QDirection dir : QEraseDefine::ALL_DIRS) {
                 const QCoordinate t = co + dir;
                 if (!map.IsInArea(t) || !map.CanSwap(co, t)) continue;
-                if (QSwapOverUtil::GetActionName(map.GetElementOrEmpty(co, QElementLayer::OBJECT)->GetGroupString(),
-                                                 map.GetElementOrEmpty(t, QElementLayer::OBJECT)->GetGroupString()) !=
-                    "Default")
+                if (QSwapOverUtil::GetActionName(
+                        map.GetElementOrEmpty(co, QElementLayer::OBJECT)->GetGroupString(),
+                        map.GetElementOrEmpty(t, QElementLayer::OBJECT)->GetGroupString()) != "Default")
                     return true;
                 map.SwapElement(co, t);
-                const bool match =
-                    QPatternUtil::FindEasyPattern(map, co, true) || QPatternUtil::FindEasyPattern(map, t, true);
+                const bool match = QPatternUtil::FindEasyPattern(map, co, true) ||
+                                   QPatternUtil::FindEasyPattern(map, t, true);
                 map.SwapElement(co, t);
                 if (match) return true;
             }

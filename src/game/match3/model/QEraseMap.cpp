@@ -58,9 +58,11 @@ QEraseMap::QEraseMap(const QEraseMapData& mapData, std::shared_ptr<QEraseMapExtr
     auto farOff = [](QCoordinate base) {
         return base.x < -kMaxMapSide || base.x > kMaxMapSide || base.y < -kMaxMapSide || base.y > kMaxMapSide;
     };
-    if (farOff(mapData.basePoint)) throw QEraseMapBuildError("base point " + At(mapData.basePoint) + " is out of range");
+    if (farOff(mapData.basePoint))
+        throw QEraseMapBuildError("base point " + At(mapData.basePoint) + " is out of range");
     for (const auto& area : mapData.subAreas)
-        if (farOff(area.basePoint)) throw QEraseMapBuildError("base point " + At(area.basePoint) + " is out of range");
+        if (farOff(area.basePoint))
+            throw QEraseMapBuildError("base point " + At(area.basePoint) + " is out of range");
     InitMap(mapData.width, mapData.height);
     _mapType = static_cast<MapType>(mapData.mapType);
     _subAreaWidth = mapData.subAreaWidth > 0 ? mapData.subAreaWidth : mapData.width;

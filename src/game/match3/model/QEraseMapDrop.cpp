@@ -4,10 +4,10 @@
 
 #include "base/Log.h"
 #include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseConfig.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
-#include "game/match3/model/QEraseConfig.h"
 
 #include <algorithm>
 

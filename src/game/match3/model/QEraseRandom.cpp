@@ -20,7 +20,8 @@ void QEraseRandom::SkipDraws(int count) {
     // Each draw moves the generator's seed on by one, wrapping as it does.
     if (count <= 0) return;
     QConsistentRandom& generator = Generator();
-    generator.SetSeed(static_cast<int>(static_cast<unsigned>(generator.Seed()) + static_cast<unsigned>(count)));
+    generator.SetSeed(
+        static_cast<int>(static_cast<unsigned>(generator.Seed()) + static_cast<unsigned>(count)));
 }
 
 std::size_t QEraseRandom::PickByWeight(std::span<const int> weights, std::size_t itemCount) {

@@ -211,8 +211,8 @@ bool QEraseSearchCache::CanSwap(QCoordinate a, QCoordinate b) const {
 }
 
 bool QEraseSearchCache::IsSpecialCombination(QCoordinate a, QCoordinate b) {
-    return Combination(_squares[static_cast<std::size_t>(Index(a))], _squares[static_cast<std::size_t>(Index(b))], a,
-                       b);
+    return Combination(_squares[static_cast<std::size_t>(Index(a))],
+                       _squares[static_cast<std::size_t>(Index(b))], a, b);
 }
 
 bool QEraseSearchCache::Combination(const Square& sa, const Square& sb, QCoordinate a, QCoordinate b) {
