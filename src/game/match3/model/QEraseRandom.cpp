@@ -3,11 +3,12 @@
 #include <chrono>
 
 QConsistentRandom& QEraseRandom::Generator() {
-    static QConsistentRandom generator([] {
+    // Made at the first draw, as the class's one generator, and never replaced.
+    static QConsistentRandom _randomGen([] {
         auto now = std::chrono::system_clock::now().time_since_epoch();
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
     }());
-    return generator;
+    return _randomGen;
 }
 
 void QEraseRandom::SetSeed(int seed) { Generator().SetSeed(seed); }
