@@ -1,7 +1,9 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
+#include "game/match3/model/QEraseDefine.h"
+#include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -112,5 +116,55 @@ struct Play {
     std::shared_ptr<QEraseRuntimeData> runtime;
     std::unique_ptr<QEraseFlow> flow;
 };
+
+// The text of a shipped file of the source tree.
+inline std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::string(POMVALE_SOURCE_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped element and swap tables, with a message table in which plain pieces clear on every
+// match and every hit kind, so that what an effect reaches shows on the board as empty squares.
+// Only the colour special answers a double tap, so that a board of plain pieces can lack a move.
+inline void LoadSwapTables() {
+    LoadRulesTables();
+    QTableManager& tables = QTableManager::Instance();
+    tables.FindTable("m3_element")->LoadTable(ReadSource("assets/tables/m3_element.json"));
+    QEraseDefine::ClearGroupLayerCache();
+    tables.FindTable("m3_swap")->LoadTable(ReadSource("assets/tables/m3_swap.json"));
+    std::string normal = R"({"id": "normal")";
+    for (const char* kind : {"three", "four_one_line_h", "four_one_line_v", "five_one_line", "l_style", "t_style",
+                             "cross_style", "square", "line_erase", "bomb_erase", "same_color_erase",
+                             "square_erase", "rocket_erase", "square_line_h", "square_line_v", "square_bomb",
+                             "color_box"})
+        normal += std::string(R"(, ")") + kind + R"(": "default")";
+    normal += "}";
+    tables.FindTable("m3_msg")->LoadTable("[" + normal + R"(, {"id": "color_erase", "double_tap": "default"}])");
+}
+
+// Puts a new element of that name on a square, in place of what its layer held.
+inline void Put(QEraseMap& map, QCoordinate co, QElementName name) {
+    auto e = QEraseElementFactory::Create(name);
+    map.RemoveElement(co, e->layer());
+    map.SetElement(co, e, true);
+    if (QEraseCell* cell = map.GetCell(co)) cell->UpdateState();
+}
+
+// The board's OBJECT layer as rows of text, top row first: '.' for an empty square, '#' for no
+// square and 'x' for any element.
+inline std::vector<std::string> Occupancy(const QEraseMap& map) {
+    std::vector<std::string> rows;
+    for (int y = map.height() - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < map.width(); ++x) {
+            const QEraseCell* cell = map.GetCell(x, y);
+            row += cell == nullptr ? '#' : cell->Get(QElementLayer::OBJECT) ? 'x' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 }  // namespace match3test

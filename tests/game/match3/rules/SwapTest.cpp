@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <span>
+
+#include "RulesFixture.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/rules/QEraseMsgResponse.h"
+#include "game/match3/rules/QMsgUtil.h"
+#include "game/match3/rules/QPatternHelper.h"
+#include "game/match3/rules/QPatternUtil.h"
+#include "game/match3/rules/QSwapOverUtil.h"
+
+namespace {
+
+using match3test::Play;
+using match3test::Put;
+using SwapType = QEraseMsgResponse::SwapType;
+using Key = QEraseElement::CommonIntKey;
+using N = QElementName;
+
+// Six colours in staggered rows: no swap of two plain pieces makes a match.
+const std::vector<std::string> kNoMatch{"ABCDEF", "CDEFAB", "EFABCD"};
+
+class Match3RulesSwap : public ::testing::Test {
+protected:
+    void SetUp() override { match3test::LoadSwapTables(); }
+
+    // What the swap segment does: the pieces change places, the matches they now make are found
+    // and the swap table decides.
+    static QEraseMsgResponse& Decide(Play& play, QCoordinate from, QCoordinate to, QEraseMsgResponse& rsp) {
+        QEraseMap& map = *play.map;
+        QEraseElementPtr ef = map.GetCell(from)->GetOrEmpty(QElementLayer::OBJECT);
+        QEraseElementPtr et = map.GetCell(to)->GetOrEmpty(QElementLayer::OBJECT);
+        map.SwapElement(from, to);
+        std::array<QEraseElement*, 2> pieces{ef.get(), et.get()};
+        auto patterns = QPatternUtil::FindErasePatterns(map, std::span<QEraseElement* const>(pieces));
+        return QSwapOverUtil::DoSwap(ef, et, QPatternHelper::PatternMsgs(map, patterns), *play.flow, rsp);
+    }
+
+    static bool Erased(const QEraseMsgResponse& rsp, const QEraseElementPtr& e) {
+        return std::find(rsp.erases().begin(), rsp.erases().end(), e) != rsp.erases().end();
+    }
+};
+
+TEST_F(Match3RulesSwap, TheTableRowBelongsToTheMovedPiece) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"normal", "normal", "Default"},
+        {"normal", "line_h", "LineH"},
+        {"line_h", "normal_special", "LineH"},
+        {"line_h", "bomb", "LineBomb"},
+        {"bomb", "square_erase", "SquareBomb"},
+        {"square_erase", "bomb", "SquareBomb"},
+        {"line_v", "square_erase", "SquareLineV"},
+        {"square_erase", "line_v", "SquareLineV"},
+        {"color_erase", "energy_bomb", "EraseColor"},
+        {"color_erase", "coin", "Default"},
+        {"coin", "color_erase", "Default"},
+        {"coin", "line_h", "LineH"},
+        {"line_h", "empty", "LineH"},
+        {"empty", "bomb", "Bomb"},
+        {"empty", "normal", "Default"},
+        {"match_bomb", "line_h", "Default"},
+        {"line_h", "match_bomb", "Default"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QSwapOverUtil::GetActionName(c.from, c.to), c.action) << c.from << " onto " << c.to;
+}
+
+TEST_F(Match3RulesSwap, EachActionGivesItsVerdict) {
+    struct Case {
+        N from, to;
+        const char* action;
+        SwapType verdict;
+        bool specialSwap;
+        bool erasesBoth;
+    };
+    const Case cases[] = {
+        {N::NORMAL_A, N::NORMAL_B, "Default", SwapType::INVAILD, false, false},
+        {N::NORMAL_A, N::LINE_H, "LineH", SwapType::REVERSIBLE, false, false},
+        {N::LINE_H, N::NORMAL_A, "LineH", SwapType::REVERSIBLE, false, false},
+        {N::NORMAL_A, N::LINE_V, "LineV", SwapType::REVERSIBLE, false, false},
+        {N::BOMB, N::NORMAL_SPECIAL_A, "Bomb", SwapType::REVERSIBLE, false, false},
+        {N::NORMAL_A, N::SQUARE_ERASE, "SquareBase", SwapType::REVERSIBLE, false, false},
+        {N::COLOR_ERASE, N::NORMAL_B, "EraseColor", SwapType::REVERSIBLE, false, false},
+        {N::LINE_H, N::LINE_V, "LineCross", SwapType::IRREVERSIBLE, true, true},
+        {N::LINE_V, N::LINE_V, "LineCross", SwapType::IRREVERSIBLE, true, true},
+        {N::BOMB, N::LINE_H, "LineBomb", SwapType::IRREVERSIBLE, true, true},
+        {N::LINE_V, N::COLOR_ERASE, "LineColor", SwapType::REVERSIBLE, true, true},
+        {N::COLOR_ERASE, N::BOMB, "BombColor", SwapType::REVERSIBLE, true, true},
+        {N::SQUARE_ERASE, N::COLOR_ERASE, "SquareColor", SwapType::IRREVERSIBLE, true, true},
+        {N::BOMB, N::BOMB, "SuperBomb", SwapType::IRREVERSIBLE, true, true},
+        {N::COLOR_ERASE, N::COLOR_ERASE, "FullScreen", SwapType::REVERSIBLE, true, true},
+        {N::SQUARE_ERASE, N::LINE_H, "SquareLineH", SwapType::IRREVERSIBLE, true, true},
+        {N::LINE_V, N::SQUARE_ERASE, "SquareLineV", SwapType::IRREVERSIBLE, true, true},
+        {N::BOMB, N::SQUARE_ERASE, "SquareBomb", SwapType::IRREVERSIBLE, true, true},
+        {N::SQUARE_ERASE, N::SQUARE_ERASE, "SuperSquare", SwapType::IRREVERSIBLE, true, true},
+        {N::COIN, N::LINE_H, "LineH", SwapType::REVERSIBLE, false, false},
+        {N::COIN, N::COLOR_ERASE, "Default", SwapType::INVAILD, false, false},
+        {N::ENERGYBOMB_A, N::COLOR_ERASE, "EraseColor", SwapType::REVERSIBLE, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
+        Play play(kNoMatch);
+        play.Start();
+        Put(*play.map, {2, 1}, c.from);
+        Put(*play.map, {3, 1}, c.to);
+        const QEraseElementPtr from = play.map->GetElement({2, 1}, QElementLayer::OBJECT);
+        const QEraseElementPtr to = play.map->GetElement({3, 1}, QElementLayer::OBJECT);
+        EXPECT_EQ(QSwapOverUtil::GetActionName(from->GetGroupString(), to->GetGroupString()), c.action);
+        QEraseMsgResponse rsp;
+        Decide(play, {2, 1}, {3, 1}, rsp);
+        EXPECT_EQ(rsp.swapType(), c.verdict);
+        EXPECT_EQ(rsp.isSpecialSwap(), c.specialSwap);
+        if (c.erasesBoth) EXPECT_TRUE(Erased(rsp, from) && Erased(rsp, to));
+        EXPECT_EQ(from->coordinate(), QCoordinate(3, 1)) << "the action runs with the pieces exchanged";
+    }
+}
+
+TEST_F(Match3RulesSwap, APlainSwapCountsOnlyWithAMatch) {
+    Play play({"BCDEF", "AABAC"});
+    play.Start();
+    QEraseMsgResponse rsp;
+    Decide(play, {2, 0}, {3, 0}, rsp);
+    EXPECT_EQ(rsp.swapType(), SwapType::REVERSIBLE);
+    ASSERT_EQ(rsp.patterns().size(), 1u);
+    EXPECT_EQ(rsp.patterns()[0]->msg, "three");
+    EXPECT_FALSE(rsp.isSpecialSwap());
+}
+
+TEST_F(Match3RulesSwap, AColourPieceWithAPlainOneRecordsOneColourEraseAndNoMatch) {
+    // The B moved next to two B would make a three; the colour erase takes all B instead.
+    Play play({"CDEFA", "BBcBD"});
+    play.Start();
+    QEraseMsgResponse rsp;
+    Decide(play, {2, 0}, {3, 0}, rsp);
+    EXPECT_EQ(rsp.swapType(), SwapType::REVERSIBLE);
+    EXPECT_TRUE(rsp.patterns().empty());
+    ASSERT_EQ(rsp.MagicEraseDatas().size(), 1u);
+    EXPECT_EQ(rsp.MagicEraseDatas()[0]->targetColor, 2);
+    EXPECT_EQ(rsp.MagicEraseDatas()[0]->magic->name(), N::COLOR_ERASE);
+    ASSERT_EQ(rsp.erases().size(), 1u);
+    EXPECT_EQ(rsp.erases()[0]->name(), N::COLOR_ERASE);
+}
+
+TEST_F(Match3RulesSwap, AnUnknownActionIsLoggedAndUndoesTheSwap) {
+    QTableManager::Instance().FindTable("m3_swap")->LoadTable(R"([{"id": "line_h", "normal": "Lineh"}])");
+    Play play(kNoMatch);
+    play.Start();
+    Put(*play.map, {2, 1}, N::LINE_H);
+    match3test::ErrorCapture errors;
+    QEraseMsgResponse rsp;
+    Decide(play, {2, 1}, {3, 1}, rsp);
+    EXPECT_EQ(rsp.swapType(), SwapType::INVAILD);
+    EXPECT_TRUE(rsp.IsEmpty());
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"No swap action: Lineh"});
+}
+
+TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
+    struct Case {
+        const char* what;
+        N piece;
+        bool fromBefore, toBefore;
+        bool fromAfter;
+    };
+    const Case cases[] = {
+        {"two lines, fresh", N::LINE_H, false, false, true},
+        {"two lines, the other reached", N::LINE_H, false, true, false},
+        {"two squares, fresh", N::SQUARE_ERASE, false, false, true},
+        // Two squares ask once more for the moved piece, which then still looks ahead.
+        {"two squares, the other reached", N::SQUARE_ERASE, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play play(kNoMatch);
+        play.Start();
+        Put(*play.map, {2, 1}, c.piece);
+        Put(*play.map, {3, 1}, c.piece);
+        const QEraseElementPtr from = play.map->GetElement({2, 1}, QElementLayer::OBJECT);
+        const QEraseElementPtr to = play.map->GetElement({3, 1}, QElementLayer::OBJECT);
+        from->SetCommonValue(Key::IS_TRIGGERED, c.fromBefore ? 1 : 0);
+        to->SetCommonValue(Key::IS_TRIGGERED, c.toBefore ? 1 : 0);
+        QEraseMsgResponse rsp;
+        Decide(play, {2, 1}, {3, 1}, rsp);
+        EXPECT_EQ(from->GetCommonValue(Key::IS_TRIGGERED) != 0, c.fromAfter);
+        EXPECT_NE(to->GetCommonValue(Key::IS_TRIGGERED), 0);
+        EXPECT_EQ(rsp.swapType(), SwapType::IRREVERSIBLE) << "the combination itself goes off either way";
+    }
+}
+
+// What each combination clears on a board of plain pieces, with the pieces swapped from (3, 3)
+// to (4, 3). These need the real effect areas and the specials' own reactions; until both are
+// built the combinations reach nothing and the cases wait.
+class Match3RulesSwapClears : public Match3RulesSwap {
+protected:
+    void SetUp() override {
+        Match3RulesSwap::SetUp();
+        auto probe = match3test::MakeBoard({"ABC"});
+        QCoordinate left, right;
+        const bool areas = !QPatternHelper::EraseH(*probe, {1, 0}, left, right, false, false, false, 0).empty();
+        const bool reactions = QMsgUtil::FindDefaultAction(QElementGroup::LINE_H) != nullptr;
+        if (!areas || !reactions) GTEST_SKIP() << "the effect areas and the special reactions are not built yet";
+    }
+};
+
+TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
+    const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA", "CDEFABC", "EFABCDE",
+                                         "BCDEFAB"};
+    struct Case {
+        N from, to;
+        std::vector<std::string> left;  // x stays, '.' is cleared
+    };
+    const Case cases[] = {
+        {N::LINE_H, N::LINE_V,
+         {"xxxx.xx", "xxxx.xx", "xxxx.xx", ".......", "xxxx.xx", "xxxx.xx", "xxxx.xx"}},
+        {N::BOMB, N::LINE_H,
+         {"xxx...x", "xxx...x", ".......", ".......", ".......", "xxx...x", "xxx...x"}},
+        {N::BOMB, N::BOMB,
+         {"xxx...x", "xx.....", "x......", "x......", "x......", "xx.....", "xxx...x"}},
+        {N::COLOR_ERASE, N::COLOR_ERASE,
+         {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
+        Play play(board);
+        Put(*play.map, {3, 3}, c.from);
+        Put(*play.map, {4, 3}, c.to);
+        play.Start();
+        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
+        ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
+        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
+        EXPECT_EQ(match3test::Occupancy(*play.map), c.left);
+    }
+}
+
+}  // namespace
