@@ -66,10 +66,17 @@ TEST_F(Match3RulesSwap, TheTableRowBelongsToTheMovedPiece) {
         {"empty", "bomb", "Bomb"},
         {"empty", "normal", "Default"},
         {"match_bomb", "line_h", "Default"},
-        {"line_h", "match_bomb", "Default"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QSwapOverUtil::GetActionName(c.from, c.to), c.action) << c.from << " onto " << c.to;
+}
+
+TEST_F(Match3RulesSwap, AGroupWithoutAColumnSwapsByDefaultAndIsReportedOnce) {
+    match3test::ErrorCapture errors;
+    EXPECT_EQ(QSwapOverUtil::GetActionName("line_h", "match_bomb"), "Default");
+    EXPECT_EQ(QSwapOverUtil::GetActionName("bomb", "match_bomb"), "Default");
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("ID_MATCH_BOMB"), std::string::npos) << errors.lines[0];
 }
 
 TEST_F(Match3RulesSwap, EachActionGivesItsVerdict) {
@@ -208,22 +215,45 @@ protected:
     }
 };
 
+// '.' must be cleared, 'x' must stay, '?' may go either way; cleared counts every empty square.
+void ExpectCleared(const QEraseMap& map, const std::vector<std::string>& mask, int cleared) {
+    const std::vector<std::string> left = match3test::Occupancy(map);
+    int empty = 0;
+    for (std::size_t r = 0; r < mask.size(); ++r) {
+        for (std::size_t x = 0; x < mask[r].size(); ++x) {
+            if (left[r][x] == '.') ++empty;
+            if (mask[r][x] != '?') EXPECT_EQ(left[r][x], mask[r][x]) << "row " << r << " column " << x;
+        }
+    }
+    EXPECT_EQ(empty, cleared);
+}
+
 TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
     const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA", "CDEFABC", "EFABCDE",
                                          "BCDEFAB"};
+    const std::string all = "xxxxxxx";
     struct Case {
         N from, to;
-        std::vector<std::string> left;  // x stays, '.' is cleared
+        std::vector<std::string> mask;
+        int cleared;
     };
     const Case cases[] = {
+        // One special set off by a plain piece: it goes off where it lands, at (3, 3).
+        {N::NORMAL_A, N::LINE_H, {all, all, all, ".......", all, all, all}, 7},
+        {N::NORMAL_A, N::LINE_V, {"xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx"}, 7},
+        {N::NORMAL_A, N::BOMB, {all, "xx...xx", "x.....x", "x.....x", "x.....x", "xx...xx", all}, 21},
+        // Two specials: the combination is centred on the moved piece's cell, (4, 3).
         {N::LINE_H, N::LINE_V,
-         {"xxxx.xx", "xxxx.xx", "xxxx.xx", ".......", "xxxx.xx", "xxxx.xx", "xxxx.xx"}},
+         {"xxxx.xx", "xxxx.xx", "xxxx.xx", ".......", "xxxx.xx", "xxxx.xx", "xxxx.xx"}, 13},
         {N::BOMB, N::LINE_H,
-         {"xxx...x", "xxx...x", ".......", ".......", ".......", "xxx...x", "xxx...x"}},
+         {"xxx...x", "xxx...x", ".......", ".......", ".......", "xxx...x", "xxx...x"}, 33},
         {N::BOMB, N::BOMB,
-         {"xxx...x", "xx.....", "x......", "x......", "x......", "xx.....", "xxx...x"}},
+         {"xxx...x", "xx.....", "x......", "x......", "x......", "xx.....", "xxx...x"}, 34},
         {N::COLOR_ERASE, N::COLOR_ERASE,
-         {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
+         {".......", ".......", ".......", ".......", ".......", ".......", "......."}, 49},
+        // Two squares: a 3 x 3 blast and three planes, each clearing one more cell.
+        {N::SQUARE_ERASE, N::SQUARE_ERASE,
+         {"???????", "???????", "???...?", "???...?", "???...?", "???????", "???????"}, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
@@ -234,8 +264,27 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
         ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
-        EXPECT_EQ(match3test::Occupancy(*play.map), c.left);
+        ExpectCleared(*play.map, c.mask, c.cleared);
     }
+}
+
+TEST_F(Match3RulesSwapClears, AColourSpecialClearsThePartnersColour) {
+    // The colour special goes to (4, 3) and takes the B that came to (3, 3), with every other B.
+    std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCcBFA", "CDEFABC", "EFABCDE", "BCDEFAB"};
+    Play play(board);
+    play.Start();
+    ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
+    ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
+    ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
+    std::vector<std::string> mask = board;
+    int cleared = 0;
+    for (auto& row : mask) {
+        for (char& ch : row) {
+            ch = ch == 'B' || ch == 'c' ? '.' : 'x';
+            if (ch == '.') ++cleared;
+        }
+    }
+    ExpectCleared(*play.map, mask, cleared);
 }
 
 }  // namespace
