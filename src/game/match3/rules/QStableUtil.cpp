@@ -1,11 +1,13 @@
 #include "game/match3/rules/QStableUtil.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/BoardProgressEvents.h"
+#include "game/match3/model/QEraseBearElement.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementView.h"
@@ -78,9 +80,46 @@ bool QStableUtil::CheckJewelBox(QEraseMsgResponse& /*rsp*/, QEraseFlow& /*flow*/
 // Drop ticks
 
 bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
-    // TODO(feature): diamonds, fruit, collection pieces at their exits and freed bears are
-    // collected as they come to rest.
-    return StablizeShell(rsp, bundle);
+    const QEraseMap& map = bundle.eraseMap();
+    QPredefinedAnim& anim = bundle.prefinedAnim();
+    const QSegmentConfig& config = QSegmentConfig::Current();
+    bool erased = false;
+    std::vector<QEraseElementPtr> bears;
+    ScanArea(map, [&](QCoordinate co, const QEraseCell& cell) {
+        if (cell.IsBlocked()) return;
+        QEraseElement* top = cell.GetTopElementExceptBubble(QElementLayer::BEAR);
+        if (top == nullptr || top->GetCommonValue(QEraseElement::CommonIntKey::FALLING) != 0) return;
+        const QEraseElementPtr& object = cell.Get(QElementLayer::OBJECT);
+        if (object.get() == top && !cell.isFrozen()) {
+            // Diamonds and fruit are collected the moment they come to rest.
+            if (top->group() == QElementGroup::DIAMOND) {
+                rsp.Erase(object).BlockCell(co, static_cast<int>(config.DIAMOND_ERASE_MIN_BLOCK_SEG));
+                rsp.Animate(anim.FishCollect(object, 0.0f));
+                erased = true;
+            } else if (top->group() == QElementGroup::FRUIT) {
+                rsp.Erase(object).BlockCell(co, static_cast<int>(config.DIAMOND_ERASE_MIN_BLOCK_SEG));
+                rsp.Animate(anim.NormalErase(object, 0.0f, false, 1));
+                erased = true;
+            }
+        }
+        // TODO(feature): collection pieces standing on an exit are collected too.
+        const QEraseElementPtr& bear = cell.Get(QElementLayer::BEAR);
+        if (bear && dynamic_cast<QEraseBearElement*>(bear.get()) != nullptr &&
+            std::find(bears.begin(), bears.end(), bear) == bears.end())
+            bears.push_back(bear);
+    });
+    // A bear is freed once no ice is left on any cell it covers.
+    for (const QEraseElementPtr& bear : bears) {
+        const auto& covered = bear->GetCoordinates();
+        const bool iced = std::any_of(covered.begin(), covered.end(), [&](QCoordinate co) {
+            return map.GetElement(co, QElementLayer::ICE) != nullptr;
+        });
+        if (iced) continue;
+        rsp.Erase(bear);
+        rsp.Animate(anim.BearErase(bear, static_cast<float>(config.BEAR_DELAY_TIME) * config.SecPerSeg()));
+        erased = true;
+    }
+    return erased || StablizeShell(rsp, bundle);
 }
 
 bool QStableUtil::StablizeShell(QEraseMsgResponse& /*rsp*/, QEraseFlow& /*bundle*/) {

@@ -131,6 +131,34 @@ TEST_F(Match3RulesStable, TheCascadeLimitComesFromTheGameConfig) {
     EXPECT_TRUE(play.flow->IsAutoEraseReachMaxAfterCompleteTargets());
 }
 
+TEST_F(Match3RulesStable, DiamondsFruitAndFreeBearsAreCollectedAtRest) {
+    Play play({"ABCDE", "CDABC"});
+    play.Start();
+    QEraseMap& map = *play.map;
+    using N = QElementName;
+    match3test::Put(map, {0, 0}, N::DIAMOND);
+    match3test::Put(map, {1, 0}, N::FRUIT);
+    match3test::Put(map, {2, 0}, N::BEAR);  // covers (2, 0) and (2, 1)
+    match3test::Put(map, {3, 0}, N::BEAR);
+    match3test::Put(map, {3, 1}, N::ICE_1);  // ice left on the second bear
+    match3test::Put(map, {4, 0}, N::DIAMOND);
+    map.GetCell(4, 0)->SetBlockCount(1);  // still held by a running step
+    match3test::Put(map, {0, 1}, N::FRUIT);
+    map.GetElement({0, 1}, QElementLayer::OBJECT)->SetCommonValue(QEraseElement::CommonIntKey::FALLING, 1);
+    QEraseMsgResponse rsp;
+    ASSERT_TRUE(QStableUtil::StablizeDropDone(rsp, *play.flow));
+    std::vector<std::string> names;
+    for (const auto& e : rsp.erases())
+        names.push_back(std::string(base::EnumName(e->name())) + "@" + std::to_string(e->coordinate().x));
+    EXPECT_EQ(names, (std::vector<std::string>{"DIAMOND@0", "FRUIT@1", "BEAR@2"}));
+    EXPECT_EQ(rsp.blockCells().size(), 2u) << "each collected piece holds its cell";
+    QEraseMsgResponse again;
+    Play plain(kPlain);
+    plain.Start();
+    EXPECT_FALSE(QStableUtil::StablizeDropDone(again, *plain.flow));
+    EXPECT_TRUE(again.IsEmpty());
+}
+
 TEST_F(Match3RulesStable, ASmallBoardHasNoAreaToFinishOrClear) {
     Play play(kPlain);
     play.Start();
