@@ -201,7 +201,7 @@ TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
 }
 
 // What each combination clears on a board of plain pieces, with the pieces swapped from (3, 3)
-// to (4, 3). These need the real effect areas and the specials' own reactions; until both are
+// to (4, 3) unless a case says otherwise. These need the real effect areas and the specials' own reactions; until both are
 // built the combinations reach nothing and the cases wait.
 class Match3RulesSwapClears : public Match3RulesSwap {
 protected:
@@ -236,9 +236,12 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
         N from, to;
         std::vector<std::string> mask;
         int cleared;
+        bool leftward = false;  // swapped from (4, 3) to (3, 3) instead
     };
     const Case cases[] = {
-        // One special set off by a plain piece: it goes off where it lands, at (3, 3).
+        // One special set off by a plain piece: it goes off where it lands, at (3, 3). A square
+        // clears its cross and sends one plane to a cell further off.
+        {N::NORMAL_A, N::SQUARE_ERASE, {"???????", "???????", "???.???", "??...??", "???.???", "???????", "???????"}, 6},
         {N::NORMAL_A, N::LINE_H, {all, all, all, ".......", all, all, all}, 7},
         {N::NORMAL_A, N::LINE_V, {"xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx"}, 7},
         {N::NORMAL_A, N::BOMB, {all, "xx...xx", "x.....x", "x.....x", "x.....x", "xx...xx", all}, 21},
@@ -247,6 +250,9 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
          {"xxxx.xx", "xxxx.xx", "xxxx.xx", ".......", "xxxx.xx", "xxxx.xx", "xxxx.xx"}, 13},
         {N::BOMB, N::LINE_H,
          {"xxx...x", "xxx...x", ".......", ".......", ".......", "xxx...x", "xxx...x"}, 33},
+        // The same pair moved the other way is centred on the other cell.
+        {N::LINE_H, N::BOMB,
+         {"xx...xx", "xx...xx", ".......", ".......", ".......", "xx...xx", "xx...xx"}, 33, true},
         {N::BOMB, N::BOMB,
          {"xxx...x", "xx.....", "x......", "x......", "x......", "xx.....", "xxx...x"}, 34},
         {N::COLOR_ERASE, N::COLOR_ERASE,
@@ -258,11 +264,13 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
         Play play(board);
-        Put(*play.map, {3, 3}, c.from);
-        Put(*play.map, {4, 3}, c.to);
+        const QCoordinate first = c.leftward ? QCoordinate(4, 3) : QCoordinate(3, 3);
+        const QCoordinate second = c.leftward ? QCoordinate(3, 3) : QCoordinate(4, 3);
+        Put(*play.map, first, c.from);
+        Put(*play.map, second, c.to);
         play.Start();
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
-        ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
+        ASSERT_TRUE(play.flow->Swap(first, second));
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
         ExpectCleared(*play.map, c.mask, c.cleared);
     }
