@@ -26,15 +26,15 @@ using Key = QEraseElement::CommonIntKey;
 using Coordinates = QMapPickUtil::Coordinates;
 
 const std::array<QCoordinate, 21> QMapPickUtil::BOMB_OFFSETS{{
-    {0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {0, 2}, {0, -2},
-    {2, 0}, {-2, 0}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1},
+    {0, 0}, {0, 1},  {0, -1}, {1, 0},  {-1, 0}, {1, 1},   {1, -1}, {-1, 1}, {-1, -1}, {0, 2},   {0, -2},
+    {2, 0}, {-2, 0}, {1, 2},  {1, -2}, {-1, 2}, {-1, -2}, {2, 1},  {2, -1}, {-2, 1},  {-2, -1},
 }};
 
 const std::array<QCoordinate, 37> QMapPickUtil::SUPER_BOMB_OFFSETS{{
-    {0, 0},  {0, 1},  {0, -1}, {1, 0},  {-1, 0},  {1, 1},   {1, -1}, {-1, 1}, {-1, -1}, {0, 2},
-    {0, -2}, {2, 0},  {-2, 0}, {1, 2},  {1, -2},  {-1, 2},  {-1, -2}, {2, 1}, {2, -1},  {-2, 1},
-    {-2, -1}, {3, -1}, {3, 0}, {3, 1},  {-3, -1}, {-3, 0},  {-3, 1}, {-1, 3}, {0, 3},   {1, 3},
-    {-1, -3}, {0, -3}, {1, -3}, {2, 2}, {2, -2},  {-2, 2},  {-2, -2},
+    {0, 0},   {0, 1},  {0, -1}, {1, 0}, {-1, 0},  {1, 1},  {1, -1},  {-1, 1}, {-1, -1}, {0, 2},
+    {0, -2},  {2, 0},  {-2, 0}, {1, 2}, {1, -2},  {-1, 2}, {-1, -2}, {2, 1},  {2, -1},  {-2, 1},
+    {-2, -1}, {3, -1}, {3, 0},  {3, 1}, {-3, -1}, {-3, 0}, {-3, 1},  {-1, 3}, {0, 3},   {1, 3},
+    {-1, -3}, {0, -3}, {1, -3}, {2, 2}, {2, -2},  {-2, 2}, {-2, -2},
 }};
 
 namespace {
@@ -323,8 +323,8 @@ Coordinates QMapPickUtil::JamThreeLine(const QEraseMap& map, QCoordinate co, boo
     return cos;
 }
 
-QMapPickUtil::ThreeLineEdges QMapPickUtil::GetThreeLineEdges(const QEraseMap& map, const Coordinates& coodinates,
-                                                             QCoordinate co) {
+QMapPickUtil::ThreeLineEdges QMapPickUtil::GetThreeLineEdges(const QEraseMap& map,
+                                                             const Coordinates& coodinates, QCoordinate co) {
     ThreeLineEdges edges;
     for (int k = 0; k < 3; ++k) {
         edges[0][k] = edges[1][k] = co.x;
@@ -377,8 +377,8 @@ Coordinates QMapPickUtil::FullScreen(const QEraseMap& map) {
 
 Coordinates QMapPickUtil::SquareArea(const QEraseMap& map, QCoordinate co, bool checkJam) {
     Coordinates cells;
-    for (QDirection dir : {QDirection::NONE, QDirection::LEFT, QDirection::RIGHT, QDirection::TOP,
-                           QDirection::BOTTOM}) {
+    for (QDirection dir :
+         {QDirection::NONE, QDirection::LEFT, QDirection::RIGHT, QDirection::TOP, QDirection::BOTTOM}) {
         const QCoordinate at = co + dir;
         QEraseCell* cell = nullptr;
         if (!map.IsAreaInside(at, cell)) continue;
@@ -461,7 +461,8 @@ void QMapPickUtil::SortCoordinateForFoam(Coordinates& list) {
     // Foam grows into the lower rows at random; only when it has none left there does it take the
     // lowest of the upper cells.
     auto low = std::find_if(list.begin(), list.end(), [](QCoordinate co) { return co.y < 7; });
-    if (low != list.end()) CommonUtils::ArrayShuffle(std::span<QCoordinate>(&*low, static_cast<std::size_t>(list.end() - low)));
+    if (low != list.end())
+        CommonUtils::ArrayShuffle(std::span<QCoordinate>(&*low, static_cast<std::size_t>(list.end() - low)));
 }
 
 Coordinates QMapPickUtil::GenBubble(const QEraseMap& map) {
@@ -484,8 +485,8 @@ Coordinates QMapPickUtil::GenBubble(const QEraseMap& map) {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
     Coordinates cells;
-    const int open = static_cast<int>(
-        std::count_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.weight == 10; }));
+    const int open = static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
+                                                    [](const Candidate& c) { return c.weight == 10; }));
     if (candidates.size() < 5) {
         for (const Candidate& c : candidates) cells.push_back(c.co);
     } else if (open > 3) {
@@ -541,17 +542,18 @@ bool QMapPickUtil::IsMatchBombCenter(const QEraseMsg& msg, const QEraseElement& 
 #if __has_include("game/match3/rules/QTargetPickUtil.h")
 #include "game/match3/rules/QTargetPickUtil.h"
 
-Coordinates QMapPickUtil::GetRocketTarget(QCoordinate center, const QEraseRuntimeData& runtime, QEraseMap& eraseMap,
-                                          bool hasJam, int cellNum,
-                                          const QEraseMsgResponse::RocketCoordinateTimes* rocketCoordinateTimes) {
-    return QTargetPickUtil::GetRocketTarget(center, runtime, eraseMap, hasJam, cellNum, rocketCoordinateTimes);
+Coordinates QMapPickUtil::GetRocketTarget(
+    QCoordinate center, const QEraseRuntimeData& runtime, QEraseMap& eraseMap, bool hasJam, int cellNum,
+    const QEraseMsgResponse::RocketCoordinateTimes* rocketCoordinateTimes) {
+    return QTargetPickUtil::GetRocketTarget(center, runtime, eraseMap, hasJam, cellNum,
+                                            rocketCoordinateTimes);
 }
 #else
 // TODO(feature): the rocket target picking comes with the message factory's work; until it is in
 // no cell is worth a rocket. Drop this branch once it has landed.
-Coordinates QMapPickUtil::GetRocketTarget(QCoordinate /*center*/, const QEraseRuntimeData& /*runtime*/,
-                                          QEraseMap& /*eraseMap*/, bool /*hasJam*/, int /*cellNum*/,
-                                          const QEraseMsgResponse::RocketCoordinateTimes* /*rocketCoordinateTimes*/) {
+Coordinates QMapPickUtil::GetRocketTarget(
+    QCoordinate /*center*/, const QEraseRuntimeData& /*runtime*/, QEraseMap& /*eraseMap*/, bool /*hasJam*/,
+    int /*cellNum*/, const QEraseMsgResponse::RocketCoordinateTimes* /*rocketCoordinateTimes*/) {
     return {};
 }
 #endif

@@ -150,10 +150,11 @@ bool QStableUtil::TriggerEnergyItem(QEraseFlow& bundle) {
         if (bonus) runtime.IncreaseEnergyBonus();
         const auto delay = static_cast<std::uint32_t>(duration / config.SecPerSeg());
         const bool coinGoal = runtime.goal.IsCoinGoal();
-        timeline.InsertMatchSegment(bundle, QPatternHelper::SpadeItemNormalPattern(t, delay), [bonus, t, coinGoal] {
-            if (auto* bus = QEventManager::Existing())
-                bus->Send(GameEvents::EnergyItemExplore::Create(bonus, t, coinGoal));
-        });
+        timeline.InsertMatchSegment(
+            bundle, QPatternHelper::SpadeItemNormalPattern(t, delay), [bonus, t, coinGoal] {
+                if (auto* bus = QEventManager::Existing())
+                    bus->Send(GameEvents::EnergyItemExplore::Create(bonus, t, coinGoal));
+            });
         if (runtime.goal.HasTarget(QLvTarget::JAM))
             timeline.InsertMatchSegment(bundle, QPatternHelper::CreateJamPattern({t}, t, delay));
     }
@@ -215,7 +216,8 @@ bool QStableUtil::StablizeIsAreaFinish(const QEraseMap& map, const QEraseGoal& g
         if (co.y > map.areaYBegin()) bottom = false;
         const QCoordinate below(co.x, co.y - 1);
         const QEraseCell* under = map.IsInArea(below) ? map.GetCell(below) : nullptr;
-        const QEraseElement* support = under != nullptr ? under->GetTopElementExceptBubble(QElementLayer::BEAR) : nullptr;
+        const QEraseElement* support =
+            under != nullptr ? under->GetTopElementExceptBubble(QElementLayer::BEAR) : nullptr;
         if (support != nullptr && support->group() != QElementGroup::COLLECTION) stacked = false;
     });
     if (generator) return false;
@@ -229,7 +231,8 @@ void QStableUtil::ShuffleAnimation(QEraseFlow& bundle) {
     ScanArea(map, [&](QCoordinate, const QEraseCell& cell) {
         if (!cell.canShuffle()) return;
         QEraseAnims anims;
-        for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l <= static_cast<int>(QElementLayer::OBJECT); ++l) {
+        for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN);
+             l <= static_cast<int>(QElementLayer::OBJECT); ++l) {
             const QEraseElementPtr& e = cell.Get(static_cast<QElementLayer>(l));
             if (!e) continue;
             if (QEraseAnimPtr a = anim.Shuffle(e)) anims.push_back(a);
@@ -241,7 +244,8 @@ void QStableUtil::ShuffleAnimation(QEraseFlow& bundle) {
     timeline.InsertAnimSegment(bundle, fx);
     // The player waits while the pieces fly to their new cells.
     const QSegmentConfig& config = QSegmentConfig::Current();
-    timeline.InsertBlockOperationSegment(bundle, config.Shuff_Animation_Seg + config.Shuff_Animation_Waite_Seg);
+    timeline.InsertBlockOperationSegment(bundle,
+                                         config.Shuff_Animation_Seg + config.Shuff_Animation_Waite_Seg);
 }
 
 // A finished area of a big board
@@ -270,8 +274,9 @@ bool QStableUtil::StablizeAreaClear(QEraseFlow& bundle) {
                     } catch (const std::exception&) {
                         color = 0;
                     }
-                    const std::string effect = "fx_wood_1_" + std::string(QEraseDefine::GetColorDesc(color)) +
-                                               std::string(QEraseDefine::GetElementResourceSuffix(QElementGroup::COLOR_WOOD));
+                    const std::string effect =
+                        "fx_wood_1_" + std::string(QEraseDefine::GetColorDesc(color)) +
+                        std::string(QEraseDefine::GetElementResourceSuffix(QElementGroup::COLOR_WOOD));
                     rsp.BlockCell(co, eraseSeg);
                     rsp.Animate(anim.EraseWithFx(e, effect, "m3_wood_01,m3_wood_02"));
                     break;
@@ -319,7 +324,8 @@ bool QStableUtil::StablizeBonus(QEraseFlow& eraseFlow) {
         if (cell.isFrozen()) return;
         const QEraseElementPtr& object = cell.Get(QElementLayer::OBJECT);
         if (!object) return;
-        if (object->group() == QElementGroup::NORMAL && cell.GetTopElement(QElementLayer::OBJECT) == object.get())
+        if (object->group() == QElementGroup::NORMAL &&
+            cell.GetTopElement(QElementLayer::OBJECT) == object.get())
             candidates.push_back(co);
         else if (IsSpecialGroup(object->group()))
             special = true;

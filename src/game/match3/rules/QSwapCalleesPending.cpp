@@ -11,7 +11,7 @@
 #define POMVALE_STAND_IN __attribute__((weak))
 
 POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::SwapPattern(const QEraseMap&, const QEraseElement&,
-                                                           const QEraseElement&) {
+                                                          const QEraseElement&) {
     return nullptr;
 }
 
@@ -20,20 +20,23 @@ POMVALE_STAND_IN bool QPatternHelper::HasJamsInElements(const QEraseMap&,
     return false;
 }
 
-POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::SpadeItemNormalPattern(QCoordinate, std::uint32_t) { return nullptr; }
-
-POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::EraseSquareSquare_SingleCell(const QEraseMap&, QCoordinate,
-                                                                            std::uint32_t) {
+POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::SpadeItemNormalPattern(QCoordinate, std::uint32_t) {
     return nullptr;
 }
 
-POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::SquareCombPattern(const Coordinates*, QCoordinate, std::string_view,
-                                                                 std::uint32_t) {
+POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::EraseSquareSquare_SingleCell(const QEraseMap&, QCoordinate,
+                                                                           std::uint32_t) {
+    return nullptr;
+}
+
+POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::SquareCombPattern(const Coordinates*, QCoordinate,
+                                                                std::string_view, std::uint32_t) {
     return nullptr;
 }
 
 POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::CreateJamArea(const QEraseMap&, QCoordinate, std::uint32_t,
-                                                             const Coordinates&, bool, std::span<const QCoordinate>) {
+                                                            const Coordinates&, bool,
+                                                            std::span<const QCoordinate>) {
     return nullptr;
 }
 
@@ -49,13 +52,13 @@ POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseV(const QEraseMap&, QCoordin
     return {};
 }
 
-POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseSuperBomb(const QEraseMap&, QCoordinate, const Coordinates&,
-                                                              bool) {
+POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseSuperBomb(const QEraseMap&, QCoordinate,
+                                                              const Coordinates&, bool) {
     return {};
 }
 
-POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseSquare(const QEraseMap&, const QEraseElement&, Coordinates&,
-                                                           std::uint32_t) {
+POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseSquare(const QEraseMap&, const QEraseElement&,
+                                                           Coordinates&, std::uint32_t) {
     return {};
 }
 
@@ -64,7 +67,8 @@ POMVALE_STAND_IN QEraseMsgList QPatternHelper::Erase3x3(const QEraseMap&, const 
     return {};
 }
 
-POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseFullScreen(const Coordinates&, QCoordinate, std::uint32_t) {
+POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseFullScreen(const Coordinates&, QCoordinate,
+                                                               std::uint32_t) {
     return {};
 }
 
@@ -76,12 +80,14 @@ POMVALE_STAND_IN QEraseMsgList QPatternHelper::EraseThreeLine(const QEraseMap&, 
     return {};
 }
 
-POMVALE_STAND_IN QEraseMsgList QPatternHelper::CreateJamThreeLine(const QEraseMap&, QCoordinate, bool) { return {}; }
+POMVALE_STAND_IN QEraseMsgList QPatternHelper::CreateJamThreeLine(const QEraseMap&, QCoordinate, bool) {
+    return {};
+}
 
 POMVALE_STAND_IN QEraseMsgList QPatternHelper::MagicTurnSpecial(std::string_view, const QEraseMap&,
-                                                                const QEraseElement&, const QEraseElement&, bool,
-                                                                Coordinates&, Ticks&, Ticks&, std::uint32_t&,
-                                                                std::uint32_t&, int&) {
+                                                                const QEraseElement&, const QEraseElement&,
+                                                                bool, Coordinates&, Ticks&, Ticks&,
+                                                                std::uint32_t&, std::uint32_t&, int&) {
     return {};
 }
 
@@ -90,11 +96,14 @@ POMVALE_STAND_IN void QPatternHelper::PreEraseElement(QEraseElement& e, QEraseFl
     e.SetCommonValue(QEraseElement::CommonIntKey::IS_TRIGGERED, 1);
 }
 
-POMVALE_STAND_IN void QMsgUtil::Line_H(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&, QEraseMsgResponse&) {}
+POMVALE_STAND_IN void QMsgUtil::Line_H(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&,
+                                       QEraseMsgResponse&) {}
 
-POMVALE_STAND_IN void QMsgUtil::Line_V(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&, QEraseMsgResponse&) {}
+POMVALE_STAND_IN void QMsgUtil::Line_V(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&,
+                                       QEraseMsgResponse&) {}
 
-POMVALE_STAND_IN void QMsgUtil::Bomb(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&, QEraseMsgResponse&) {}
+POMVALE_STAND_IN void QMsgUtil::Bomb(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&,
+                                     QEraseMsgResponse&) {}
 
 POMVALE_STAND_IN void QMsgUtil::Square_Erase(const QEraseElementPtr&, const QEraseMsg&, QEraseFlow&,
                                              QEraseMsgResponse&) {}

@@ -1,12 +1,11 @@
 #include "game/match3/rules/QSwapOverUtil.h"
 
-#include "game/config/QTableManager.h"
-#include "game/config/QM3TableNames.h"
-
 #include <exception>
 #include <set>
 
 #include "base/Log.h"
+#include "game/config/QM3TableNames.h"
+#include "game/config/QTableManager.h"
 
 std::string QSwapOverUtil::GetActionName(std::string_view f, std::string_view t) {
     auto row = QTableManager::Instance().GetM3SwapByID(std::string(f));
@@ -22,7 +21,8 @@ std::string QSwapOverUtil::GetActionName(std::string_view f, std::string_view t)
         return std::string(DEFAULT_ACTION);
     }
     const auto& cells = row->strCol;
-    if (column < 0 || static_cast<std::size_t>(column) >= cells.size() || cells[static_cast<std::size_t>(column)].empty())
+    if (column < 0 || static_cast<std::size_t>(column) >= cells.size() ||
+        cells[static_cast<std::size_t>(column)].empty())
         return std::string(DEFAULT_ACTION);
     return cells[static_cast<std::size_t>(column)];
 }

@@ -44,8 +44,9 @@ QEraseMsgList One(const QEraseMsgPtr& msg) {
 // The look-ahead of a combination is computed once, from the moved piece, and only when neither
 // piece was already reached by an earlier chain; the other piece is then marked as spent too.
 template <typename BeforeMark = void (*)()>
-void PreEraseGuard(const QEraseElementPtr& from, const QEraseElementPtr& to, QEraseFlow& bundle,
-                   QEraseMsgResponse& rsp, const QEraseMsgList& msgs, BeforeMark beforeMark = [] {}) {
+void PreEraseGuard(
+    const QEraseElementPtr& from, const QEraseElementPtr& to, QEraseFlow& bundle, QEraseMsgResponse& rsp,
+    const QEraseMsgList& msgs, BeforeMark beforeMark = [] {}) {
     if (IsTriggered(*from) || IsTriggered(*to)) return;
     QPatternHelper::PreEraseElement(*from, bundle, rsp, msgs);
     beforeMark();
@@ -59,12 +60,14 @@ bool HasJam(QEraseFlow& bundle, const QEraseElementPtr& from, const QEraseElemen
 // A plain piece sets off the special it was swapped with. The matches the swap made are stamped
 // around the special's group ids, so that a special they create is not hit by this blast.
 void FireOneSpecial(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
-                    QEraseFlow& bundle, QEraseMsgResponse& rsp, QElementGroup group, QMsgUtil::QMsgAction fire) {
+                    QEraseFlow& bundle, QEraseMsgResponse& rsp, QElementGroup group,
+                    QMsgUtil::QMsgAction fire) {
     rsp.SwapReversible();
     QEraseMsgResponse::IgnoreNextGroupIdBegin(patterns);
     rsp.Pattern(patterns);
     const QEraseElementPtr& special = from->group() == group ? from : to;
-    if (QEraseMsgPtr swap = QPatternHelper::SwapPattern(bundle.eraseMap(), *from, *to)) fire(special, *swap, bundle, rsp);
+    if (QEraseMsgPtr swap = QPatternHelper::SwapPattern(bundle.eraseMap(), *from, *to))
+        fire(special, *swap, bundle, rsp);
     QEraseMsgResponse::IgnoreNextGroupIdEnd(patterns);
 }
 
@@ -103,8 +106,8 @@ std::vector<std::uint32_t> LaunchRockets(const QEraseElementPtr& from, const Coo
     const float secPerSeg = QSegmentConfig::Current().SecPerSeg();
     for (QCoordinate t : targets) {
         const std::uint32_t delay = QPatternHelper::GetNextRocketDelay(bundle.timeline().CurrentTick());
-        rsp.Animate(bundle.prefinedAnim().FlyPlane(from, "fx_cross_extra", secPerSeg * static_cast<float>(delay), t,
-                                                   bundle));
+        rsp.Animate(bundle.prefinedAnim().FlyPlane(from, "fx_cross_extra",
+                                                   secPerSeg * static_cast<float>(delay), t, bundle));
         delays.push_back(delay);
     }
     return delays;
@@ -117,12 +120,23 @@ std::vector<std::uint32_t> LaunchRockets(const QEraseElementPtr& from, const Coo
 QSwapOverUtil::QSwapAction QSwapOverUtil::FindAction(std::string_view name) {
     // The 17 names the swap table may hold; no other name is bound.
     static const ActionMap actions{
-        {"Default", &Default},       {"LineH", &LineH},           {"LineV", &LineV},
-        {"Bomb", &Bomb},             {"EraseColor", &EraseColor}, {"LineCross", &LineCross},
-        {"LineBomb", &LineBomb},     {"LineColor", &LineColor},   {"SuperBomb", &SuperBomb},
-        {"BombColor", &BombColor},   {"FullScreen", &FullScreen}, {"SquareBase", &SquareBase},
-        {"SquareLineH", &SquareLineH}, {"SquareLineV", &SquareLineV}, {"SquareBomb", &SquareBomb},
-        {"SquareColor", &SquareColor}, {"SuperSquare", &SuperSquare},
+        {"Default", &Default},
+        {"LineH", &LineH},
+        {"LineV", &LineV},
+        {"Bomb", &Bomb},
+        {"EraseColor", &EraseColor},
+        {"LineCross", &LineCross},
+        {"LineBomb", &LineBomb},
+        {"LineColor", &LineColor},
+        {"SuperBomb", &SuperBomb},
+        {"BombColor", &BombColor},
+        {"FullScreen", &FullScreen},
+        {"SquareBase", &SquareBase},
+        {"SquareLineH", &SquareLineH},
+        {"SquareLineV", &SquareLineV},
+        {"SquareBomb", &SquareBomb},
+        {"SquareColor", &SquareColor},
+        {"SuperSquare", &SuperSquare},
     };
     auto it = actions.find(std::string(name));
     return it == actions.end() ? nullptr : it->second;
@@ -155,18 +169,18 @@ void QSwapOverUtil::Default(const QEraseElementPtr& /*from*/, const QEraseElemen
 
 // One special set off by a plain piece
 
-void QSwapOverUtil::LineH(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
-                          QEraseFlow& bundle, QEraseMsgResponse& rsp) {
+void QSwapOverUtil::LineH(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                          const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
     FireOneSpecial(from, to, patterns, bundle, rsp, QElementGroup::LINE_H, &QMsgUtil::Line_H);
 }
 
-void QSwapOverUtil::LineV(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
-                          QEraseFlow& bundle, QEraseMsgResponse& rsp) {
+void QSwapOverUtil::LineV(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                          const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
     FireOneSpecial(from, to, patterns, bundle, rsp, QElementGroup::LINE_V, &QMsgUtil::Line_V);
 }
 
-void QSwapOverUtil::Bomb(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
-                         QEraseFlow& bundle, QEraseMsgResponse& rsp) {
+void QSwapOverUtil::Bomb(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                         const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
     FireOneSpecial(from, to, patterns, bundle, rsp, QElementGroup::BOMB, &QMsgUtil::Bomb);
 }
 
@@ -178,7 +192,8 @@ void QSwapOverUtil::SquareBase(const QEraseElementPtr& from, const QEraseElement
 // The colour special takes the partner's colour; the matches the partner made are left out,
 // since its colour goes anyway.
 void QSwapOverUtil::EraseColor(const QEraseElementPtr& from, const QEraseElementPtr& to,
-                               const QEraseMsgList& /*patterns*/, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
+                               const QEraseMsgList& /*patterns*/, QEraseFlow& bundle,
+                               QEraseMsgResponse& rsp) {
     const QEraseElementPtr& colorPiece = from->group() == QElementGroup::COLOR_ERASE ? from : to;
     const QEraseElementPtr& partner = colorPiece == from ? to : from;
     QEraseMap& map = bundle.eraseMap();
@@ -192,8 +207,8 @@ void QSwapOverUtil::EraseColor(const QEraseElementPtr& from, const QEraseElement
         QPatternHelper::Ticks delays;
         QPatternHelper::Ticks flyTimes;
         std::uint32_t rayFinishTime = 0;
-        rsp.Pattern(QPatternHelper::EraseColor(map, *colorPiece, partner->color(), hasJam, nullptr, 0, targets,
-                                               delays, flyTimes, rayFinishTime, color));
+        rsp.Pattern(QPatternHelper::EraseColor(map, *colorPiece, partner->color(), hasJam, nullptr, 0,
+                                               targets, delays, flyTimes, rayFinishTime, color));
     }
     rsp.SwapReversible().Erase(colorPiece).MagicErase(colorPiece, partner->color(), hasJam, "");
     if (!bundle.isAiDecision) return;
@@ -208,7 +223,8 @@ void QSwapOverUtil::EraseColor(const QEraseElementPtr& from, const QEraseElement
     }
     for (QCoordinate n : neighbours) {
         const QEraseCell* c = map.GetCell(n);
-        if (c != nullptr && c->MsgTarget(QEraseDefine::MSG_NEIGHBOR_NOTIFY, color) != nullptr) rsp.BlockCell(n, 34);
+        if (c != nullptr && c->MsgTarget(QEraseDefine::MSG_NEIGHBOR_NOTIFY, color) != nullptr)
+            rsp.BlockCell(n, 34);
     }
 }
 
@@ -223,7 +239,8 @@ void QSwapOverUtil::LineCross(const QEraseElementPtr& from, const QEraseElementP
     QEraseMsgList rows = QPatternHelper::EraseH(map, moved, left, right, hasJam, false, false, 0);
     QEraseMsgList columns = QPatternHelper::EraseV(map, moved, up, down, hasJam, true, false, 0);
     PreEraseGuard(from, to, bundle, rsp, Concat(rows, columns));
-    rsp.SwapIrreversible().SpecialSwap().Pattern(patterns).Erase(to).Erase(from).Pattern(rows).Pattern(columns);
+    rsp.SwapIrreversible().SpecialSwap().Pattern(patterns).Erase(to).Erase(from).Pattern(rows).Pattern(
+        columns);
     rsp.Animate(bundle.prefinedAnim().LineCross(from, to, left, right, up, down));
 }
 
@@ -237,7 +254,8 @@ void QSwapOverUtil::LineBomb(const QEraseElementPtr& from, const QEraseElementPt
     QEraseMsgList jam = QPatternHelper::CreateJamThreeLine(map, moved, hasJam);
     PreEraseGuard(from, to, bundle, rsp, Concat(lines, jam));
     rsp.SwapIrreversible().SpecialSwap().Pattern(patterns).Erase(to).Erase(from).Pattern(lines).Pattern(jam);
-    rsp.Animate(bundle.prefinedAnim().ThreeLineErase(from, to, QMapPickUtil::GetThreeLineEdges(map, cells, moved)));
+    rsp.Animate(
+        bundle.prefinedAnim().ThreeLineErase(from, to, QMapPickUtil::GetThreeLineEdges(map, cells, moved)));
 }
 
 void QSwapOverUtil::LineColor(const QEraseElementPtr& from, const QEraseElementPtr& to,
@@ -259,7 +277,8 @@ void QSwapOverUtil::SuperBomb(const QEraseElementPtr& from, const QEraseElementP
                               const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
     const QCoordinate moved = from->coordinate();
     Coordinates cells = QMapPickUtil::SuperBomb(bundle, moved);
-    QEraseMsgList msgs = QPatternHelper::EraseSuperBomb(bundle.eraseMap(), moved, cells, HasJam(bundle, from, to));
+    QEraseMsgList msgs =
+        QPatternHelper::EraseSuperBomb(bundle.eraseMap(), moved, cells, HasJam(bundle, from, to));
     PreEraseGuard(from, to, bundle, rsp, msgs);
     rsp.SwapIrreversible().SpecialSwap().Pattern(patterns).Erase(from).Erase(to);
     rsp.Animate(bundle.prefinedAnim().SuperBombErase(from, to, cells));
@@ -280,20 +299,23 @@ void QSwapOverUtil::FullScreen(const QEraseElementPtr& from, const QEraseElement
 
 void QSwapOverUtil::SquareLineH(const QEraseElementPtr& from, const QEraseElementPtr& to,
                                 const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
-    SquareCombo(from, to, patterns, bundle, rsp,
-                {1, QEraseDefine::GetRocketCount(bundle.runtime()), std::string(QEraseDefine::MSG_SQUARE_LINE_H)});
+    SquareCombo(
+        from, to, patterns, bundle, rsp,
+        {1, QEraseDefine::GetRocketCount(bundle.runtime()), std::string(QEraseDefine::MSG_SQUARE_LINE_H)});
 }
 
 void QSwapOverUtil::SquareLineV(const QEraseElementPtr& from, const QEraseElementPtr& to,
                                 const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
-    SquareCombo(from, to, patterns, bundle, rsp,
-                {1, QEraseDefine::GetRocketCount(bundle.runtime()), std::string(QEraseDefine::MSG_SQUARE_LINE_V)});
+    SquareCombo(
+        from, to, patterns, bundle, rsp,
+        {1, QEraseDefine::GetRocketCount(bundle.runtime()), std::string(QEraseDefine::MSG_SQUARE_LINE_V)});
 }
 
 void QSwapOverUtil::SquareBomb(const QEraseElementPtr& from, const QEraseElementPtr& to,
                                const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp) {
-    SquareCombo(from, to, patterns, bundle, rsp,
-                {1, QEraseDefine::GetRocketCount(bundle.runtime()), std::string(QEraseDefine::MSG_SQUARE_BOMB)});
+    SquareCombo(
+        from, to, patterns, bundle, rsp,
+        {1, QEraseDefine::GetRocketCount(bundle.runtime()), std::string(QEraseDefine::MSG_SQUARE_BOMB)});
 }
 
 // The square's cross goes off where the pieces met and its plane carries the partner's blast to
@@ -319,9 +341,9 @@ void QSwapOverUtil::SquareCombo(const QEraseElementPtr& from, const QEraseElemen
     PreEraseGuard(from, to, bundle, resp, Concat(areaMsgs, One(jam)), [&] {
         for (QCoordinate cell : area) resp.AddRocketCoordinate(cell, false);
     });
-    Coordinates targets = QMapPickUtil::GetRocketTarget(moved, bundle.runtime(), map, hasJam,
-                                                        comb.baseCount + comb.extraCount,
-                                                        &resp.rocketCoordinateTimes());
+    Coordinates targets =
+        QMapPickUtil::GetRocketTarget(moved, bundle.runtime(), map, hasJam, comb.baseCount + comb.extraCount,
+                                      &resp.rocketCoordinateTimes());
 
     QPredefinedAnim& anim = bundle.prefinedAnim();
     resp.SwapIrreversible().SpecialSwap().Erase(from);
@@ -339,7 +361,8 @@ void QSwapOverUtil::SquareCombo(const QEraseElementPtr& from, const QEraseElemen
         const std::uint32_t delay = delays[i];
         resp.RocketTarget(t, delay);
         // Jam lands a tick before the plane, so the plane's own hit spreads it no further.
-        if (jam && map.GetCell(t) != nullptr) resp.Pattern(QPatternHelper::CreateJamPattern({t}, t, delay - 1));
+        if (jam && map.GetCell(t) != nullptr)
+            resp.Pattern(QPatternHelper::CreateJamPattern({t}, t, delay - 1));
         const Coordinates one{t};
         if (static_cast<int>(i) < comb.baseCount)
             resp.Pattern(QPatternHelper::SquareCombPattern(&one, t, comb.msg, delay));
@@ -360,7 +383,8 @@ void QSwapOverUtil::SuperSquare(const QEraseElementPtr& from, const QEraseElemen
     Coordinates area;
     QEraseMsgList areaMsgs = QPatternHelper::Erase3x3(map, *from, area, config.Square_Double_Erase_Delay);
     const QCoordinate both[] = {moved, other};
-    QEraseMsgPtr jam = QPatternHelper::CreateJamArea(map, moved, config.Square_Double_Erase_Delay, area, hasJam, both);
+    QEraseMsgPtr jam =
+        QPatternHelper::CreateJamArea(map, moved, config.Square_Double_Erase_Delay, area, hasJam, both);
     const QEraseMsgList lookAhead = Concat(areaMsgs, One(jam));
     if (!IsTriggered(*from) && !IsTriggered(*to)) {
         QPatternHelper::PreEraseElement(*from, bundle, rsp, lookAhead);
@@ -386,6 +410,7 @@ void QSwapOverUtil::SuperSquare(const QEraseElementPtr& from, const QEraseElemen
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const QCoordinate t = targets[i];
         rsp.Pattern(QPatternHelper::EraseSquareSquare_SingleCell(map, t, delays[i]));
-        if (jam && map.GetCell(t) != nullptr) rsp.Pattern(QPatternHelper::CreateJamPattern({t}, t, delays[i]));
+        if (jam && map.GetCell(t) != nullptr)
+            rsp.Pattern(QPatternHelper::CreateJamPattern({t}, t, delays[i]));
     }
 }

@@ -35,9 +35,15 @@ TEST_F(Match3RulesPicks, BombReachStopsAtTheAreaEdgeAndBehindWalls) {
         std::string cells;
     };
     const Case cases[] = {
-        {"corner", {"ABCDE", "CDEAB", "EABCD", "BCDEA"}, {0, 0}, false,
+        {"corner",
+         {"ABCDE", "CDEAB", "EABCD", "BCDEA"},
+         {0, 0},
+         false,
          "(0,0)(0,1)(1,0)(1,1)(0,2)(2,0)(1,2)(2,1)"},
-        {"corner without the centre", {"ABCDE", "CDEAB", "EABCD", "BCDEA"}, {0, 0}, true,
+        {"corner without the centre",
+         {"ABCDE", "CDEAB", "EABCD", "BCDEA"},
+         {0, 0},
+         true,
          "(0,1)(1,0)(1,1)(0,2)(2,0)(1,2)(2,1)"},
     };
     for (const Case& c : cases) {
@@ -219,7 +225,9 @@ TEST_F(Match3RulesPicks, MatchBombCentreIsTheMiddleOfTheCrossingLine) {
     QEraseMsg four;
     four.elements = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}};
     auto map = MakeBoard({"AAA", "AAA", "AAA"});
-    auto at = [&](QCoordinate co) -> const QEraseElement& { return *map->GetElement(co, QElementLayer::OBJECT); };
+    auto at = [&](QCoordinate co) -> const QEraseElement& {
+        return *map->GetElement(co, QElementLayer::OBJECT);
+    };
     EXPECT_FALSE(QMapPickUtil::IsMatchBombCenter(straight, at({1, 0}), true)) << "one row only";
     EXPECT_TRUE(QMapPickUtil::IsMatchBombCenter(ell, at({1, 0}), true));
     EXPECT_FALSE(QMapPickUtil::IsMatchBombCenter(ell, at({0, 0}), true));

@@ -135,13 +135,14 @@ inline void LoadSwapTables() {
     QEraseDefine::ClearGroupLayerCache();
     tables.FindTable("m3_swap")->LoadTable(ReadSource("assets/tables/m3_swap.json"));
     std::string normal = R"({"id": "normal")";
-    for (const char* kind : {"three", "four_one_line_h", "four_one_line_v", "five_one_line", "l_style", "t_style",
-                             "cross_style", "square", "line_erase", "bomb_erase", "same_color_erase",
-                             "square_erase", "rocket_erase", "square_line_h", "square_line_v", "square_bomb",
-                             "color_box"})
+    for (const char* kind :
+         {"three", "four_one_line_h", "four_one_line_v", "five_one_line", "l_style", "t_style", "cross_style",
+          "square", "line_erase", "bomb_erase", "same_color_erase", "square_erase", "rocket_erase",
+          "square_line_h", "square_line_v", "square_bomb", "color_box"})
         normal += std::string(R"(, ")") + kind + R"(": "default")";
     normal += "}";
-    tables.FindTable("m3_msg")->LoadTable("[" + normal + R"(, {"id": "color_erase", "double_tap": "default"}])");
+    tables.FindTable("m3_msg")->LoadTable("[" + normal +
+                                          R"(, {"id": "color_erase", "double_tap": "default"}])");
 }
 
 // Puts a new element of that name on a square, in place of what its layer held.

@@ -60,8 +60,13 @@ TEST_F(Match3RulesStable, BonusModeWorksOnlyWithARewardAndSomethingToDo) {
         {"no reward", kPlain, {}, 3, false, true, false},
         {"moves left", kPlain, {}, 3, true, true, true},
         {"a special left", {"ABCDE", "BChEB", "AABEC", "CDEAB"}, {}, 0, true, true, true},
-        {"a special under foam", {"ABCDE", "BChEB", "AABEC", "CDEAB"}, {".....", "..f..", ".....", "....."}, 0,
-         true, false, false},
+        {"a special under foam",
+         {"ABCDE", "BChEB", "AABEC", "CDEAB"},
+         {".....", "..f..", ".....", "....."},
+         0,
+         true,
+         false,
+         false},
         {"nothing", kPlain, {}, 0, true, false, false},
     };
     for (const Case& c : cases) {
@@ -91,7 +96,8 @@ TEST_F(Match3RulesStable, ABoardWithoutAMoveIsShuffledAndOperationsWait) {
     play.Tick();
     EXPECT_FALSE(play.flow->operatableWhileSegmentsNotEmpty());
     const QSegmentConfig& config = QSegmentConfig::Current();
-    for (std::uint32_t i = 0; i < config.Shuff_Animation_Seg + config.Shuff_Animation_Waite_Seg; ++i) play.Tick();
+    for (std::uint32_t i = 0; i < config.Shuff_Animation_Seg + config.Shuff_Animation_Waite_Seg; ++i)
+        play.Tick();
     EXPECT_TRUE(play.flow->operatableWhileSegmentsNotEmpty());
     // A board that has a move is left alone.
     EXPECT_FALSE(QStableUtil::StablizeChainOver(*play.flow, false, true));
@@ -118,7 +124,9 @@ TEST_F(Match3RulesStable, AMoveDoneCountsItsRoundAndAddsNoPower) {
 }
 
 TEST_F(Match3RulesStable, TheCascadeLimitComesFromTheGameConfig) {
-    QTableManager::Instance().FindTable("game_config")->LoadTable(match3test::ReadSource("assets/tables/game_config.json"));
+    QTableManager::Instance()
+        .FindTable("game_config")
+        ->LoadTable(match3test::ReadSource("assets/tables/game_config.json"));
     const auto config = QTableManager::Instance().GetGameConfigByID("group01");
     ASSERT_TRUE(config);
     const int limit = config->M3AutoEraseLimit();

@@ -201,17 +201,19 @@ TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
 }
 
 // What each combination clears on a board of plain pieces, with the pieces swapped from (3, 3)
-// to (4, 3) unless a case says otherwise. These need the real effect areas and the specials' own reactions; until both are
-// built the combinations reach nothing and the cases wait.
+// to (4, 3) unless a case says otherwise. These need the real effect areas and the specials' own reactions;
+// until both are built the combinations reach nothing and the cases wait.
 class Match3RulesSwapClears : public Match3RulesSwap {
 protected:
     void SetUp() override {
         Match3RulesSwap::SetUp();
         auto probe = match3test::MakeBoard({"ABC"});
         QCoordinate left, right;
-        const bool areas = !QPatternHelper::EraseH(*probe, {1, 0}, left, right, false, false, false, 0).empty();
+        const bool areas =
+            !QPatternHelper::EraseH(*probe, {1, 0}, left, right, false, false, false, 0).empty();
         const bool reactions = QMsgUtil::FindDefaultAction(QElementGroup::LINE_H) != nullptr;
-        if (!areas || !reactions) GTEST_SKIP() << "the effect areas and the special reactions are not built yet";
+        if (!areas || !reactions)
+            GTEST_SKIP() << "the effect areas and the special reactions are not built yet";
     }
 };
 
@@ -229,8 +231,8 @@ void ExpectCleared(const QEraseMap& map, const std::vector<std::string>& mask, i
 }
 
 TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
-    const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA", "CDEFABC", "EFABCDE",
-                                         "BCDEFAB"};
+    const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA",
+                                         "CDEFABC", "EFABCDE", "BCDEFAB"};
     const std::string all = "xxxxxxx";
     struct Case {
         N from, to;
@@ -241,25 +243,41 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
     const Case cases[] = {
         // One special set off by a plain piece: it goes off where it lands, at (3, 3). A square
         // clears its cross and sends one plane to a cell further off.
-        {N::NORMAL_A, N::SQUARE_ERASE, {"???????", "???????", "???.???", "??...??", "???.???", "???????", "???????"}, 6},
+        {N::NORMAL_A,
+         N::SQUARE_ERASE,
+         {"???????", "???????", "???.???", "??...??", "???.???", "???????", "???????"},
+         6},
         {N::NORMAL_A, N::LINE_H, {all, all, all, ".......", all, all, all}, 7},
-        {N::NORMAL_A, N::LINE_V, {"xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx"}, 7},
+        {N::NORMAL_A,
+         N::LINE_V,
+         {"xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx", "xxx.xxx"},
+         7},
         {N::NORMAL_A, N::BOMB, {all, "xx...xx", "x.....x", "x.....x", "x.....x", "xx...xx", all}, 21},
         // Two specials: the combination is centred on the moved piece's cell, (4, 3).
-        {N::LINE_H, N::LINE_V,
-         {"xxxx.xx", "xxxx.xx", "xxxx.xx", ".......", "xxxx.xx", "xxxx.xx", "xxxx.xx"}, 13},
-        {N::BOMB, N::LINE_H,
-         {"xxx...x", "xxx...x", ".......", ".......", ".......", "xxx...x", "xxx...x"}, 33},
+        {N::LINE_H,
+         N::LINE_V,
+         {"xxxx.xx", "xxxx.xx", "xxxx.xx", ".......", "xxxx.xx", "xxxx.xx", "xxxx.xx"},
+         13},
+        {N::BOMB,
+         N::LINE_H,
+         {"xxx...x", "xxx...x", ".......", ".......", ".......", "xxx...x", "xxx...x"},
+         33},
         // The same pair moved the other way is centred on the other cell.
-        {N::LINE_H, N::BOMB,
-         {"xx...xx", "xx...xx", ".......", ".......", ".......", "xx...xx", "xx...xx"}, 33, true},
-        {N::BOMB, N::BOMB,
-         {"xxx...x", "xx.....", "x......", "x......", "x......", "xx.....", "xxx...x"}, 34},
-        {N::COLOR_ERASE, N::COLOR_ERASE,
-         {".......", ".......", ".......", ".......", ".......", ".......", "......."}, 49},
+        {N::LINE_H,
+         N::BOMB,
+         {"xx...xx", "xx...xx", ".......", ".......", ".......", "xx...xx", "xx...xx"},
+         33,
+         true},
+        {N::BOMB, N::BOMB, {"xxx...x", "xx.....", "x......", "x......", "x......", "xx.....", "xxx...x"}, 34},
+        {N::COLOR_ERASE,
+         N::COLOR_ERASE,
+         {".......", ".......", ".......", ".......", ".......", ".......", "......."},
+         49},
         // Two squares: a 3 x 3 blast and three planes, each clearing one more cell.
-        {N::SQUARE_ERASE, N::SQUARE_ERASE,
-         {"???????", "???????", "???...?", "???...?", "???...?", "???????", "???????"}, 12},
+        {N::SQUARE_ERASE,
+         N::SQUARE_ERASE,
+         {"???????", "???????", "???...?", "???...?", "???...?", "???????", "???????"},
+         12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
@@ -271,19 +289,22 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
         play.Start();
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
         ASSERT_TRUE(play.flow->Swap(first, second));
-        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
+        ASSERT_TRUE(
+            play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
         ExpectCleared(*play.map, c.mask, c.cleared);
     }
 }
 
 TEST_F(Match3RulesSwapClears, AColourSpecialClearsThePartnersColour) {
     // The colour special goes to (4, 3) and takes the B that came to (3, 3), with every other B.
-    std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCcBFA", "CDEFABC", "EFABCDE", "BCDEFAB"};
+    std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCcBFA",
+                                   "CDEFABC", "EFABCDE", "BCDEFAB"};
     Play play(board);
     play.Start();
     ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
     ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
-    ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
+    ASSERT_TRUE(
+        play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
     std::vector<std::string> mask = board;
     int cleared = 0;
     for (auto& row : mask) {
