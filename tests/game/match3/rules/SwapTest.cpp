@@ -200,6 +200,29 @@ TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
     }
 }
 
+TEST_F(Match3RulesSwap, ASquareWithALineCountsItsCellsAgainstThePlanesOnlyWhenItLooksAhead) {
+    for (bool reachedBefore : {false, true}) {
+        SCOPED_TRACE(reachedBefore ? "the other piece reached before" : "fresh");
+        Play play(kNoMatch);
+        play.Start();
+        Put(*play.map, {2, 1}, N::SQUARE_ERASE);
+        Put(*play.map, {3, 1}, N::LINE_H);
+        play.map->GetElement({3, 1}, QElementLayer::OBJECT)->SetCommonValue(Key::IS_TRIGGERED, reachedBefore);
+        QEraseMsgResponse rsp;
+        Decide(play, {2, 1}, {3, 1}, rsp);
+        const auto& counts = rsp.rocketCoordinateTimes();
+        if (reachedBefore) {
+            EXPECT_TRUE(counts.empty());
+        } else {
+            // The square's cross, then the two cells of the swap once more: repeats count.
+            ASSERT_TRUE(counts.count({3, 1}) && counts.count({2, 1}));
+            EXPECT_EQ(counts.at({3, 1}), counts.at({2, 1}));
+            EXPECT_GE(counts.at({3, 1}), 1);
+        }
+        EXPECT_EQ(rsp.blockCells().size(), 2u) << "both cells are held while the pieces go";
+    }
+}
+
 // What each combination clears on a board of plain pieces, with the pieces swapped from (3, 3)
 // to (4, 3) unless a case says otherwise. These need the real effect areas and the specials' own reactions;
 // until both are built the combinations reach nothing and the cases wait.
