@@ -54,10 +54,6 @@ bool IsDone(const QEraseMap& map, const QEraseGoal& goal) {
 
 // Page start and move end
 
-void QStableUtil::StablizeInit(QEraseFlow& /*bundle*/) {
-    // TODO(feature): mouse holes that hold a mouse show it when the page starts.
-}
-
 bool QStableUtil::StabilizeMoveDone(QEraseMsgResponse& rsp, QEraseFlow& flow) {
     ++flow.operationRound;
     const bool foam = CheckSpreadSand(rsp, flow);
@@ -65,16 +61,6 @@ bool QStableUtil::StabilizeMoveDone(QEraseMsgResponse& rsp, QEraseFlow& flow) {
     if (debugEnergyItem) flow.runtime().IncreasePower(100000);
     flow.timeline().InsertSwapDoneSegment(flow);
     return foam || boxes;
-}
-
-bool QStableUtil::CheckSpreadSand(QEraseMsgResponse& /*rsp*/, QEraseFlow& /*flow*/) {
-    // TODO(feature): foam grows by one cell when the move touched none, four ticks later.
-    return false;
-}
-
-bool QStableUtil::CheckJewelBox(QEraseMsgResponse& /*rsp*/, QEraseFlow& /*flow*/) {
-    // TODO(feature): jewelry boxes untouched by the move open or close.
-    return false;
 }
 
 // Drop ticks
@@ -102,7 +88,7 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
                 erased = true;
             }
         }
-        // TODO(feature): collection pieces standing on an exit are collected too.
+        if (top->group() == QElementGroup::COLLECTION && CollectAtExit(rsp, bundle, *top, co)) erased = true;
         const QEraseElementPtr& bear = cell.Get(QElementLayer::BEAR);
         if (bear && dynamic_cast<QEraseBearElement*>(bear.get()) != nullptr &&
             std::find(bears.begin(), bears.end(), bear) == bears.end())
@@ -120,11 +106,6 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
         erased = true;
     }
     return erased || StablizeShell(rsp, bundle);
-}
-
-bool QStableUtil::StablizeShell(QEraseMsgResponse& /*rsp*/, QEraseFlow& /*bundle*/) {
-    // TODO(feature): a full set of closed shells is collected at once.
-    return false;
 }
 
 // The energy item
@@ -180,11 +161,6 @@ bool QStableUtil::StablizeChainOver(QEraseFlow& bundle, bool isInitChain, bool c
     bundle.runtime().AutoShuff();
     ShuffleAnimation(bundle);
     return true;
-}
-
-bool QStableUtil::StablizeMouseHole(QEraseFlow& /*eraseFlow*/, bool /*isInitChain*/) {
-    // TODO(feature): empty mouse holes refill up to the board's mouse count after each cascade.
-    return false;
 }
 
 bool QStableUtil::StablizeForBounce(QEraseFlow& eraseFlow) {
