@@ -169,18 +169,19 @@ TEST_F(Match3RulesSwap, AnUnknownActionIsLoggedAndUndoesTheSwap) {
 }
 
 TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
+    // The look-ahead runs from the moved piece and then marks the other one as spent; a piece an
+    // earlier chain reached already leaves both as they were. Two squares mark both themselves.
     struct Case {
         const char* what;
         N piece;
-        bool fromBefore, toBefore;
-        bool fromAfter;
+        bool fromBefore;
+        bool toAfter;
     };
     const Case cases[] = {
-        {"two lines, fresh", N::LINE_H, false, false, true},
-        {"two lines, the other reached", N::LINE_H, false, true, false},
-        {"two squares, fresh", N::SQUARE_ERASE, false, false, true},
-        // Two squares ask once more for the moved piece, which then still looks ahead.
-        {"two squares, the other reached", N::SQUARE_ERASE, false, true, true},
+        {"two lines, fresh", N::LINE_H, false, true},
+        {"two lines, the moved one reached", N::LINE_H, true, false},
+        {"two squares, fresh", N::SQUARE_ERASE, false, true},
+        {"two squares, the moved one reached", N::SQUARE_ERASE, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,12 +192,13 @@ TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
         const QEraseElementPtr from = play.map->GetElement({2, 1}, QElementLayer::OBJECT);
         const QEraseElementPtr to = play.map->GetElement({3, 1}, QElementLayer::OBJECT);
         from->SetCommonValue(Key::IS_TRIGGERED, c.fromBefore ? 1 : 0);
-        to->SetCommonValue(Key::IS_TRIGGERED, c.toBefore ? 1 : 0);
         QEraseMsgResponse rsp;
         Decide(play, {2, 1}, {3, 1}, rsp);
-        EXPECT_EQ(from->GetCommonValue(Key::IS_TRIGGERED) != 0, c.fromAfter);
-        EXPECT_NE(to->GetCommonValue(Key::IS_TRIGGERED), 0);
+        EXPECT_EQ(to->GetCommonValue(Key::IS_TRIGGERED) != 0, c.toAfter);
+        if (c.piece == N::SQUARE_ERASE && !c.fromBefore)
+            EXPECT_NE(from->GetCommonValue(Key::IS_TRIGGERED), 0);
         EXPECT_EQ(rsp.swapType(), SwapType::IRREVERSIBLE) << "the combination itself goes off either way";
+        EXPECT_TRUE(rsp.isSpecialSwap());
     }
 }
 
