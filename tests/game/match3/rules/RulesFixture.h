@@ -146,7 +146,7 @@ inline void LoadSwapTables() {
 }
 
 // Puts a new element of that name on a square, in place of what its layer held.
-inline void Put(QEraseMap& map, QCoordinate co, QElementName name) {
+inline void Replace(QEraseMap& map, QCoordinate co, QElementName name) {
     auto e = QEraseElementFactory::Create(name);
     map.RemoveElement(co, e->layer());
     map.SetElement(co, e, true);

@@ -144,14 +144,14 @@ TEST_F(Match3RulesStable, DiamondsFruitAndFreeBearsAreCollectedAtRest) {
     play.Start();
     QEraseMap& map = *play.map;
     using N = QElementName;
-    match3test::Put(map, {0, 0}, N::DIAMOND);
-    match3test::Put(map, {1, 0}, N::FRUIT);
-    match3test::Put(map, {2, 0}, N::BEAR);  // covers (2, 0) and (2, 1)
-    match3test::Put(map, {3, 0}, N::BEAR);
-    match3test::Put(map, {3, 1}, N::ICE_1);  // ice left on the second bear
-    match3test::Put(map, {4, 0}, N::DIAMOND);
+    match3test::Replace(map, {0, 0}, N::DIAMOND);
+    match3test::Replace(map, {1, 0}, N::FRUIT);
+    match3test::Replace(map, {2, 0}, N::BEAR);  // covers (2, 0) and (2, 1)
+    match3test::Replace(map, {3, 0}, N::BEAR);
+    match3test::Replace(map, {3, 1}, N::ICE_1);  // ice left on the second bear
+    match3test::Replace(map, {4, 0}, N::DIAMOND);
     map.GetCell(4, 0)->SetBlockCount(1);  // still held by a running step
-    match3test::Put(map, {0, 1}, N::FRUIT);
+    match3test::Replace(map, {0, 1}, N::FRUIT);
     map.GetElement({0, 1}, QElementLayer::OBJECT)->SetCommonValue(QEraseElement::CommonIntKey::FALLING, 1);
     QEraseMsgResponse rsp;
     ASSERT_TRUE(QStableUtil::StablizeDropDone(rsp, *play.flow));

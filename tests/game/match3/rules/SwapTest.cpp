@@ -14,7 +14,7 @@
 namespace {
 
 using match3test::Play;
-using match3test::Put;
+using match3test::Replace;
 using SwapType = QEraseMsgResponse::SwapType;
 using Key = QEraseElement::CommonIntKey;
 using N = QElementName;
@@ -115,8 +115,8 @@ TEST_F(Match3RulesSwap, EachActionGivesItsVerdict) {
         SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
         Play play(kNoMatch);
         play.Start();
-        Put(*play.map, {2, 1}, c.from);
-        Put(*play.map, {3, 1}, c.to);
+        Replace(*play.map, {2, 1}, c.from);
+        Replace(*play.map, {3, 1}, c.to);
         const QEraseElementPtr from = play.map->GetElement({2, 1}, QElementLayer::OBJECT);
         const QEraseElementPtr to = play.map->GetElement({3, 1}, QElementLayer::OBJECT);
         EXPECT_EQ(QSwapOverUtil::GetActionName(from->GetGroupString(), to->GetGroupString()), c.action);
@@ -159,7 +159,7 @@ TEST_F(Match3RulesSwap, AnUnknownActionIsLoggedAndUndoesTheSwap) {
     QTableManager::Instance().FindTable("m3_swap")->LoadTable(R"([{"id": "line_h", "normal": "Lineh"}])");
     Play play(kNoMatch);
     play.Start();
-    Put(*play.map, {2, 1}, N::LINE_H);
+    Replace(*play.map, {2, 1}, N::LINE_H);
     match3test::ErrorCapture errors;
     QEraseMsgResponse rsp;
     Decide(play, {2, 1}, {3, 1}, rsp);
@@ -187,8 +187,8 @@ TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
         SCOPED_TRACE(c.what);
         Play play(kNoMatch);
         play.Start();
-        Put(*play.map, {2, 1}, c.piece);
-        Put(*play.map, {3, 1}, c.piece);
+        Replace(*play.map, {2, 1}, c.piece);
+        Replace(*play.map, {3, 1}, c.piece);
         const QEraseElementPtr from = play.map->GetElement({2, 1}, QElementLayer::OBJECT);
         const QEraseElementPtr to = play.map->GetElement({3, 1}, QElementLayer::OBJECT);
         from->SetCommonValue(Key::IS_TRIGGERED, c.fromBefore ? 1 : 0);
@@ -207,8 +207,8 @@ TEST_F(Match3RulesSwap, ASquareWithALineCountsItsCellsAgainstThePlanesOnlyWhenIt
         SCOPED_TRACE(reachedBefore ? "the other piece reached before" : "fresh");
         Play play(kNoMatch);
         play.Start();
-        Put(*play.map, {2, 1}, N::SQUARE_ERASE);
-        Put(*play.map, {3, 1}, N::LINE_H);
+        Replace(*play.map, {2, 1}, N::SQUARE_ERASE);
+        Replace(*play.map, {3, 1}, N::LINE_H);
         play.map->GetElement({3, 1}, QElementLayer::OBJECT)->SetCommonValue(Key::IS_TRIGGERED, reachedBefore);
         QEraseMsgResponse rsp;
         Decide(play, {2, 1}, {3, 1}, rsp);
@@ -309,8 +309,8 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
         Play play(board);
         const QCoordinate first = c.leftward ? QCoordinate(4, 3) : QCoordinate(3, 3);
         const QCoordinate second = c.leftward ? QCoordinate(3, 3) : QCoordinate(4, 3);
-        Put(*play.map, first, c.from);
-        Put(*play.map, second, c.to);
+        Replace(*play.map, first, c.from);
+        Replace(*play.map, second, c.to);
         play.Start();
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
         ASSERT_TRUE(play.flow->Swap(first, second));
