@@ -123,6 +123,19 @@ TEST_F(Match3RulesStable, AMoveDoneCountsItsRoundAndAddsNoPower) {
     EXPECT_FALSE(QStableUtil::TriggerEnergyItem(*play.flow));
 }
 
+TEST_F(Match3RulesStable, TheDebugEnergySwitchChargesPowerOnEveryMove) {
+    Play play(kPlain);
+    play.Start();
+    QStableUtil::debugEnergyItem = true;
+    QEraseMsgResponse rsp;
+    QStableUtil::StabilizeMoveDone(rsp, *play.flow);
+    const bool full = QStableUtil::IsEnergyFull(*play.flow);
+    QStableUtil::debugEnergyItem = false;
+    EXPECT_EQ(play.runtime->powerValue, 100000);
+    EXPECT_TRUE(full);
+    EXPECT_FALSE(QStableUtil::IsEnergyFull(*play.flow));
+}
+
 TEST_F(Match3RulesStable, TheCascadeLimitComesFromTheGameConfig) {
     QTableManager::Instance()
         .FindTable("game_config")
