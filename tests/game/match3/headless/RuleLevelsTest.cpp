@@ -106,3 +106,29 @@ TEST(Match3RunnerRuleLevelBoards, ABoardWithoutAMoveIsShuffledBeforePlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// What makes a play fail the strict rules is noticed whatever the rules do: a resolution longer
+// than the limit, and any error line written while the play runs.
+TEST(Match3RunnerStrict, ALongResolutionIsStuckAndErrorLinesAreCounted) {
+    headlesstest::LoadBuiltContent();
+    auto level = LoadLevel(RuleLevel("plain"));
+    HeadlessPlay::Options options = OptionsFor(level, 7);
+    options.stuckTicks = 10;
+    options.keepLog = true;
+    int ticks = 0;
+    options.afterTick = [&ticks](QEraseMap&) {
+        if (++ticks == 3) base::Log::Error("a rule step went wrong");
+    };
+    auto result = PlayRandom(options);
+    EXPECT_TRUE(result.stuck);
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.errorLines, 1);
+    ASSERT_FALSE(result.log.empty());
+    EXPECT_EQ(result.log.back().rfind("end stuck ", 0), 0u) << result.log.back();
+    // The board settles into its first wait within a few ticks; the first move takes longer.
+    EXPECT_EQ(result.moves, 1);
+}
+
+}  // namespace
