@@ -185,4 +185,10 @@ TEST_F(Match3RulesLint, TheCommandExitsOneOnCopiesWithEachFault) {
     fs::remove_all(fs::temp_directory_path() / ("pomvale-lint-" + std::to_string(getpid())));
 }
 
+TEST_F(Match3RulesLint, TheShippedTablesPass) {
+    SKIP_WITHOUT_MESSAGE_ROWS();
+    auto [code, output] = CheckRules(POMVALE_BINARY_DIR);
+    EXPECT_EQ(code, 0) << output;
+}
+
 }  // namespace
