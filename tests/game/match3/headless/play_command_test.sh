@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The play command as the checks run it: every rule level prints its result and hash, a
+# The play command as designers run it: every rule level prints its result and hash, a
 # second process prints the same hash, several plays and all levels print one pair per play, and
 # the options that cannot run exit 2.
 set -uo pipefail
