@@ -1,5 +1,6 @@
 #include "TestTables.h"
 
+#include "game/config/QTableManager.h"
 #include "game/core/utils/CommonUtilsRandom.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
@@ -87,6 +88,19 @@ TEST(Match3ModelDefine, PreLineBoosterDrawsItsDirectionFromTheEngineSource) {
     EXPECT_EQ(lines, std::vector<N>{N::LINE_V});
     EXPECT_EQ(engine.draws, 1);
     EXPECT_EQ(QEraseRandom::Seed(), 7);  // the board's stream is not touched
+}
+
+TEST(Match3ModelDefine, TargetSpriteIsTheGoalRowsResourceWithTheWoodSuffix) {
+    QTableManager::Instance().FindTable("m3_goal")->LoadTable(R"([
+        {"id": "ICE", "resource": "target_ice", "scale": "1", "rotate": "0"},
+        {"id": "WOOD", "resource": "target_wood", "scale": "1", "rotate": "0"}])");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::ICE), "target_ice");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::WOOD), "target_wood");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::GEM), "");
+    QEraseDefine::useNewElementResource = true;
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::WOOD), "target_wood_n");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::ICE), "target_ice");
+    QEraseDefine::useNewElementResource = false;
 }
 
 TEST(Match3ModelDefine, GroupLayerComesFromTheFirstRow) {

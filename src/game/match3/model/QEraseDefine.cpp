@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableM3Goal.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
@@ -207,6 +208,12 @@ std::string_view QEraseDefine::GetElementResourceSuffix(QElementGroup group) {
 std::string_view QEraseDefine::GetElementResourceSuffix(QLvTarget target) {
     bool wood = target == QLvTarget::WOOD || target == QLvTarget::COLOR_WOOD;
     return wood && useNewElementResource ? "_n" : "";
+}
+
+std::string QEraseDefine::GetTargetSprite(QLvTarget target) {
+    auto row = QTableManager::Instance().GetM3GoalByID(target);
+    if (row == nullptr) return {};
+    return row->Resource() + std::string(GetElementResourceSuffix(target));
 }
 
 int QEraseDefine::ElementLayerToOrder(QElementLayer layer, bool isGround) {

@@ -160,6 +160,8 @@ public:
     static std::string_view GetRocketFxByColor(int color);
     static std::string_view GetElementResourceSuffix(QElementGroup group);
     static std::string_view GetElementResourceSuffix(QLvTarget target);
+    // The icon of a target kind: its m3_goal resource with the kind's suffix; empty without a row.
+    static std::string GetTargetSprite(QLvTarget target);
 
     // Geometry and drawing.
     static int ElementLayerToOrder(QElementLayer layer, bool isGround);
