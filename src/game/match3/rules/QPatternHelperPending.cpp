@@ -183,3 +183,11 @@ QEraseMsgList QPatternHelper::Erase3x3(const QEraseMap& /*map*/, const QEraseEle
 
 void QPatternHelper::PreEraseElement(QEraseElement& /*e*/, QEraseFlow& /*bundle*/,
                                      QEraseMsgResponse& /*resp*/, const QEraseMsgList& /*msgs*/) {}
+
+void QPatternHelper::RecorderValue() { g_values.push_back(G_nextRocketTargetTick); }
+
+void QPatternHelper::RecoveryValue() {
+    if (g_values.empty()) return;
+    G_nextRocketTargetTick = g_values.back();
+    g_values.pop_back();
+}
