@@ -134,10 +134,12 @@ void QBotAI::AddSwapMoves(QCoordinate co, std::vector<AIMove>& moves) {
         auto patterns = QPatternUtil::FindErasePatterns(map, std::span<QEraseElement* const>(pieces));
         QEraseMsgList msgs = QPatternHelper::PatternMsgs(map, patterns);
         AddNeighbourMessages(map, msgs);
-        auto rsp = std::make_shared<QEraseMsgResponse>();
-        QSwapOverUtil::DoSwap(from, to, msgs, *_eraseFlow, *rsp);
-        if (rsp->swapType() != QEraseMsgResponse::SwapType::INVAILD) {
-            const bool irreversible = rsp->swapType() == QEraseMsgResponse::SwapType::IRREVERSIBLE;
+        // Most probes are refused; only a kept move gets a response of its own.
+        _probe.Reuse();
+        QSwapOverUtil::DoSwap(from, to, msgs, *_eraseFlow, _probe);
+        if (_probe.swapType() != QEraseMsgResponse::SwapType::INVAILD) {
+            const bool irreversible = _probe.swapType() == QEraseMsgResponse::SwapType::IRREVERSIBLE;
+            auto rsp = std::make_shared<QEraseMsgResponse>(std::move(_probe));
             moves.push_back(AIMove{AIMoveType::SWAP, std::move(rsp), co, toCo, from->name(), to->name()});
             if (irreversible) {
                 auto back = std::make_shared<QEraseMsgResponse>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/match3/model/QCoordinate.h"
+#include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/tools/bot/AIMove.h"
 #include "game/tools/bot/QAiDecisionFlow.h"
 
@@ -40,5 +41,7 @@ private:
     QEraseRuntimeData* _eraseRuntime = nullptr;
     QEraseFlow* _eraseFlow = nullptr;
     QAiDecisionFlow _aiFlow;
+    // The response each swap probe is asked into, reused from probe to probe.
+    QEraseMsgResponse _probe;
     bool _isSuccessMode = false;
 };
