@@ -153,6 +153,7 @@ void QBotAI::AddSwapMoves(QCoordinate co, std::vector<AIMove>& moves) {
 
 std::optional<AIMove> QBotAI::GetMove() {
     std::vector<AIMove> moves = AllPossibleMoves();
+    _aiFlow.moves.clear();
     if (_eraseFlow != nullptr) {
         _aiFlow.Init(*_eraseFlow, std::move(moves), _isSuccessMode);
         if (_isSuccessMode)

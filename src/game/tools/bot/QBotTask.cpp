@@ -41,9 +41,20 @@ QBotTask::~QBotTask() {
 }
 
 void QBotTask::Run() {
-    QEraseCurrentPlay::Set(this);
-    // Game time runs with the ticks, one fixed step each.
-    QEraseGameTime::SetSource([this] { return static_cast<float>(_ticks) * SecPerSeg(); });
+    // The play and its clock are this run's while it lasts, even when a rule throws.
+    struct PlayScope {
+        explicit PlayScope(QBotTask& task) {
+            QEraseCurrentPlay::Set(&task);
+            // Game time runs with the ticks, one fixed step each.
+            QEraseGameTime::SetSource([&task] { return static_cast<float>(task._ticks) * SecPerSeg(); });
+        }
+        ~PlayScope() {
+            QEraseGameTime::SetSource({});
+            QEraseCurrentPlay::Set(nullptr);
+        }
+        PlayScope(const PlayScope&) = delete;
+        PlayScope& operator=(const PlayScope&) = delete;
+    } scope(*this);
     _runtimeData->Start();
     _eraseFlow->Start(_eraseMap, true);
     const std::vector<std::string>* items = _runtimeData->usedItems ? &*_runtimeData->usedItems : nullptr;
@@ -74,8 +85,6 @@ void QBotTask::Run() {
             break;
         }
     }
-    QEraseGameTime::SetSource({});
-    QEraseCurrentPlay::Set(nullptr);
 }
 
 void QBotTask::WaitForInput() { _isWaitingForInput = true; }
