@@ -148,9 +148,9 @@ AIMove MadeUp(AIMoveType type, QCoordinate from, QCoordinate to, const std::vect
     m.coFrom = from;
     m.coTo = type == AIMoveType::TAP ? QCoordinate{0, 0} : to;
     m.msgRsp = std::make_shared<QEraseMsgResponse>();
-    for (const Msg& spec : msgs) {
-        auto msg = QPatternHelper::CreateEraseMsg(spec.kind, spec.cells, 0, 1);
-        msg->name = spec.name;
+    for (const Msg& want : msgs) {
+        auto msg = QPatternHelper::CreateEraseMsg(want.kind, want.cells, 0, 1);
+        msg->name = want.name;
         m.msgRsp->Pattern(msg);
     }
     return m;
