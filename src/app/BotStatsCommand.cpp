@@ -54,6 +54,7 @@ struct StatsOptions {
     bool recommend = false;
     bool strict = false;
     bool worker = false;
+    int firstRun = 0;  // a worker plays runs firstRun .. firstRun + runs - 1
     std::string dataDir;
 };
 
@@ -127,11 +128,12 @@ std::vector<QBotStatsLevel> ChooseLevels(const StatsOptions& options, int& unrea
 std::vector<std::string> PlayLevel(const QBotStatsLevel& level, const StatsOptions& options) {
     std::vector<std::string> lines;
     QBotStatsRunner::Options run{options.seed, options.runs, !options.noEasy, false};
-    for (int i = 0; i < options.runs; ++i)
+    const int end = options.firstRun + options.runs;
+    for (int i = options.firstRun; i < end; ++i)
         lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), false));
     if (options.recommend) {
         run.moveLimitRun = true;
-        for (int i = 0; i < options.runs; ++i)
+        for (int i = options.firstRun; i < end; ++i)
             lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), true));
     }
     return lines;
@@ -150,7 +152,16 @@ int RunProcess(std::vector<std::string> args) {
     return WEXITSTATUS(status);
 }
 
-// One worker process playing one level; its lines arrive on a pipe.
+// A worker's share: some consecutive runs of one level, so that a slow level does not hold up
+// the end of the batch.
+struct Chunk {
+    std::size_t level = 0;
+    int firstRun = 0;
+    int runs = 0;
+};
+constexpr int CHUNK_RUNS = 25;
+
+// One worker process playing one chunk; its lines arrive on a pipe.
 struct Worker {
     pid_t pid = -1;
     int fd = -1;
@@ -158,8 +169,9 @@ struct Worker {
     std::string pending;
 };
 
-std::optional<Worker> SpawnWorker(std::size_t index, const QBotStatsLevel& level, const StatsOptions& options) {
-    std::vector<std::string> args{"/proc/self/exe", "bot", "stats", "--worker", "--runs", std::to_string(options.runs),
+std::optional<Worker> SpawnWorker(const Chunk& chunk, const QBotStatsLevel& level, const StatsOptions& options) {
+    std::vector<std::string> args{"/proc/self/exe", "bot", "stats", "--worker", "--first-run",
+                                  std::to_string(chunk.firstRun), "--runs", std::to_string(chunk.runs),
                                   "--seed", std::to_string(options.seed), "--level",
                                   level.id > 0 ? std::to_string(level.id) : level.file};
     if (options.noEasy) args.push_back("--no-easy");
@@ -188,20 +200,22 @@ std::optional<Worker> SpawnWorker(std::size_t index, const QBotStatsLevel& level
         close(pipeFds[0]);
         return std::nullopt;
     }
-    return Worker{pid, pipeFds[0], index, {}};
+    return Worker{pid, pipeFds[0], chunk.level, {}};
 }
 
 // The lines of every level, by level, played by up to `jobs` workers at once; false when a
 // worker could not be started or failed.
 bool PlayInWorkers(const std::vector<QBotStatsLevel>& levels, const StatsOptions& options,
                    std::vector<std::vector<std::string>>& lines) {
-    std::deque<std::size_t> queue;
-    for (std::size_t i = 0; i < levels.size(); ++i) queue.push_back(i);
+    std::deque<Chunk> queue;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (int first = 0; first < options.runs; first += CHUNK_RUNS)
+            queue.push_back({i, first, std::min(CHUNK_RUNS, options.runs - first)});
     std::vector<Worker> running;
     bool ok = true;
     while (!queue.empty() || !running.empty()) {
         while (ok && !queue.empty() && static_cast<int>(running.size()) < options.jobs) {
-            auto worker = SpawnWorker(queue.front(), levels[queue.front()], options);
+            auto worker = SpawnWorker(queue.front(), levels[queue.front().level], options);
             if (!worker) {
                 std::cerr << "could not start a worker\n";
                 ok = false;
@@ -276,19 +290,33 @@ int RunStats(const StatsOptions& options) {
     std::string jsonl;
     int plays = 0, stuck = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        std::vector<QBotStatsRunner::Run> own, generous;
-        for (const std::string& text : lines[i]) {
-            int levelId = 0;
+        // Chunks come back in any order; the report and runs.jsonl read the runs in run order,
+        // those of the level's own limit first.
+        struct Parsed {
             bool moveLimitRun = false;
             QBotStatsRunner::Run run;
-            if (!QBotStatsRunner::FromJsonLine(text, levelId, moveLimitRun, run)) {
+            const std::string* text = nullptr;
+        };
+        std::vector<Parsed> parsed;
+        for (const std::string& text : lines[i]) {
+            int levelId = 0;
+            Parsed p;
+            p.text = &text;
+            if (!QBotStatsRunner::FromJsonLine(text, levelId, p.moveLimitRun, p.run)) {
                 std::cerr << "a worker wrote a line that is no run: " << text << "\n";
                 return 2;
             }
-            (moveLimitRun ? generous : own).push_back(run);
-            if (run.result.isStuck) ++stuck;
+            parsed.push_back(std::move(p));
+        }
+        std::stable_sort(parsed.begin(), parsed.end(), [](const Parsed& a, const Parsed& b) {
+            return std::pair(a.moveLimitRun, a.run.run) < std::pair(b.moveLimitRun, b.run.run);
+        });
+        std::vector<QBotStatsRunner::Run> own, generous;
+        for (const Parsed& p : parsed) {
+            (p.moveLimitRun ? generous : own).push_back(p.run);
+            if (p.run.result.isStuck) ++stuck;
             ++plays;
-            jsonl += text + "\n";
+            jsonl += *p.text + "\n";
         }
         if (static_cast<int>(own.size()) != options.runs) {
             std::cerr << "level " << levels[i].file << ": " << own.size() << " runs came back of " << options.runs << "\n";
@@ -353,6 +381,7 @@ void AddBotStatsCommand(CLI::App& root) {
     stats->add_flag("--strict", options->strict, "exit 1 when a run got stuck or an error was logged");
     stats->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
     stats->add_flag("--worker", options->worker, "play and print runs only (used by --jobs)")->group("");
+    stats->add_option("--first-run", options->firstRun, "the first run a worker plays")->group("");
     stats->callback([options] { CommandLine::SetExitCode(RunStats(*options)); });
 }
 

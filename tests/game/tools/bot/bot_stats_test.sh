@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bot stats against the packed bundles: two shipped levels with one and several jobs, a level the
+# bot stats against the packed bundles: two shipped levels with one and several jobs (each level's runs in chunks), a level the
 # bot cannot win, one that never settles (stuck, and --strict fails), and nothing to play.
 # Usage: bot_stats_test.sh POMVALE FIXTURES
 set -uo pipefail
@@ -9,13 +9,15 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$pomvale" bot stats --level 1 --level 2 --runs 6 --seed 3 --jobs 1 --out "$out/one" >/dev/null || fail "jobs 1 exit $?"
-"$pomvale" bot stats --level 1 --level 2 --runs 6 --seed 3 --jobs 2 --out "$out/two" >/dev/null || fail "jobs 2 exit $?"
+"$pomvale" bot stats --level 1 --level 2 --runs 30 --seed 3 --jobs 1 --out "$out/one" >/dev/null || fail "jobs 1 exit $?"
+"$pomvale" bot stats --level 1 --level 2 --runs 30 --seed 3 --jobs 3 --out "$out/two" >/dev/null || fail "jobs 2 exit $?"
 for f in levels.csv levels.md report.svg runs.jsonl; do [ -s "$out/one/$f" ] || fail "no $f"; done
-[ "$(wc -l < "$out/one/runs.jsonl")" -eq 12 ] || fail "runs.jsonl should hold 12 runs"
+[ "$(wc -l < "$out/one/runs.jsonl")" -eq 60 ] || fail "runs.jsonl should hold 60 runs"
 # Timing aside, the jobs do not change the table.
 strip() { cut -d, -f1-25 "$1"; }
-diff <(strip "$out/one/levels.csv") <(strip "$out/two/levels.csv") || fail "jobs 1 and 2 differ"
+diff <(strip "$out/one/levels.csv") <(strip "$out/two/levels.csv") || fail "jobs 1 and 3 differ"
+untimed() { sed 's/,"ms":[0-9.e+-]*}$/}/' "$1"; }
+diff <(untimed "$out/one/runs.jsonl") <(untimed "$out/two/runs.jsonl") >/dev/null || fail "the runs of jobs 1 and 3 differ"
 
 "$pomvale" bot stats --level "$fixtures/unwinnable.json" --runs 3 --strict --out "$out/lost" >/dev/null ||
   fail "the unwinnable level should play out: exit $?"
