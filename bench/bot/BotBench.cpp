@@ -63,8 +63,8 @@ struct Play {
                 } while (QPatternUtil::FindEasyPattern(*map, {x, y}, false));
             }
         }
-        runtime = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{data}, std::nullopt, nullptr,
-                                                      QGameMode::NORMAL, true);
+        runtime = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{data}, std::nullopt,
+                                                      nullptr, QGameMode::NORMAL, true);
         runtime->LoadPage(0, *map);
         runtime->Start();
         flow = std::make_unique<QEraseFlow>(runtime, catalogue, nullptr, nullptr);
@@ -89,7 +89,12 @@ void BM_GetMove(benchmark::State& state) {
     candidates = bot.AllPossibleMoves().size();
     state.counters["candidates"] = static_cast<double>(candidates);
 }
-BENCHMARK(BM_GetMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetMove)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_AllPossibleMoves(benchmark::State& state) {
     Play play;

@@ -3,11 +3,13 @@
 // are shared among worker processes of this same binary, each printing one JSON line per run;
 // the process itself plays the same lines with --jobs 1, so the report does not depend on jobs.
 
+#include <fmt/format.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -22,12 +24,9 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
 #include "app/CommandLine.h"
-#include "base/Log.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/TextAsset.h"
@@ -62,20 +61,23 @@ bool LoadTables(const std::string& dataDir) {
     if (!dataDir.empty()) engine::AssetLibrary::SetDataFolder(dataDir);
     auto bundle = engine::AssetLibrary::OpenBundle(TableBundle::bundleName);
     if (!bundle) {
-        std::cerr << "no tables bundle at " << engine::AssetLibrary::BundleFile(TableBundle::bundleName).string() << "\n";
+        std::cerr << "no tables bundle at "
+                  << engine::AssetLibrary::BundleFile(TableBundle::bundleName).string() << "\n";
         return false;
     }
     QTableManager& manager = QTableManager::Instance();
     manager.SetSources({TableBundle::FromBundle(bundle), [] { return std::string("EN"); }});
     for (const auto& entry : manager.Tables()) {
         std::string key(entry.key);
-        if (bundle->Find(manager.AssetName(key), engine::AssetKind::Text) != nullptr) manager.LoadOneTable(key);
+        if (bundle->Find(manager.AssetName(key), engine::AssetKind::Text) != nullptr)
+            manager.LoadOneTable(key);
     }
     return !manager.GetM3Element().entries().empty();
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // The main page of a level's text: a file holds one page or an array of pages in play order.
@@ -97,7 +99,8 @@ std::vector<QBotStatsLevel> ChooseLevels(const StatsOptions& options, int& unrea
         }
         auto text = bundle->LoadText(row->LevelFile());
         try {
-            levels.push_back({id, row->LevelFile(), row->WinRate(), MainPage(std::string(text->Text()), row->LevelFile())});
+            levels.push_back({id, row->LevelFile(), row->WinRate(),
+                              MainPage(std::string(text->Text()), row->LevelFile())});
         } catch (const std::exception& error) {
             std::cerr << "level " << id << ": " << error.what() << "\n";
             ++unreadable;
@@ -134,7 +137,8 @@ std::vector<std::string> PlayLevel(const QBotStatsLevel& level, const StatsOptio
     if (options.recommend) {
         run.moveLimitRun = true;
         for (int i = options.firstRun; i < end; ++i)
-            lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), true));
+            lines.push_back(
+                QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), true));
     }
     return lines;
 }
@@ -169,11 +173,14 @@ struct Worker {
     std::string pending;
 };
 
-std::optional<Worker> SpawnWorker(const Chunk& chunk, const QBotStatsLevel& level, const StatsOptions& options) {
-    std::vector<std::string> args{"/proc/self/exe", "bot", "stats", "--worker", "--first-run",
-                                  std::to_string(chunk.firstRun), "--runs", std::to_string(chunk.runs),
-                                  "--seed", std::to_string(options.seed), "--level",
-                                  level.id > 0 ? std::to_string(level.id) : level.file};
+std::optional<Worker> SpawnWorker(const Chunk& chunk, const QBotStatsLevel& level,
+                                  const StatsOptions& options) {
+    std::vector<std::string> args{"/proc/self/exe", "bot",
+                                  "stats",          "--worker",
+                                  "--first-run",    std::to_string(chunk.firstRun),
+                                  "--runs",         std::to_string(chunk.runs),
+                                  "--seed",         std::to_string(options.seed),
+                                  "--level",        level.id > 0 ? std::to_string(level.id) : level.file};
     if (options.noEasy) args.push_back("--no-easy");
     if (options.recommend) args.push_back("--recommend");
     if (!options.dataDir.empty()) {
@@ -319,7 +326,8 @@ int RunStats(const StatsOptions& options) {
             jsonl += *p.text + "\n";
         }
         if (static_cast<int>(own.size()) != options.runs) {
-            std::cerr << "level " << levels[i].file << ": " << own.size() << " runs came back of " << options.runs << "\n";
+            std::cerr << "level " << levels[i].file << ": " << own.size() << " runs came back of "
+                      << options.runs << "\n";
             return 2;
         }
         rows.push_back(QBotStatsReport::MakeRow(levels[i], own, options.recommend ? &generous : nullptr));
@@ -348,10 +356,11 @@ int RunStats(const StatsOptions& options) {
     } else {
         std::cerr << "no packer beside this binary: report.png was not written\n";
     }
-    std::cout << fmt::format("seed {} runs {} jobs {} levels {} plays {} in {:.1f} s ({:.1f} plays/s) stuck {} "
-                             "spearman {:.3f}\n",
-                             options.seed, options.runs, header.jobs, levels.size(), plays, seconds,
-                             header.playsPerSecond, stuck, header.spearman);
+    std::cout << fmt::format(
+        "seed {} runs {} jobs {} levels {} plays {} in {:.1f} s ({:.1f} plays/s) stuck {} "
+        "spearman {:.3f}\n",
+        options.seed, options.runs, header.jobs, levels.size(), plays, seconds, header.playsPerSecond, stuck,
+        header.spearman);
     std::cout << "report in " << out.string() << "\n";
     if (options.strict && (stuck > 0 || errorLines > 0)) {
         std::cout << "strict: " << stuck << " stuck runs, " << errorLines << " error lines\n";
@@ -369,12 +378,17 @@ void AddBotStatsCommand(CLI::App& root) {
         bot->require_subcommand(1);
     }
     auto options = std::make_shared<StatsOptions>();
-    auto* stats = bot->add_subcommand("stats", "play levels with the bot many times and rate them against the level table");
+    auto* stats = bot->add_subcommand(
+        "stats", "play levels with the bot many times and rate them against the level table");
     stats->add_flag("--all-levels", options->allLevels, "every level of the level table");
     stats->add_option("--level", options->levels, "a level id or level file (repeatable)");
-    stats->add_option("--runs", options->runs, "runs per level")->check(CLI::NonNegativeNumber)->capture_default_str();
+    stats->add_option("--runs", options->runs, "runs per level")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     stats->add_option("--seed", options->seed, "the batch's seed")->capture_default_str();
-    stats->add_option("--jobs", options->jobs, "worker processes")->check(CLI::PositiveNumber)->capture_default_str();
+    stats->add_option("--jobs", options->jobs, "worker processes")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     stats->add_option("--out", options->out, "the report folder")->capture_default_str();
     stats->add_flag("--no-easy", options->noEasy, "play without easy mode");
     stats->add_flag("--recommend", options->recommend, "also measure the moves needed and recommend a limit");

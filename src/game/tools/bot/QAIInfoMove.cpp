@@ -1,9 +1,9 @@
 #include "game/tools/bot/QAIInfoMove.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "game/match3/model/QEraseMapData.h"
 
@@ -63,9 +63,13 @@ void QAIInfoMove::LoadInfo(const std::vector<QBotTaskResult>& tasks) {
 
 std::vector<std::string> QAIInfoMove::Labels() const {
     return {
-        fmt::format("运行次数：{}", runCount),           fmt::format("最高步数：{}", moveMax),
-        fmt::format("最低步数：{}", moveMin),            fmt::format("平均步数：{}", moveAvg),
-        fmt::format("步数标准方差：{}", moveDxd),        fmt::format("推荐步数：{}", recommondMove),
-        fmt::format("平均shuffle次数: {}", shuffleAvg),  fmt::format("普通元素平均消除数量: {}", normalCountAvg),
+        fmt::format("运行次数：{}", runCount),
+        fmt::format("最高步数：{}", moveMax),
+        fmt::format("最低步数：{}", moveMin),
+        fmt::format("平均步数：{}", moveAvg),
+        fmt::format("步数标准方差：{}", moveDxd),
+        fmt::format("推荐步数：{}", recommondMove),
+        fmt::format("平均shuffle次数: {}", shuffleAvg),
+        fmt::format("普通元素平均消除数量: {}", normalCountAvg),
     };
 }

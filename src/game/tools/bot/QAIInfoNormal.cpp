@@ -1,8 +1,8 @@
 #include "game/tools/bot/QAIInfoNormal.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/config/QTableManager.h"
 #include "game/match3/model/QEraseMapData.h"
@@ -54,7 +54,8 @@ void QAIInfoNormal::LoadInfo(const std::vector<QBotTaskResult>& tasks) {
         }
         lossEasy += static_cast<float>(t.easyModeMoveUsed);
         for (const QLevelTargetData& target : t.targets) {
-            auto it = std::find_if(tally.begin(), tally.end(), [&](const Tally& e) { return e.kind == target.target; });
+            auto it = std::find_if(tally.begin(), tally.end(),
+                                   [&](const Tally& e) { return e.kind == target.target; });
             if (it == tally.end()) {
                 tally.push_back(Tally{target.target, 0, target.totalNeed});
                 it = std::prev(tally.end());
@@ -113,8 +114,10 @@ std::vector<std::string> QAIInfoNormal::Labels() const {
     lines.push_back(fmt::format("关卡:{}", levelId));
     lines.push_back(fmt::format("胜率:{:.2f}%", winRate));
     if (winCount > 0) {
-        lines.push_back(fmt::format("{}{:.2f}", isTimeLevel ? "平均剩余时间：" : "平均剩余步数：", leftMoveAvg));
-        lines.push_back(fmt::format("{}{:.2f}", isTimeLevel ? "剩余时间方差：" : "剩余步数方差：", leftMoveDxd));
+        lines.push_back(
+            fmt::format("{}{:.2f}", isTimeLevel ? "平均剩余时间：" : "平均剩余步数：", leftMoveAvg));
+        lines.push_back(
+            fmt::format("{}{:.2f}", isTimeLevel ? "剩余时间方差：" : "剩余步数方差：", leftMoveDxd));
     }
     if (winCount < runCount) {
         lines.push_back(fmt::format("Fuuu值: {:.2f}", avgFuuu));

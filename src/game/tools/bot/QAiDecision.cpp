@@ -19,22 +19,34 @@ namespace {
 
 std::unique_ptr<QAiDecision> MakeDecisionOf(AiDecisionType type) {
     switch (type) {
-        case AiDecisionType::SPECIAL_SWAP: return std::make_unique<QAiSpecialSwap>();
-        case AiDecisionType::LINK_SPECIAL: return std::make_unique<QAiLinkSpecial>();
-        case AiDecisionType::MERGE_SPECIAL: return std::make_unique<QAiMergeSpecial>();
-        case AiDecisionType::TARGET: return std::make_unique<QAiTarget>();
-        case AiDecisionType::MERGE_OR_TARGET: return std::make_unique<QAIMergeOrTarget>();
-        case AiDecisionType::OBSTACLE: return std::make_unique<QAiObstacle>();
-        case AiDecisionType::FALL_BACK: return std::make_unique<QAiFallback>();
-        case AiDecisionType::MERGE_COLOR_ERASE: return std::make_unique<QAiMergeColorErase>();
-        case AiDecisionType::COLOR_BOX: return std::make_unique<QAiColorBox>();
-        default: return nullptr;
+        case AiDecisionType::SPECIAL_SWAP:
+            return std::make_unique<QAiSpecialSwap>();
+        case AiDecisionType::LINK_SPECIAL:
+            return std::make_unique<QAiLinkSpecial>();
+        case AiDecisionType::MERGE_SPECIAL:
+            return std::make_unique<QAiMergeSpecial>();
+        case AiDecisionType::TARGET:
+            return std::make_unique<QAiTarget>();
+        case AiDecisionType::MERGE_OR_TARGET:
+            return std::make_unique<QAIMergeOrTarget>();
+        case AiDecisionType::OBSTACLE:
+            return std::make_unique<QAiObstacle>();
+        case AiDecisionType::FALL_BACK:
+            return std::make_unique<QAiFallback>();
+        case AiDecisionType::MERGE_COLOR_ERASE:
+            return std::make_unique<QAiMergeColorErase>();
+        case AiDecisionType::COLOR_BOX:
+            return std::make_unique<QAiColorBox>();
+        default:
+            return nullptr;
     }
 }
 
 }  // namespace
 
-std::optional<QAiDecision::Moves> QAiDecision::MakeDecision(QAiDecisionFlow&, QEraseFlow&) { return std::nullopt; }
+std::optional<QAiDecision::Moves> QAiDecision::MakeDecision(QAiDecisionFlow&, QEraseFlow&) {
+    return std::nullopt;
+}
 
 AiDecisionType QAiDecision::GetNextDecision(QAiDecisionFlow&) { return AiDecisionType::NULL_; }
 
@@ -47,7 +59,8 @@ QAiDecision* QAiDecision::GetDecision(AiDecisionType type) {
     return _decisionCache[index].get();
 }
 
-void QAiDecision::RunOrder(std::span<const AiDecisionType> order, QAiDecisionFlow& flow, QEraseFlow& eraseFlow) {
+void QAiDecision::RunOrder(std::span<const AiDecisionType> order, QAiDecisionFlow& flow,
+                           QEraseFlow& eraseFlow) {
     for (AiDecisionType type : order) {
         QAiDecision* decision = GetDecision(type);
         if (decision == nullptr) continue;
@@ -62,7 +75,8 @@ QEraseElement* QAiDecision::ObjectAt(const QEraseMap& map, QCoordinate co) {
     return cell == nullptr ? nullptr : cell->GetOrEmpty(QElementLayer::OBJECT).get();
 }
 
-std::optional<QAiDecision::Moves> QAiDecision::SingleBest(const Moves& moves, const std::vector<int>& scores) {
+std::optional<QAiDecision::Moves> QAiDecision::SingleBest(const Moves& moves,
+                                                          const std::vector<int>& scores) {
     int best = 0;
     const AIMove* chosen = nullptr;
     for (std::size_t i = 0; i < moves.size(); ++i) {

@@ -4,14 +4,18 @@
 
 int QAiMergeSpecial::PatternScore(PatternName name) {
     switch (name) {
-        case PatternName::FIVE_ONE_LINE: return 6;
+        case PatternName::FIVE_ONE_LINE:
+            return 6;
         case PatternName::FOUR_ONE_LINE_H:
         case PatternName::FOUR_ONE_LINE_V:
-        case PatternName::SQUARE: return 2;
+        case PatternName::SQUARE:
+            return 2;
         case PatternName::L_STYLE:
         case PatternName::T_STYLE:
-        case PatternName::CROSS_STYLE: return 4;
-        default: return 0;
+        case PatternName::CROSS_STYLE:
+            return 4;
+        default:
+            return 0;
     }
 }
 

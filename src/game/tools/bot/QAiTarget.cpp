@@ -84,7 +84,8 @@ float QAiTarget::CellTargetScore(QEraseFlow& eraseFlow, const QEraseMsg& message
                 }
                 if (inLayer->name() == QElementName::SPECIAL_GRASS) score += 1.0f;
                 break;
-            default: break;
+            default:
+                break;
         }
         score += GeneralRule(target.target, p);
     }

@@ -26,8 +26,8 @@ constexpr std::array<AiDecisionType, 5> decisionNormalMode{
     AiDecisionType::SPECIAL_SWAP, AiDecisionType::COLOR_BOX, AiDecisionType::MERGE_OR_TARGET,
     AiDecisionType::OBSTACLE, AiDecisionType::FALL_BACK};
 constexpr std::array<AiDecisionType, 6> decisionSuccessMode{
-    AiDecisionType::SPECIAL_SWAP, AiDecisionType::COLOR_BOX, AiDecisionType::TARGET,
-    AiDecisionType::MERGE_SPECIAL, AiDecisionType::OBSTACLE, AiDecisionType::FALL_BACK};
+    AiDecisionType::SPECIAL_SWAP,  AiDecisionType::COLOR_BOX, AiDecisionType::TARGET,
+    AiDecisionType::MERGE_SPECIAL, AiDecisionType::OBSTACLE,  AiDecisionType::FALL_BACK};
 
 // Sets the AI flag while the moves are listed and keeps the live rocket pacing, so listing leaves
 // the play as it was even when a strategy or a rule throws.
@@ -63,13 +63,15 @@ void AddNeighbourMessages(const QEraseMap& map, QEraseMsgList& msgs) {
             QEraseElement* target = cell->MsgTarget(msg);
             if (target == nullptr || !target->pass_neighbor_msg()) continue;
             color = target->color();
-            for (QDirection side : {QDirection::TOP, QDirection::BOTTOM, QDirection::LEFT, QDirection::RIGHT}) {
+            for (QDirection side :
+                 {QDirection::TOP, QDirection::BOTTOM, QDirection::LEFT, QDirection::RIGHT}) {
                 QCoordinate n = co + side;
                 if (std::find(neighbours.begin(), neighbours.end(), n) == neighbours.end())
                     neighbours.push_back(n);
             }
         }
-        if (!neighbours.empty()) msgs.push_back(QPatternHelper::NeighborPattern(neighbours, msg.group_id, color));
+        if (!neighbours.empty())
+            msgs.push_back(QPatternHelper::NeighborPattern(neighbours, msg.group_id, color));
     }
 }
 
@@ -144,7 +146,8 @@ void QBotAI::AddSwapMoves(QCoordinate co, std::vector<AIMove>& moves) {
             if (irreversible) {
                 auto back = std::make_shared<QEraseMsgResponse>();
                 QSwapOverUtil::DoSwap(to, from, msgs, *_eraseFlow, *back);
-                moves.push_back(AIMove{AIMoveType::SWAP, std::move(back), toCo, co, to->name(), from->name()});
+                moves.push_back(
+                    AIMove{AIMoveType::SWAP, std::move(back), toCo, co, to->name(), from->name()});
             }
         }
         map.SwapElement(co, toCo);

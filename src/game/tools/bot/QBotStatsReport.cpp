@@ -1,8 +1,8 @@
 #include "game/tools/bot/QBotStatsReport.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/match3/model/QEraseMapData.h"
 #include "game/tools/bot/QAIInfoMove.h"
@@ -150,10 +150,12 @@ std::string QBotStatsReport::Csv(const std::vector<Row>& rows, bool withRecommen
     return out;
 }
 
-std::string QBotStatsReport::Markdown(const std::vector<Row>& rows, const Header& header, bool withRecommend) {
+std::string QBotStatsReport::Markdown(const std::vector<Row>& rows, const Header& header,
+                                      bool withRecommend) {
     std::string out = "# Bot statistics\n\n";
-    out += fmt::format("seed {}, {} runs per level, {} jobs, {:.1f} plays/s, Spearman rho (bot vs table) {:.3f}\n\n",
-                       header.seed, header.runs, header.jobs, header.playsPerSecond, header.spearman);
+    out += fmt::format(
+        "seed {}, {} runs per level, {} jobs, {:.1f} plays/s, Spearman rho (bot vs table) {:.3f}\n\n",
+        header.seed, header.runs, header.jobs, header.playsPerSecond, header.spearman);
     std::string head = "|", rule = "|";
     for (const Column& c : Columns()) {
         head += std::string(" ") + c.name + " |";
@@ -197,7 +199,9 @@ std::string QBotStatsReport::Svg(const std::vector<Row>& rows) {
         const float y = top + rowH * static_cast<float>(i);
         const float mid = y + rowH / 2;
         svg.Text(label - 8, mid + 4, fmt::format("{} ({})", r.id, r.mode), 12, "end");
-        auto px = [&](double pct) { return x1 + panelW * static_cast<float>(std::clamp(pct, 0.0, 100.0)) / 100.0f; };
+        auto px = [&](double pct) {
+            return x1 + panelW * static_cast<float>(std::clamp(pct, 0.0, 100.0)) / 100.0f;
+        };
         svg.Rect(x1, y + 8, px(r.winPct) - x1, rowH - 16, "#6fa8dc");
         svg.Line(px(r.lo), mid, px(r.hi), mid, "#1c4587", 2);
         svg.Line(px(r.lo), mid - 6, px(r.lo), mid + 6, "#1c4587", 2);
@@ -206,13 +210,16 @@ std::string QBotStatsReport::Svg(const std::vector<Row>& rows) {
         svg.Circle(px(r.tablePct), mid, 5, off ? "#d93025" : "#333333");
 
         const float limit = r.limit > 0 ? static_cast<float>(r.limit) : 1.0f;
-        auto bx = [&](double v) { return x2 + panelW * std::clamp(static_cast<float>(v) / limit, 0.0f, 1.0f); };
+        auto bx = [&](double v) {
+            return x2 + panelW * std::clamp(static_cast<float>(v) / limit, 0.0f, 1.0f);
+        };
         svg.Rect(x2, y + 6, panelW, rowH - 12, "#f7f7f7", "#cccccc");
         if (r.wins > 0) {
             svg.Line(bx(r.p10), mid, bx(r.p90), mid, "#555555", 1.5f);
             svg.Line(bx(r.p10), mid - 6, bx(r.p10), mid + 6, "#555555", 1.5f);
             svg.Line(bx(r.p90), mid - 6, bx(r.p90), mid + 6, "#555555", 1.5f);
-            svg.Rect(bx(r.p25), y + 10, std::max(1.0f, bx(r.p75) - bx(r.p25)), rowH - 20, "#f6b26b", "#b45f06");
+            svg.Rect(bx(r.p25), y + 10, std::max(1.0f, bx(r.p75) - bx(r.p25)), rowH - 20, "#f6b26b",
+                     "#b45f06");
             svg.Line(bx(r.p50), y + 8, bx(r.p50), y + rowH - 8, "#783f04", 2.5f);
         }
         svg.Text(x2 + panelW + 4, mid + 4, std::to_string(r.limit), 10, "start", "#888");

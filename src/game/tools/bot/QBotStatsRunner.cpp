@@ -1,7 +1,6 @@
 #include "game/tools/bot/QBotStatsRunner.h"
 
 #include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "base/Random.h"
@@ -28,7 +27,8 @@ std::uint32_t QBotStatsRunner::RunSeed(std::uint32_t baseSeed, std::string_view 
     return h & 0x7fffffffu;
 }
 
-QBotStatsRunner::Run QBotStatsRunner::PlayOne(const QBotStatsLevel& level, int index, const Options& options) {
+QBotStatsRunner::Run QBotStatsRunner::PlayOne(const QBotStatsLevel& level, int index,
+                                              const Options& options) {
     Run run;
     run.run = index;
     run.seed = RunSeed(options.seed, level.file, index);
@@ -87,7 +87,8 @@ std::string QBotStatsRunner::ToJsonLine(const QBotStatsLevel& level, const Run& 
 
 bool QBotStatsRunner::FromJsonLine(std::string_view text, int& levelId, bool& moveLimitRun, Run& run) {
     auto line = nlohmann::json::parse(text, nullptr, false);
-    if (line.is_discarded() || !line.is_object() || !line.contains("level") || !line.contains("run")) return false;
+    if (line.is_discarded() || !line.is_object() || !line.contains("level") || !line.contains("run"))
+        return false;
     try {
         levelId = line.at("level").get<int>();
         moveLimitRun = line.contains("limit");

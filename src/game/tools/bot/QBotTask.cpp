@@ -22,14 +22,15 @@ float SecPerSeg() { return QSegmentConfig::Current().SecPerSeg(); }
 }  // namespace
 
 QBotTask::QBotTask(int levelId, std::shared_ptr<const QEraseMapData> mapData,
-                   std::shared_ptr<QEraseMapExtraData> extMapData, std::optional<std::vector<BoosterItem>> boosters,
-                   bool aiSuccessMode, bool easyMode)
+                   std::shared_ptr<QEraseMapExtraData> extMapData,
+                   std::optional<std::vector<BoosterItem>> boosters, bool aiSuccessMode, bool easyMode)
     : _mapData(std::move(mapData)), _ai(aiSuccessMode) {
     // TODO(feature): the animation player of the match-3 manager's scene object; the empty
     // catalogue hands it nothing, so the run plays without one.
     _eraseMap = std::make_shared<QEraseMap>(*_mapData, extMapData, true);
-    _runtimeData = std::make_shared<QEraseRuntimeData>(levelId, std::vector<QEraseMapData>{*_mapData},
-                                                       std::move(boosters), extMapData, QGameMode::NORMAL, true);
+    _runtimeData =
+        std::make_shared<QEraseRuntimeData>(levelId, std::vector<QEraseMapData>{*_mapData},
+                                            std::move(boosters), extMapData, QGameMode::NORMAL, true);
     _runtimeData->LoadPage(0, *_eraseMap);
     _eraseFlow = std::make_unique<QEraseFlow>(_runtimeData, SharedCatalogue(), nullptr, this);
     _eraseFlow->isEditor = true;
@@ -130,7 +131,7 @@ bool QBotTask::IsJamGoal() const {
 
 float QBotTask::leftMoveOrTime() const {
     return _runtimeData->mode() == QMapMode::TIME ? _runtimeData->timeLeft
-                                                   : static_cast<float>(_runtimeData->moveLeft);
+                                                  : static_cast<float>(_runtimeData->moveLeft);
 }
 
 int QBotTask::shuffCount() const { return _runtimeData->autoShuffCount; }

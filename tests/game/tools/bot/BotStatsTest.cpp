@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/match3/model/QEraseMapData.h"
 #include "game/tools/bot/QAIInfoMove.h"
 #include "game/tools/bot/QAIInfoNormal.h"
 #include "game/tools/bot/QBotStatMath.h"
+#include "game/tools/bot/QBotStatsReport.h"
 #include "game/tools/bot/QBotTask.h"
 #include "game/tools/bot/QBotTaskCollections.h"
 
@@ -49,7 +51,9 @@ TEST(BotStats, LossStreaksAverageOverTheStreaks) {
 }
 
 TEST(BotStats, AlmostWonAndGemsCountTheTargets) {
-    auto target = [](QLvTarget kind, int current, int need) { return QLevelTargetData{kind, current, need, need}; };
+    auto target = [](QLvTarget kind, int current, int need) {
+        return QLevelTargetData{kind, current, need, need};
+    };
     EXPECT_TRUE(QBotTask::IsAlmostWon({target(QLvTarget::NORMAL_A, 7, 10), target(QLvTarget::ICE, 3, 5)}));
     EXPECT_FALSE(QBotTask::IsAlmostWon({target(QLvTarget::NORMAL_A, 7, 10), target(QLvTarget::ICE, 2, 5)}));
     // Overshooting one target does not make up for another.
@@ -94,7 +98,9 @@ TEST(BotStats, LabelsReadAsTheEditorShowsThem) {
     runs[3].targets = {{QLvTarget::ICE, 6, 10, 10}};
     stats.LoadInfo(runs);
     const std::vector<std::string> labels = stats.Labels();
-    auto has = [&](const std::string& line) { return std::find(labels.begin(), labels.end(), line) != labels.end(); };
+    auto has = [&](const std::string& line) {
+        return std::find(labels.begin(), labels.end(), line) != labels.end();
+    };
     EXPECT_EQ(labels[0], "关卡:5");
     EXPECT_TRUE(has("胜率:50.00%"));
     EXPECT_TRUE(has("平均剩余步数：3.50"));
@@ -161,6 +167,46 @@ TEST(BotStats, ABatchCountsItsWinsAndHandsOverItsStatistics) {
     EXPECT_EQ(batch.Labels().at(1), "胜率:50.00%");
     batch.Clear();
     EXPECT_TRUE(batch.Labels().empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<QBotStatsRunner::Run> MadeRuns(const std::string& pattern) {
+    std::vector<QBotStatsRunner::Run> runs;
+    for (char c : pattern) {
+        QBotStatsRunner::Run run;
+        run.run = static_cast<int>(runs.size());
+        run.result = MadeRun(c == 'W', c == 'W' ? 4.0f : 0.0f);
+        run.result.isStuck = c == 'S';
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+TEST(BotStats, TheVerdictComparesTheTablesRateWithTheInterval) {
+    // 5 wins of 10 put the bot between 23.7 % and 76.3 %; the stuck runs are left out.
+    const auto runs = MadeRuns("WLWLWLWLWLSS");
+    struct Case {
+        float tableRate;
+        QMapMode mode;
+        const char* verdict;
+    };
+    for (Case c : {Case{0.9f, QMapMode::MOVE, "hard"}, Case{0.1f, QMapMode::MOVE, "easy"},
+                   Case{0.5f, QMapMode::MOVE, "ok"}, Case{0.9f, QMapMode::TIME, "time"}}) {
+        auto record = std::make_shared<QEraseMapData>();
+        record->mode = c.mode;
+        record->limit = 20;
+        QBotStatsLevel level{5, "5", c.tableRate, record};
+        const auto row = QBotStatsReport::MakeRow(level, runs, nullptr);
+        EXPECT_EQ(row.verdict, c.verdict) << c.tableRate;
+        EXPECT_EQ(row.runs, 12);
+        EXPECT_EQ(row.stuck, 2);
+        EXPECT_DOUBLE_EQ(row.winPct, 50.0);
+        EXPECT_NEAR(row.lo, 23.66, 0.01);
+        EXPECT_NEAR(row.hi, 76.34, 0.01);
+    }
 }
 
 }  // namespace

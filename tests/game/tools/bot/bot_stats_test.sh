@@ -19,6 +19,10 @@ diff <(strip "$out/one/levels.csv") <(strip "$out/two/levels.csv") || fail "jobs
 untimed() { sed 's/,"ms":[0-9.e+-]*}$/}/' "$1"; }
 diff <(untimed "$out/one/runs.jsonl") <(untimed "$out/two/runs.jsonl") >/dev/null || fail "the runs of jobs 1 and 3 differ"
 
+"$pomvale" bot stats --level 1 --runs 6 --recommend --out "$out/rec" >/dev/null || fail "--recommend exit $?"
+head -1 "$out/rec/levels.csv" | grep -q ',recommended_limit$' || fail "no recommended_limit column"
+sed -n 2p "$out/rec/levels.csv" | grep -Eq ',[0-9]+$' || fail "no recommended limit"
+
 "$pomvale" bot stats --level "$fixtures/unwinnable.json" --runs 3 --strict --out "$out/lost" >/dev/null ||
   fail "the unwinnable level should play out: exit $?"
 wins="$(sed -n 2p "$out/lost/levels.csv" | cut -d, -f6)"
