@@ -277,10 +277,6 @@ int RunStats(const StatsOptions& options) {
         std::cerr << (levels.empty() ? "no level to play\n" : "some levels cannot be read\n");
         return 2;
     }
-    int errorLines = 0;
-    const int listener = base::Log::AddListener([&errorLines](const base::LogEntry& entry) {
-        if (entry.level == base::LogLevel::Error || entry.level == base::LogLevel::Exception) ++errorLines;
-    });
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::vector<std::string>> lines(levels.size());
     bool ok = true;
@@ -290,12 +286,11 @@ int RunStats(const StatsOptions& options) {
         ok = PlayInWorkers(levels, options, lines);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    base::Log::RemoveListener(listener);
     if (!ok) return 2;
 
     std::vector<QBotStatsReport::Row> rows;
     std::string jsonl;
-    int plays = 0, stuck = 0;
+    int plays = 0, stuck = 0, errorLines = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         // Chunks come back in any order; the report and runs.jsonl read the runs in run order,
         // those of the level's own limit first.
@@ -322,6 +317,7 @@ int RunStats(const StatsOptions& options) {
         for (const Parsed& p : parsed) {
             (p.moveLimitRun ? generous : own).push_back(p.run);
             if (p.run.result.isStuck) ++stuck;
+            errorLines += p.run.errors;
             ++plays;
             jsonl += *p.text + "\n";
         }

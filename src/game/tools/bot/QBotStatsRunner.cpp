@@ -3,6 +3,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -43,9 +44,18 @@ QBotStatsRunner::Run QBotStatsRunner::PlayOne(const QBotStatsLevel& level, int i
     }
     // The editor's simulation: player level 1 with the level's reward on.
     auto extra = std::make_shared<QEraseMapExtraData>(record, 1, true);
+    const int listener = base::Log::AddListener([&run](const base::LogEntry& entry) {
+        if (entry.level == base::LogLevel::Error || entry.level == base::LogLevel::Exception) ++run.errors;
+    });
     const auto start = std::chrono::steady_clock::now();
     QBotTask task(level.id, record, extra, std::nullopt, false, options.easyMode);
-    task.Run();
+    try {
+        task.Run();
+    } catch (...) {
+        base::Log::RemoveListener(listener);
+        throw;
+    }
+    base::Log::RemoveListener(listener);
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.result = task.Result();
     run.result.movesUsed = task.movesUsed();
@@ -81,6 +91,7 @@ std::string QBotStatsRunner::ToJsonLine(const QBotStatsLevel& level, const Run& 
     }
     line["missing"] = missing;
     line["targets"] = targets;
+    line["errors"] = run.errors;
     line["ms"] = run.ms;
     return line.dump();
 }
@@ -95,6 +106,7 @@ bool QBotStatsRunner::FromJsonLine(std::string_view text, int& levelId, bool& mo
         run.run = line.at("run").get<int>();
         run.seed = line.at("seed").get<std::uint32_t>();
         run.ms = line.at("ms").get<double>();
+        run.errors = line.value("errors", 0);
         QBotTaskResult& r = run.result;
         r.levelId = levelId;
         r.isSuccess = line.at("win").get<bool>();

@@ -38,6 +38,7 @@ public:
         std::uint32_t seed = 0;
         QBotTaskResult result;
         double ms = 0.0;
+        int errors = 0;  // error lines the game logged during the play
     };
 
     static std::uint32_t RunSeed(std::uint32_t baseSeed, std::string_view levelFile, int runIndex);
