@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/TestLog.h"
+#include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QPatternHelper.h"
 #include "game/match3/rules/QSwapOverUtil.h"
@@ -22,6 +23,31 @@ using match3test::Play;
 // take matches, so that each strategy has something to read.
 void LoadBotTables() {
     match3test::LoadSearchTables();
+    // The searches' elements and the obstacles some strategies look for.
+    auto row = [](std::string_view id, std::string_view group, std::string_view layer,
+                  std::string_view extra) {
+        return fmt::format(
+            R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": 1{}}})", id,
+            group, layer, extra.empty() ? "" : ", " + std::string(extra));
+    };
+    const std::string piece = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1, "can_match": 1)";
+    const std::string special = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1)";
+    std::string rows = "[" + row("EMPTY", "EMPTY", "OBJECT", special);
+    const char* colours[] = {"A", "B", "C", "D", "E", "F"};
+    for (int i = 0; i < 6; ++i)
+        rows += "," + row(std::string("NORMAL_") + colours[i], "NORMAL", "OBJECT",
+                          piece + R"(, "erase_color": )" + std::to_string(i + 1));
+    for (const char* name : {"LINE_H", "LINE_V", "BOMB", "COLOR_ERASE"})
+        rows += "," + row(name, name, "OBJECT", special);
+    rows += "," + row("STONE_L1", "STONE", "OBJECT", R"("explore_block": 2)");
+    rows +=
+        "," + row("ICE_1", "ICE", "ICE", R"("frozen": 1, "can_swap": 1, "can_drop": 1, "can_shuffle": 1)");
+    rows += "," + row("JELLY_L1", "JELLY", "JELLY", special);
+    rows += "," + row("ICEBERG", "ICEBERG", "OBJECT", "");
+    rows += "," + row("JEWELRY_BOX1", "JEWELRY_BOX", "OBJECT", "");
+    rows += "]";
+    QTableManager::Instance().FindTable("m3_element")->LoadTable(rows);
+    QEraseDefine::ClearGroupLayerCache();
     QTableManager::Instance().FindTable("m3_msg")->LoadTable(R"([
         {"id": "normal", "three": "default", "four_one_line_h": "default", "four_one_line_v": "default",
          "five_one_line": "default", "l_style": "default", "t_style": "default", "cross_style": "default",
@@ -29,7 +55,8 @@ void LoadBotTables() {
         {"id": "color_erase", "double_tap": "default"},
         {"id": "ice", "three": "default"},
         {"id": "jelly", "three": "default"},
-        {"id": "stone", "three": "default"}
+        {"id": "stone", "three": "default"},
+        {"id": "jewelry_box", "three": "default"}
     ])");
 }
 
@@ -198,6 +225,8 @@ struct StrategyCase {
     int movesLeft;
     std::vector<AIMove> moves;
     std::vector<int> kept;
+    // Elements the letters do not name, placed before the play starts.
+    std::vector<std::pair<QCoordinate, QElementName>> extras = {};
 };
 
 using T = AIMoveType;
@@ -323,6 +352,26 @@ std::vector<StrategyCase> StrategyCases() {
           MadeUp(T::SWAP, {0, 0}, {1, 0}, {{"three", PatternName::THREE, {{1, 1}, {2, 1}}}}),
           MadeUp(T::SWAP, {0, 0}, {1, 0}, {{"three", PatternName::THREE, {{3, 1}}}})},
          {0, 3}},
+        {"a level-1 jewellery box beats every other target move",
+         AiDecisionType::TARGET,
+         {"ABCD", "ABCD"},
+         {},
+         {{"JEWELRY_BOX", 1, false}, {"NORMAL_A", 99, false}},
+         10,
+         {MadeUp(T::TAP, {0, 0}, {}, {{"three", PatternName::THREE, {{0, 0}, {0, 1}}}}),
+          MadeUp(T::TAP, {0, 0}, {}, {{"three", PatternName::THREE, {{3, 1}}}})},
+         {1},
+         {{{3, 1}, QElementName::JEWELRY_BOX1}}},
+        {"jelly beside an iceberg scores 2",
+         AiDecisionType::OBSTACLE,
+         {".ACD", ".BCD"},
+         {"j...", "j..."},
+         any,
+         10,
+         {MadeUp(T::TAP, {3, 0}, {}, {{"three", PatternName::THREE, {{0, 1}}}}),
+          MadeUp(T::TAP, {3, 0}, {}, {{"three", PatternName::THREE, {{0, 0}}}})},
+         {1},
+         {{{1, 0}, QElementName::ICEBERG}}},
         {"clearing the one cell between two stacked specials links them",
          AiDecisionType::LINK_SPECIAL,
          {"hAB", "CBA", "vCD"},
@@ -347,6 +396,10 @@ TEST_F(BotAI, StrategiesKeepWhatTheirScoresSay) {
         SCOPED_TRACE(c.what);
         Play play(c.board, 10, c.targets);
         if (!c.covers.empty()) play.Cover(c.covers);
+        for (const auto& [co, name] : c.extras) {
+            play.map->RemoveElement(co, QElementLayer::OBJECT);
+            play.map->SetElement(co, QEraseElementFactory::Create(name), true);
+        }
         play.Start();
         play.runtime->moveLeft = c.movesLeft;
         const std::string before = NamesAndLevels(*play.map);
