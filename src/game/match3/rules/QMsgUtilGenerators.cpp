@@ -72,13 +72,15 @@ std::function<void(const QEraseElementPtr&)> TakeGroups(std::uint32_t begin, std
 
 // Foam, honey and grass spread onto a cell unless the floor layer that holds them is taken.
 void Spread(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow, QEraseMsgResponse& rsp,
-            QElementLayer layer, QElementName name, QEraseAnims (QPredefinedAnim::*anim)(const QEraseElementPtr&, float)) {
+            QElementLayer layer, QElementName name,
+            QEraseAnims (QPredefinedAnim::*anim)(const QEraseElementPtr&, float)) {
     QEraseMap& map = flow.eraseMap();
     if (map.GetElement(e->coordinate(), layer)) return;
     QPredefinedAnim* anims = &flow.prefinedAnim();
-    rsp.Gen(e->coordinate(), name, 0.0f, {},
-            [anims, anim](const QEraseElementPtr& made, float delay) { return (anims->*anim)(made, delay); },
-            TakeGroups(msg.ignore_begin, msg.ignore_end));
+    rsp.Gen(
+        e->coordinate(), name, 0.0f, {},
+        [anims, anim](const QEraseElementPtr& made, float delay) { return (anims->*anim)(made, delay); },
+        TakeGroups(msg.ignore_begin, msg.ignore_end));
 }
 
 // The towel order of the colours, walked from its last entry: the colour a colourless hit takes off.
@@ -173,7 +175,8 @@ void QMsgUtil::CollectionGen(const QEraseElementPtr& e, const QEraseMsg& /*msg*/
     }
     QEraseMap& map = flow.eraseMap();
     QCoordinate target = IntroCell(flow, "collection_gen");
-    if (target == QCoordinate::invalid) target = QMapPickUtil::CollectionGen(map, e->coordinate(), rsp.GetUnstableCoodinats());
+    if (target == QCoordinate::invalid)
+        target = QMapPickUtil::CollectionGen(map, e->coordinate(), rsp.GetUnstableCoodinats());
     QElementName piece = N::NULL_;
     if (e->name() == N::COLLECTION1_GEN1) piece = N::COLLECTION1;
     if (e->name() == N::COLLECTION2_GEN1) piece = N::COLLECTION2;
@@ -210,7 +213,8 @@ void QMsgUtil::GiftBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFl
     }
     QEraseMap& map = flow.eraseMap();
     QCoordinate target = IntroCell(flow, "giftbox");
-    if (target == QCoordinate::invalid) target = QMapPickUtil::GiftBoxDrop(map, e->coordinate(), rsp.GetUnstableCoodinats());
+    if (target == QCoordinate::invalid)
+        target = QMapPickUtil::GiftBoxDrop(map, e->coordinate(), rsp.GetUnstableCoodinats());
     QElementName drop = map.creator().GiftBoxDrop();
     if (target == QCoordinate::invalid) {
         rsp.Modify(e, drop, 0.0f);

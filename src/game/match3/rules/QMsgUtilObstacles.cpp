@@ -37,9 +37,8 @@ void StepDown(const QEraseElementPtr& e, QEraseFlow& flow, QEraseMsgResponse& rs
               ModifyData::ModifyElement onModify = {}) {
     if (!onModify) {
         QPredefinedAnim* anims = &flow.prefinedAnim();
-        onModify = [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement, float delay) {
-            return anims->ModifyWithCfg(oldElement, newElement, delay);
-        };
+        onModify = [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                           float delay) { return anims->ModifyWithCfg(oldElement, newElement, delay); };
     }
     rsp.Modify(e, LowerLevel(e->name()), 0.0f, std::move(onModify));
 }
@@ -83,30 +82,31 @@ void ColorSlots(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flo
     auto* box = dynamic_cast<Box*>(e.get());
     if (box == nullptr) return;
     QEraseFlow* owner = &flow;
-    rsp.AddEraseAction(e, e->GetCommonValue(Key::LEVEL), msg.color,
-                       [box, e, owner, collected, isBox](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction& action,
-                                                         int current) {
-                           int before = box->level();
-                           std::vector<int> colors = box->EraseColor(action.colorParams);
-                           QPredefinedAnim& anims = owner->prefinedAnim();
-                           owner->AddAnim(isBox ? anims.EraseColorBox(e, colors) : anims.EraseColorBottle(e, colors));
-                           for (int i = current; i < before; ++i) r.Target(collected);
-                           if (current > 0) return;
-                           if (!isBox) {
-                               r.Erase(e);
-                               return;
-                           }
-                           // An emptied colour box sends a wave over the whole area from its corner.
-                           const QSegmentConfig& config = QSegmentConfig::Current();
-                           QEraseMap& map = owner->eraseMap();
-                           QMapPickUtil::Coordinates cells = QMapPickUtil::FullScreen(map);
-                           QEraseMsgList wave = QPatternHelper::ColorEraseFullScreen(cells, e->coordinate(),
-                                                                                     config.COLOR_BOX_DELAY_ERASE);
-                           QPatternHelper::PreEraseElement(*e, *owner, r, wave);
-                           r.Erase(e);
-                           r.Animate(anims.FullScreenColorBoxErase(e, config.COLOR_BOX_DELAY_ERASE));
-                           r.Pattern(wave);
-                       });
+    rsp.AddEraseAction(
+        e, e->GetCommonValue(Key::LEVEL), msg.color,
+        [box, e, owner, collected, isBox](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction& action,
+                                          int current) {
+            int before = box->level();
+            std::vector<int> colors = box->EraseColor(action.colorParams);
+            QPredefinedAnim& anims = owner->prefinedAnim();
+            owner->AddAnim(isBox ? anims.EraseColorBox(e, colors) : anims.EraseColorBottle(e, colors));
+            for (int i = current; i < before; ++i) r.Target(collected);
+            if (current > 0) return;
+            if (!isBox) {
+                r.Erase(e);
+                return;
+            }
+            // An emptied colour box sends a wave over the whole area from its corner.
+            const QSegmentConfig& config = QSegmentConfig::Current();
+            QEraseMap& map = owner->eraseMap();
+            QMapPickUtil::Coordinates cells = QMapPickUtil::FullScreen(map);
+            QEraseMsgList wave =
+                QPatternHelper::ColorEraseFullScreen(cells, e->coordinate(), config.COLOR_BOX_DELAY_ERASE);
+            QPatternHelper::PreEraseElement(*e, *owner, r, wave);
+            r.Erase(e);
+            r.Animate(anims.FullScreenColorBoxErase(e, config.COLOR_BOX_DELAY_ERASE));
+            r.Pattern(wave);
+        });
 }
 
 }  // namespace
@@ -138,7 +138,8 @@ void QMsgUtil::Stone(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QErase
     Layered(e, flow, rsp, N::STONE_L1, QSegmentConfig::Current().Common_Element_Erase_Seg, false);
 }
 
-void QMsgUtil::Ice(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QEraseFlow& flow, QEraseMsgResponse& rsp) {
+void QMsgUtil::Ice(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QEraseFlow& flow,
+                   QEraseMsgResponse& rsp) {
     Layered(e, flow, rsp, N::ICE_1, QSegmentConfig::Current().Common_Element_Erase_Seg, false);
 }
 
@@ -164,9 +165,8 @@ void QMsgUtil::ColorWood(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QE
     QPredefinedAnim* anims = &flow.prefinedAnim();
     if (e->name() != N::COLOR_WOOD1) {
         StepDown(e, flow, rsp,
-                 [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement, float delay) {
-                     return anims->ModifyColorWood(oldElement, newElement, delay);
-                 });
+                 [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                         float delay) { return anims->ModifyColorWood(oldElement, newElement, delay); });
         return;
     }
     EraseAndBlock(e, rsp, QSegmentConfig::Current().Common_Element_Erase_Seg);
@@ -180,9 +180,10 @@ void QMsgUtil::Shell(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QErase
     // A closed shell waits for the whole set to be collected together once the board is at rest.
     if (e->name() == N::SHELL1) return;
     QPredefinedAnim* anims = &flow.prefinedAnim();
-    StepDown(e, flow, rsp, [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement, float delay) {
-        return anims->ShellOpen(oldElement, newElement, delay);
-    });
+    StepDown(e, flow, rsp,
+             [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement, float delay) {
+                 return anims->ShellOpen(oldElement, newElement, delay);
+             });
     rsp.BlockCell(e->coordinate(), Seg(QSegmentConfig::Current().SHELL_ERASE_MIN_BLOCK_SEG));
 }
 
@@ -192,9 +193,8 @@ void QMsgUtil::GemMin(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QEras
     if (e->name() == N::GEM_MINE1) {
         QPredefinedAnim* anims = &flow.prefinedAnim();
         rsp.Modify(e, N::GEM, 0.0f,
-                   [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement, float delay) {
-                       return anims->ModifyWithCfg(oldElement, newElement, delay);
-                   });
+                   [anims](const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                           float delay) { return anims->ModifyWithCfg(oldElement, newElement, delay); });
         return;
     }
     StepDown(e, flow, rsp);
@@ -239,7 +239,8 @@ void QMsgUtil::Honey(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QErase
     rsp.Animate(flow.prefinedAnim().EraseWithCfg(e, 0.0f));
 }
 
-void QMsgUtil::Gem(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QEraseFlow& flow, QEraseMsgResponse& rsp) {
+void QMsgUtil::Gem(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QEraseFlow& flow,
+                   QEraseMsgResponse& rsp) {
     EraseAndBlock(e, rsp, QSegmentConfig::Current().Common_Element_Erase_Seg);
     rsp.Animate(flow.prefinedAnim().GemErase(e));
 }
@@ -282,45 +283,47 @@ void QMsgUtil::MouseHole(const QEraseElementPtr& e, const QEraseMsg& /*msg*/, QE
 
 // Obstacles that count every hit of one step together.
 
-void QMsgUtil::Cake(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow, QEraseMsgResponse& rsp) {
+void QMsgUtil::Cake(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                    QEraseMsgResponse& rsp) {
     int levelWhenHit = e->GetCommonValue(Key::LEVEL);
     QEraseFlow* owner = &flow;
-    rsp.AddEraseAction(e, levelWhenHit, msg.color,
-                       [e, owner, levelWhenHit](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int current) {
-                           e->SetCommonValue(Key::LEVEL, current);
-                           owner->AddAnim(owner->prefinedAnim().CakeErase(e, levelWhenHit));
-                           if (current == 0)
-                               EraseAndBlock(e, r, QSegmentConfig::Current().Common_Element_Erase_Seg);
-                       });
+    rsp.AddEraseAction(
+        e, levelWhenHit, msg.color,
+        [e, owner, levelWhenHit](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int current) {
+            e->SetCommonValue(Key::LEVEL, current);
+            owner->AddAnim(owner->prefinedAnim().CakeErase(e, levelWhenHit));
+            if (current == 0) EraseAndBlock(e, r, QSegmentConfig::Current().Common_Element_Erase_Seg);
+        });
 }
 
 void QMsgUtil::Pudding(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
                        QEraseMsgResponse& rsp) {
     int levelWhenHit = e->GetCommonValue(Key::LEVEL);
     QEraseFlow* owner = &flow;
-    rsp.AddEraseAction(e, levelWhenHit, msg.color,
-                       [e, owner, levelWhenHit](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int current) {
-                           e->SetCommonValue(Key::LEVEL, current);
-                           if (current == 0)
-                               EraseAndBlock(e, r, QSegmentConfig::Current().Common_Element_Erase_Seg);
-                           r.Animate(owner->prefinedAnim().PuddingErase(e, levelWhenHit));
-                       });
+    rsp.AddEraseAction(
+        e, levelWhenHit, msg.color,
+        [e, owner, levelWhenHit](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int current) {
+            e->SetCommonValue(Key::LEVEL, current);
+            if (current == 0) EraseAndBlock(e, r, QSegmentConfig::Current().Common_Element_Erase_Seg);
+            r.Animate(owner->prefinedAnim().PuddingErase(e, levelWhenHit));
+        });
 }
 
 void QMsgUtil::Button(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
                       QEraseMsgResponse& rsp) {
     int levelWhenHit = e->GetCommonValue(Key::LEVEL);
     QEraseFlow* owner = &flow;
-    rsp.AddEraseAction(e, levelWhenHit, msg.color,
-                       [e, owner, levelWhenHit](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int current) {
-                           e->SetCommonValue(Key::LEVEL, current);
-                           if (QEraseCell* cell = e->currentCell()) cell->UpdateNeedErasedTimes();
-                           QEraseMap& map = owner->eraseMap();
-                           owner->AddAnim(owner->prefinedAnim().ButtonErase(map, e, levelWhenHit));
-                           if (current > 0) return;
-                           EraseAndBlock(e, r, QSegmentConfig::Current().Common_Element_Erase_Seg);
-                           r.Pattern(QPatternHelper::TriggerOtherButtons(map, *e));
-                       });
+    rsp.AddEraseAction(
+        e, levelWhenHit, msg.color,
+        [e, owner, levelWhenHit](QEraseMsgResponse& r, QEraseMsgResponse::EraseAction&, int current) {
+            e->SetCommonValue(Key::LEVEL, current);
+            if (QEraseCell* cell = e->currentCell()) cell->UpdateNeedErasedTimes();
+            QEraseMap& map = owner->eraseMap();
+            owner->AddAnim(owner->prefinedAnim().ButtonErase(map, e, levelWhenHit));
+            if (current > 0) return;
+            EraseAndBlock(e, r, QSegmentConfig::Current().Common_Element_Erase_Seg);
+            r.Pattern(QPatternHelper::TriggerOtherButtons(map, *e));
+        });
 }
 
 void QMsgUtil::AppleBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,

@@ -11,7 +11,7 @@
 #define POMVALE_STAND_IN __attribute__((weak))
 
 POMVALE_STAND_IN QEraseMsgList QPatternHelper::ColorEraseFullScreen(const Coordinates&, QCoordinate,
-                                                                     std::uint32_t) {
+                                                                    std::uint32_t) {
     return {};
 }
 
@@ -20,7 +20,7 @@ POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::TriggerOtherButtons(const QEraseMa
 }
 
 POMVALE_STAND_IN QEraseMsgPtr QPatternHelper::EraseSpreadSandJar(const QEraseMap&, QCoordinate, Coordinates&,
-                                                                  std::uint32_t) {
+                                                                 std::uint32_t) {
     return nullptr;
 }
 

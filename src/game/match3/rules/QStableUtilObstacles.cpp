@@ -51,12 +51,14 @@ bool TouchesFoam(const QEraseMap& map, const QEraseMsg& msg) {
             if (target == nullptr || !target->pass_neighbor_msg()) continue;
             for (QDirection dir : kSides) {
                 QCoordinate at = co + dir;
-                if (std::find(neighbours.begin(), neighbours.end(), at) == neighbours.end()) neighbours.push_back(at);
+                if (std::find(neighbours.begin(), neighbours.end(), at) == neighbours.end())
+                    neighbours.push_back(at);
             }
         }
         for (QCoordinate co : neighbours) {
             const QEraseCell* cell = map.GetCell(co);
-            if (cell != nullptr && IsFoam(cell->MsgTarget(QEraseDefine::MSG_NEIGHBOR_NOTIFY, msg.color))) return true;
+            if (cell != nullptr && IsFoam(cell->MsgTarget(QEraseDefine::MSG_NEIGHBOR_NOTIFY, msg.color)))
+                return true;
         }
         return false;
     }
@@ -94,11 +96,12 @@ void GrowFoam(QEraseFlow& flow) {
             rsp.Animate(anims->NoEffectErase(object, true, 0.0f));
         }
     }
-    rsp.Gen(target, N::FOAM, 0.0f, {},
-            [anims](const QEraseElementPtr& made, float delay) { return anims->GenFoam(made, delay); },
-            [onSpecial](const QEraseElementPtr& made) {
-                if (auto* foam = dynamic_cast<QEraseFoamElement*>(made.get())) foam->SetHasSpecial(onSpecial);
-            });
+    rsp.Gen(
+        target, N::FOAM, 0.0f, {},
+        [anims](const QEraseElementPtr& made, float delay) { return anims->GenFoam(made, delay); },
+        [onSpecial](const QEraseElementPtr& made) {
+            if (auto* foam = dynamic_cast<QEraseFoamElement*>(made.get())) foam->SetHasSpecial(onSpecial);
+        });
     flow.PlayRsp(rsp);
 }
 
@@ -214,7 +217,8 @@ bool QStableUtil::StablizeMouseHole(QEraseFlow& eraseFlow, bool isInitChain) {
     QEraseRandom::ArrayShuffle(holes);
     for (const auto& hole : holes) {
         if (mice >= map.currentMouseRefresh()) break;
-        if (!map.IsTopElement(*hole) || hole->holeState() == QEraseMouseHoleElement::HoleState::MOUSE) continue;
+        if (!map.IsTopElement(*hole) || hole->holeState() == QEraseMouseHoleElement::HoleState::MOUSE)
+            continue;
         hole->SetHoleState(QEraseMouseHoleElement::HoleState::MOUSE);
         eraseFlow.AddAnim(eraseFlow.prefinedAnim().SyncMouseHoleState(hole, true));
         ++mice;

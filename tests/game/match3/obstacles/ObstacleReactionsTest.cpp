@@ -184,9 +184,9 @@ TEST_F(Match3Obstacles, OneHitObstaclesAndCollectablesLeaveAtOnce) {
         N collected;  // NULL_ for none in the response
     };
     const Case cases[] = {
-        {N::BALLOON, 10, N::NULL_},  {N::BALL, 10, N::NULL_},   {N::PIG_BOX, 10, N::NULL_},
-        {N::BUBBLE, 0, N::NULL_},    {N::GEM, 10, N::NULL_},    {N::COIN, 10, N::NULL_},
-        {N::DIAMOND, 12, N::NULL_},  {N::JEWELRY_BOX1, 10, N::NULL_},
+        {N::BALLOON, 10, N::NULL_}, {N::BALL, 10, N::NULL_},         {N::PIG_BOX, 10, N::NULL_},
+        {N::BUBBLE, 0, N::NULL_},   {N::GEM, 10, N::NULL_},          {N::COIN, 10, N::NULL_},
+        {N::DIAMOND, 12, N::NULL_}, {N::JEWELRY_BOX1, 10, N::NULL_},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(base::EnumName(c.name));
@@ -295,7 +295,8 @@ TEST_F(Match3Obstacles, AColourBoxTakesOffTheHitColourAndItsLastColourSetsOffAWa
     QEraseMsgResponse last = Hit(kAt, "neighbor_notify", 1);
     EXPECT_EQ(Count(last.targets(), N::COLOR_ROCKET), 1);
     EXPECT_EQ(NameOn(kAt, QElementLayer::OBJECT), N::NULL_);
-    if (QMapPickUtil::FullScreen(*play_->map).empty()) GTEST_SKIP() << "the wave's cells come with the area picks";
+    if (QMapPickUtil::FullScreen(*play_->map).empty())
+        GTEST_SKIP() << "the wave's cells come with the area picks";
     std::vector<std::string> kinds = Kinds(last);
     ASSERT_FALSE(kinds.empty());
     for (const std::string& kind : kinds) EXPECT_EQ(kind, "color_box");
@@ -407,8 +408,8 @@ TEST_F(Match3Obstacles, SpreadMessagesGrowFoamHoneyAndGrassUnlessTheirLayerIsTak
         QEraseMsgResponse rsp = Step({spread});
         EXPECT_EQ(NameOn(kAt, c.layer), c.made);
         EXPECT_EQ(NameOn({3, 3}, c.layer), c.made);
-        const QElementLayer blockerLayer = play_->map->GetElement({1, 3}, QElementLayer::ICE) ? QElementLayer::ICE
-                                                                                              : QElementLayer::JELLY;
+        const QElementLayer blockerLayer =
+            play_->map->GetElement({1, 3}, QElementLayer::ICE) ? QElementLayer::ICE : QElementLayer::JELLY;
         EXPECT_EQ(NameOn({1, 3}, c.layer), blockerLayer == c.layer ? c.blocker : N::NULL_);
         EXPECT_EQ(rsp.gens().size(), 2u);
         // What a spread makes ignores the blast that broke its jar.
@@ -418,7 +419,8 @@ TEST_F(Match3Obstacles, SpreadMessagesGrowFoamHoneyAndGrassUnlessTheirLayerIsTak
 
 TEST_F(Match3Obstacles, JarsAndPotsLeaveAndSpreadTheirMessage) {
     Open();
-    if (!QPatternHelper::EraseHoneyJar(*play_->map, kAt, 1)) GTEST_SKIP() << "the jars' messages come with the factory";
+    if (!QPatternHelper::EraseHoneyJar(*play_->map, kAt, 1))
+        GTEST_SKIP() << "the jars' messages come with the factory";
     for (N jar : {N::SPREAD_SAND_JAR1, N::HONEY_JAR, N::FLOWERPOT1}) {
         SCOPED_TRACE(base::EnumName(jar));
         Open();

@@ -36,7 +36,8 @@ protected:
         // A square whose object the build places holds no piece of the layout.
         for (const Placed& p : placed)
             if (std::string_view(p.layer) == "OBJECT")
-                rows[rows.size() - 1 - static_cast<std::size_t>(p.co.y)][static_cast<std::size_t>(p.co.x)] = '.';
+                rows[rows.size() - 1 - static_cast<std::size_t>(p.co.y)][static_cast<std::size_t>(p.co.x)] =
+                    '.';
         play_ = std::make_unique<Play>(rows);
         QEraseMapData page = match3test::RecordOf(rows);
         page.targets = {{"NORMAL_F", 99, false}};
@@ -106,7 +107,8 @@ TEST_F(Match3Stabilise, FoamGrowsOnlyAfterAMoveThatLeftItAlone) {
         QEraseMsgResponse move = Move({Message(kind, c.cells)});
         EXPECT_EQ(QStableUtil::CheckSpreadSand(move, *play.flow), c.grows);
         if (!c.grows) continue;
-        if (QMapPickUtil::GetFoamList(*play.map).empty()) GTEST_SKIP() << "foam cells come with the area picks";
+        if (QMapPickUtil::GetFoamList(*play.map).empty())
+            GTEST_SKIP() << "foam cells come with the area picks";
         const std::uint32_t start = play.flow->timeline().CurrentTick();
         int foams = 0;
         while (play.flow->timeline().CurrentTick() < start + 4) play.Tick();
@@ -117,8 +119,9 @@ TEST_F(Match3Stabilise, FoamGrowsOnlyAfterAMoveThatLeftItAlone) {
 }
 
 TEST_F(Match3Stabilise, JewelryBoxesUntouchedByAMoveToggle) {
-    Play& play = Build(kPieces, {{{0, 2}, "OBJECT", "JEWELRY_BOX1"}, {{4, 2}, "OBJECT", "JEWELRY_BOX1"},
-                                  {{4, 0}, "OBJECT", "JEWELRY_BOX2"}});
+    Play& play = Build(kPieces, {{{0, 2}, "OBJECT", "JEWELRY_BOX1"},
+                                 {{4, 2}, "OBJECT", "JEWELRY_BOX1"},
+                                 {{4, 0}, "OBJECT", "JEWELRY_BOX2"}});
     if (QMapPickUtil::GetJewelryBoxs(*play.map).empty()) GTEST_SKIP() << "the boxes come with the area picks";
     // The match beside the left box keeps it open; the right one closes and the closed one opens.
     auto match = Message("three", {{1, 1}, {1, 2}, {1, 3}});
@@ -152,13 +155,16 @@ TEST_F(Match3Stabilise, ShellsAreCollectedOnlyAllAtOnce) {
 }
 
 TEST_F(Match3Stabilise, MouseHolesRefillAfterACascadeButNotAtTheFirstChainOver) {
-    Play& play = Build(kPieces, {{{1, 2}, "OBJECT", "MOUSE_HOLE", "0"}, {{3, 2}, "OBJECT", "MOUSE_HOLE", "0"},
-                                  {{2, 3}, "OBJECT", "MOUSE_HOLE", "0"}},
+    Play& play = Build(kPieces,
+                       {{{1, 2}, "OBJECT", "MOUSE_HOLE", "0"},
+                        {{3, 2}, "OBJECT", "MOUSE_HOLE", "0"},
+                        {{2, 3}, "OBJECT", "MOUSE_HOLE", "0"}},
                        2);
     auto mice = [&] {
         int count = 0;
         for (QCoordinate co : {QCoordinate{1, 2}, QCoordinate{3, 2}, QCoordinate{2, 3}}) {
-            auto hole = std::dynamic_pointer_cast<QEraseMouseHoleElement>(play.map->GetElement(co, QElementLayer::OBJECT));
+            auto hole = std::dynamic_pointer_cast<QEraseMouseHoleElement>(
+                play.map->GetElement(co, QElementLayer::OBJECT));
             if (hole && hole->holeState() == QEraseMouseHoleElement::HoleState::MOUSE) ++count;
         }
         return count;
