@@ -361,6 +361,26 @@ TEST_F(Match3Obstacles, GeneratorsThrowTheirPieceOrBecomeItWithNowhereToThrow) {
     EXPECT_EQ(BlockAt(rsp, {4, 4}), 15);
 }
 
+TEST_F(Match3Obstacles, AGiftBoxStepsDownAndBecomesItsDropWithNowhereToThrowIt) {
+    QEraseMapData page = match3test::RecordOf(kOpen);
+    page.targets = {{"NORMAL_F", 99, false}};
+    page.limit = 10;
+    page.magicBoxCreator = QEraseMapData::CreatorData{{{"LINE_H", 1}}, 0};
+    play_ = std::make_unique<Play>(kOpen);
+    play_->map = std::make_shared<QEraseMap>(page, nullptr, true);
+    match3test::Lay(*play_->map, kOpen);
+    play_->Begin(page);
+    play_->Start();
+    Put(kAt, N::GIFT_BOX2);
+    Hit(kAt);
+    EXPECT_EQ(NameOn(kAt, QElementLayer::OBJECT), N::GIFT_BOX1);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y)
+            if (QCoordinate{x, y} != kAt) Put({x, y}, N::STONE_L4);
+    Hit(kAt);
+    EXPECT_EQ(NameOn(kAt, QElementLayer::OBJECT), N::LINE_H);
+}
+
 TEST_F(Match3Obstacles, ABubbleMachineFillsUpAgainAndBubblesOnlyStandingObjects) {
     Open();
     QEraseMapData page = match3test::RecordOf(kOpen);
