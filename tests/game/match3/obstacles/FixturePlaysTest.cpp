@@ -18,9 +18,9 @@ using match3test::Play;
 // Ticks one move may take to come to rest before the play counts as stuck.
 constexpr int kMoveTickLimit = 20000;
 
-std::vector<std::string> FixtureFiles() {
+std::vector<std::string> LevelFiles(const char* folder) {
     std::vector<std::string> files;
-    const auto dir = std::filesystem::path(POMVALE_SOURCE_DIR) / "tests/game/match3/fixtures/obstacles";
+    const auto dir = std::filesystem::path(POMVALE_SOURCE_DIR) / folder;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".json") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
@@ -36,8 +36,8 @@ bool Settled(Play& play) {
     return play.flow->isWaitingForInput() || !play.listener.ends.empty();
 }
 
-// Plays one family's level with moves drawn from the hints until the play ends, and reports the
-// first move that did not come to rest.
+// Plays a level with moves drawn from the hints until the play ends, and reports the first move
+// that did not come to rest.
 void PlayToTheEnd(const std::string& file, unsigned seed) {
     QEraseMapData page = QEraseMapData::FromJsonText(match3test::ReadSource(file), file);
     QPatternHelper::Reset();
@@ -57,15 +57,32 @@ void PlayToTheEnd(const std::string& file, unsigned seed) {
                                              : play.flow->Swap(hint.from, hint.to);
         ASSERT_TRUE(accepted) << "move " << move;
     }
-    EXPECT_FALSE(play.listener.ends.empty()) << "the play did not end within its move limit";
+    // A timed level runs on game time, which these plays do not advance; it is played for its
+    // first 200 moves.
+    if (page.mode == QMapMode::MOVE)
+        EXPECT_FALSE(play.listener.ends.empty()) << "the play did not end within its move limit";
 }
 
 TEST(Match3ObstacleLevels, EveryFamilysLevelPlaysToItsEnd) {
     match3test::LoadShippedRulesTables();
-    const auto files = FixtureFiles();
+    const auto files = LevelFiles("tests/game/match3/fixtures/obstacles");
     ASSERT_GE(files.size(), 10u);
     for (const std::string& file : files) {
         for (unsigned seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(std::filesystem::path(file).filename().string() + " seed " + std::to_string(seed));
+            ErrorCapture errors;
+            PlayToTheEnd(file, seed);
+            EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+        }
+    }
+}
+
+TEST(Match3ObstacleLevels, EveryShippedLevelPlaysToItsEnd) {
+    match3test::LoadShippedRulesTables();
+    const auto files = LevelFiles("assets/levels");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        for (unsigned seed = 1; seed <= 2; ++seed) {
             SCOPED_TRACE(std::filesystem::path(file).filename().string() + " seed " + std::to_string(seed));
             ErrorCapture errors;
             PlayToTheEnd(file, seed);
