@@ -196,8 +196,8 @@ TEST_F(Match3Obstacles, OneHitObstaclesAndCollectablesLeaveAtOnce) {
         EXPECT_EQ(NameOn(kAt, e->layer()), N::NULL_);
         EXPECT_EQ(BlockAt(rsp, kAt), c.block);
     }
-    // Foam and honey hold their square while they go.
-    for (N held : {N::FOAM, N::HONEY}) {
+    // Foam, honey and the last layer of wood hold their square while they go.
+    for (N held : {N::FOAM, N::HONEY, N::WOOD_1}) {
         SCOPED_TRACE(base::EnumName(held));
         Open();
         Put(kAt, held);
@@ -279,6 +279,25 @@ TEST_F(Match3Obstacles, PuddingAndButtonsWearDownByLevel) {
     button->SetCommonValue(Key::LEVEL, 1);
     Hit({3, 3});
     EXPECT_EQ(NameOn({3, 3}, QElementLayer::OBJECT), N::NULL_);
+
+    // A button set off by the one linked to it goes whatever its level.
+    QEraseElementPtr linked = Put({1, 3}, N::BUTTON);
+    linked->SetCommonValue(Key::LEVEL, 3);
+    QEraseMsgResponse triggered = Hit({1, 3}, "button_trigger");
+    EXPECT_EQ(NameOn({1, 3}, QElementLayer::OBJECT), N::NULL_);
+    EXPECT_EQ(BlockAt(triggered, {1, 3}), 10);
+}
+
+TEST_F(Match3Obstacles, AColourBottleCollectsABottleForEachColourAndGoesWithItsLast) {
+    Open();
+    Put(kAt, N::COLOR_BOTTLE, "12");
+    QEraseMsgResponse first = Hit(kAt, "neighbor_notify", 1);
+    EXPECT_EQ(Count(first.targets(), N::BOTTLE), 1);
+    EXPECT_EQ(NameOn(kAt, QElementLayer::OBJECT), N::COLOR_BOTTLE);
+    QEraseMsgResponse last = Hit(kAt, "line_erase", 2);
+    EXPECT_EQ(Count(last.targets(), N::BOTTLE), 1);
+    EXPECT_EQ(NameOn(kAt, QElementLayer::OBJECT), N::NULL_);
+    EXPECT_TRUE(Kinds(last).empty()) << "a bottle sends no wave";
 }
 
 TEST_F(Match3Obstacles, AColourBoxTakesOffTheHitColourAndItsLastColourSetsOffAWave) {
