@@ -1,6 +1,7 @@
 // The board steps of obstacles that change between moves rather than on a hit: foam that grows
 // when a move left it alone, jewelry boxes that open and close with every move, shells collected as
-// a full set, and mouse holes that fill up with mice again after a cascade.
+// a full set, collection pieces that reach an exit, and mouse holes that show their mice when a page
+// starts and fill up with mice again after a cascade.
 
 #include <algorithm>
 #include <memory>
@@ -10,10 +11,12 @@
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseFoamElement.h"
+#include "game/match3/model/QEraseGoal.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMouseHoleElement.h"
 #include "game/match3/model/QEraseNormalElement.h"
 #include "game/match3/model/QEraseRandom.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QMapPickUtil.h"
@@ -136,6 +139,17 @@ bool IsBoxHit(const QEraseMap& map, const QEraseMsgResponse& rsp, QCoordinate bo
 
 }  // namespace
 
+void QStableUtil::StablizeInit(QEraseFlow& bundle) {
+    QEraseMap& map = bundle.eraseMap();
+    if (!map.HasElementGroupByInit(QElementGroup::MOUSE_HOLE) || bundle.runtime().goal.IsTargetFinished())
+        return;
+    ScanArea(map, [&](QCoordinate, const QEraseCell& cell) {
+        auto hole = std::dynamic_pointer_cast<QEraseMouseHoleElement>(cell.Get(QElementLayer::OBJECT));
+        if (hole && hole->holeState() == QEraseMouseHoleElement::HoleState::MOUSE)
+            bundle.AddAnim(bundle.prefinedAnim().SyncMouseHoleState(hole, false));
+    });
+}
+
 bool QStableUtil::CheckSpreadSand(QEraseMsgResponse& rsp, QEraseFlow& flow) {
     QEraseMap& map = flow.eraseMap();
     if (!map.haveFoam) return false;
@@ -198,6 +212,21 @@ bool QStableUtil::StablizeShell(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
         rsp.BlockCell(shell->coordinate(), static_cast<int>(config.Common_Element_Erase_Seg));
         rsp.Animate(bundle.prefinedAnim().EraseWithCfg(shell, 0.0f));
     }
+    return true;
+}
+
+bool QStableUtil::CollectAtExit(QEraseMsgResponse& rsp, QEraseFlow& bundle, QEraseElement& piece,
+                                QCoordinate co) {
+    QEraseMap& map = bundle.eraseMap();
+    const auto& exits = map.collectPoints();
+    // A piece still on its way down passes the exit instead of leaving through it.
+    if (std::find(exits.begin(), exits.end(), co) == exits.end() || piece.dropInfo().hasMove()) return false;
+    const QEraseCell* cell = map.GetCell(co);
+    if (cell == nullptr) return false;
+    const QEraseElementPtr& shared = cell->Get(piece.layer());
+    if (shared.get() != &piece) return false;
+    rsp.Erase(shared);
+    rsp.Animate(bundle.prefinedAnim().AnimalCollect(shared));
     return true;
 }
 

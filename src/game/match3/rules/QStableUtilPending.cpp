@@ -6,8 +6,6 @@
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/rules/QStableUtil.h"
 
-void QStableUtil::StablizeInit(QEraseFlow& /*bundle*/) {}
-
 bool QStableUtil::StabilizeMoveDone(QEraseMsgResponse& /*rsp*/, QEraseFlow& flow) {
     flow.timeline().InsertSwapDoneSegment(flow);
     return false;

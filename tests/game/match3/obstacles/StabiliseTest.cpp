@@ -32,7 +32,8 @@ protected:
 
     // A play whose board is built with the given elements, so that it knows from its build which
     // kinds it holds; the pieces of the layout are laid afterwards.
-    Play& Build(std::vector<std::string> rows, const std::vector<Placed>& placed, int mouseRefresh = 0) {
+    Play& Build(std::vector<std::string> rows, const std::vector<Placed>& placed, int mouseRefresh = 0,
+                std::vector<QCoordinate> exits = {}) {
         // A square whose object the build places holds no piece of the layout.
         for (const Placed& p : placed)
             if (std::string_view(p.layer) == "OBJECT")
@@ -43,6 +44,7 @@ protected:
         page.targets = {{"NORMAL_F", 99, false}};
         page.limit = 10;
         page.mouseRefreshCount = mouseRefresh;
+        page.collectionTarget.collectPos = std::move(exits);
         for (const Placed& p : placed) {
             QEraseMapData::LayerData* layer = nullptr;
             for (auto& existing : page.layers)
@@ -175,6 +177,25 @@ TEST_F(Match3Stabilise, MouseHolesRefillAfterACascadeButNotAtTheFirstChainOver) 
     EXPECT_EQ(mice(), 2);
     EXPECT_FALSE(QStableUtil::StablizeMouseHole(*play.flow, false));
     EXPECT_EQ(mice(), 2);
+}
+
+TEST_F(Match3Stabilise, ACollectionPieceLeavesThroughAnExitOnceAtRest) {
+    Play& play =
+        Build(kPieces, {{{1, 0}, "OBJECT", "COLLECTION1"}, {{3, 2}, "OBJECT", "COLLECTION2"}}, 0, {{1, 0}});
+    QEraseElementPtr atExit = play.map->GetElement({1, 0}, QElementLayer::OBJECT);
+    QEraseElementPtr elsewhere = play.map->GetElement({3, 2}, QElementLayer::OBJECT);
+    ASSERT_TRUE(atExit && elsewhere);
+    QEraseMsgResponse away;
+    EXPECT_FALSE(QStableUtil::CollectAtExit(away, *play.flow, *elsewhere, {3, 2}));
+    // Still falling through the exit.
+    atExit->dropInfo().AddDrop({1, 1}, {1, 0}, 0, QEraseDropType::NORMAL);
+    QEraseMsgResponse falling;
+    EXPECT_FALSE(QStableUtil::CollectAtExit(falling, *play.flow, *atExit, {1, 0}));
+    atExit->dropInfo().Clear();
+    QEraseMsgResponse resting;
+    EXPECT_TRUE(QStableUtil::CollectAtExit(resting, *play.flow, *atExit, {1, 0}));
+    ASSERT_EQ(resting.erases().size(), 1u);
+    EXPECT_EQ(resting.erases().front(), atExit);
 }
 
 }  // namespace
