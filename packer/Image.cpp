@@ -3,12 +3,14 @@
 #include "packer/Diagnostics.h"
 
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace packer {
 
@@ -67,6 +69,22 @@ void Image::Place(const Image& source, int x, int y, int extrude) {
     }
 }
 
+void Image::Over(const Image& top) {
+    if (top.width_ != width_ || top.height_ != height_) throw std::invalid_argument("layers differ in size");
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        const std::uint32_t above = top.pixels_[i];
+        const std::uint32_t keep = 255 - (above >> 24);
+        const std::uint32_t below = pixels_[i];
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t channel =
+                ((above >> shift) & 0xFF) + (((below >> shift) & 0xFF) * keep + 127) / 255;
+            out |= std::min<std::uint32_t>(channel, 255) << shift;
+        }
+        pixels_[i] = out;
+    }
+}
+
 namespace {
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -90,6 +108,38 @@ std::string Image::EncodePng() const {
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("PNG encoding failed");
     return png;
+}
+
+std::string Image::EncodeJpeg(int quality) const {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width_, height_);
+    if (!pixbuf) throw std::runtime_error("JPEG encoding failed: no memory for the picture");
+    guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    for (int y = 0; y < height_; ++y) {
+        guchar* row = data + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < width_; ++x) {
+            // Premultiplied channels are the picture drawn over black.
+            const std::uint32_t pixel = At(x, y);
+            row[x * 3 + 0] = static_cast<guchar>((pixel >> 16) & 0xFF);
+            row[x * 3 + 1] = static_cast<guchar>((pixel >> 8) & 0xFF);
+            row[x * 3 + 2] = static_cast<guchar>(pixel & 0xFF);
+        }
+    }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    const std::string level = std::to_string(std::clamp(quality, 1, 100));
+    const gboolean saved =
+        gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", &error, "quality", level.c_str(), nullptr);
+    g_object_unref(pixbuf);
+    if (!saved) {
+        const std::string message = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        throw std::runtime_error("JPEG encoding failed: " + message);
+    }
+    std::string jpeg(buffer, size);
+    g_free(buffer);
+    return jpeg;
 }
 
 }  // namespace packer

@@ -25,7 +25,11 @@ public:
     // Copies `source` with its top-left corner at (x, y), then repeats its outermost rows and
     // columns `extrude` pixels outwards, so that filtering at a region's edge never reads a neighbour.
     void Place(const Image& source, int x, int y, int extrude);
+    // Draws `top` over this picture of the same size (premultiplied "over").
+    void Over(const Image& top);
     std::string EncodePng() const;
+    // Flattened onto black (an opaque picture keeps its colours), without alpha; quality 1..100.
+    std::string EncodeJpeg(int quality) const;
 
 private:
     int width_ = 0;

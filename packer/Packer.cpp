@@ -143,6 +143,7 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
     // library and builtin/ one bundle of resources named by their paths.
     std::map<std::string, Bundle> found;
     std::map<std::string, std::string> folderOf;
+    std::map<std::string, std::vector<std::string>> layersOnlyOf;
     std::vector<fs::path> entries;
     for (auto it = fs::recursive_directory_iterator(options_.assets); it != fs::recursive_directory_iterator(); ++it)
         entries.push_back(it->path());
@@ -183,7 +184,16 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
             }
         }
         // A sprite is named alone, as templates of its own bundle do, or as "bundle:name" from any other.
-        if (EndsWith(name, ".svg")) {
+        // An SVG that only makes its folder's picture is no sprite a template could show.
+        auto layersOnly = layersOnlyOf.find(folder.generic_string());
+        if (layersOnly == layersOnlyOf.end())
+            layersOnly = layersOnlyOf
+                             .emplace(folder.generic_string(),
+                                      SpriteBuilder::LayersOnly(entry.parent_path() / "sprites.yaml"))
+                             .first;
+        const bool layerOnly = std::find(layersOnly->second.begin(), layersOnly->second.end(), entry.stem().string()) !=
+                               layersOnly->second.end();
+        if (EndsWith(name, ".svg") && !layerOnly) {
             spriteNames_.push_back(entry.stem().string());
             spriteNames_.push_back(bundleName + ":" + source.prefix + entry.stem().string());
         }

@@ -30,14 +30,6 @@ struct Sprite {
     float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in canvas units
 };
 
-struct Settings {
-    std::string atlas;
-    float scale = 1;
-    int padding = 2;
-    int extrude = 1;
-    std::map<std::string, YAML::Node> sprites;
-};
-
 bool ReadNumbers(const YAML::Node& node, float* out, size_t count) {
     if (!node.IsSequence() || node.size() != count) return false;
     for (size_t i = 0; i < count; ++i) {
@@ -64,6 +56,104 @@ bool CheckFilters(const std::filesystem::path& svg, Diagnostics& diagnostics) {
 
 }  // namespace
 
+struct SpriteBuilder::Settings {
+    std::string atlas;
+    float scale = 1;
+    int padding = 2;
+    int extrude = 1;
+    std::map<std::string, YAML::Node> sprites;
+    // One picture composited from full-size layers, back to front, and kept as encoded bytes: the
+    // pictures the game decodes itself rather than loading as sprites. Big pictures are opaque JPEG;
+    // puzzle icons are PNG, keeping the clear corners round their shape.
+    std::string picture;
+    std::vector<std::string> layers;
+    int quality = 90;
+    bool png = false;
+    YAML::Node pictureNode;
+};
+
+void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs,
+                                const std::string& settingsPath, Settings& settings) {
+    settings.pictureNode = node;
+    if (!node.IsMap()) throw PackError(settingsPath, yaml::Line(node), "picture is {name, layers: [back, ..., front], quality, format}");
+    yaml::CheckKeys(node, {"name", "layers", "quality", "format"}, settingsPath, diagnostics_);
+    if (!node["name"] || !node["layers"]) throw PackError(settingsPath, yaml::Line(node), "a picture needs a name and its layers");
+    settings.picture = yaml::Text(node["name"], settingsPath, "name");
+    if (node["quality"]) settings.quality = static_cast<int>(yaml::Number(node["quality"], settingsPath, "quality"));
+    if (settings.quality < 1 || settings.quality > 100)
+        diagnostics_.Add(settingsPath, yaml::Line(node["quality"]), "quality is 1..100");
+    if (node["format"]) {
+        const std::string format = yaml::Text(node["format"], settingsPath, "format");
+        if (format == "png") settings.png = true;
+        else if (format != "jpeg") diagnostics_.Add(settingsPath, yaml::Line(node["format"]), "format is jpeg or png");
+    }
+    const YAML::Node layers = node["layers"];
+    if (!layers.IsSequence() || layers.size() == 0)
+        throw PackError(settingsPath, yaml::Line(layers), "layers lists the picture's SVGs, back to front");
+    for (const auto& layer : layers) {
+        const std::string name = yaml::Text(layer, settingsPath, "layer");
+        const bool exists = std::any_of(svgs.begin(), svgs.end(), [&](const auto& svg) { return Stem(svg) == name; });
+        if (!exists) diagnostics_.Add(settingsPath, yaml::Line(layer), fmt::format("unknown layer '{}': no {}.svg", name, name));
+        settings.layers.push_back(name);
+    }
+}
+
+std::vector<std::string> SpriteBuilder::LayersOnly(const std::filesystem::path& settings) {
+    std::vector<std::string> only;
+    try {
+        const YAML::Node root = yaml::Load(settings);
+        const YAML::Node layers = root.IsMap() && root["picture"] && root["picture"].IsMap() ? root["picture"]["layers"] : YAML::Node();
+        if (!layers || !layers.IsSequence()) return only;
+        const YAML::Node sprites = root["sprites"];
+        for (const auto& layer : layers) {
+            if (!layer.IsScalar()) continue;
+            if (sprites && sprites.IsMap() && sprites[layer.Scalar()]) continue;
+            only.push_back(layer.Scalar());
+        }
+    } catch (const std::exception&) {
+        only.clear();
+    }
+    return only;
+}
+
+bool SpriteBuilder::BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers,
+                                 const std::string& settingsPath, BundleWriter& bundle, ordered_json& assets) {
+    const int line = yaml::Line(settings.pictureNode);
+    Image picture;
+    for (const std::string& name : settings.layers) {
+        const Image& layer = layers.at(name);
+        if (name == settings.layers.front()) {
+            picture = layer;
+            continue;
+        }
+        if (layer.Width() != picture.Width() || layer.Height() != picture.Height()) {
+            diagnostics_.Add(settingsPath, line,
+                             fmt::format("layer '{}' is {} x {} pixels, not {} x {} as '{}'", name, layer.Width(), layer.Height(),
+                                         picture.Width(), picture.Height(), settings.layers.front()));
+            return false;
+        }
+        picture.Over(layer);
+    }
+    // JPEG has no alpha: a clear pixel would come out black.
+    for (int y = 0; !settings.png && y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if ((picture.At(x, y) >> 24) == 0xFF) continue;
+            diagnostics_.Add(settingsPath, line,
+                             fmt::format("picture '{}' is not opaque at pixel ({}, {}): its back layer must cover it", settings.picture, x, y));
+            return false;
+        }
+    }
+    const std::string entry = settings.picture + ".bytes";
+    if (bundle.Has(entry)) {
+        diagnostics_.Add(settingsPath, line, fmt::format("'{}' is made twice in the bundle", entry));
+        return false;
+    }
+    std::string encoded = settings.png ? picture.EncodePng() : picture.EncodeJpeg(settings.quality);
+    assets.push_back({{"name", settings.picture}, {"kind", "bytes"}, {"entry", entry}, {"hash", Hash::Of(encoded)}});
+    bundle.Add(entry, std::move(encoded), false);
+    return true;
+}
+
 bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settingsFile,
                           BundleWriter& bundle, ordered_json& assets) {
     const size_t before = diagnostics_.Count();
@@ -74,7 +164,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
         try {
             root = yaml::Load(settingsFile);
             if (!root.IsMap()) throw PackError(settingsPath, yaml::Line(root), "sprites.yaml is a mapping of keys");
-            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites"}, settingsPath, diagnostics_);
+            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites", "picture"}, settingsPath, diagnostics_);
             if (root["atlas"]) settings.atlas = yaml::Text(root["atlas"], settingsPath, "atlas");
             if (root["scale"]) settings.scale = static_cast<float>(yaml::Number(root["scale"], settingsPath, "scale"));
             if (root["padding"]) settings.padding = static_cast<int>(yaml::Number(root["padding"], settingsPath, "padding"));
@@ -91,6 +181,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
                     if (!exists) diagnostics_.Add(settingsPath, yaml::Line(entry.first), fmt::format("unknown sprite '{}': no {}.svg", name, name));
                 }
             }
+            if (const YAML::Node picture = root["picture"]) ReadPicture(picture, svgs, settingsPath, settings);
         } catch (const PackError& error) {
             diagnostics_.Add(error.problem());
             return false;
@@ -99,9 +190,13 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
     if (diagnostics_.Count() != before) return false;
 
     std::vector<Sprite> sprites;
+    std::map<std::string, Image> layers;
     for (const auto& svg : svgs) {
         Sprite sprite;
         sprite.name = Stem(svg);
+        const bool layer = std::find(settings.layers.begin(), settings.layers.end(), sprite.name) != settings.layers.end();
+        // A picture's layer is a sprite of its own only when sprites.yaml lists it.
+        const bool own = !layer || settings.sprites.count(sprite.name) > 0;
         if (!CheckFilters(svg, diagnostics_)) continue;
         try {
             sprite.image = Image::FromSvg(svg, settings.scale, &sprite.width, &sprite.height);
@@ -109,6 +204,8 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
             diagnostics_.Add(error.problem());
             continue;
         }
+        if (layer) layers[sprite.name] = sprite.image;
+        if (!own) continue;
         auto found = settings.sprites.find(sprite.name);
         if (found != settings.sprites.end() && found->second.IsMap()) {
             const YAML::Node& node = found->second;
@@ -129,6 +226,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
         sprites.push_back(std::move(sprite));
     }
     if (diagnostics_.Count() != before) return false;
+    if (!settings.picture.empty() && !BuildPicture(settings, layers, settingsPath, bundle, assets)) return false;
 
     auto metadata = [&](const Sprite& sprite) {
         ordered_json json = ordered_json::object();

@@ -3,15 +3,23 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
+
+namespace YAML {
+class Node;
+}
 
 namespace packer {
 
 class BundleWriter;
 class Diagnostics;
+class Image;
 
 // Renders a bundle's SVG sprites to pictures at the bundle's scale, reads their pivots and
 // nine-slice borders from sprites.yaml, and packs them into one atlas when the bundle asks for it.
+// A bundle's `picture` composites some of its SVGs into one JPEG (or PNG) picture instead.
 class SpriteBuilder {
 public:
     explicit SpriteBuilder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
@@ -20,8 +28,17 @@ public:
     // and their metadata to the bundle and one manifest entry per sprite to `assets`.
     bool Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settings, BundleWriter& bundle,
                nlohmann::ordered_json& assets);
+    // The SVGs of a folder's sprites.yaml that only make its picture and are no sprites; empty when
+    // the file is absent or unreadable (the build reports that).
+    static std::vector<std::string> LayersOnly(const std::filesystem::path& settings);
 
 private:
+    struct Settings;
+    void ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
+                     Settings& settings);
+    bool BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers, const std::string& settingsPath,
+                      BundleWriter& bundle, nlohmann::ordered_json& assets);
+
     Diagnostics& diagnostics_;
 };
 

@@ -33,6 +33,28 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// The folder under assets/ of a bundle. Bundle names are folder paths lower-cased, so the folder
+// may be spelt in any case ("Background/Big/orchard" holds bundle "background/big/orchard").
+fs::path BundleFolder(const fs::path& assets, const std::string& bundle) {
+    fs::path at = assets;
+    std::stringstream parts(bundle);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        fs::path next = at / part;
+        if (!fs::is_directory(next) && fs::is_directory(at)) {
+            for (const auto& entry : fs::directory_iterator(at)) {
+                if (entry.is_directory() && Lower(entry.path().filename().string()) == Lower(part)) {
+                    next = entry.path();
+                    break;
+                }
+            }
+        }
+        at = next;
+    }
+    return at;
+}
+
 // A reference found in a row, resolved once every table has been read.
 struct PendingReference {
     const Reference* ref;
@@ -243,7 +265,7 @@ private:
             case Reference::Kind::Sprite:
             case Reference::Kind::Clip:
             case Reference::Kind::Picture:
-                present = fs::is_directory(assets_ / Lower(ref.target));
+                present = fs::is_directory(BundleFolder(assets_, ref.target));
                 what = "names in bundle " + ref.target + " (not in the tree yet)";
                 break;
             case Reference::Kind::Level:
@@ -302,12 +324,12 @@ private:
                 if (!ids_["string_en"].count(pending.value)) fail("text key " + pending.value + " is not in string_en");
                 break;
             case Reference::Kind::Sprite:
-                if (!fs::exists(assets_ / Lower(ref.target) / (pending.value + ".svg")))
+                if (!fs::exists(BundleFolder(assets_, ref.target) / (pending.value + ".svg")))
                     fail(fmt::format("sprite {} is not in bundle {}", pending.value, ref.target));
                 break;
             case Reference::Kind::Clip: {
                 bool found = false;
-                for (const auto& entry : fs::directory_iterator(assets_ / Lower(ref.target)))
+                for (const auto& entry : fs::directory_iterator(BundleFolder(assets_, ref.target)))
                     found = found || entry.path().stem().string() == pending.value;
                 if (!found) fail(fmt::format("clip {} is not in bundle {}", pending.value, ref.target));
                 break;
@@ -320,7 +342,7 @@ private:
                     fail("level file " + pending.value + ".json is not in bundle levels");
                 break;
             case Reference::Kind::Picture:
-                if (!fs::is_directory(assets_ / Lower(ref.target + "/" + pending.value)))
+                if (!fs::is_directory(BundleFolder(assets_, ref.target + "/" + pending.value)))
                     fail(fmt::format("bundle {}/{} is not in the tree", ref.target, pending.value));
                 break;
             case Reference::Kind::None: break;

@@ -237,7 +237,8 @@ void BuildMainScene(engine::World& world) {
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
     runtimeObject.AddComponent<QGameRuntime>();
     if (std::shared_ptr<const engine::Template> screen = LoadTemplate(kStartScreen)) {
-        engine::Instantiate(*screen);
+        // Home would lie at the bottom of the dialog stack; the stand-in draws under it likewise.
+        QUIRoot::DrawBelow(engine::Instantiate(*screen), canvas);
     } else {
         base::Log::Warningf("no start screen: the bundles lack {} (run scripts/build)", kStartScreen);
     }

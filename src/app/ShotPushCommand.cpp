@@ -36,6 +36,8 @@ namespace {
 
 constexpr const char* kSceneName = "Dialogs";
 constexpr const char* kBackdropBundle = "shot";
+// One second at 60 frames a second: longer than any open clip, shorter than a tip.
+constexpr int kSettledFrames = 60;
 
 struct PushOptions {
     std::vector<std::string> dialogs;
@@ -177,6 +179,13 @@ void AddShotPushOptions(CLI::App& root) {
     shot->parse_complete_callback([options, shot] {
         if (CLI::Option* lang = shot->get_option("--lang"); lang && lang->count() > 0)
             options->lang = lang->as<std::string>();
+        // Pushed dialogs open with their clips and the dim mask fades in with them: unless told
+        // otherwise, the picture waits until they have finished.
+        if (CLI::Option* frames = shot->get_option("--frames");
+            frames && frames->count() == 0 && !options->dialogs.empty()) {
+            frames->add_result(std::to_string(kSettledFrames));
+            frames->run_callback();
+        }
     });
     engine::SceneManager::RegisterScene(kSceneName,
                                         [options](engine::World&) { BuildDialogsScene(*options); });

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
+#include "engine/render/Texture.h"
 #include "journeys/JourneyRun.h"
 
 namespace journeys {
@@ -107,6 +109,42 @@ TEST(NetworkCheckJourney, PictureIsTakenWhileTheOfflineTipShows) {
     ASSERT_TRUE(drawn.tipShown);
     EXPECT_NEAR(drawn.tipShown->time, check.tipShown->time, 0.02) << "the windowed run waited otherwise";
     EXPECT_TRUE(std::filesystem::exists(out)) << "no picture at " << out;
+}
+
+// The waiting overlay lies over the start screen: away from its plate, every pixel of the screen is
+// the one before the check under the overlay's dim colour (#160E2A at 0xA6).
+TEST(NetworkCheckJourney, WaitingOverlayDimsTheStartScreen) {
+    const std::string before = std::string(POMVALE_BINARY_DIR) + "/journey_network_before.png";
+    const std::string during = std::string(POMVALE_BINARY_DIR) + "/journey_network_waiting.png";
+    std::filesystem::remove(before);
+    std::filesystem::remove(during);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const NetworkCheck check = ReadCheck(RunGame(
+        "--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames 320 --at '0.3 shot " + before +
+        "' --at '0.5 network check' --at '1.5 shot " + during + "'"));
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(check.waitingShown);
+    ASSERT_FALSE(check.waitingHidden && check.waitingHidden->time < 1.5) << "the overlay left before the picture";
+    auto load = [](const std::string& file) {
+        const auto bytes = base::ReadFile(file);
+        return bytes ? engine::Image::Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())
+                     : engine::Image{};
+    };
+    const engine::Image plain = load(before), dimmed = load(during);
+    ASSERT_GT(plain.width, 0) << before;
+    ASSERT_EQ(dimmed.width, plain.width);
+    ASSERT_EQ(dimmed.height, plain.height);
+    const float alpha = 0xA6 / 255.0f;
+    const int dim[3] = {0x16, 0x0E, 0x2A};
+    // The sky above the board, the grass beside the pop-up, and the lane below it.
+    for (const auto [fx, fy] : {std::pair{0.5f, 0.02f}, std::pair{0.04f, 0.7f}, std::pair{0.5f, 0.985f}}) {
+        const int x = static_cast<int>(fx * plain.width), y = static_cast<int>(fy * plain.height);
+        const std::size_t at = (static_cast<std::size_t>(y) * plain.width + x) * 4;
+        for (int c = 0; c < 3; ++c) {
+            const float expected = plain.pixels[at + c] * (1.0f - alpha) + dim[c] * alpha;
+            EXPECT_NEAR(dimmed.pixels[at + c], expected, 6.0f) << "pixel " << x << "," << y << " channel " << c;
+        }
+    }
 }
 
 }  // namespace

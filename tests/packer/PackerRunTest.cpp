@@ -2,10 +2,13 @@
 #include "packer/Packer.h"
 #include "packer/TemplateForm.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,9 +101,68 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
         {"match3/piece", "animator"},       {"match3/glow", "material"},
         {"match3/board", "bytes"},          {"match3/fx_shards_blue", "template"},
         {"match3/fx_shards_red", "template"}, {"match3/fx_shards_yellow", "template"},
-        {"otherui/demo_dialog/demo_dialog", "template"}};
+        {"otherui/demo_dialog/demo_dialog", "template"},
+        {"background/big/meadow/meadow", "bytes"}, {"background/big/meadow/front", "sprite"},
+        {"avatar/icon/berry/berry", "bytes"}};
     for (const auto& [asset, kind] : expected) EXPECT_EQ(kinds[asset], kind) << asset;
+    EXPECT_FALSE(kinds.count("background/big/meadow/back")) << "a picture's unlisted layer is no sprite of its own";
     EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
+}
+
+// The layers of a picture are drawn back to front into one opaque JPEG the game can decode.
+TEST(PackerRun, PictureLayersAreCompositedIntoOneJpeg) {
+    const fs::path out = FreshOut("picture");
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "background/big/meadow"), 0);
+    const std::string jpeg = ReadEntry(out / "AssetBundles_android/background/big/meadow.ab", "meadow.bytes");
+    ASSERT_GT(jpeg.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[1]), 0xD8);
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("jpeg", nullptr);
+    ASSERT_TRUE(loader);
+    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(jpeg.data()), jpeg.size(), nullptr);
+    ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
+    GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(gdk_pixbuf_get_width(picture), 16);
+    EXPECT_EQ(gdk_pixbuf_get_height(picture), 8);
+    EXPECT_FALSE(gdk_pixbuf_get_has_alpha(picture));
+    auto at = [&](int x, int y) {
+        const guchar* p = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture) +
+                          x * gdk_pixbuf_get_n_channels(picture);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto near = [](std::array<int, 3> got, std::array<int, 3> want) {
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(got[c] - want[c]) > 40) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(at(1, 1), {255, 0, 0})) << "the back layer alone";
+    EXPECT_TRUE(near(at(14, 1), {128, 0, 128})) << "half-clear blue over red";
+    EXPECT_TRUE(near(at(8, 4), {0, 255, 0})) << "the front-most layer on top";
+    g_object_unref(loader);
+}
+
+// A PNG picture keeps its alpha, so a round puzzle icon shows no square behind it.
+TEST(PackerRun, PngPictureKeepsItsClearPixels) {
+    const fs::path out = FreshOut("png-picture");
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "avatar/icon/berry"), 0);
+    const std::string png = ReadEntry(out / "AssetBundles_android/avatar/icon/berry.ab", "berry.bytes");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    ASSERT_TRUE(loader);
+    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr);
+    ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
+    GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(gdk_pixbuf_get_has_alpha(picture));
+    EXPECT_EQ(gdk_pixbuf_get_width(picture), 16);
+    auto alpha = [&](int x, int y) {
+        return gdk_pixbuf_get_pixels(picture)[y * gdk_pixbuf_get_rowstride(picture) + x * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0, 0), 0) << "a corner outside the berry stays clear";
+    EXPECT_EQ(alpha(8, 4), 255) << "the berry itself is solid";
+    g_object_unref(loader);
 }
 
 // The component of a given type in a flattened node, or null.
@@ -214,6 +276,11 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"bad_bar", "audios/bad.sound", 6, "a bar holds 4 beats, not 2"},
         {"bad_clip", "match3/bad.clip.yaml", 4, "unknown key 'kees'"},
         {"drop_shadow", "common/shadowed.svg", 3, "feDropShadow is not drawn"},
+        {"unknown_layer", "background/big/x/sprites.yaml", 3, "unknown layer 'moon'"},
+        {"layer_size", "background/big/x/sprites.yaml", 2, "layer 'small' is 8 x 8 pixels, not 16 x 8"},
+        {"see_through", "background/big/x/sprites.yaml", 2, "picture 'x' is not opaque"},
+        {"bad_format", "background/big/x/sprites.yaml", 2, "format is jpeg or png"},
+        {"layer_sprite", "otherui/bad/bad.prefab.yaml", 7, "unknown sprite 'background/big/x:back'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tree);

@@ -76,6 +76,8 @@ TEST_F(NativeStandIn, TheDeviceIdSurvivesARestart) {
     std::string id = sdk::LocalNative().GetDeviceId();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(sdk::LocalNative().GetDeviceId(), id);
+    // A crash before the quit-time save must not lose it: the id names the device's save file.
+    EXPECT_EQ(base::Preferences(folder_).GetString("pomvale_local_device_id"), id);
 }
 
 enum class GdprAnswer { Agree, Cancel, OpenLink };

@@ -13,6 +13,7 @@
 #include "game/playerdata/SaveDataText.h"
 #include "game/playerdata/SaveTextCodec.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 POMVALE_COMPONENT(QAccountManager, "QAccountManager", QComponentBase)
@@ -48,7 +49,8 @@ bool QAccountManager::ParseServerFile(const base::Json* jsonFile, const std::str
             _serverJsonFile = std::make_unique<base::Json>(copy->ToJson());
         }
     } catch (const std::exception& error) {
-        base::Log::Error(std::string("LoginProcedure >> Load remote data got error! will use local data: ") + error.what());
+        base::Log::Error(
+            fmt::format("LoginProcedure >> Load remote data got error! will use local data: {0}", error.what()));
         return false;
     }
     return true;
@@ -69,7 +71,7 @@ void QAccountManager::DiffLocalRemoteData(SocialPlatformType platformType, bool 
 }
 
 void QAccountManager::DealMergeCheckResult(SocialPlatformType platformType, RecordMergeResult mergeResult) {
-    base::Log::Info("LoginProcedure >> User Record: " + std::string(base::EnumName(mergeResult)));
+    base::Log::Info(fmt::format("LoginProcedure >> User Record: {0}", base::EnumName(mergeResult)));
     if (mergeResult == RecordMergeResult::Conflict) {
         auto* runtime = QGameRuntime::Existing();
         std::shared_ptr<QUserData> record = runtime ? runtime->UserData() : nullptr;

@@ -117,7 +117,7 @@ SavedGeneration ReadGeneration(const fs::path& file) {
     return result;
 }
 
-// The Part of a failed load that a player sees: a record with a user id starts again blank, one
+// What a failed load leaves for the player: a record with a user id starts again blank, one
 // without stays as it was.
 void ApplyLoadFailure(QUserData& record, const std::string& message) {
     try {
@@ -285,9 +285,9 @@ void QUserDataLogic::registerEvents() {
     events.Listen<GameEvents::TryPopDialog>([self](GameEvents::TryPopDialog* event) {
         if (!self || !event || event->eventType != PopEvent::returnReward) return;
         auto trigger = event->trigger;
-        self->TryReturnReward();
-        // TODO(feature): answer with the pushed "Main_Return_Reward_Dialog" once it lands.
-        if (trigger) trigger(engine::Ref<QGameDialogBase>());
+        engine::Ref<QGameDialogBase> dialog;
+        if (self->TryReturnReward()) dialog = self->PushReturnRewardDialog();
+        if (trigger) trigger(dialog);
     });
 
     _pauseCallback = engine::Application::OnPause([self](bool paused) {

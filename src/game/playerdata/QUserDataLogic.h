@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 class LoopedCallback;
+class QGameDialogBase;
 class QUserData;
 
 // Keeps the runtime's player record in step with the rest of the game: it saves the record to the
@@ -96,6 +97,8 @@ private:
     void OnPopDialogsFinish();
     // True when the return-reward dialog is due now (and the record moved to its next day).
     bool TryReturnReward();
+    // The return-reward dialog pushed from "otherui"; null when it cannot be shown.
+    engine::Ref<QGameDialogBase> PushReturnRewardDialog();
     void OnQuit();
     void EnergyTick();
 

@@ -18,6 +18,7 @@
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/playerdata/RecordEnvironment.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -198,5 +199,8 @@ void QUserDataLogic::EnergyTick() {
     if (energy.recoverCd() == 0) return;
     std::int64_t elapsed = playerdata::Environment().localStableTime() - energy.CdStartByLocalStableTime();
     std::int64_t recovered = elapsed / energy.recoverCd();
-    if (recovered >= 1) energy.IncreaseEnergy(static_cast<int>(recovered), true);
+    // A countdown start from a damaged copy can lie so far back that the points outgrow an int;
+    // any count this large fills the bar.
+    if (recovered >= 1)
+        energy.IncreaseEnergy(static_cast<int>(std::min<std::int64_t>(recovered, std::int64_t{1} << 30)), true);
 }

@@ -20,6 +20,8 @@
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/playerdata/QUserVersionMap.h"
 #include "game/playerdata/RecordEnvironment.h"
+#include "game/ui/dialogs/QGameDialogBase.h"
+#include "game/ui/dialogs/QUIManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,8 +173,20 @@ bool QUserDataLogic::TryReturnReward() {
         push = true;
         if (record->returnReward() > 2) record->SetReturnReward(0);
     }
-    // TODO(feature): QUIManager::PushDialog("otherui", "Main_Return_Reward_Dialog") once the dialog
-    // stack and the return-reward dialog land.
     if (push) base::Log::Info("[userdata] return reward day " + std::to_string(record->returnReward()));
     return push;
+}
+
+engine::Ref<QGameDialogBase> QUserDataLogic::PushReturnRewardDialog() {
+    // TODO(feature): the "Main_Return_Reward_Dialog" template and its day's gift come with the
+    // return reward itself; until then the push fails here and the queue goes on without it.
+    QUIManager* manager = QUIManager::Existing();
+    if (!manager) return {};
+    try {
+        return engine::Ref<QGameDialogBase>(manager->PushDialog("otherui", "Main_Return_Reward_Dialog"));
+    } catch (const std::exception& error) {
+        base::Log::Error(std::string("[userdata] the return reward dialog could not be shown: ") +
+                         error.what());
+        return {};
+    }
 }

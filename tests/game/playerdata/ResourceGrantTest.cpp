@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace persisttest {
 namespace {
 
@@ -127,6 +129,10 @@ TEST_F(ResourceGrant, GrantsAndCosts) {
 TEST_F(ResourceGrant, EnergyTickAndRefill) {
     stableTime = 10000;
     SetEnergy(3, 5, 600, 10000 - 1300);
+    RunFrames(3, 0.3);
+    EXPECT_EQ(Record().energyData().curValue(), 5);
+    // A countdown start from a damaged copy, ages ago, fills the bar rather than wrapping around.
+    SetEnergy(1, 5, 1, std::numeric_limits<int>::min());
     RunFrames(3, 0.3);
     EXPECT_EQ(Record().energyData().curValue(), 5);
 

@@ -78,8 +78,8 @@ TEST_F(SaveFile, SaveIsPrettyScrambledWithMarkAndStampsStableTimeSilently) {
     EXPECT_NE(text.find("\n    \"_recentLocalStableTime\": \"777\""), std::string::npos);
 }
 
-// Every damaged file ends in the Part's outcome, or in the previous generation when one loads;
-// nothing throws, and the next change is saved in the next frame.
+// Every damaged file ends in the outcome its damage calls for, or in the previous generation when
+// one loads; nothing throws, and the next change is saved in the next frame.
 TEST_F(SaveFile, DamagedFilesEndInTheirOutcome) {
     const std::string real = MakeRealSave();
     const std::string text = playerdata::SaveFileText(real).value();

@@ -60,7 +60,13 @@ TEST(Scrambler, RoundTripOverAllOfUnicodeIsTheIdentityAndStaysValid) {
         ASSERT_TRUE(stored) << round;
         // The stored form itself is valid UTF-8 and a different text (unless empty).
         ASSERT_TRUE(playerdata::Utf8ToUtf16(*stored)) << round;
-        if (!text.empty()) EXPECT_NE(*stored, text);
+        if (!text.empty()) {
+            EXPECT_NE(*stored, text);
+        }
+        // The stored form is exactly the definition: each UTF-16 unit combined with the key.
+        auto units = playerdata::Utf8ToUtf16(text).value();
+        EXPECT_EQ(*stored, playerdata::Utf16ToUtf8(EncryptorDecryptor::EncryptDecrypt(units)).value())
+            << round;
         auto back = playerdata::ScrambleUtf8(*stored);
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, text) << round;
@@ -83,7 +89,12 @@ TEST(Scrambler, StrictDecodingRefusesMalformedUtf8) {
         {"above U+10FFFF", "\xF4\x90\x80\x80"},
         {"invalid lead", "\xFF"},
     };
-    for (const Case& c : cases) EXPECT_FALSE(playerdata::Utf8ToUtf16(c.bytes)) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(playerdata::Utf8ToUtf16(c.bytes)) << c.name;
+        // Scrambling reads the same way: a damaged byte anywhere is a failed read.
+        EXPECT_FALSE(playerdata::ScrambleUtf8("{\"a\": 1}" + c.bytes)) << c.name;
+        EXPECT_FALSE(playerdata::SaveFileBytes(c.bytes + "x")) << c.name;
+    }
     EXPECT_FALSE(playerdata::Utf16ToUtf8(std::u16string(1, char16_t(0xD800))));
     EXPECT_FALSE(playerdata::Utf16ToUtf8(std::u16string(1, char16_t(0xDC00))));
     EXPECT_EQ(playerdata::Utf8ToUtf16("\xF0\x9F\x8D\x90").value(), u"\U0001F350");

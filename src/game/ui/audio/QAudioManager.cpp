@@ -117,7 +117,12 @@ void QAudioManager::DestroyMusic(engine::AudioSource& source) {
     source.SetClip(nullptr);
     PutAudioSource(source);
     // The cache lets the clip go; a source that started it again meanwhile holds its own share.
-    if (clip) _cacheAudioClips.erase(GetAudioClipPath(clip->Name()));
+    if (!clip) return;
+    _cacheAudioClips.erase(GetAudioClipPath(clip->Name()));
+    // The bundle keeps every clip it decoded, so the track's data goes only with the bundle's hold
+    // on it: the cached sounds and any source still playing keep their own shares, and the next
+    // track opens the bundle again.
+    if (auto* resources = QNewResourceManager::Existing()) resources->UnloadAssetBundle(kAudioBundle, true);
 }
 
 void QAudioManager::Update() {

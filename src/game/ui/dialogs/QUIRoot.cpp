@@ -1,8 +1,13 @@
 #include "game/ui/dialogs/QUIRoot.h"
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "base/Log.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
 #include "engine/render/Camera.h"
@@ -73,4 +78,24 @@ QUIManager& QUIRoot::Build(engine::GameObject& canvas) {
     canvas.SetActive(true);
     SetUpCamera(canvas.GetWorld());
     return manager;
+}
+
+void QUIRoot::DrawBelow(engine::GameObject& screen, const engine::GameObject& canvas) {
+    const auto* root = canvas.GetComponent<engine::Canvas>();
+    if (!root) return;
+    // Only canvases that sort themselves have a place in the draw order; the others draw with them.
+    // Those on a lower sorting layer already draw below the UI.
+    std::vector<engine::Canvas*> above;
+    int highest = INT_MIN;
+    for (engine::Canvas* own : screen.GetComponentsInChildren<engine::Canvas>(true)) {
+        if (!own->DrawsItself() || own->SortingLayer() < root->SortingLayer()) continue;
+        above.push_back(own);
+        highest = std::max(highest, own->SortingOrder());
+    }
+    if (above.empty()) return;
+    const int shift = std::min(0, root->SortingOrder() - 1 - highest);
+    for (engine::Canvas* own : above) {
+        own->SetSortingLayer(root->SortingLayer());
+        own->SetSortingOrder(own->SortingOrder() + shift);
+    }
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/render/Blur.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -17,32 +20,36 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/tools/GameRulesContext.h"
+#include "game/core/tools/QGameTools.h"
 #include "game/core/utils/CommonUtilsRender.h"
-#include "game/core/utils/QItemIds.h"
 #include "game/home/resources/QFlyResource.h"
 #include "game/home/resources/QUserBagTarget.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserEnergyLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
+#include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/view/QEraseMapUIBackground.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace {
 
 // The kind of an item by its "item" row; INVALID without one.
-// TODO(feature): QGameTools::GetSubType once the game-rules facade lands; it answers the same.
 ItemType SubTypeOf(int itemId) {
     auto row = QTableManager::Instance().GetItemByID(itemId);
-    return row ? QItemIds::GetSubType(*row) : ItemType::INVALID;
+    return row ? QGameTools::GetSubType(*row) : ItemType::INVALID;
 }
 
 // A copy of the picture at a quarter of its size, blurred: the loading screen cross-fades to it
-// instead of blurring every frame. None when the picture keeps no pixels on the CPU.
-std::shared_ptr<const engine::Sprite> BlurredCopy(const engine::Sprite& sprite) {
-    const engine::Image* pixels = sprite.texture ? sprite.texture->CpuCopy() : nullptr;
+// instead of blurring every frame. None without pixels to make it from.
+std::shared_ptr<const engine::Sprite> BlurredCopy(const engine::Sprite& sprite, const engine::Image* pixels) {
+    if (!pixels && sprite.texture) pixels = sprite.texture->CpuCopy();
     if (!pixels || pixels->width < 4 || pixels->height < 4) return nullptr;
     engine::Image small;
     small.width = std::max(1, pixels->width / 4);
@@ -162,7 +169,8 @@ void QCommonPromptLayer::SetBlurSize(float size) {
     if (engine::UiImage* blurred = blurBg.Get()) {
         if (const auto& material = blurred->GetMaterial()) material->SetFloat("_Size", size);
         engine::Color color = blurred->GetColor();
-        color.a = std::clamp(size / kMaxBlur, 0.0f, 1.0f);
+        // Without a blurred copy the layer would be a bare sheet over the picture: it stays clear.
+        color.a = blurred->GetSprite() ? std::clamp(size / kMaxBlur, 0.0f, 1.0f) : 0.0f;
         blurred->SetColor(color);
     }
 }
@@ -180,11 +188,33 @@ void QCommonPromptLayer::AnimateBlur(float to) {
 
 void QCommonPromptLayer::TakeBackground(LoadingType type) {
     ReleaseSprite();
-    // TODO(feature): QGameTools::GetBackgroundSprite ("save_lily_bg" for SaveLily, "greedy_cave_bg"
-    // for GreedyCave, background 1 in the level editor, else the player's background), which also
-    // gives the release key kept in _spritePath, once the game-rules facade and raw pictures land.
-    // Without a picture the loading screen keeps the one it showed last.
-    (void)type;
+    // The special levels have pictures of their own; the editor always shows the first background.
+    std::optional<std::string> key;
+    std::shared_ptr<const engine::Sprite> sprite;
+    if (type == LoadingType::SaveLily) {
+        sprite = QGameTools::GetBackgroundSprite("save_lily_bg", key);
+    } else if (type == LoadingType::GreedyCave) {
+        sprite = QGameTools::GetBackgroundSprite("greedy_cave_bg", key);
+    } else if (QEraseCurrentPlay::CurrentIsEditor()) {
+        sprite = QGameTools::GetBackgroundSprite(1, key);
+    } else {
+        QUserData* player = gamerules::Player();
+        sprite = QGameTools::GetBackgroundSprite(player ? player->backgroundId() : 0, key);
+    }
+    // A failed take holds nothing; the loading screen keeps the picture it showed last.
+    if (!sprite) return;
+    _spritePath = key.value_or("");
+    // Big pictures keep no pixels once on the device; the blurred copy is made once from their bytes.
+    engine::Image pixels;
+    if (sprite->texture && !sprite->texture->CpuCopy() && _spritePath.size() > sprite->name.size()) {
+        const std::string bundle = _spritePath.substr(0, _spritePath.size() - sprite->name.size());
+        if (auto* resources = QNewResourceManager::Existing()) {
+            if (auto bytes =
+                    resources->LoadFromAssetBundle<engine::TextAsset>(bundle, sprite->name + ".bytes"))
+                pixels = engine::Image::Decode(bytes->Bytes(), bytes->Size());
+        }
+    }
+    SetBackgroundSprite(std::move(sprite), pixels.width > 0 ? &pixels : nullptr);
 }
 
 void QCommonPromptLayer::LoadingFade(LoadingType type, std::function<void(std::function<void()>)> fadeIn,
@@ -238,11 +268,15 @@ void QCommonPromptLayer::StartFadeOut(LoadingType type, std::function<void()> st
     sequence->SetId(kFadeId).SetTarget(Owner());
 }
 
-void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprite> sprite) {
+void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprite> sprite,
+                                             const engine::Image* pixels) {
     engine::UiImage* image = backgroundImage.Get();
     if (!image || !sprite) return;
     image->SetSprite(sprite);
-    if (engine::UiImage* blurred = blurBg.Get()) blurred->SetSprite(BlurredCopy(*sprite));
+    if (engine::UiImage* blurred = blurBg.Get()) {
+        blurred->SetSprite(BlurredCopy(*sprite, pixels));
+        SetBlurSize(_blurSize);
+    }
     // The adapter's own start may already have run; fit the new picture now.
     if (auto* fit = image->Owner().GetComponent<QEraseMapUIBackground>()) fit->AdaptImage();
     if (engine::UiImage* blurred = blurBg.Get()) {
@@ -255,7 +289,7 @@ void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprit
 
 void QCommonPromptLayer::ReleaseSprite() {
     if (_spritePath.empty()) return;
-    // TODO(feature): QRawImageManager gives back the raw picture under _spritePath once raw pictures land.
+    CommonUtils::UnloadRawSprite(_spritePath);
     _spritePath.clear();
 }
 

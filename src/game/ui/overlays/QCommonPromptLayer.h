@@ -18,8 +18,9 @@
 #include "game/core/types/ItemType.h"
 
 namespace engine {
+struct Image;
 class Sprite;
-}
+}  // namespace engine
 class QUserResourceTarget;
 
 // The overlay above every dialog for the life of the game: short tips, the loading screen that
@@ -58,7 +59,9 @@ public:
                                std::function<void(int)> onFinish);
     void FlyResource(ItemData item, glm::vec3 fromPos, std::function<void(int)> onFinish);
     QUserResourceTarget* GetTargetByFlyType(ItemType itemType);
-    void SetBackgroundSprite(std::shared_ptr<const engine::Sprite> sprite);
+    // `pixels` stand in for a picture that keeps none on the CPU, so that its blurred copy can be made.
+    void SetBackgroundSprite(std::shared_ptr<const engine::Sprite> sprite,
+                             const engine::Image* pixels = nullptr);
     void ReleaseSprite();
 
     // The blur strength of the loading screen, 0 (sharp) to 3: the blurred copy's opacity is a third of it.

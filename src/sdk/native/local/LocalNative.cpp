@@ -38,6 +38,9 @@ std::string LocalNative::GetDeviceId() {
         std::random_device source;
         deviceId_ = fmt::format("local-{:08x}{:08x}", source(), source());
         preferences.SetString(kKey, deviceId_);
+        // Saved at once, not at quit: a crash before then would give the next start a new id, and
+        // with it a new save file that holds none of this device's progress.
+        preferences.Save();
     }
     return deviceId_;
 }

@@ -17,6 +17,7 @@
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
+#include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -39,6 +40,75 @@ inline void LoadRulesTables() {
         {"id": "color_erase", "double_tap": "default"}
     ])");
     QTableManager::Instance().FindTable("m3_swap")->LoadTable("[]");
+}
+
+// Element and message rows for the message factory and the rocket picks. Pieces and specials
+// let jam in and take every hit; the squares themselves (their EMPTY stand-in) take jam, so a
+// piece passes it down. A stone stops blasts and keeps jam out; a lock chain keeps jam out
+// without stopping blasts and takes jam and rockets itself. JAM lies on the floor layer.
+inline void LoadFactoryTables() {
+    std::string rows = "[";
+    auto add = [&rows](std::string_view id, std::string_view group, std::string_view layer, int level,
+                       std::string_view extra) {
+        if (rows.size() > 1) rows += ",";
+        rows += fmt::format(
+            R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": {}{}}})", id,
+            group, layer, level, extra.empty() ? "" : ", " + std::string(extra));
+    };
+    const std::string moves = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1, "spread_jam": 1)";
+    add("EMPTY", "EMPTY", "OBJECT", 0, moves);
+    const char* colours[] = {"A", "B", "C", "D", "E", "F"};
+    for (int i = 0; i < 6; ++i)
+        add(std::string("NORMAL_") + colours[i], "NORMAL", "OBJECT", 1,
+            moves + R"(, "can_match": 1, "erase_color": )" + std::to_string(i + 1));
+    add("NORMAL_SPECIAL_A", "NORMAL_SPECIAL", "OBJECT", 1, moves + R"(, "can_match": 1, "erase_color": 1)");
+    for (const char* name : {"LINE_H", "LINE_V", "BOMB", "COLOR_ERASE", "SQUARE_ERASE"})
+        add(name, name, "OBJECT", 1, moves);
+    add("STONE_L1", "STONE", "OBJECT", 1, R"("explore_block": 2)");
+    add("STONE_L2", "STONE", "OBJECT", 2, R"("explore_block": 2)");
+    add("LOCK_CHAIN1", "LOCK_CHAIN", "LOCK_CHAIN", 1, "");
+    add("JAM", "JAM", "ICE", 0, "");
+    add("BUTTON", "BUTTON", "OBJECT", 1, "");
+    add("ENERGYBOMB_A", "ENERGY_BOMB", "OBJECT", 1, R"("erase_color": 1)");
+    QTableManager::Instance().FindTable("m3_element")->LoadTable(rows + "]");
+    const std::string hits =
+        R"("line_erase": "default", "bomb_erase": "default", "square_erase": "default", "rocket_erase": "default",
+           "same_color_erase": "default")";
+    const std::string messages = fmt::format(R"([
+        {{"id": "normal", "three": "default", {0}}},
+        {{"id": "normal_special", "three": "default", {0}}},
+        {{"id": "line_h", "three": "default", {0}}},
+        {{"id": "line_v", {0}}}, {{"id": "bomb", {0}}}, {{"id": "square_erase", {0}}}, {{"id": "color_erase", {0}}},
+        {{"id": "stone", {0}}},
+        {{"id": "button", {0}}},
+        {{"id": "energy_bomb", "energy_bomb": "default", {0}}},
+        {{"id": "lock_chain", "create_jam": "default", {0}}},
+        {{"id": "empty", "create_jam": "default"}}
+    ])",
+                                             hits);
+    QTableManager::Instance().FindTable("m3_msg")->LoadTable(messages);
+    QTableManager::Instance().FindTable("m3_swap")->LoadTable("[]");
+}
+
+// The board of the layout built from a record the test has adjusted, laid square by square.
+inline std::unique_ptr<QEraseMap> MakeBoardFrom(const QEraseMapData& record,
+                                                const std::vector<std::string>& rowsTopFirst) {
+    auto map = std::make_unique<QEraseMap>(record, nullptr, true);
+    for (int x = 0; x < map->width(); ++x)
+        for (int y = 0; y < map->height(); ++y) map->RemoveElement({x, y}, QElementLayer::OBJECT);
+    Lay(*map, rowsTopFirst);
+    for (int x = 0; x < map->width(); ++x)
+        for (int y = 0; y < map->height(); ++y)
+            if (QEraseCell* cell = map->GetCell({x, y})) cell->UpdateState();
+    return map;
+}
+
+// Puts one more element on a square of a laid board, a jam floor or a lock chain say.
+inline QEraseElementPtr Put(QEraseMap& map, QCoordinate co, QElementName name, std::string param = {}) {
+    auto e = QEraseElementFactory::Create(name, std::move(param), QCellShape::CENTER);
+    map.SetElement(co, e, true);
+    if (QEraseCell* cell = map.GetCell(co)) cell->UpdateState();
+    return e;
 }
 
 inline std::string ReadSource(const std::string& relative) {
@@ -116,15 +186,21 @@ struct RecordingCatalogue : QEmptyPredefinedAnim {
 // One play of a board drawn as text, with the empty catalogue: the board, its play state (a move
 // limit and a target that does not finish by itself) and the flow started on it.
 struct Play {
+    // adjust may change the page record before the board is built from it (weights, buttons).
     explicit Play(const std::vector<std::string>& rowsTopFirst, int moves = 10,
                   std::vector<QEraseMapData::Target> targets = {{"NORMAL_F", 99, false}},
-                  QMapMode mode = QMapMode::MOVE) {
+                  QMapMode mode = QMapMode::MOVE, const std::function<void(QEraseMapData&)>& adjust = {}) {
         QEraseRandom::SetSeed(7);
         QEraseMapData page = RecordOf(rowsTopFirst);
         page.targets = std::move(targets);
         page.mode = mode;
         page.limit = moves;
-        map = std::shared_ptr<QEraseMap>(MakeBoard(rowsTopFirst).release());
+        if (adjust) {
+            adjust(page);
+            map = std::shared_ptr<QEraseMap>(MakeBoardFrom(page, rowsTopFirst).release());
+        } else {
+            map = std::shared_ptr<QEraseMap>(MakeBoard(rowsTopFirst).release());
+        }
         Begin(page);
     }
     // A board whose top squares drop new pieces of the colours A to E, so that cascades refill.
@@ -185,5 +261,35 @@ struct Play {
     std::shared_ptr<QEraseRuntimeData> runtime;
     std::unique_ptr<QEraseFlow> flow;
 };
+
+// The shipped element, message and swap tables: a swap plays by the game's own rules.
+inline void LoadSwapTables() {
+    LoadRulesTables();
+    LoadShippedRulesTables();
+    QTableManager::Instance().FindTable("m3_swap")->LoadTable(ReadSource("assets/tables/m3_swap.json"));
+}
+
+// Puts a new element of that name on a square, in place of what its layer held.
+inline void Replace(QEraseMap& map, QCoordinate co, QElementName name) {
+    auto e = QEraseElementFactory::Create(name);
+    map.RemoveElement(co, e->layer());
+    map.SetElement(co, e, true);
+    if (QEraseCell* cell = map.GetCell(co)) cell->UpdateState();
+}
+
+// The board's OBJECT layer as rows of text, top row first: '.' for an empty square, '#' for no
+// square and 'x' for any element.
+inline std::vector<std::string> Occupancy(const QEraseMap& map) {
+    std::vector<std::string> rows;
+    for (int y = map.height() - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < map.width(); ++x) {
+            const QEraseCell* cell = map.GetCell(x, y);
+            row += cell == nullptr ? '#' : cell->Get(QElementLayer::OBJECT) ? 'x' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 }  // namespace match3test

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/dialogs/TraceDialog.h"
 #include "game/ui/dialogs/UiFixture.h"
 #include "sdk/native/local/LocalNative.h"
@@ -348,6 +350,38 @@ TEST_F(DialogStack, SafeAreaFitsTheRootsAndTheMasksOverhangTheScreen) {
     EXPECT_EQ(engine::RectTransform::Of(*Manager().contentTrans).Size(), glm::vec2(1080.0f, 1920.0f));
     EXPECT_EQ(engine::RectTransform::Of(*Manager().maskLayer).Size(), glm::vec2(1680.0f, 2520.0f));
     EXPECT_EQ(engine::RectTransform::Of(*Manager().transMaskLayer).Size(), glm::vec2(1082.0f, 1922.0f));
+}
+
+// A screen built beside the UI root draws below it: its self-sorting canvases move under the root's
+// order on the root's layer, in their own order; a canvas on a lower layer already lies below.
+TEST_F(DialogStack, AScreenBesideTheRootSortsBelowItKeepingItsOwnOrder) {
+    auto canvasOn = [](engine::GameObject& object, const char* layer, int order) -> engine::Canvas& {
+        engine::RectTransform::Of(object);
+        auto& canvas = object.AddComponent<engine::Canvas>();
+        canvas.SetSortingLayerName(layer);
+        canvas.SetSortingOrder(order);
+        canvas.SetOverrideSorting(true);
+        return canvas;
+    };
+    auto& screen = engine::GameObject::Create("screen");
+    auto& back = canvasOn(screen, "UI", 4);
+    auto& front = canvasOn(engine::GameObject::Create("front", &screen), "UI", 6);
+    auto& world = canvasOn(engine::GameObject::Create("world", &screen), "Default", 50);
+    auto& inherited = engine::GameObject::Create("inherited", &screen).AddComponent<engine::Canvas>();
+    const auto& root = *Canvas().GetComponent<engine::Canvas>();
+    QUIRoot::DrawBelow(screen, Canvas());
+    EXPECT_EQ(back.SortingLayer(), root.SortingLayer());
+    EXPECT_EQ(front.SortingOrder(), root.SortingOrder() - 1);
+    EXPECT_EQ(back.SortingOrder(), root.SortingOrder() - 3) << "two below the front, as before";
+    EXPECT_EQ(world.SortingLayerName(), "Default");
+    EXPECT_EQ(world.SortingOrder(), 50);
+    EXPECT_FALSE(inherited.DrawsItself()) << "a canvas that draws with its parent has no order to move";
+    // Already below: nothing moves.
+    back.SetSortingOrder(-20);
+    front.SetSortingOrder(-10);
+    QUIRoot::DrawBelow(screen, Canvas());
+    EXPECT_EQ(back.SortingOrder(), -20);
+    EXPECT_EQ(front.SortingOrder(), -10);
 }
 
 }  // namespace

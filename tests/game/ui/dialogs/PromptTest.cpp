@@ -12,18 +12,25 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
 #include "game/home/resources/QFlyResource.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/UiFixture.h"
 #include "game/ui/overlays/QCommonPromptLayer.h"
+#include "game/ui/pictures/QRawImageManager.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace uitest {
 namespace {
@@ -160,7 +167,96 @@ TEST_F(Prompt, LoadingFadeCoversAfterItsTimeWaitsForContinueAndClears) {
     EXPECT_NEAR(layer_->BlurSize(), QCommonPromptLayer::kMaxBlur, 1e-4f);  // entering a level stays blurred
 }
 
+// The loading screen shows the player's background, held until the next loading screen gives it
+// back; a background without a picture keeps the one shown last.
+TEST_F(Prompt, LoadingFadeShowsThePlayersBackgroundAndGivesItBackOnTheNext) {
+    QTableManager::Instance().LoadOneTable("backgrounds");
+    QNewResourceManager::Instance()->Init();
+    QRawImageManager::Instance()->Init();
+    auto& image =
+        engine::GameObject::Create("backgroundImage", &FadeObject()).AddComponent<engine::UiImage>();
+    layer_->backgroundImage = engine::Ref<engine::UiImage>(&image);
+    auto player = std::make_shared<QUserData>();
+    player->SetBackgroundId(3);
+    QGameRuntime::Instance()->SetUserData(player);
+    const auto& pool = QRawImageManager::Instance()->Pool();
+    auto fade = [&] {
+        Send(GameEvents::LoadingFade::Create(
+            GameEvents::LoadingFade::LoadingType::ChangeBg, [](std::function<void()> next) { next(); },
+            nullptr));
+        RunFrames(60, 0.02);
+    };
+    fade();
+    const std::string mill = "Background/Big/windmillwindmill";
+    ASSERT_NE(image.GetSprite(), nullptr) << "run scripts/build: the windmill picture is missing";
+    EXPECT_EQ(image.GetSprite()->Size(), glm::vec2(1080.0f, 1920.0f));
+    EXPECT_EQ(pool.at(mill).refCount, 1) << "held while the loading screen is over";
+    player->SetBackgroundId(5);
+    fade();
+    EXPECT_EQ(pool.at(mill).refCount, 0) << "the next loading screen gives the old picture back";
+    EXPECT_EQ(pool.at("Background/Big/forestforest").refCount, 1);
+    const auto shown = image.GetSprite();
+    player->SetBackgroundId(999);
+    fade();
+    EXPECT_EQ(image.GetSprite(), shown) << "no picture: the last one stays";
+    EXPECT_EQ(pool.at("Background/Big/forestforest").refCount, 0);
+}
+
+// A device that keeps the pixels itself, as a window's does: textures drop their CPU copy.
+class PixelDevice : public engine::NullRenderDevice {
+public:
+    bool HasPixels() const override { return true; }
+};
+
+// The player's big picture keeps no pixels once on such a device; its blurred copy is still made
+// once, from the picture's bytes, and without one the blur layer stays clear instead of a sheet.
+TEST_F(Prompt, ABackgroundWithoutPixelsStillGetsItsBlurredCopy) {
+    PixelDevice device;
+    engine::RenderDevice::SetCurrent(&device);
+    QTableManager::Instance().LoadOneTable("backgrounds");
+    QNewResourceManager::Instance()->Init();
+    QRawImageManager::Instance()->Init();
+    auto& image =
+        engine::GameObject::Create("backgroundImage", &FadeObject()).AddComponent<engine::UiImage>();
+    layer_->backgroundImage = engine::Ref<engine::UiImage>(&image);
+    auto player = std::make_shared<QUserData>();
+    player->SetBackgroundId(2);
+    QGameRuntime::Instance()->SetUserData(player);
+    EXPECT_FALSE(layer_->blurBg->GetSprite());
+    layer_->SetBlurSize(QCommonPromptLayer::kMaxBlur);
+    EXPECT_FLOAT_EQ(layer_->blurBg->GetColor().a, 0.0f) << "nothing blurred to show yet";
+    Send(GameEvents::LoadingFade::Create(
+        GameEvents::LoadingFade::LoadingType::EnterGame, [](std::function<void()>) {}, nullptr));
+    RunFrames(40, 0.02);
+    ASSERT_NE(image.GetSprite(), nullptr) << "run scripts/build: the lakeside picture is missing";
+    EXPECT_EQ(image.GetSprite()->texture->CpuCopy(), nullptr);
+    const auto blurred = layer_->blurBg->GetSprite();
+    ASSERT_NE(blurred, nullptr);
+    EXPECT_EQ(blurred->texture->Width(), 270);
+    EXPECT_EQ(blurred->texture->Height(), 480);
+    EXPECT_FLOAT_EQ(layer_->blurBg->GetColor().a, 1.0f);
+    // Every texture made on the device goes before the device does.
+    layer_->ReleaseSprite();
+    engine::Destroy(layer_->Owner());
+    RunFrames(1, 0.02);
+    for (int sweep = 0; sweep < QRawImageManager::delayTime; ++sweep)
+        QRawImageManager::Instance()->SecondsUpdate();
+    EXPECT_EQ(device.LiveTextures(), 1u) << "only the blurred copy held here";
+    engine::RenderDevice::SetCurrent(nullptr);
+}
+
 TEST_F(Prompt, LeavingALevelStartsBlurredAndClearsWhileOpening) {
+    // A picture with pixels, so that the blurred layer has its copy.
+    auto picture = std::make_shared<engine::Sprite>();
+    engine::Image pixels;
+    pixels.width = pixels.height = 16;
+    pixels.pixels.assign(16 * 16 * 4, 180);
+    picture->texture = engine::Texture::Create(pixels, "plain");
+    picture->rect = {0.0f, 0.0f, 16.0f, 16.0f};
+    auto& image =
+        engine::GameObject::Create("backgroundImage", &FadeObject()).AddComponent<engine::UiImage>();
+    layer_->backgroundImage = engine::Ref<engine::UiImage>(&image);
+    layer_->SetBackgroundSprite(picture);
     std::function<void()> proceed;
     Send(GameEvents::LoadingFade::Create(
         GameEvents::LoadingFade::LoadingType::QuitGame,

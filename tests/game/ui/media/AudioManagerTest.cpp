@@ -108,6 +108,25 @@ TEST_F(AudioManager, AStopFadesOverASecondAndARestartKeepsItsClip) {
     EXPECT_FALSE(manager->IsClipCached("music_level_1")) << "the release took the cache entry";
 }
 
+// Only the playing track and the one fading stay decoded: a released track's data goes with it,
+// while the sounds the manager keeps stay playable.
+TEST_F(AudioManager, AReleasedTrackIsNoLongerDecoded) {
+    manager->PlayAudio("ui_button");
+    manager->PlayMusics({"music_level_1"});
+    std::weak_ptr<const engine::AudioClip> first = Music()->Clip();
+    manager->StopMusic();
+    manager->PlayMusics({"music_home_1"});
+    std::weak_ptr<const engine::AudioClip> second = Music()->Clip();
+    RunSeconds(0.5);
+    EXPECT_FALSE(first.expired()) << "still fading";
+    RunSeconds(0.6);
+    EXPECT_TRUE(first.expired()) << "the faded track's data is gone";
+    manager->PlayMusics({"music_level_1"});
+    EXPECT_TRUE(second.expired()) << "a track replaced at once is gone at once";
+    ASSERT_NE(Music()->Clip(), nullptr) << "a released track can be played again";
+    EXPECT_TRUE(manager->IsClipCached("ui_button")) << "sounds are kept";
+}
+
 TEST_F(AudioManager, TheMusicChoiceFollowsTheLevel) {
     const std::vector<std::string> game = {"g1", "g2", "g3"}, lobby = {"h1", "h2"};
     struct Case {

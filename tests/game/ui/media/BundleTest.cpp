@@ -9,13 +9,17 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "game/core/tools/QGameTools.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/pictures/QImageConverter.h"
 #include "game/ui/pictures/QRawImageManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 #include <chrono>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 namespace mediatest {
@@ -219,6 +223,33 @@ TEST_F(RawImage, TheConverterGivesThePictureBackWhenItsImageGoes) {
     engine::Destroy(object);
     RunFrames(1);
     EXPECT_EQ(pictures->Pool().at(kKey).refCount, 0);
+}
+
+// Every shipped background's big picture is a 1080 x 1920 JPEG in its own bundle, so that it fills
+// the canvas at one pixel to a unit; the game takes it by the row's big_res.
+TEST_F(RawImage, ShippedBackgroundsAreCanvasSizedJpegs) {
+    const std::filesystem::path packed = engine::AssetLibrary::DataFolder();
+    engine::AssetLibrary::SetDataFolder(POMVALE_BINARY_DIR);
+    std::ifstream rows(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/backgrounds.json");
+    const auto table = nlohmann::json::parse(rows);
+    EXPECT_GE(table.size(), 5u);
+    for (const auto& row : table) {
+        const std::string name = row.at("big_res");
+        SCOPED_TRACE(name);
+        const std::string bundle = "Background/Big/" + name;
+        auto bytes = resources->LoadFromAssetBundle<engine::TextAsset>(bundle, name + ".bytes");
+        ASSERT_NE(bytes, nullptr) << "run scripts/build";
+        ASSERT_GT(bytes->Size(), 2u);
+        EXPECT_EQ(bytes->Bytes()[0], 0xFF);
+        EXPECT_EQ(bytes->Bytes()[1], 0xD8) << "JPEG, not PNG";
+        std::optional<std::string> key;
+        auto sprite = QGameTools::GetBackgroundSprite(name, key);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Size(), glm::vec2(1080.0f, 1920.0f));
+        EXPECT_EQ(key, bundle + name);
+        CommonUtils::UnloadRawSprite(*key);
+    }
+    engine::AssetLibrary::SetDataFolder(packed);
 }
 
 }  // namespace
