@@ -28,10 +28,15 @@ std::vector<std::string> LevelFiles(const char* folder) {
 }
 
 bool Settled(Play& play) {
-    // A won play waits for the level to start its bonus phase; this stands in for the level.
+    // A won play waits for the level to start its bonus phase, and a big board for the level to
+    // move it on to its next area; this stands in for the level.
     if (play.listener.bonusWaits > 0) {
         play.listener.bonusWaits = 0;
         play.flow->EnterBonusMode();
+    }
+    if (play.listener.areaClears > 0) {
+        play.listener.areaClears = 0;
+        play.flow->NextArea(play.map);
     }
     return play.flow->isWaitingForInput() || !play.listener.ends.empty();
 }
