@@ -23,12 +23,16 @@ using headlesstest::RuleLevel;
 struct Pinned {
     const char* level;
     int seed;
+    const char* hash;
 };
-// TODO(feature): pin each triple's hash once the rules' bodies are in, and re-pin with a reason
-// in the commit of any deliberate rule change.
 void PrintTo(const Pinned& pinned, std::ostream* out) { *out << pinned.level << " seed " << pinned.seed; }
 
-const Pinned kPinned[] = {{"specials", 7}, {"jam", 3}, {"big_map", 11}};
+// A deliberate rule change re-pins these, saying why in the same commit.
+const Pinned kPinned[] = {
+    {"specials", 7, "0485859d2673c3c2"}, {"jam", 3, "e7579e9f8d3fc911"},
+    {"big_map", 11, "8b54ae641ae83f6e"}, {"foam", 5, "4e427d7418fcd056"},
+    {"jam_jars", 3, "c00996a9dec5cac5"}, {"big_collection", 11, "0792cc5a8813eb94"},
+};
 
 // The hash a fresh process of the command line prints.
 std::string CommandLineHash(const std::string& file, int seed) {
@@ -77,6 +81,7 @@ TEST_P(Match3Determinism, FourWaysOfPlayingGiveOneHash) {
     const auto first = PlayRandom(OptionsFor(level, pinned.seed));
     ASSERT_FALSE(first.stuck) << first.stuckReason;
     ASSERT_GT(first.moves, 0);
+    EXPECT_EQ(MoveLog::HashText(first.hash), pinned.hash) << "the pinned hash";
 
     // Again in this process, after a play of another level and seed: nothing leaks between plays.
     PlayRandom(OptionsFor(LoadLevel(RuleLevel("plain")), pinned.seed + 1));
