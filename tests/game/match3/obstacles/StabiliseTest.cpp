@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +178,22 @@ TEST_F(Match3Stabilise, MouseHolesRefillAfterACascadeButNotAtTheFirstChainOver) 
     EXPECT_EQ(mice(), 2);
     EXPECT_FALSE(QStableUtil::StablizeMouseHole(*play.flow, false));
     EXPECT_EQ(mice(), 2);
+}
+
+TEST_F(Match3Stabilise, ABearIsFreedOnlyOnceNoCellItCoversHoldsIce) {
+    Play& play = Build(kPieces, {{{2, 1}, "BEAR", "BEAR", "1"}, {{2, 1}, "ICE", "ICE_1"}});
+    QEraseElementPtr bear = play.map->GetElement({2, 1}, QElementLayer::BEAR);
+    ASSERT_TRUE(bear);
+    ASSERT_GT(bear->GetCoordinates().size(), 1u);
+    // Ice on one of its cells keeps it; each other cell it covers is clear.
+    QEraseMsgResponse iced;
+    QStableUtil::StablizeDropDone(iced, *play.flow);
+    EXPECT_TRUE(std::find(iced.erases().begin(), iced.erases().end(), bear) == iced.erases().end());
+
+    play.map->RemoveElement({2, 1}, QElementLayer::ICE);
+    QEraseMsgResponse clear;
+    EXPECT_TRUE(QStableUtil::StablizeDropDone(clear, *play.flow));
+    EXPECT_TRUE(std::find(clear.erases().begin(), clear.erases().end(), bear) != clear.erases().end());
 }
 
 TEST_F(Match3Stabilise, ACollectionPieceLeavesThroughAnExitOnceAtRest) {
