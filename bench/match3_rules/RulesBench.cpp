@@ -1,4 +1,4 @@
-// The random player over every shipped level of pieces, specials and jam and over the rule levels,
+// The random player over every shipped level and over the rule levels,
 // with the empty catalogue, as the bot and the determinism checks run: moves and ticks per second
 // per level, with the median and the slowest level at the end; 1,000 plays of a 25-move level;
 // and the largest resident set after 10 plays against after 1,000.
@@ -147,8 +147,7 @@ int main(int argc, char** argv) {
     }
     for (int id : HeadlessLevels::LevelIds()) {
         auto level = HeadlessLevels::Load(std::to_string(id), error);
-        if (level && HeadlessLevels::IsPiecesSpecialsAndJam(level->pages))
-            Levels().push_back({"level_" + std::to_string(id), std::move(*level)});
+        if (level) Levels().push_back({"level_" + std::to_string(id), std::move(*level)});
     }
     const std::filesystem::path rules =
         std::filesystem::path(POMVALE_SOURCE_DIR) / "tests/game/match3/fixtures/rules";

@@ -21,30 +21,6 @@ namespace {
 
 constexpr std::string_view kLevelBundle = "levels";
 
-bool IsPieceSpecialOrJam(const std::string& text) {
-    if (text == "NULL" || text == "RANDOM" || text == "AIR" || text.empty()) return true;
-    auto name = base::EnumFromName<QElementName>(text);
-    if (!name) return false;
-    auto row = QTableManager::Instance().GetM3ElementByID(*name);
-    if (!row) return false;
-    switch (row->Group()) {
-        case QElementGroup::EMPTY:
-        case QElementGroup::NORMAL:
-        case QElementGroup::NORMAL_SPECIAL:
-        case QElementGroup::LINE_H:
-        case QElementGroup::LINE_V:
-        case QElementGroup::BOMB:
-        case QElementGroup::COLOR_ERASE:
-        case QElementGroup::SQUARE_ERASE:
-        case QElementGroup::MATCH_BOMB:
-        case QElementGroup::ENERGY_BOMB:
-        case QElementGroup::JAM:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool AllDigits(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -116,20 +92,6 @@ std::optional<HeadlessLevels::Level> HeadlessLevels::Load(const std::string& idO
     }
     level.pages = PagesFromText(*text, level.name);
     return level;
-}
-
-bool HeadlessLevels::IsPiecesSpecialsAndJam(const std::vector<QEraseMapData>& pages) {
-    for (const auto& page : pages) {
-        if (page.collectionTarget.isTarget) return false;
-        for (const auto& layer : page.layers)
-            for (const auto& name : layer.elements)
-                if (!IsPieceSpecialOrJam(name)) return false;
-        for (const auto& creator : page.creators)
-            for (const auto& entry : creator.elements)
-                if (!IsPieceSpecialOrJam(entry.k)) return false;
-        if (page.magicBoxCreator) return false;
-    }
-    return true;
 }
 
 std::vector<int> HeadlessLevels::LevelIds() {

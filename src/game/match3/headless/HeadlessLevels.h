@@ -29,7 +29,4 @@ public:
     static std::vector<QEraseMapData> PagesFromText(const std::string& text, const std::string& name);
     // Every id of the level table, in table order.
     static std::vector<int> LevelIds();
-    // The level asks for the rules of pieces, specials and jam only: every element its layers
-    // place or its creators drop is a piece, a special or jam, and it has no collection goal.
-    static bool IsPiecesSpecialsAndJam(const std::vector<QEraseMapData>& pages);
 };

@@ -20,7 +20,6 @@ using headlesstest::OptionsFor;
 using headlesstest::PlayRandom;
 using headlesstest::RuleLevel;
 
-// A deliberate rule change re-pins these hashes in the same commit and says why.
 struct Pinned {
     const char* level;
     int seed;
@@ -28,8 +27,12 @@ struct Pinned {
 };
 void PrintTo(const Pinned& pinned, std::ostream* out) { *out << pinned.level << " seed " << pinned.seed; }
 
+// A deliberate rule change re-pins these, saying why in the same commit.
 const Pinned kPinned[] = {
-    {"specials", 7, "0485859d2673c3c2"}, {"jam", 3, "e7579e9f8d3fc911"}, {"big_map", 11, "8b54ae641ae83f6e"}};
+    {"specials", 7, "0485859d2673c3c2"}, {"jam", 3, "e7579e9f8d3fc911"},
+    {"big_map", 11, "8b54ae641ae83f6e"}, {"foam", 5, "4e427d7418fcd056"},
+    {"jam_jars", 3, "c00996a9dec5cac5"}, {"big_collection", 11, "0792cc5a8813eb94"},
+};
 
 // The hash a fresh process of the command line prints.
 std::string CommandLineHash(const std::string& file, int seed) {

@@ -4,15 +4,14 @@
 
 namespace {
 
-// Every shipped level made of pieces, specials and jam, played by the random player with 50
-// seeds: each play ends, with no error line and no move left resolving past the stuck limit.
+// Every shipped level, obstacles and all, played by the random player with 50 seeds: each play
+// ends, with no error line and no move left resolving past the stuck limit.
 TEST(Match3ShippedPlays, FiftySeededPlaysOfEachLevelEnd) {
     headlesstest::LoadBuiltContent();
     SKIP_WITHOUT_MESSAGE_ROWS();
     int levels = 0;
     for (int id : HeadlessLevels::LevelIds()) {
         auto level = headlesstest::LoadLevel(std::to_string(id));
-        if (!HeadlessLevels::IsPiecesSpecialsAndJam(level.pages)) continue;
         ++levels;
         for (int seed = 1; seed <= 50; ++seed) {
             auto result = headlesstest::PlayRandom(headlesstest::OptionsFor(level, seed));
@@ -21,7 +20,7 @@ TEST(Match3ShippedPlays, FiftySeededPlaysOfEachLevelEnd) {
             EXPECT_GT(result.moves, 0) << "level " << id << " seed " << seed;
         }
     }
-    EXPECT_GE(levels, 10) << "the tutorial, jam and big-board levels are made of pieces alone";
+    EXPECT_GE(levels, 60) << "every shipped level";
 }
 
 }  // namespace
