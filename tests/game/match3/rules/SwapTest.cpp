@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "RulesFixture.h"
+#include "base/Random.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QPatternHelper.h"
@@ -303,6 +305,56 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
         ASSERT_TRUE(
             play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
         ExpectCleared(*play.map, c.mask, c.cleared);
+    }
+}
+
+// The combinations whose reach depends on where a plane lands or which colour turns: the tie
+// breaks of the plane's target and the turned lines' directions are seeded. The square sits at
+// (4, 3) after the swap and clears its cross there.
+TEST_F(Match3RulesSwapClears, PlanesAndColourTurnsCarryTheirPartnersBlast) {
+    const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA",
+                                         "CDEFABC", "EFABCDE", "BCDEFAB"};
+    struct Case {
+        N from, to;
+        std::vector<std::string> mask;
+    };
+    const Case cases[] = {
+        // The plane fires a row, a column or a bomb where it lands.
+        {N::SQUARE_ERASE,
+         N::LINE_H,
+         {"xxxxxxx", "xxxxxxx", ".......", "xxx...x", "xxxx.xx", "xxxxxxx", "xxxxxxx"}},
+        {N::SQUARE_ERASE,
+         N::LINE_V,
+         {"x.xxxxx", "x.xxxxx", "x.xx.xx", "x.x...x", "x.xx.xx", "x.xxxxx", "x.xxxxx"}},
+        {N::SQUARE_ERASE,
+         N::BOMB,
+         {"...xxxx", "....xxx", ".....xx", "......x", "...x.xx", "xxxxxxx", "xxxxxxx"}},
+        // A colour turns into the partner's kind, and every turned piece goes off.
+        {N::COLOR_ERASE,
+         N::LINE_H,
+         {".......", ".......", "xx.xxx.", ".......", ".......", "xx.xxx.", "......."}},
+        {N::COLOR_ERASE,
+         N::BOMB,
+         {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
+        {N::COLOR_ERASE,
+         N::SQUARE_ERASE,
+         {"..xx...", ".x.....", ".....x.", ".......", ".......", "......x", "xx....."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
+        Play play(board);
+        Replace(*play.map, {3, 3}, c.from);
+        Replace(*play.map, {4, 3}, c.to);
+        base::Random::Shared().Seed(5);
+        play.Start();
+        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
+        ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
+        ASSERT_TRUE(
+            play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
+        int cleared = 0;
+        for (const std::string& row : c.mask)
+            cleared += static_cast<int>(std::count(row.begin(), row.end(), '.'));
+        ExpectCleared(*play.map, c.mask, cleared);
     }
 }
 
