@@ -88,10 +88,7 @@ const std::vector<QPatternUtil::ExploreBlockSet>& QPatternUtil::ExplorePatterns(
     return patterns;
 }
 
-void QPatternUtil::IncreateTurn() {
-    // Wraps to 0 rather than overflowing; the first live turn is 1, which no new element carries.
-    _checkTurn = _checkTurn == INT32_MAX ? 0 : _checkTurn + 1;
-}
+void QPatternUtil::IncreateTurn() { _checkTurn = NextCheckTurn(_checkTurn); }
 
 bool QPatternUtil::IsCheckTurnMatch(const QEraseElement& e) {
     return e.GetCommonValue(Key::PARTTEN_CHECK_TURN) == _checkTurn;
