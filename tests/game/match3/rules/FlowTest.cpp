@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RulesFixture.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/rules/QEraseGameTime.h"
 #include "game/match3/rules/QSegmentConfig.h"
 
@@ -157,3 +160,33 @@ TEST_F(Match3RulesFlow, ComboContinuesWithinOneAndAHalfSeconds) {
 }
 
 }  // namespace
+
+// Nobody listens to a flow without a listener, so a cleared sub-area moves on at once instead of
+// waiting for a board view to ask for it.
+TEST_F(Match3RulesFlow, WithoutAListenerAClearedSubAreaMovesOnAtOnce) {
+    match3test::LoadShippedRulesTables();
+    std::string error;
+    auto level = HeadlessLevels::Load(
+        (std::filesystem::path(POMVALE_SOURCE_DIR) / "tests/game/match3/fixtures/rules/big_map.json")
+            .string(),
+        error);
+    ASSERT_TRUE(level) << error;
+    auto map = std::make_shared<QEraseMap>(level->pages[0], nullptr, true);
+    ASSERT_TRUE(map->isBigMap());
+    ASSERT_EQ(map->areaYBegin(), 0);
+    // Jam on every square of the first sub-area: its share of the jam target is done.
+    for (int x = map->areaXBegin(); x <= map->areaXEnd(); ++x)
+        for (int y = map->areaYBegin(); y <= map->areaYEnd(); ++y)
+            if (QEraseCell* cell = map->GetCell({x, y}); cell != nullptr && !cell->hasJam())
+                match3test::Put(*map, {x, y}, QElementName::JAM);
+    auto runtime =
+        std::make_shared<QEraseRuntimeData>(1, level->pages, std::nullopt, nullptr, QGameMode::NORMAL, false);
+    runtime->LoadPage(0, *map);
+    runtime->Start();
+    QEmptyPredefinedAnim catalogue;
+    QEraseFlow flow(runtime, catalogue, nullptr, nullptr);
+    flow.Start(map, true);
+    for (int i = 0; i < 300 && map->areaYBegin() == 0; ++i) flow.timeline().Tick();
+    EXPECT_EQ(map->areaYBegin(), 5) << "the board went on to its second sub-area";
+    EXPECT_TRUE(flow.timeline().IsStarted()) << "and its timeline runs again";
+}
