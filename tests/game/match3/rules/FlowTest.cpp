@@ -190,3 +190,24 @@ TEST_F(Match3RulesFlow, WithoutAListenerAClearedSubAreaMovesOnAtOnce) {
     EXPECT_EQ(map->areaYBegin(), 5) << "the board went on to its second sub-area";
     EXPECT_TRUE(flow.timeline().IsStarted()) << "and its timeline runs again";
 }
+
+// Booster pieces go onto the board one by one, each a step later than the last; names that find
+// no piece to replace wait for a later chain over.
+TEST_F(Match3RulesFlow, BoosterPiecesThatFindNoCellWait) {
+    match3test::LoadFactoryTables();
+    Play play({"AsB", "sss"}, 10, {{"NORMAL_F", 99, false}}, QMapMode::MOVE,
+              [](QEraseMapData& page) { page.itemBoosterConfig.normal = 1; });
+    play.Start();
+    const std::vector<std::string> boosters{"bomb", "bomb", "bomb"};
+    EXPECT_TRUE(play.flow->ReplaceBoosterItems(true, &boosters, {}, false));
+    EXPECT_EQ(play.NameAt({0, 1}), QElementName::BOMB);
+    EXPECT_EQ(play.NameAt({2, 1}), QElementName::BOMB);
+    EXPECT_EQ(play.flow->needReplaces().size(), 1u) << "the third has nowhere to go yet";
+    // The first is held for no tick, the second for one spacing of 10.
+    for (int i = 0; i < 2; ++i) play.Tick();
+    EXPECT_EQ(play.map->GetCell({0, 1})->BlockCount() + play.map->GetCell({2, 1})->BlockCount(), 1)
+        << "after 2 ticks only the later one is still held";
+    for (int i = 0; i < 10; ++i) play.Tick();
+    EXPECT_EQ(play.map->GetCell({0, 1})->BlockCount(), 0);
+    EXPECT_EQ(play.map->GetCell({2, 1})->BlockCount(), 0);
+}
