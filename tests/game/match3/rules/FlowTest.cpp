@@ -211,3 +211,22 @@ TEST_F(Match3RulesFlow, BoosterPiecesThatFindNoCellWait) {
     EXPECT_EQ(play.map->GetCell({0, 1})->BlockCount(), 0);
     EXPECT_EQ(play.map->GetCell({2, 1})->BlockCount(), 0);
 }
+
+// The hammer needs its column on the board below and above the tapped square; its blow lands when
+// its animation of Hammer_Animation_Seg ticks is over.
+TEST_F(Match3RulesFlow, TheHammerChecksItsColumnThenWaitsForItsAnimation) {
+    Play play({"ABCDE", "BC#EB", "AABEC", "CDEA#"});
+    play.Start();
+    bool showFailTip = true;
+    EXPECT_FALSE(play.flow->Spade({4, 0}, showFailTip)) << "no square below the hole";
+    EXPECT_FALSE(showFailTip);
+    EXPECT_FALSE(play.flow->Spade({2, 2}, showFailTip)) << "a hole between squares";
+    EXPECT_TRUE(showFailTip);
+    const std::uint32_t tapped = play.flow->timeline().CurrentTick();
+    EXPECT_TRUE(play.flow->Spade({0, 0}, showFailTip));
+    EXPECT_FALSE(play.flow->isWaitingForInput());
+    while (play.flow->timeline().CurrentTick() < tapped + 69) play.Tick();
+    EXPECT_EQ(play.NameAt({0, 0}), QElementName::NORMAL_C);
+    play.Tick();
+    EXPECT_EQ(play.NameAt({0, 0}), QElementName::NULL_) << "the blow lands in tick 70";
+}
