@@ -144,6 +144,12 @@ TEST_F(Match3ModelPatternFinder, FloodStopsAfterTwoHundredPops) {
     EXPECT_GT(QPatternUtil::FindLinkedElements(*map, std::nullopt).size(), 1u);
 }
 
+TEST_F(Match3ModelPatternFinder, CheckTurnNeverWrapsToTheNewElementMark) {
+    EXPECT_EQ(QPatternUtil::NextCheckTurn(1), 2);
+    EXPECT_EQ(QPatternUtil::NextCheckTurn(INT32_MAX - 1), INT32_MAX);
+    EXPECT_EQ(QPatternUtil::NextCheckTurn(INT32_MAX), 1) << "0 is what every new element carries";
+}
+
 TEST_F(Match3ModelPatternFinder, QuickProbe) {
     auto map = MakeBoard({"AAs.", "AB.A", "A.AB"}, {"....", "...i", "...."});
     EXPECT_EQ(QPatternUtil::FindEasyPattern(*map, {0, 0}, true)->name, PatternName::THREE);

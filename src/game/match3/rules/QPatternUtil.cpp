@@ -88,11 +88,7 @@ const std::vector<QPatternUtil::ExploreBlockSet>& QPatternUtil::ExplorePatterns(
     return patterns;
 }
 
-void QPatternUtil::IncreateTurn() {
-    // Wraps to 1 rather than overflowing: 0 is the mark every new element carries, so a turn of 0
-    // would take fresh pieces for ones already visited.
-    _checkTurn = _checkTurn == INT32_MAX ? 1 : _checkTurn + 1;
-}
+void QPatternUtil::IncreateTurn() { _checkTurn = NextCheckTurn(_checkTurn); }
 
 bool QPatternUtil::IsCheckTurnMatch(const QEraseElement& e) {
     return e.GetCommonValue(Key::PARTTEN_CHECK_TURN) == _checkTurn;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     using Pieces = std::optional<std::span<QEraseElement* const>>;
 
     static void IncreateTurn();
+    // The turn after `turn`. Past the largest turn it starts again at 1, never at 0: 0 is the mark
+    // that every new element carries, so a turn 0 would read new pieces as already checked.
+    static constexpr int NextCheckTurn(int turn) { return turn >= INT32_MAX || turn < 0 ? 1 : turn + 1; }
     static int CheckTurn() { return _checkTurn; }
     // Puts the counter where a long session would have left it.
     static void SetCheckTurn(int turn) { _checkTurn = turn; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RulesFixture.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/rules/QEraseGameTime.h"
 #include "game/match3/rules/QSegmentConfig.h"
 
@@ -157,3 +160,73 @@ TEST_F(Match3RulesFlow, ComboContinuesWithinOneAndAHalfSeconds) {
 }
 
 }  // namespace
+
+// Nobody listens to a flow without a listener, so a cleared sub-area moves on at once instead of
+// waiting for a board view to ask for it.
+TEST_F(Match3RulesFlow, WithoutAListenerAClearedSubAreaMovesOnAtOnce) {
+    match3test::LoadShippedRulesTables();
+    std::string error;
+    auto level = HeadlessLevels::Load(
+        (std::filesystem::path(POMVALE_SOURCE_DIR) / "tests/game/match3/fixtures/rules/big_map.json")
+            .string(),
+        error);
+    ASSERT_TRUE(level) << error;
+    auto map = std::make_shared<QEraseMap>(level->pages[0], nullptr, true);
+    ASSERT_TRUE(map->isBigMap());
+    ASSERT_EQ(map->areaYBegin(), 0);
+    // Jam on every square of the first sub-area: its share of the jam target is done.
+    for (int x = map->areaXBegin(); x <= map->areaXEnd(); ++x)
+        for (int y = map->areaYBegin(); y <= map->areaYEnd(); ++y)
+            if (QEraseCell* cell = map->GetCell({x, y}); cell != nullptr && !cell->hasJam())
+                match3test::Put(*map, {x, y}, QElementName::JAM);
+    auto runtime =
+        std::make_shared<QEraseRuntimeData>(1, level->pages, std::nullopt, nullptr, QGameMode::NORMAL, false);
+    runtime->LoadPage(0, *map);
+    runtime->Start();
+    QEmptyPredefinedAnim catalogue;
+    QEraseFlow flow(runtime, catalogue, nullptr, nullptr);
+    flow.Start(map, true);
+    for (int i = 0; i < 300 && map->areaYBegin() == 0; ++i) flow.timeline().Tick();
+    EXPECT_EQ(map->areaYBegin(), 5) << "the board went on to its second sub-area";
+    EXPECT_TRUE(flow.timeline().IsStarted()) << "and its timeline runs again";
+}
+
+// Booster pieces go onto the board one by one, each a step later than the last; names that find
+// no piece to replace wait for a later chain over.
+TEST_F(Match3RulesFlow, BoosterPiecesThatFindNoCellWait) {
+    match3test::LoadFactoryTables();
+    Play play({"AsB", "sss"}, 10, {{"NORMAL_F", 99, false}}, QMapMode::MOVE,
+              [](QEraseMapData& page) { page.itemBoosterConfig.normal = 1; });
+    play.Start();
+    const std::vector<std::string> boosters{"bomb", "bomb", "bomb"};
+    EXPECT_TRUE(play.flow->ReplaceBoosterItems(true, &boosters, {}, false));
+    EXPECT_EQ(play.NameAt({0, 1}), QElementName::BOMB);
+    EXPECT_EQ(play.NameAt({2, 1}), QElementName::BOMB);
+    EXPECT_EQ(play.flow->needReplaces().size(), 1u) << "the third has nowhere to go yet";
+    // The first is held for no tick, the second for one spacing of 10.
+    for (int i = 0; i < 2; ++i) play.Tick();
+    EXPECT_EQ(play.map->GetCell({0, 1})->BlockCount() + play.map->GetCell({2, 1})->BlockCount(), 1)
+        << "after 2 ticks only the later one is still held";
+    for (int i = 0; i < 10; ++i) play.Tick();
+    EXPECT_EQ(play.map->GetCell({0, 1})->BlockCount(), 0);
+    EXPECT_EQ(play.map->GetCell({2, 1})->BlockCount(), 0);
+}
+
+// The hammer needs its column on the board below and above the tapped square; its blow lands when
+// its animation of Hammer_Animation_Seg ticks is over.
+TEST_F(Match3RulesFlow, TheHammerChecksItsColumnThenWaitsForItsAnimation) {
+    Play play({"ABCDE", "BC#EB", "AABEC", "CDEA#"});
+    play.Start();
+    bool showFailTip = true;
+    EXPECT_FALSE(play.flow->Spade({4, 0}, showFailTip)) << "no square below the hole";
+    EXPECT_FALSE(showFailTip);
+    EXPECT_FALSE(play.flow->Spade({2, 2}, showFailTip)) << "a hole between squares";
+    EXPECT_TRUE(showFailTip);
+    const std::uint32_t tapped = play.flow->timeline().CurrentTick();
+    EXPECT_TRUE(play.flow->Spade({0, 0}, showFailTip));
+    EXPECT_FALSE(play.flow->isWaitingForInput());
+    while (play.flow->timeline().CurrentTick() < tapped + 69) play.Tick();
+    EXPECT_EQ(play.NameAt({0, 0}), QElementName::NORMAL_C);
+    play.Tick();
+    EXPECT_EQ(play.NameAt({0, 0}), QElementName::NULL_) << "the blow lands in tick 70";
+}
