@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/tools/boards/QUnitTestData.h"
+#include "game/tools/boards/QUnitTestFolder.h"
 
 namespace {
 
@@ -73,6 +76,23 @@ TEST(BoardTestFile, UnreadableFilesSayWhy) {
             EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
         }
     }
+}
+
+// The editor keeps its own answers for folders without tests; the command line refuses them.
+TEST(BoardTestFile, EditorSummaryOfFoldersWithoutTests) {
+    auto folder = std::filesystem::temp_directory_path() / "pomvale_unit_folder_test";
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(QUnitTestFolder::EditorSummary(folder), "目录不存在");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "1.json") << "{}";
+    EXPECT_EQ(QUnitTestFolder::EditorSummary(folder), "全部通过");
+    EXPECT_TRUE(QUnitTestFolder::TestFiles(folder).empty());
+    std::ofstream(folder / "b.unit") << "{}";
+    std::ofstream(folder / "a.unit") << "{}";
+    auto files = QUnitTestFolder::TestFiles(folder);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "a.unit") << "in name order";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
