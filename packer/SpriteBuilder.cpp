@@ -62,24 +62,31 @@ struct SpriteBuilder::Settings {
     int padding = 2;
     int extrude = 1;
     std::map<std::string, YAML::Node> sprites;
-    // One opaque picture composited from full-size layers, back to front, and kept as JPEG bytes:
-    // the big pictures the game decodes itself rather than loading as sprites.
+    // One picture composited from full-size layers, back to front, and kept as encoded bytes: the
+    // pictures the game decodes itself rather than loading as sprites. Big pictures are opaque JPEG;
+    // puzzle icons are PNG, keeping the clear corners round their shape.
     std::string picture;
     std::vector<std::string> layers;
     int quality = 90;
+    bool png = false;
     YAML::Node pictureNode;
 };
 
 void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs,
                                 const std::string& settingsPath, Settings& settings) {
     settings.pictureNode = node;
-    if (!node.IsMap()) throw PackError(settingsPath, yaml::Line(node), "picture is {name, layers: [back, ..., front], quality}");
-    yaml::CheckKeys(node, {"name", "layers", "quality"}, settingsPath, diagnostics_);
+    if (!node.IsMap()) throw PackError(settingsPath, yaml::Line(node), "picture is {name, layers: [back, ..., front], quality, format}");
+    yaml::CheckKeys(node, {"name", "layers", "quality", "format"}, settingsPath, diagnostics_);
     if (!node["name"] || !node["layers"]) throw PackError(settingsPath, yaml::Line(node), "a picture needs a name and its layers");
     settings.picture = yaml::Text(node["name"], settingsPath, "name");
     if (node["quality"]) settings.quality = static_cast<int>(yaml::Number(node["quality"], settingsPath, "quality"));
     if (settings.quality < 1 || settings.quality > 100)
         diagnostics_.Add(settingsPath, yaml::Line(node["quality"]), "quality is 1..100");
+    if (node["format"]) {
+        const std::string format = yaml::Text(node["format"], settingsPath, "format");
+        if (format == "png") settings.png = true;
+        else if (format != "jpeg") diagnostics_.Add(settingsPath, yaml::Line(node["format"]), "format is jpeg or png");
+    }
     const YAML::Node layers = node["layers"];
     if (!layers.IsSequence() || layers.size() == 0)
         throw PackError(settingsPath, yaml::Line(layers), "layers lists the picture's SVGs, back to front");
@@ -127,7 +134,8 @@ bool SpriteBuilder::BuildPicture(const Settings& settings, const std::map<std::s
         }
         picture.Over(layer);
     }
-    for (int y = 0; y < picture.Height(); ++y) {
+    // JPEG has no alpha: a clear pixel would come out black.
+    for (int y = 0; !settings.png && y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             if ((picture.At(x, y) >> 24) == 0xFF) continue;
             diagnostics_.Add(settingsPath, line,
@@ -140,9 +148,9 @@ bool SpriteBuilder::BuildPicture(const Settings& settings, const std::map<std::s
         diagnostics_.Add(settingsPath, line, fmt::format("'{}' is made twice in the bundle", entry));
         return false;
     }
-    std::string jpeg = picture.EncodeJpeg(settings.quality);
-    assets.push_back({{"name", settings.picture}, {"kind", "bytes"}, {"entry", entry}, {"hash", Hash::Of(jpeg)}});
-    bundle.Add(entry, std::move(jpeg), false);
+    std::string encoded = settings.png ? picture.EncodePng() : picture.EncodeJpeg(settings.quality);
+    assets.push_back({{"name", settings.picture}, {"kind", "bytes"}, {"entry", entry}, {"hash", Hash::Of(encoded)}});
+    bundle.Add(entry, std::move(encoded), false);
     return true;
 }
 

@@ -19,7 +19,7 @@ class Image;
 
 // Renders a bundle's SVG sprites to pictures at the bundle's scale, reads their pivots and
 // nine-slice borders from sprites.yaml, and packs them into one atlas when the bundle asks for it.
-// A bundle's `picture` composites some of its SVGs into one JPEG picture instead.
+// A bundle's `picture` composites some of its SVGs into one JPEG (or PNG) picture instead.
 class SpriteBuilder {
 public:
     explicit SpriteBuilder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}

@@ -102,7 +102,8 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
         {"match3/board", "bytes"},          {"match3/fx_shards_blue", "template"},
         {"match3/fx_shards_red", "template"}, {"match3/fx_shards_yellow", "template"},
         {"otherui/demo_dialog/demo_dialog", "template"},
-        {"background/big/meadow/meadow", "bytes"}, {"background/big/meadow/front", "sprite"}};
+        {"background/big/meadow/meadow", "bytes"}, {"background/big/meadow/front", "sprite"},
+        {"avatar/icon/berry/berry", "bytes"}};
     for (const auto& [asset, kind] : expected) EXPECT_EQ(kinds[asset], kind) << asset;
     EXPECT_FALSE(kinds.count("background/big/meadow/back")) << "a picture's unlisted layer is no sprite of its own";
     EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
@@ -138,6 +139,29 @@ TEST(PackerRun, PictureLayersAreCompositedIntoOneJpeg) {
     EXPECT_TRUE(near(at(1, 1), {255, 0, 0})) << "the back layer alone";
     EXPECT_TRUE(near(at(14, 1), {128, 0, 128})) << "half-clear blue over red";
     EXPECT_TRUE(near(at(8, 4), {0, 255, 0})) << "the front-most layer on top";
+    g_object_unref(loader);
+}
+
+// A PNG picture keeps its alpha, so a round puzzle icon shows no square behind it.
+TEST(PackerRun, PngPictureKeepsItsClearPixels) {
+    const fs::path out = FreshOut("png-picture");
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "avatar/icon/berry"), 0);
+    const std::string png = ReadEntry(out / "AssetBundles_android/avatar/icon/berry.ab", "berry.bytes");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    ASSERT_TRUE(loader);
+    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr);
+    ASSERT_TRUE(gdk_pixbuf_loader_close(loader, nullptr));
+    GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(gdk_pixbuf_get_has_alpha(picture));
+    EXPECT_EQ(gdk_pixbuf_get_width(picture), 16);
+    auto alpha = [&](int x, int y) {
+        return gdk_pixbuf_get_pixels(picture)[y * gdk_pixbuf_get_rowstride(picture) + x * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0, 0), 0) << "a corner outside the berry stays clear";
+    EXPECT_EQ(alpha(8, 4), 255) << "the berry itself is solid";
     g_object_unref(loader);
 }
 
@@ -255,6 +279,7 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"unknown_layer", "background/big/x/sprites.yaml", 3, "unknown layer 'moon'"},
         {"layer_size", "background/big/x/sprites.yaml", 2, "layer 'small' is 8 x 8 pixels, not 16 x 8"},
         {"see_through", "background/big/x/sprites.yaml", 2, "picture 'x' is not opaque"},
+        {"bad_format", "background/big/x/sprites.yaml", 2, "format is jpeg or png"},
         {"layer_sprite", "otherui/bad/bad.prefab.yaml", 7, "unknown sprite 'background/big/x:back'"},
     };
     for (const Case& c : cases) {

@@ -93,9 +93,8 @@ TEST_F(GameTools_Items, JigsawPiecesUseTheFragmentView) {
     EXPECT_NE(piece->Owner().Find("frame"), nullptr) << "the Fragment view has the piece frame";
     EXPECT_EQ(piece->num->GetText(), "x1");
     EXPECT_EQ(piece->unlimitedBoosterMark.Get(), nullptr);
-    // The avatar's piece picture is not shipped: the piece keeps its item icon, and the picture's
-    // key is still given back when the view goes.
-    EXPECT_EQ(IconOf(*piece), "icon_puzzle_avatar");
+    // The piece shows its avatar's own puzzle picture, taken as a raw picture under its key.
+    EXPECT_EQ(IconOf(*piece), "avatar1");
     EXPECT_EQ(piece->SpritePath(), "Avatar/Icon/avatar1avatar1");
 }
 

@@ -98,6 +98,17 @@ TEST_F(Match3ModelBoard, OnlyTheLastObjectLayerCountsAndSlotsTestTheFileLayer) {
     EXPECT_TRUE(map.HasElementGroupByInit(QElementGroup::NORMAL));
 }
 
+TEST_F(Match3ModelBoard, ARandomSquareRedrawsTwentyTimesAtMostAndKeepsTheLastDraw) {
+    // The creator makes only A, so the square beside two A completes a three at every draw.
+    auto data = Level({"AAR"});
+    data.creators = {{{{"NORMAL_A", 1}}, 0}};
+    QEraseRandom::SetSeed(500);
+    QEraseMap map(data, nullptr, true);
+    const int next = QEraseElementFactory::Create(N::NORMAL_B)->id();
+    EXPECT_EQ(QEraseRandom::Seed() - 500, 21);  // the first draw and twenty redraws
+    EXPECT_EQ(map.GetElement({2, 0}, QElementLayer::OBJECT)->id(), next - 1);
+}
+
 TEST_F(Match3ModelBoard, BuildTimeJellyRollsFromCreatorZero) {
     auto data = Level({"R"});
     data.creators = {{{{"NORMAL_A", 1}, {"JELLY_L1", 100}}, 0}, {{{"NORMAL_B", 1}}, 0}};
@@ -164,11 +175,17 @@ TEST_F(Match3ModelBoard, RecordsThatCannotBeBuiltAreRefused) {
         {"element name", [](QEraseMapData& d) { d.layers[0].elements[0] = "normal_a"; }},
         {"name without a row", [](QEraseMapData& d) { d.layers[0].elements[0] = "DONUT1"; }},
         {"creator name without a row", [](QEraseMapData& d) { d.creators[0].elements.push_back({"DONUT2", 1}); }},
+        {"pre-placed name without a row",
+         [](QEraseMapData& d) {
+             d.prePlacedElement = {QEraseMapData::PrePlaceList({"RANDOM", "DONUT3"})};
+         }},
         {"button index twice", [](QEraseMapData& d) { d.buttonInfo = {{1, {{0, 0}}}, {1, {{1, 0}}}}; }},
         {"ladder index twice", [](QEraseMapData& d) { d.ladderInfo = {{0, {{0, 0}}}, {0, {{1, 0}}}}; }},
         {"wormhole exit twice", [](QEraseMapData& d) { d.wormHole = {{{0, 1}, {0, 0}}, {{1, 1}, {0, 0}}}; }},
         {"width 0", [](QEraseMapData& d) { d.width = 0; }},
         {"width 10000", [](QEraseMapData& d) { d.width = 10000; }},
+        {"sub-area width 100000", [](QEraseMapData& d) { d.subAreaWidth = 100000; }},
+        {"base point far off", [](QEraseMapData& d) { d.subAreas = {{{2147483647, 0}}}; }},
     };
     for (const auto& c : cases) {
         auto data = Level({"AB", "BA"});
@@ -268,6 +285,31 @@ TEST_F(Match3ModelBoard, BoosterCellsFavourWeightSpareIntroCellsAndKeepApart) {
     ASSERT_TRUE(cells);
     ASSERT_EQ(cells->size(), 2u);
     EXPECT_TRUE((*cells)[0].IsConnect((*cells)[1]));
+}
+
+TEST_F(Match3ModelBoard, TheHintIsSparedOnlyWithMoreThanThreeCandidatesToSpare) {
+    // The only move makes the bottom row's three; its heaviest cell is the hint's.
+    auto data = Level({"DEFB", "AACA"});
+    const N one[] = {N::LINE_H};
+    struct Case {
+        std::vector<QCoordinate> light;
+        bool spared;
+    };
+    const Case cases[] = {
+        {{{0, 1}, {1, 1}, {2, 1}}, false},         // four candidates for one name
+        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, true},  // five
+    };
+    for (const auto& c : cases) {
+        data.itemBoosterConfig = {0, 1, 5, c.light, {{0, 0}}};
+        QEraseMap map(data, nullptr, true);
+        auto cells = map.FindItemReplace(one, {});
+        ASSERT_TRUE(cells);
+        ASSERT_EQ(cells->size(), 1u);
+        if (c.spared)
+            EXPECT_EQ((*cells)[0].y, 1) << c.light.size();
+        else
+            EXPECT_EQ((*cells)[0], QCoordinate(0, 0)) << c.light.size();
+    }
 }
 
 TEST_F(Match3ModelBoard, ABubbledPieceTakesABoosterButNoCellWithoutWeight) {

@@ -50,6 +50,39 @@ protected:
     }
 };
 
+TEST(Match3ModelDropQueue, MovesLeaveOldestFirstWhileTheQueueDrainsAndRefills) {
+    QDropInfo info;
+    EXPECT_FALSE(info.hasMove());
+    int added = 0;
+    int shown = 0;
+    auto add = [&](int n) {
+        for (int i = 0; i < n; ++i, ++added) info.AddDrop({added, 0}, {added, 1}, 0, QEraseDropType::NORMAL);
+    };
+    auto show = [&](int n) {
+        for (int i = 0; i < n; ++i, ++shown) {
+            ASSERT_TRUE(info.hasMove());
+            EXPECT_EQ(info.currentMove().from.x, shown);
+            info.finishCurrentMove();
+        }
+    };
+    // A long fall whose moves are shown while more are queued, then one that drains it.
+    add(3);
+    for (int step = 0; step < 30; ++step) {
+        add(2);
+        show(2);
+        ASSERT_EQ(info.moves().size(), 3u);
+        EXPECT_EQ(info.moves().front().from.x, shown);
+        EXPECT_EQ(info.moves().back().from.x, added - 1);
+    }
+    show(3);
+    EXPECT_FALSE(info.hasMove());
+    info.finishCurrentMove();
+    add(1);
+    EXPECT_FALSE(info.isGen());
+    EXPECT_EQ(info.moves().size(), 1u);
+    show(1);
+}
+
 TEST_F(Match3ModelGravity, AnEmptiedBoardRefillsFullWithEveryPieceAtItsLastMove) {
     auto data = Level(std::vector<std::string>(11, "RRRRRRRRR"));
     match3test::TopGenerators(data);

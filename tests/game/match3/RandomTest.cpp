@@ -63,6 +63,17 @@ TEST(Match3ModelRandom, BoardSourceDrawCounts) {
         EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     }
     {
+        // Skipped draws leave the sequence where making them would, across the seed's wrap too.
+        for (int seed : {77, 2147483645}) {
+            QEraseRandom::SetSeed(seed);
+            for (int i = 0; i < 5; ++i) QEraseRandom::Range(0, 9);
+            const int next = QEraseRandom::Range(0, 1 << 20);
+            QEraseRandom::SetSeed(seed);
+            QEraseRandom::SkipDraws(5);
+            EXPECT_EQ(QEraseRandom::Range(0, 1 << 20), next) << seed;
+        }
+    }
+    {
         BoardDraws draws;
         auto put = QEraseRandom::RandomPut(4, 9);
         EXPECT_EQ(put, (std::vector<bool>{true, true, true, true}));

@@ -271,6 +271,32 @@ std::vector<HintMove> HintsBySwapping(QEraseMap& map) {
     return moves;
 }
 
+// The possible-move test as the rules state it, for comparison.
+bool HasMoveBySwapping(QEraseMap& map) {
+    for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x) {
+        for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) {
+            const QCoordinate co(x, y);
+            const QEraseCell* cell = map.GetCell(co);
+            if (cell == nullptr) continue;
+            if (cell->MsgTarget("double_tap", 0) != nullptr) return true;
+            for (QDirection dir : QEraseDefine::ALL_DIRS) {
+                const QCoordinate t = co + dir;
+                if (!map.IsInArea(t) || !map.CanSwap(co, t)) continue;
+                if (QSwapOverUtil::GetActionName(
+                        map.GetElementOrEmpty(co, QElementLayer::OBJECT)->GetGroupString(),
+                        map.GetElementOrEmpty(t, QElementLayer::OBJECT)->GetGroupString()) != "Default")
+                    return true;
+                map.SwapElement(co, t);
+                const bool match = QPatternUtil::FindEasyPattern(map, co, true) ||
+                                   QPatternUtil::FindEasyPattern(map, t, true);
+                map.SwapElement(co, t);
+                if (match) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string Describe(const HintMove& m) {
     std::string out =
         fmt::format("{} {}->{} [", static_cast<int>(m.patternName), m.from.ToString(), m.to.ToString());
@@ -280,7 +306,7 @@ std::string Describe(const HintMove& m) {
 
 TEST_F(Match3ModelSearch, HintSearchEqualsSwappingOnTheBoardDrawForDraw) {
     const char pieces[] = "AAABBBCCCDDDEahvbc";
-    const char covers[] = "..........ji";
+    const char covers[] = "..........jilf";
     for (int seed = 0; seed < 40; ++seed) {
         base::Random layout(static_cast<std::uint32_t>(seed));
         std::vector<std::string> rows(11, std::string(9, '.')), over(11, std::string(9, '.'));
@@ -331,6 +357,31 @@ TEST_F(Match3ModelSearch, HintSearchEqualsSwappingOnTheBoardDrawForDraw) {
         for (std::size_t i = 0; i < found.size(); ++i)
             EXPECT_EQ(Describe(*found[i]), Describe(expected[i])) << "seed " << seed;
     }
+}
+
+TEST_F(Match3ModelSearch, PossibleMoveEqualsSwappingOnTheBoard) {
+    // Six colours, empty squares, stones and covers: about a third of these boards have no move.
+    const char pieces[] = "ABCDEF...s";
+    const char covers[] = "........jilf";
+    int withMove = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        base::Random layout(static_cast<std::uint32_t>(seed));
+        std::vector<std::string> rows(7, std::string(6, '.')), over(7, std::string(6, '.'));
+        for (auto& row : rows)
+            for (char& c : row) c = pieces[layout.Range(0, static_cast<int>(sizeof(pieces) - 1))];
+        for (auto& row : over)
+            for (char& c : row) c = covers[layout.Range(0, static_cast<int>(sizeof(covers) - 1))];
+        auto fast = MakeBoard(rows, over);
+        auto slow = MakeBoard(rows, over);
+        const std::string before = Dump(*fast);
+        const bool expected = HasMoveBySwapping(*slow);
+        EXPECT_EQ(fast->HasPossibleMove(), expected) << "seed " << seed;
+        EXPECT_EQ(Dump(*fast), before) << "seed " << seed;
+        withMove += expected ? 1 : 0;
+    }
+    // Both answers are well represented, or the comparison would prove little.
+    EXPECT_GT(withMove, 40);
+    EXPECT_LT(withMove, 160);
 }
 
 }  // namespace

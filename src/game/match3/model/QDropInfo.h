@@ -5,7 +5,9 @@
 
 #include <glm/vec2.hpp>
 
-#include <deque>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 // An element's queue of drop moves still to be shown. A drop turn changes the board at once and
 // appends the move here; the falling-motion driver of the view plays the moves oldest first and
@@ -25,20 +27,40 @@ public:
     glm::vec2 position{0.0f, 0.0f};  // drawn position in board space, kept by the driver
     float fallingSpeed = 0.0f;       // kept by the driver
 
-    const std::deque<Move>& moves() const { return _moves; }
-    bool hasMove() const { return !_moves.empty(); }
-    bool isGen() const { return !_moves.empty() && _moves.front().dropType == QEraseDropType::GENERATE; }
-    // The queue must not be empty.
-    Move& currentMove() { return _moves.front(); }
-    const Move& currentMove() const { return _moves.front(); }
+    // The moves still to be shown, oldest first.
+    std::span<const Move> moves() const { return {_moves.data() + _head, _moves.size() - _head}; }
+    bool hasMove() const { return _head < _moves.size(); }
+    bool isGen() const { return hasMove() && _moves[_head].dropType == QEraseDropType::GENERATE; }
+    // The queue must not be empty; the reference holds until the next AddDrop.
+    Move& currentMove() { return _moves[_head]; }
+    const Move& currentMove() const { return _moves[_head]; }
     void finishCurrentMove() {
-        if (!_moves.empty()) _moves.pop_front();
+        if (!hasMove()) return;
+        // A drained queue starts again at the front and keeps its room for the next fall.
+        if (++_head == _moves.size()) Clear();
     }
     void AddDrop(QCoordinate from, QCoordinate to, int state, QEraseDropType dropType) {
+        // Moves already shown are dropped once they make up most of the queue, so that a piece
+        // that keeps falling does not grow it without end.
+        if (_head >= kCompactAt && _head * 2 >= _moves.size()) {
+            _moves.erase(_moves.begin(), _moves.begin() + static_cast<std::ptrdiff_t>(_head));
+            _head = 0;
+        }
+        // A falling piece usually queues a few moves before the first is shown: room for them
+        // comes with the first.
+        if (_moves.capacity() == 0) _moves.reserve(kCompactAt);
         _moves.push_back(Move{dropType, from, to, state, false});
     }
-    void Clear() { _moves.clear(); }
+    void Clear() {
+        _moves.clear();
+        _head = 0;
+    }
 
 private:
-    std::deque<Move> _moves;
+    static constexpr std::size_t kCompactAt = 8;
+
+    // A first-in first-out queue over a vector: an element that never falls allocates nothing,
+    // and every element of the board carries one.
+    std::vector<Move> _moves;
+    std::size_t _head = 0;
 };

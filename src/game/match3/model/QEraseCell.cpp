@@ -26,18 +26,7 @@ QEraseElement* QEraseCell::ActiveCenter(int layer) const {
     return element != nullptr && element->isActive() ? element : nullptr;
 }
 
-const QEraseElementPtr& QEraseCell::Get(QElementLayer layer, QCellShape shape) const {
-    static const QEraseElementPtr none;
-    auto l = static_cast<std::size_t>(layer);
-    auto s = static_cast<std::size_t>(shape);
-    if (l >= LAYER_COUNT || s >= SHAPE_COUNT) return none;
-    return _elements[l][s];
-}
-
-const QEraseElementPtr& QEraseCell::GetOrEmpty(QElementLayer layer, QCellShape shape) const {
-    const auto& element = Get(layer, shape);
-    return element ? element : _empty;
-}
+const QEraseElementPtr QEraseCell::kNoElement;
 
 void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
     auto l = static_cast<int>(layer);

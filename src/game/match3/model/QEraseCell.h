@@ -25,9 +25,18 @@ public:
     QEraseCell(const QEraseCell&) = delete;
     QEraseCell& operator=(const QEraseCell&) = delete;
 
-    const QEraseElementPtr& Get(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
+    // Inline: the searches read every slot of every square, hundreds of times a move.
+    const QEraseElementPtr& Get(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const {
+        auto l = static_cast<std::size_t>(layer);
+        auto s = static_cast<std::size_t>(shape);
+        if (l >= LAYER_COUNT || s >= SHAPE_COUNT) return kNoElement;
+        return _elements[l][s];
+    }
     // The cell's own EMPTY element stands in for an empty slot.
-    const QEraseElementPtr& GetOrEmpty(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
+    const QEraseElementPtr& GetOrEmpty(QElementLayer layer, QCellShape shape = QCellShape::CENTER) const {
+        const auto& element = Get(layer, shape);
+        return element ? element : _empty;
+    }
     // The cell's own EMPTY element, which takes what every layer lets through.
     const QEraseElementPtr& EmptyElement() const { return _empty; }
     // Stores the element in [layer, its shape]. Flags only become stricter here; Remove and
@@ -89,6 +98,8 @@ private:
     QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }
     QEraseElement* ActiveCenter(int layer) const;
     bool ComputeCanSpreadJam() const;
+
+    static const QEraseElementPtr kNoElement;
 
     std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
     QEraseElementPtr _empty;

@@ -50,6 +50,19 @@ QEraseMap::QEraseMap(const QEraseMapData& mapData, std::shared_ptr<QEraseMapExtr
     if (mapData.width <= 0 || mapData.height <= 0 || mapData.width > kMaxMapSide || mapData.height > kMaxMapSide)
         throw QEraseMapBuildError("board size " + std::to_string(mapData.width) + " x " +
                                   std::to_string(mapData.height) + " is out of range");
+    // The searches walk and size their tables by the current sub-area: it must stay near the board.
+    if (mapData.subAreaWidth > kMaxMapSide || mapData.subAreaHeight > kMaxMapSide)
+        throw QEraseMapBuildError("sub-area size " + std::to_string(mapData.subAreaWidth) + " x " +
+                                  std::to_string(mapData.subAreaHeight) + " is out of range");
+    // Nor may its corner run past the integers.
+    auto farOff = [](QCoordinate base) {
+        return base.x < -kMaxMapSide || base.x > kMaxMapSide || base.y < -kMaxMapSide || base.y > kMaxMapSide;
+    };
+    if (farOff(mapData.basePoint))
+        throw QEraseMapBuildError("base point " + At(mapData.basePoint) + " is out of range");
+    for (const auto& area : mapData.subAreas)
+        if (farOff(area.basePoint))
+            throw QEraseMapBuildError("base point " + At(area.basePoint) + " is out of range");
     InitMap(mapData.width, mapData.height);
     _mapType = static_cast<MapType>(mapData.mapType);
     _subAreaWidth = mapData.subAreaWidth > 0 ? mapData.subAreaWidth : mapData.width;
@@ -62,6 +75,10 @@ QEraseMap::QEraseMap(const QEraseMapData& mapData, std::shared_ptr<QEraseMapExtr
     if (mapData.magicBoxCreator)
         for (const auto& entry : mapData.magicBoxCreator->elements) RequireRow(ParseElementName(entry.k), "magicBoxCreator");
     for (const auto& name : mapData.collectionTarget.elements) RequireRow(ParseElementName(name), "collectionTarget");
+    // Pre-placed pieces drop in during the play; a name without a row must fail here, not mid-level.
+    for (const auto& column : mapData.prePlacedElement)
+        for (QElementName name : column.GetElements())
+            if (QEraseDefine::IsFixedElement(name)) RequireRow(name, "prePlacedElement");
     _creator = std::make_unique<QEraseElementCreator>(mapData, extraData.get());
     _mapDropState = QMapUtil<QCellDropState>(_width, _height, QCellDropState::UNKNOW);
 

@@ -4,10 +4,10 @@
 
 #include "base/Log.h"
 #include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseConfig.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
-#include "game/match3/rules/QSegmentConfig.h"
 
 #include <algorithm>
 
@@ -147,7 +147,7 @@ void QEraseMap::PullFrom(QEraseCell& source, QCoordinate cell, QEraseDropType ty
         DoOneDrop(element, from, cell, type, false);
         moved.Add(element);
     }
-    source.SetDropDelay(QSegmentConfig::Current().FALL_BLOCK_INTERVAL);
+    source.SetDropDelay(QEraseConfig::segConfig().FALL_BLOCK_INTERVAL);
 }
 
 void QEraseMap::SpawnAt(QCoordinate co, QEraseFlow* flow, QEraseElementSet& moved) {

@@ -177,6 +177,7 @@ bool QEraseMap::CheckAndShuffle(bool force) {
 
 std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
     std::vector<std::shared_ptr<HintMove>> moves;
+    moves.reserve(64);
     QEraseSearchCache cache(*this);
     bool readyMatch = false;
     for (int x = areaXBegin(); x <= areaXEnd() && !readyMatch; ++x)

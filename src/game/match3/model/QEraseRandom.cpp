@@ -3,11 +3,12 @@
 #include <chrono>
 
 QConsistentRandom& QEraseRandom::Generator() {
-    static QConsistentRandom generator([] {
+    // Made at the first draw, as the class's one generator, and never replaced.
+    static QConsistentRandom _randomGen([] {
         auto now = std::chrono::system_clock::now().time_since_epoch();
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
     }());
-    return generator;
+    return _randomGen;
 }
 
 void QEraseRandom::SetSeed(int seed) { Generator().SetSeed(seed); }
@@ -15,6 +16,14 @@ void QEraseRandom::SetSeed(int seed) { Generator().SetSeed(seed); }
 int QEraseRandom::Seed() { return Generator().Seed(); }
 
 int QEraseRandom::Range(int min, int max) { return Generator().Range(min, max); }
+
+void QEraseRandom::SkipDraws(int count) {
+    // Each draw moves the generator's seed on by one, wrapping as it does.
+    if (count <= 0) return;
+    QConsistentRandom& generator = Generator();
+    generator.SetSeed(
+        static_cast<int>(static_cast<unsigned>(generator.Seed()) + static_cast<unsigned>(count)));
+}
 
 std::size_t QEraseRandom::PickByWeight(std::span<const int> weights, std::size_t itemCount) {
     int total = 0;

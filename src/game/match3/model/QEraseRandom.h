@@ -22,6 +22,10 @@ public:
     // From min to max, both included; always one draw.
     static int Range(int min, int max);
 
+    // Moves the sequence on as far as count draws would, without making them: for a search that
+    // must use up the draws of a shuffle whose order it has no use for.
+    static void SkipDraws(int count);
+
     // For i from the last index down to 0, swaps i with Range(0, i): n items cost n draws.
     template <typename T>
     static void ArrayShuffle(std::span<T> items) {

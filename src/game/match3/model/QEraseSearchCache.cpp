@@ -47,7 +47,6 @@ struct QEraseSearchCache::Storage {
     std::vector<PairInfo> pairs;
     std::vector<int> set;
     std::vector<int> stack;
-    std::vector<int> draws;
     std::array<std::vector<int>, 2> groups;
 };
 
@@ -65,7 +64,6 @@ void QEraseSearchCache::SwapStorage(Storage& storage) {
     _pairs.swap(storage.pairs);
     _set.swap(storage.set);
     _stack.swap(storage.stack);
-    _draws.swap(storage.draws);
     _groups[0].swap(storage.groups[0]);
     _groups[1].swap(storage.groups[1]);
 }
@@ -103,13 +101,6 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
             _extensionSteps[e][k] = step(extensions[e][k]);
     for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d)
         _dirSteps[d] = step(QCoordinate::zero + QEraseDefine::ALL_DIRS[d]);
-}
-
-int QEraseSearchCache::Index(QCoordinate co) const {
-    const int dx = co.x - _x0;
-    const int dy = co.y - _y0;
-    if (dx < 0 || dy < 0 || dx >= _w || dy >= _h) return -1;
-    return dx * _h + dy;
 }
 
 void QEraseSearchCache::Refresh(QCoordinate co) {
@@ -220,8 +211,13 @@ bool QEraseSearchCache::CanSwap(QCoordinate a, QCoordinate b) const {
 }
 
 bool QEraseSearchCache::IsSpecialCombination(QCoordinate a, QCoordinate b) {
-    const int gp = _squares[static_cast<std::size_t>(Index(a))].group;
-    const int gq = _squares[static_cast<std::size_t>(Index(b))].group;
+    return Combination(_squares[static_cast<std::size_t>(Index(a))],
+                       _squares[static_cast<std::size_t>(Index(b))], a, b);
+}
+
+bool QEraseSearchCache::Combination(const Square& sa, const Square& sb, QCoordinate a, QCoordinate b) {
+    const int gp = sa.group;
+    const int gq = sb.group;
     if (gp < 0 || gq < 0 || gp >= kGroups || gq >= kGroups) {
         const QEraseElement& p = *_map.GetCell(a)->GetOrEmpty(QElementLayer::OBJECT);
         const QEraseElement& q = *_map.GetCell(b)->GetOrEmpty(QElementLayer::OBJECT);
@@ -235,11 +231,6 @@ bool QEraseSearchCache::IsSpecialCombination(QCoordinate a, QCoordinate b) {
         verdict = QSwapOverUtil::GetActionName(f, t) != QSwapOverUtil::DEFAULT_ACTION ? 2 : 1;
     }
     return verdict == 2;
-}
-
-bool QEraseSearchCache::HasDoubleTap(QCoordinate co) const {
-    const int i = Index(co);
-    return i >= 0 && _squares[static_cast<std::size_t>(i)].doubleTap;
 }
 
 bool QEraseSearchCache::DoubleTapOf(const QEraseCell& cell,
@@ -338,29 +329,24 @@ bool QEraseSearchCache::MatchAfterSwap(int base, std::size_t template_, int key,
     return true;
 }
 
-int QEraseSearchCache::PairSlot(QCoordinate a, QCoordinate b) const {
-    // A swap with the right or the upper neighbour belongs to the lower-left square of the two.
-    QCoordinate low = a.x < b.x || (a.x == b.x && a.y < b.y) ? a : b;
-    QCoordinate high = low == a ? b : a;
-    const int i = Index(low);
-    if (i < 0) return -1;
-    if (high == low + QDirection::RIGHT) return i * 2;
-    if (high == low + QDirection::TOP) return i * 2 + 1;
-    return -1;
-}
-
-const QEraseSearchCache::PairInfo& QEraseSearchCache::Pair(QCoordinate a, QCoordinate b) {
-    const int slot = PairSlot(a, b);
-    PairInfo& info = slot >= 0 ? _pairs[static_cast<std::size_t>(slot)] : _unpaired;
-    if (slot >= 0 && info.generation == _generation) return info;
+const QEraseSearchCache::PairInfo& QEraseSearchCache::FillPair(QCoordinate a, QCoordinate b, PairInfo& info) {
     info.generation = _generation;
-    info.canSwap = CanSwap(a, b);
-    info.plain = info.canSwap && IsPlainSwap(a, b);
+    const int ia = Index(a);
+    const int ib = Index(b);
+    info.canSwap = false;
+    info.plain = false;
+    info.easyAfterSwap = false;
+    if (ia < 0 || ib < 0) return info;
+    // The squares are looked up once for all the pair's answers.
+    const Square& sa = _squares[static_cast<std::size_t>(ia)];
+    const Square& sb = _squares[static_cast<std::size_t>(ib)];
+    info.canSwap = sa.swappable && sb.swappable && !(sa.emptyObject && sb.emptyObject);
+    info.plain = info.canSwap && sa.plain && sb.plain;
     info.easyAfterSwap = info.plain && HasEasyPatternAfterSwap(a, b);
     if (info.canSwap) {
         const bool aIsLow = a.x < b.x || (a.x == b.x && a.y < b.y);
-        const bool ab = IsSpecialCombination(a, b);
-        const bool ba = IsSpecialCombination(b, a);
+        const bool ab = Combination(sa, sb, a, b);
+        const bool ba = Combination(sb, sa, b, a);
         info.combinationFromLow = aIsLow ? ab : ba;
         info.combinationFromHigh = aIsLow ? ba : ab;
     }
@@ -380,8 +366,7 @@ PatternName QEraseSearchCache::FindOneErasePatternAfterSwap(QCoordinate a, QCoor
     if (replay) {
         QPatternUtil::IncreateTurn();
         for (int g = 0; g < result.groupCount; ++g) QPatternUtil::IncreateTurn();
-        _draws.assign(static_cast<std::size_t>(result.draws), 0);
-        QEraseRandom::ArrayShuffle(_draws);
+        QEraseRandom::SkipDraws(result.draws);
         result.generation = -1;
     } else {
         Search(a, b, result);
@@ -468,8 +453,7 @@ void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result)
                 // The hint needs no centre, but the finder shuffles the match to pick one unless
                 // the candidate lies on top, and those draws belong to the board's sequence.
                 if (candidate < 0 || !isTop(candidate, pieceAt(candidate))) {
-                    _draws.assign(set.size(), 0);
-                    QEraseRandom::ArrayShuffle(_draws);
+                    QEraseRandom::SkipDraws(static_cast<int>(set.size()));
                     result.draws += static_cast<int>(set.size());
                 }
                 // The first match of the smallest shape number wins, as after a stable sort.

@@ -53,11 +53,19 @@ public:
                                                                       : combinationFromHigh;
         }
     };
-    const PairInfo& Pair(QCoordinate a, QCoordinate b);
+    const PairInfo& Pair(QCoordinate a, QCoordinate b) {
+        const int slot = PairSlot(a, b);
+        PairInfo& info = slot >= 0 ? _pairs[static_cast<std::size_t>(slot)] : _unpaired;
+        if (slot >= 0 && info.generation == _generation) return info;
+        return FillPair(a, b, info);
+    }
     // The swap table names an action other than the default for the pieces of the two squares.
     bool IsSpecialCombination(QCoordinate a, QCoordinate b);
     // Some element of the square answers a double tap.
-    bool HasDoubleTap(QCoordinate co) const;
+    bool HasDoubleTap(QCoordinate co) const {
+        const int i = Index(co);
+        return i >= 0 && _squares[static_cast<std::size_t>(i)].doubleTap;
+    }
     // Reads the square again after the search changed it and put it back.
     void Refresh(QCoordinate co);
     // For a plain swap of the pieces at a and b: the best match the match finder would find for the
@@ -91,8 +99,15 @@ private:
     struct Storage;
     static Storage& SharedStorage();
     void SwapStorage(Storage& storage);
-    int Index(QCoordinate co) const;
+    int Index(QCoordinate co) const {
+        const int dx = co.x - _x0;
+        const int dy = co.y - _y0;
+        if (dx < 0 || dy < 0 || dx >= _w || dy >= _h) return -1;
+        return dx * _h + dy;
+    }
     bool Plain(QCoordinate co) const;
+    // The swap table's verdict for the pieces of two squares, remembered per pair of groups.
+    bool Combination(const Square& sa, const Square& sb, QCoordinate a, QCoordinate b);
     bool DoubleTapOf(const QEraseCell& cell, const std::array<QEraseElement*, 10>& layers);
     // The quick probe at a padded square.
     bool Probe(int i) const;
@@ -112,7 +127,18 @@ private:
     };
     void Search(QCoordinate a, QCoordinate b, SwapResult& result);
     // Where the search of a swap of side neighbours is remembered; -1 for others.
-    int PairSlot(QCoordinate a, QCoordinate b) const;
+    int PairSlot(QCoordinate a, QCoordinate b) const {
+        // A swap with the right or the upper neighbour belongs to the lower-left square of the two.
+        QCoordinate low = a.x < b.x || (a.x == b.x && a.y < b.y) ? a : b;
+        QCoordinate high = low == a ? b : a;
+        const int i = Index(low);
+        if (i < 0) return -1;
+        if (high.x == low.x + 1 && high.y == low.y) return i * 2;
+        if (high.x == low.x && high.y == low.y + 1) return i * 2 + 1;
+        return -1;
+    }
+    // Works out the answers of a pair afresh.
+    const PairInfo& FillPair(QCoordinate a, QCoordinate b, PairInfo& info);
 
     const QEraseMap& _map;
     int _x0;
@@ -137,7 +163,6 @@ private:
     std::array<std::vector<int>, 2> _groups;
     std::vector<int> _stack;
     std::vector<int> _set;
-    std::vector<int> _draws;
     std::vector<SwapResult> _results;  // two per square: the swaps with its right and upper neighbours
     std::vector<PairInfo> _pairs;      // the same places
     PairInfo _unpaired;

@@ -126,6 +126,8 @@ public:
     bool isAiDecision = false;
     // The play runs in the level editor.
     bool isEditor = false;
+    // Moves resolved on this flow, counted when each move is done.
+    int operationRound = 0;
     // The first cell of a two-tap swap; invalid when none.
     QCoordinate lastTapCoordinate = QCoordinate::invalid;
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <array>
 #include <vector>
 
+#include "game/core/types/QElementName.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QDirection.h"
 #include "game/match3/model/QEraseElement.h"
@@ -27,6 +30,13 @@ public:
     // Rows 0 and 1 the left and right x of the rows y - 1, y, y + 1; rows 2 and 3 the bottom and
     // top y of the columns x - 1, x, x + 1.
     using ThreeLineEdges = std::array<std::array<int, 3>, 4>;
+    // Cells in scan order with the name of the box there.
+    using JewelryBoxes = tsl::ordered_map<QCoordinate, QElementName, QCoordinateHash>;
+
+    // The 5 x 5 square without its corners, and the 7 x 7 square without the cells five or more
+    // steps away; the order decides the order of the cells hit.
+    static const std::array<QCoordinate, 21> BOMB_OFFSETS;
+    static const std::array<QCoordinate, 37> SUPER_BOMB_OFFSETS;
 
     // Up to cellNum rocket targets, best first; rocketCoordinateTimes may be null.
     static Coordinates GetRocketTarget(QCoordinate center, const QEraseRuntimeData& runtime,
@@ -44,6 +54,11 @@ public:
     static Coordinates ThreeLine(const QEraseMap& map, QCoordinate center);
     static JamGrid JamThreeLineBase(const QEraseMap& map, QCoordinate co, bool originJam);
     static Coordinates JamThreeLine(const QEraseMap& map, QCoordinate co, bool originJam);
+    // One step of the jam carried along three rows (at column x) or three columns (at row y).
+    static void JamThreeLineH(Coordinates& cos, const QEraseMap& map, QCoordinate co,
+                              std::array<bool, 3>& hasJam, int x);
+    static void JamThreeLineV(Coordinates& cos, const QEraseMap& map, QCoordinate co,
+                              std::array<bool, 3>& hasJam, int y);
     static ThreeLineEdges GetThreeLineEdges(const QEraseMap& map, const Coordinates& coodinates,
                                             QCoordinate co);
     static bool IsEdgeByDirection(const QEraseMap& map, QCoordinate co, QDirection dir);
@@ -52,6 +67,14 @@ public:
     static Coordinates SquareSquareArea(const QEraseMap& map, QCoordinate center);
     static QCoordinate CollectionGen(const QEraseMap& map, QCoordinate center, const Coordinates& except);
     static QCoordinate GiftBoxDrop(const QEraseMap& map, QCoordinate center, const Coordinates& except);
+    static JewelryBoxes GetJewelryBoxs(const QEraseMap& map);
+    static Coordinates GetFoamList(const QEraseMap& map);
+    // Where foam grows next; invalid when it cannot.
+    static QCoordinate GenFoam(const QEraseMap& map, const Coordinates& foamList);
+    static void SortCoordinateForFoam(Coordinates& list);
+    static int CompareCoordinateForFoam(QCoordinate a, QCoordinate b) { return b.y - a.y; }
+    // At most four cells for a bubble machine's bubbles.
+    static Coordinates GenBubble(const QEraseMap& map);
     static QEraseEnergyBombElement* EneryBobm(const QEraseMap& map, const QEraseElement& e);
     static bool IsMatchBombCenter(const QEraseMsg& msg, const QEraseElement& element, bool horizontal);
 };

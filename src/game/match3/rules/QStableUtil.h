@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/match3/model/QCoordinate.h"
+
+class QEraseElement;
 class QEraseFlow;
 class QEraseGoal;
 class QEraseMap;
@@ -21,6 +24,9 @@ public:
     // Every drop tick while the flow is not waiting for input: what came to rest and is collected.
     static bool StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle);
     static bool StablizeShell(QEraseMsgResponse& rsp, QEraseFlow& bundle);
+    // A collection piece at rest on one of the board's exits, collected into rsp.
+    static bool CollectAtExit(QEraseMsgResponse& rsp, QEraseFlow& bundle, QEraseElement& piece,
+                              QCoordinate co);
     static bool IsEnergyFull(QEraseFlow& bundle);
     static bool TriggerEnergyItem(QEraseFlow& bundle);
     // True when it started work, so that the cascade is not over yet.

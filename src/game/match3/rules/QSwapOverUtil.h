@@ -40,4 +40,45 @@ public:
                                      QEraseMsgResponse& rsp);
     // The registered action of a name; null for a name that is not registered.
     static QSwapAction FindAction(std::string_view name);
+
+private:
+    // A plain move, one special fired by a plain piece, and the combinations of two specials.
+    static void Default(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                        const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void LineH(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
+                      QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void LineV(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
+                      QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void Bomb(const QEraseElementPtr& from, const QEraseElementPtr& to, const QEraseMsgList& patterns,
+                     QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void EraseColor(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                           const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void LineCross(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                          const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void LineBomb(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                         const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void LineColor(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                          const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SuperBomb(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                          const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void BombColor(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                          const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void FullScreen(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                           const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SquareBase(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                           const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SquareLineH(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                            const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SquareLineV(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                            const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SquareBomb(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                           const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SquareColor(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                            const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    static void SuperSquare(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                            const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& rsp);
+    // A square special with a line or a bomb: the square's cross, then planes to the best cells.
+    static void SquareCombo(const QEraseElementPtr& from, const QEraseElementPtr& to,
+                            const QEraseMsgList& patterns, QEraseFlow& bundle, QEraseMsgResponse& resp,
+                            const SquareCombErase& comb);
 };

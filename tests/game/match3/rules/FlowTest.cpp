@@ -84,7 +84,12 @@ TEST_F(Match3RulesFlow, HowTheSettledBoardEndsThePlay) {
         play.Start();
         ASSERT_TRUE(play.TickUntil([&] { return Settled(play); }));
         ASSERT_TRUE(play.flow->Swap({2, 1}, {2, 2}));
-        ASSERT_TRUE(play.TickUntil([&] { return !play.listener.ends.empty(); }));
+        // Moves left after the targets are done call for bonus mode, which the level controller
+        // enters when asked; without a reward it ends the play at once.
+        ASSERT_TRUE(play.TickUntil([&] {
+            if (play.listener.bonusWaits > 0 && play.flow->isBonusModeWaiting()) play.flow->EnterBonusMode();
+            return !play.listener.ends.empty();
+        }));
         EXPECT_EQ(play.listener.ends.back().second, c.success);
         EXPECT_TRUE(play.runtime->hasEnded());
         const std::uint32_t tick = play.flow->timeline().CurrentTick();

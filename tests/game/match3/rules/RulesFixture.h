@@ -17,6 +17,7 @@
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
+#include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -260,5 +261,35 @@ struct Play {
     std::shared_ptr<QEraseRuntimeData> runtime;
     std::unique_ptr<QEraseFlow> flow;
 };
+
+// The shipped element, message and swap tables: a swap plays by the game's own rules.
+inline void LoadSwapTables() {
+    LoadRulesTables();
+    LoadShippedRulesTables();
+    QTableManager::Instance().FindTable("m3_swap")->LoadTable(ReadSource("assets/tables/m3_swap.json"));
+}
+
+// Puts a new element of that name on a square, in place of what its layer held.
+inline void Replace(QEraseMap& map, QCoordinate co, QElementName name) {
+    auto e = QEraseElementFactory::Create(name);
+    map.RemoveElement(co, e->layer());
+    map.SetElement(co, e, true);
+    if (QEraseCell* cell = map.GetCell(co)) cell->UpdateState();
+}
+
+// The board's OBJECT layer as rows of text, top row first: '.' for an empty square, '#' for no
+// square and 'x' for any element.
+inline std::vector<std::string> Occupancy(const QEraseMap& map) {
+    std::vector<std::string> rows;
+    for (int y = map.height() - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < map.width(); ++x) {
+            const QEraseCell* cell = map.GetCell(x, y);
+            row += cell == nullptr ? '#' : cell->Get(QElementLayer::OBJECT) ? 'x' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 }  // namespace match3test
