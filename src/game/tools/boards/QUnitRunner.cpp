@@ -61,6 +61,11 @@ bool QUnitRunner::Run() {
     std::uint32_t ticksThisAction = 0;
     while (!_isEnded) {
         _eraseFlow->timeline().Tick();
+        // A swap that makes no match is undone and leaves the flow waiting as before, so it does
+        // not announce the wait again: once the swap back has played out, the board is waiting.
+        if (!_isWaitingForInput && nextAction > 0 && _eraseFlow->isWaitingForInput() &&
+            _eraseFlow->timeline().AllSegmentCount() <= 1)
+            _isWaitingForInput = true;
         if (!_isWaitingForInput) {
             // A board that never settles would hold the whole test run.
             if (++ticksThisAction > TickBudget) {
