@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -41,6 +42,10 @@ public:
     // read stops the test there.
     Result RunLevel(const FindLevel& find, const PlayLevel& play,
                     const std::function<void(const std::string& name)>& onLevel = {});
+
+    // The batch's play of one level: the bot in success mode, as level 1, without extra data
+    // (so without easy mode) or boosters, both random streams seeded with seed first.
+    static LevelRun PlayWithBot(const QEraseMapData& record, std::uint32_t seed);
 
     // The level folder a stored path names: a level file stands for the folder holding it.
     static std::filesystem::path LevelFolder(const std::filesystem::path& stored);
