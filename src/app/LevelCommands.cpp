@@ -25,7 +25,7 @@
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/tools/LevelChecker.h"
-#include "game/tools/editor/QEditorCheckUtils.h"
+#include "game/tools/editor/QEditorLevelCheck.h"
 
 namespace app {
 namespace {
@@ -78,20 +78,11 @@ public:
     ~QuietLog() { base::Log::SetConsole(true); }
 };
 
-// The editor's save checks of one level text: the board is built as a test play builds it, without
-// extra data, and the first failing check's message is the fault.
+// The editor's save checks of one level text; the first failing check's message is the fault.
 std::vector<std::string> SaveCheckText(std::string_view text, const std::string& file) {
-    try {
-        QEraseCurrentPlay::Set(nullptr);
-        QEraseRandom::SetSeed(1);
-        QEraseMapData record = QEraseMapData::FromJsonText(text, file);
-        QEraseMap map(record, nullptr, true);
-        std::vector<std::string> faults;
-        QEditorCheckUtils::SaveCheck(record, map, [&faults](const std::string& message) { faults.push_back(message); });
-        return faults;
-    } catch (const std::exception& error) {
-        return {error.what()};
-    }
+    std::vector<std::string> faults;
+    QEditorLevelCheck::CheckText(text, file, [&faults](const std::string& message) { faults.push_back(message); });
+    return faults;
 }
 
 int CheckAllLevels(const std::string& dataDir, int seeds, bool editor) {

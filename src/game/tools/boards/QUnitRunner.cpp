@@ -33,7 +33,6 @@ private:
 // One catalogue for every runner, made without a board: nothing is drawn.
 QPredefinedAnim& QUnitRunner::SharedCatalogue() {
     static QEmptyPredefinedAnim catalogue;
-    catalogue.isEmptyAnim = true;
     return catalogue;
 }
 

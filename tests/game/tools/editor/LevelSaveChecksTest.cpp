@@ -13,6 +13,7 @@
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/tools/editor/QEditorCheckUtils.h"
+#include "game/tools/editor/QEditorLevelCheck.h"
 
 namespace {
 
@@ -183,6 +184,30 @@ TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {
             EXPECT_EQ(messages.front(), c.message);
         }
     }
+}
+
+// After a failing level is fixed, a second run skips the levels that passed and goes on.
+TEST_F(LevelSaveChecks, CheckAllLevelStopsAtAFailureAndResumesAfterTheFix) {
+    QEraseMapData bad = Record();
+    bad.targets.clear();
+    std::vector<QEditorLevelCheck::Level> levels{
+        {"1.json", Record().ToJsonText()}, {"2.json", bad.ToJsonText()}, {"3.json", "{\"width\": \"wide\"}"}};
+    QEditorLevelCheck check;
+    std::vector<std::string> messages;
+    auto onError = [&messages](const std::string& m) { messages.push_back(m); };
+    EXPECT_FALSE(check.CheckAllLevel(levels, onError));
+    EXPECT_EQ(check.fileName, "2.json");
+    EXPECT_FALSE(check.isChecking);
+    EXPECT_EQ(messages, std::vector<std::string>{"关卡目标数量需要在【1-3】之间"});
+    EXPECT_TRUE(check.checkedFiles.contains("1.json"));
+
+    levels[0].text = "not even JSON";  // passed before: not read again
+    levels[1].text = Record().ToJsonText();
+    messages.clear();
+    EXPECT_FALSE(check.CheckAllLevel(levels, onError));
+    EXPECT_EQ(check.fileName, "3.json") << "a level that cannot be read fails too";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().find("width"), std::string::npos) << messages.front();
 }
 
 }  // namespace
