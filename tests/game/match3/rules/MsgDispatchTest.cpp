@@ -179,7 +179,9 @@ TEST_F(Match3RulesMsgData, EveryCellNamesAReactionTheRulesHave) {
                 EXPECT_NE(QMsgUtil::FindSpecialAction(cell), nullptr);
         }
     }
-    EXPECT_EQ(groupRows, 11);
+    // Ten of pieces and specials, jam, 38 of obstacles, collectables and generators, and the two
+    // fixed blockers that absorb every blast.
+    EXPECT_EQ(groupRows, 51);
 }
 
 TEST_F(Match3RulesMsgData, PiecesAndSpecialsLetNoticesPassAndJamOnlyAbsorbsJam) {
