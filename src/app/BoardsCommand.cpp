@@ -44,9 +44,11 @@ void AddBoardsCommand(CLI::App& root) {
     boards->require_subcommand(1);
     auto path = std::make_shared<std::string>();
     auto dir = std::make_shared<std::string>();
-    auto* test = boards->add_subcommand("test", "play the .unit board tests of a folder, or one file; exit 1 on a failure");
+    auto* test = boards->add_subcommand(
+        "test", "play the .unit board tests of a folder, or one file; exit 1 on a failure");
     test->add_option("path", *path, "a .unit file or a folder of them")->required();
-    test->add_option("--data-dir", *dir, "the folder that holds AssetBundles_android/ (default: the build's own)");
+    test->add_option("--data-dir", *dir,
+                     "the folder that holds AssetBundles_android/ (default: the build's own)");
     test->callback([path, dir] { CommandLine::SetExitCode(RunBoardTests(*path, *dir)); });
 }
 

@@ -47,7 +47,8 @@ int RunBatch(const BatchOptions& options) {
     } else {
         auto bundle = engine::AssetLibrary::OpenBundle("levels");
         if (!bundle) {
-            std::cout << "no levels bundle at " << engine::AssetLibrary::BundleFile("levels").string() << "\n";
+            std::cout << "no levels bundle at " << engine::AssetLibrary::BundleFile("levels").string()
+                      << "\n";
             return 2;
         }
         find = [bundle](const std::string& name) -> std::optional<std::string> {
@@ -64,7 +65,8 @@ int RunBatch(const BatchOptions& options) {
     if (options.allLevels) {
         batch.currentLevel = 1;
         batch.endLevel = 0;
-        for (const auto& row : QTableManager::Instance().GetLevel().entries()) batch.endLevel = std::max(batch.endLevel, row->Id());
+        for (const auto& row : QTableManager::Instance().GetLevel().entries())
+            batch.endLevel = std::max(batch.endLevel, row->Id());
     }
     QEditorBatchTest::Result result;
     std::string playing;
@@ -85,8 +87,8 @@ int RunBatch(const BatchOptions& options) {
     for (const auto& name : result.skippedTime) std::cout << "skipped " << name << ": a TIME level\n";
     for (const auto& name : result.stuck) std::cout << "stuck " << name << ": the board stopped settling\n";
     for (const auto& reason : result.unreadable) std::cout << "unreadable: " << reason << "\n";
-    std::filesystem::path reportDir =
-        options.reportDir.empty() ? base::Preferences::DataFolder() : std::filesystem::path(options.reportDir);
+    std::filesystem::path reportDir = options.reportDir.empty() ? base::Preferences::DataFolder()
+                                                                : std::filesystem::path(options.reportDir);
     std::error_code ec;
     std::filesystem::create_directories(reportDir, ec);
     QEditorBatchTest::WriteReport(reportDir, result);
@@ -110,14 +112,18 @@ void AddBotBatchCommand(CLI::App& root) {
     }
     auto options = std::make_shared<BatchOptions>();
     auto* batch = bot->add_subcommand(
-        "batch", "the editor's bot test: play the move levels of a range with extra moves; exit 1 when one is lost");
+        "batch",
+        "the editor's bot test: play the move levels of a range with extra moves; exit 1 when one is lost");
     batch->add_flag("--all-levels", options->allLevels, "levels 1 to the level table's last id");
     batch->add_option("--from", options->from, "first level number")->capture_default_str();
     batch->add_option("--to", options->to, "last level number")->capture_default_str();
-    batch->add_option("--add-moves", options->addMoves, "moves added to each level's limit")->capture_default_str();
+    batch->add_option("--add-moves", options->addMoves, "moves added to each level's limit")
+        ->capture_default_str();
     batch->add_option("--seed", options->seed, "the batch's seed")->capture_default_str();
-    batch->add_option("--levels-dir", options->levelsDir, "a folder of level files (default: the shipped levels)");
-    batch->add_option("--report-dir", options->reportDir, "where temp.json is written (default: the data folder)");
+    batch->add_option("--levels-dir", options->levelsDir,
+                      "a folder of level files (default: the shipped levels)");
+    batch->add_option("--report-dir", options->reportDir,
+                      "where temp.json is written (default: the data folder)");
     batch->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
     batch->callback([options] { CommandLine::SetExitCode(RunBatch(*options)); });
 }

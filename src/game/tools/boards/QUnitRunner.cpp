@@ -39,8 +39,8 @@ QPredefinedAnim& QUnitRunner::SharedCatalogue() {
 QUnitRunner::QUnitRunner(QEraseMapData mapData, QUnitTestData taskData)
     : _mapData(std::move(mapData)), _unitTask(std::move(taskData)) {
     _eraseMap = std::make_shared<QEraseMap>(_mapData, nullptr, true);
-    _runtimeData = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{_mapData}, std::nullopt, nullptr,
-                                                       QGameMode::NORMAL, true);
+    _runtimeData = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{_mapData}, std::nullopt,
+                                                       nullptr, QGameMode::NORMAL, true);
     _runtimeData->LoadPage(0, *_eraseMap);
     // TODO(feature): the animation player of the match-3 manager's scene object comes with the
     // level controller; headless, nothing would play what it is handed.
@@ -68,9 +68,11 @@ bool QUnitRunner::Run() {
         if (!_isWaitingForInput) {
             // A board that never settles would hold the whole test run.
             if (++ticksThisAction > TickBudget) {
-                _failure = nextAction == 0 ? fmt::format("the board did not settle within {} ticks of the start", TickBudget)
-                                           : fmt::format("the board did not settle within {} ticks of {}", TickBudget,
-                                                         _unitTask.DescribeAction(nextAction - 1));
+                _failure =
+                    nextAction == 0
+                        ? fmt::format("the board did not settle within {} ticks of the start", TickBudget)
+                        : fmt::format("the board did not settle within {} ticks of {}", TickBudget,
+                                      _unitTask.DescribeAction(nextAction - 1));
                 return false;
             }
             continue;

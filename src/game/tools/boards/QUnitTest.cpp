@@ -12,8 +12,10 @@ bool QUnitTest::DoAction(QEraseFlow& flow, int actionIdx) {
     const auto& action = _taskData.actions.at(static_cast<std::size_t>(actionIdx));
     QCoordinate from{action.from.x, action.from.y};
     switch (action.action) {
-        case QUnitTestData::ActionType::Tap: return flow.DoubleTap(from);
-        case QUnitTestData::ActionType::Move: return flow.Swap(from, {action.to.x, action.to.y});
+        case QUnitTestData::ActionType::Tap:
+            return flow.DoubleTap(from);
+        case QUnitTestData::ActionType::Move:
+            return flow.Swap(from, {action.to.x, action.to.y});
     }
     return false;
 }
@@ -43,7 +45,8 @@ bool QUnitTest::IsTaskPassed(const QEraseMap& map, bool isSucceed, std::string* 
         int found = map.CountElementOfName(goal.element, row->Layer());
         if (found == goal.elementCount) continue;
         if (reason)
-            *reason = fmt::format("goal {} ElementCount {} wanted {}, found {}", index, name, goal.elementCount, found);
+            *reason = fmt::format("goal {} ElementCount {} wanted {}, found {}", index, name,
+                                  goal.elementCount, found);
         return false;
     }
     return true;

@@ -6,7 +6,7 @@ using base::FieldStyle;
 
 const base::FieldTable<QUnitTestData::Cell>& JsonFields(const QUnitTestData::Cell*) {
     static const base::FieldTable<QUnitTestData::Cell> table{{"x", &QUnitTestData::Cell::x},
-                                                            {"y", &QUnitTestData::Cell::y}};
+                                                             {"y", &QUnitTestData::Cell::y}};
     return table;
 }
 
@@ -45,7 +45,8 @@ bool KnownKeys(const base::Json& object, std::string_view where, std::string& er
     if (!object.is_object()) return true;  // the record reader reports the wrong kind
     for (const auto& [key, value] : object.items()) {
         bool known = false;
-        for (const auto& field : JsonFields(static_cast<const T*>(nullptr)).Fields()) known = known || field.name == key;
+        for (const auto& field : JsonFields(static_cast<const T*>(nullptr)).Fields())
+            known = known || field.name == key;
         if (!known) {
             error = std::string(where) + "unknown key \"" + key + "\"";
             return false;

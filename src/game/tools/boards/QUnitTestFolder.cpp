@@ -71,8 +71,10 @@ std::string QUnitTestFolder::EditorSummary(const std::filesystem::path& folder) 
     std::string unpassed;
     for (const auto& file : files) {
         Outcome outcome = RunFile(file, false);
-        if (outcome.passed) ++passed;
-        else unpassed += outcome.levelName + "\n";
+        if (outcome.passed)
+            ++passed;
+        else
+            unpassed += outcome.levelName + "\n";
     }
     return passed >= files.size() ? "全部通过" : unpassed;
 }

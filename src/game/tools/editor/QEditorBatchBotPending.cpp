@@ -5,6 +5,7 @@
 
 #include "game/tools/editor/QEditorBatchTest.h"
 
-QEditorBatchTest::LevelRun QEditorBatchTest::PlayWithBot(const QEraseMapData& /*record*/, std::uint32_t /*seed*/) {
+QEditorBatchTest::LevelRun QEditorBatchTest::PlayWithBot(const QEraseMapData& /*record*/,
+                                                         std::uint32_t /*seed*/) {
     throw std::runtime_error("the bot player is not built");
 }

@@ -7,8 +7,9 @@
 #include "base/Log.h"
 #include "game/match3/model/QEraseMapData.h"
 
-QEditorBatchTest::Result QEditorBatchTest::RunLevel(const FindLevel& find, const PlayLevel& play,
-                                                    const std::function<void(const std::string& name)>& onLevel) {
+QEditorBatchTest::Result QEditorBatchTest::RunLevel(
+    const FindLevel& find, const PlayLevel& play,
+    const std::function<void(const std::string& name)>& onLevel) {
     Result result;
     for (int n = currentLevel; n <= endLevel; ++n) {
         currentLevel = n;
@@ -34,7 +35,8 @@ QEditorBatchTest::Result QEditorBatchTest::RunLevel(const FindLevel& find, const
             LevelRun run = play(record);
             ++result.played;
             if (run.stuck) result.stuck.push_back(name);
-            if (!run.isSuccess) result.report += base::Format("fileName: {0} shuffCount{1}\n", name, run.shuffCount);
+            if (!run.isSuccess)
+                result.report += base::Format("fileName: {0} shuffCount{1}\n", name, run.shuffCount);
         }
     }
     result.allPass = result.played > 0 && result.report.empty() && result.unreadable.empty();

@@ -27,9 +27,10 @@ public:
     struct Result {
         std::string report;  // the report text as written: "all pass", or one line per level lost
         int played = 0;
-        std::vector<std::string> skippedTime;  // timed levels: the bot thinks for free, so they are not played
-        std::vector<std::string> unreadable;   // the level file that could not be read, with the reason
-        std::vector<std::string> stuck;        // levels whose run was cut off (also listed as lost)
+        std::vector<std::string>
+            skippedTime;                      // timed levels: the bot thinks for free, so they are not played
+        std::vector<std::string> unreadable;  // the level file that could not be read, with the reason
+        std::vector<std::string> stuck;       // levels whose run was cut off (also listed as lost)
         bool allPass = false;
     };
 

@@ -77,7 +77,8 @@ bool QEditorCheckUtils::CheckSpecialCreator(const QEraseMapData& mapData) {
     std::vector<const QEraseMapData::CreatorData*> used;
     for (const auto& gen : mapData.genPositions) {
         const QEraseMapData::CreatorData* creator = nullptr;
-        if (gen.creator == 100 && mapData.magicBoxCreator) creator = &*mapData.magicBoxCreator;
+        if (gen.creator == 100 && mapData.magicBoxCreator)
+            creator = &*mapData.magicBoxCreator;
         else if (gen.creator >= 0 && gen.creator < static_cast<int>(mapData.creators.size()))
             creator = &mapData.creators[static_cast<std::size_t>(gen.creator)];
         if (creator == nullptr) return false;
@@ -119,7 +120,8 @@ bool QEditorCheckUtils::CheckJam(const QEraseMapData& mapData, const QEraseMapBa
     return false;
 }
 
-bool QEditorCheckUtils::CheckTarget(const QEraseMapData& mapData, const QEraseMapBase& eraseMap, std::string& error) {
+bool QEditorCheckUtils::CheckTarget(const QEraseMapData& mapData, const QEraseMapBase& eraseMap,
+                                    std::string& error) {
     error.clear();
     if (mapData.targets.empty() || mapData.targets.size() > 3) {
         error = "关卡目标数量需要在【1-3】之间";
@@ -135,9 +137,11 @@ bool QEditorCheckUtils::CheckTarget(const QEraseMapData& mapData, const QEraseMa
         }
         // Bread and coins come from the spawner and plain pieces from every refill: the board's
         // count says nothing about them.
-        if (kind == QLvTarget::BREAD || kind == QLvTarget::COIN || target.name.starts_with("NORMAL_")) continue;
-        int onBoard = kind == QLvTarget::JAM ? eraseMap.CountCellWithoutJamInMap()
-                                             : eraseMap.CountTargetInMap(QTargetHelper::GetTargetLayer(kind), kind);
+        if (kind == QLvTarget::BREAD || kind == QLvTarget::COIN || target.name.starts_with("NORMAL_"))
+            continue;
+        int onBoard = kind == QLvTarget::JAM
+                          ? eraseMap.CountCellWithoutJamInMap()
+                          : eraseMap.CountTargetInMap(QTargetHelper::GetTargetLayer(kind), kind);
         if (target.count < onBoard) {
             error = std::string(base::EnumName(kind)) + "关卡目标的个数小于棋盘上的数量";
             return false;
@@ -147,7 +151,8 @@ bool QEditorCheckUtils::CheckTarget(const QEraseMapData& mapData, const QEraseMa
     if (!iceTarget && mapData.IsElementLevel(QElementName::BEAR, QElementLayer::BEAR)) {
         for (int x = 0; x < eraseMap.width(); ++x)
             for (int y = 0; y < eraseMap.height(); ++y)
-                if (HasElement(eraseMap, {x, y}, QElementLayer::ICE) && !HasElement(eraseMap, {x, y}, QElementLayer::BEAR)) {
+                if (HasElement(eraseMap, {x, y}, QElementLayer::ICE) &&
+                    !HasElement(eraseMap, {x, y}, QElementLayer::BEAR)) {
                     if (error.empty()) error = "小熊关卡冰块下方没有小熊";
                     return false;
                 }

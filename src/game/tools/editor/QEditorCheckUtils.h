@@ -15,7 +15,8 @@ public:
     using ErrorAction = std::function<void(const std::string&)>;
 
     // True when every check passes; otherwise doError hears the first failure once.
-    static bool SaveCheck(const QEraseMapData& mapData, const QEraseMapBase& eraseMap, const ErrorAction& doError);
+    static bool SaveCheck(const QEraseMapData& mapData, const QEraseMapBase& eraseMap,
+                          const ErrorAction& doError);
 
     // A creator that drops specials must drop one to three kinds of them.
     static bool CheckSpecialCreator(const QEraseMapData& mapData);

@@ -8,7 +8,8 @@
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 
-bool QEditorLevelCheck::CheckAllLevel(const std::vector<Level>& levels, const QEditorCheckUtils::ErrorAction& doError) {
+bool QEditorLevelCheck::CheckAllLevel(const std::vector<Level>& levels,
+                                      const QEditorCheckUtils::ErrorAction& doError) {
     isChecking = true;
     for (const auto& level : levels) {
         fileName = level.name;

@@ -28,5 +28,6 @@ public:
 
     // One level text: read into a fresh record, its board built as a test play builds it (seed 1,
     // no extra data) and the save checks run. A text that cannot be read or built fails too.
-    static bool CheckText(std::string_view text, const std::string& name, const QEditorCheckUtils::ErrorAction& doError);
+    static bool CheckText(std::string_view text, const std::string& name,
+                          const QEditorCheckUtils::ErrorAction& doError);
 };

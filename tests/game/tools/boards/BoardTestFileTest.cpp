@@ -12,7 +12,9 @@ namespace {
 using Data = QUnitTestData;
 
 TEST(BoardTestFile, NamesIgnoreCaseAndOverwriteTheNumbers) {
-    const std::string text = "\xEF\xBB\xBF" R"({
+    const std::string text =
+        "\xEF\xBB\xBF"
+        R"({
         "levelName": "7.json", "description": "any text", "canDrop": true,
         "actions": [{"actionName": "tap", "action": 0, "from": {"x": 2, "y": 3}},
                     {"actionName": "MOVE", "action": 1, "from": {"x": 1, "y": 0}, "to": {"x": 1, "y": 1}}],
@@ -56,10 +58,13 @@ TEST(BoardTestFile, UnreadableFilesSayWhy) {
     const Case cases[] = {
         {R"({"levelName": "1.json", "goals": [{"typeName": "ElementCount", "elementCont": 3}]})", true,
          "goals[0]: unknown key \"elementCont\""},
-        {R"({"levelName": "1.json", "goals": [{"typeName": "ElementCount", "elementCont": 3}]})", false, nullptr},
+        {R"({"levelName": "1.json", "goals": [{"typeName": "ElementCount", "elementCont": 3}]})", false,
+         nullptr},
         {R"({"levelname": "1.json"})", true, "unknown key \"levelname\""},
-        {R"({"actions": [{"actionName": "Tap", "from": {"x": 1, "y": 1, "z": 0}}]})", true, "from: unknown key \"z\""},
-        {R"({"actions": [{"actionName": "Hold", "from": {"x": 1, "y": 1}}]})", false, "\"Hold\" is not an action name"},
+        {R"({"actions": [{"actionName": "Tap", "from": {"x": 1, "y": 1, "z": 0}}]})", true,
+         "from: unknown key \"z\""},
+        {R"({"actions": [{"actionName": "Hold", "from": {"x": 1, "y": 1}}]})", false,
+         "\"Hold\" is not an action name"},
         {R"({"goals": [{"typeName": "Score"}]})", false, "\"Score\" is not a goal name"},
         {R"({"goals": [{"typeName": "ElementCount", "elementName": "NORMAL_Z"}]})", false,
          "\"NORMAL_Z\" is not an element name"},

@@ -12,7 +12,8 @@ namespace {
 
 // Level texts by file name; what the fake bot makes of a level depends on its limit alone.
 std::string LevelText(const char* mode, int limit) {
-    return std::string(R"({"width": 3, "height": 3, "mode": ")") + mode + R"(", "limit": )" + std::to_string(limit) + "}";
+    return std::string(R"({"width": 3, "height": 3, "mode": ")") + mode + R"(", "limit": )" +
+           std::to_string(limit) + "}";
 }
 
 QEditorBatchTest::FindLevel From(const std::map<std::string, std::string>& files) {
@@ -24,8 +25,10 @@ QEditorBatchTest::FindLevel From(const std::map<std::string, std::string>& files
 }
 
 TEST(BatchBotTest, PlaysMoveLevelsWithExtraMovesAndListsTheLost) {
-    std::map<std::string, std::string> files{{"1", LevelText("MOVE", 20)},   {"1_1", LevelText("MOVE", 5)},
-                                             {"1_2", LevelText("TIME", 60)}, {"2", LevelText("MOVE", 3)},
+    std::map<std::string, std::string> files{{"1", LevelText("MOVE", 20)},
+                                             {"1_1", LevelText("MOVE", 5)},
+                                             {"1_2", LevelText("TIME", 60)},
+                                             {"2", LevelText("MOVE", 3)},
                                              {"4", LevelText("MOVE", 20)}};
     std::vector<std::pair<int, int>> limits;  // limit seen per play
     QEditorBatchTest batch;
@@ -55,15 +58,17 @@ TEST(BatchBotTest, AllPassNeedsAPlayedLevel) {
     };
     const Case cases[] = {
         {{{"1", LevelText("MOVE", 20)}, {"2", LevelText("MOVE", 20)}}, true, "all pass"},
-        {{}, false, ""},                               // no level file at all
-        {{{"1", LevelText("TIME", 60)}}, false, ""},   // only a timed level
+        {{}, false, ""},                                                              // no level file at all
+        {{{"1", LevelText("TIME", 60)}}, false, ""},                                  // only a timed level
         {{{"1", "{\"limit\": \"many\"}"}, {"2", LevelText("MOVE", 20)}}, false, ""},  // unreadable: stops
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.size());
         QEditorBatchTest batch;
         batch.endLevel = 2;
-        auto result = batch.RunLevel(From(c.files), [](const QEraseMapData&) { return QEditorBatchTest::LevelRun{true, 0, false}; });
+        auto result = batch.RunLevel(From(c.files), [](const QEraseMapData&) {
+            return QEditorBatchTest::LevelRun{true, 0, false};
+        });
         EXPECT_EQ(result.allPass, c.allPass);
         EXPECT_EQ(result.report, c.report);
     }

@@ -31,8 +31,8 @@ QEraseMapData Record() {
     record.width = 3;
     record.height = 3;
     record.layers.push_back({"OBJECT",
-                             {"NORMAL_A", "NORMAL_B", "NORMAL_A", "NORMAL_B", "NORMAL_A", "NORMAL_B", "NORMAL_C",
-                              "NORMAL_C", "NORMAL_A"},
+                             {"NORMAL_A", "NORMAL_B", "NORMAL_A", "NORMAL_B", "NORMAL_A", "NORMAL_B",
+                              "NORMAL_C", "NORMAL_C", "NORMAL_A"},
                              {}});
     record.targets = {{"NORMAL_A", 10, false}};
     return record;
@@ -52,7 +52,9 @@ void SetObject(QEraseMapData& record, int cell, const std::string& name) {
 class LevelSaveChecks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        QTableManager::Instance().FindTable("m3_element")->LoadTable(ReadSource("assets/tables/m3_element.json"));
+        QTableManager::Instance()
+            .FindTable("m3_element")
+            ->LoadTable(ReadSource("assets/tables/m3_element.json"));
         QEraseDefine::ClearGroupLayerCache();
     }
 };
@@ -68,10 +70,21 @@ TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {
         {"plain level", [](R&) {}, ""},
         {"no target", [](R& r) { r.targets.clear(); }, "关卡目标数量需要在【1-3】之间"},
         {"four targets",
-         [](R& r) { r.targets = {{"NORMAL_A", 1, false}, {"NORMAL_B", 1, false}, {"NORMAL_C", 1, false}, {"COIN", 1, false}}; },
+         [](R& r) {
+             r.targets = {
+                 {"NORMAL_A", 1, false}, {"NORMAL_B", 1, false}, {"NORMAL_C", 1, false}, {"COIN", 1, false}};
+         },
          "关卡目标数量需要在【1-3】之间"},
-        {"coin target of 0", [](R& r) { r.targets = {{"COIN", 0, false}}; }, ""},
-        {"plain target of 0", [](R& r) { r.targets = {{"NORMAL_B", 0, false}}; }, "关卡目标的个数不能为0！"},
+        {"coin target of 0",
+         [](R& r) {
+             r.targets = {{"COIN", 0, false}};
+         },
+         ""},
+        {"plain target of 0",
+         [](R& r) {
+             r.targets = {{"NORMAL_B", 0, false}};
+         },
+         "关卡目标的个数不能为0！"},
         {"5 stones wanted, 6 on the board",
          [](R& r) {
              for (int i : {0, 1, 2, 3, 4, 5}) SetObject(r, i, "STONE_L1");
@@ -84,7 +97,10 @@ TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {
              r.targets = {{"STONE", 6, false}};
          },
          ""},
-        {"jam target without a jam cell", [](R& r) { r.targets = {{"JAM", 9, false}}; },
+        {"jam target without a jam cell",
+         [](R& r) {
+             r.targets = {{"JAM", 9, false}};
+         },
          "目标中有地毯但是盘面上却没有草地"},
         {"jam target below the cells still without jam",
          [](R& r) {
@@ -130,23 +146,39 @@ TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {
              r.targets = {{"ICE", 2, false}};
          },
          ""},
-        {"pre-placed unknown name", [](R& r) { r.prePlacedElement = {R::PrePlaceList({"NORMAL_A", "normal_a"})}; },
+        {"pre-placed unknown name",
+         [](R& r) {
+             r.prePlacedElement = {R::PrePlaceList({"NORMAL_A", "normal_a"})};
+         },
          "预设了未知元素"},
-        {"pre-placed stone", [](R& r) { r.prePlacedElement = {R::PrePlaceList({"STONE_L1"})}; }, "预设了不可掉落的元素"},
-        {"pre-placed EMPTY and NULL", [](R& r) { r.prePlacedElement = {R::PrePlaceList({"EMPTY", "NULL", "NORMAL_B"})}; },
+        {"pre-placed stone", [](R& r) { r.prePlacedElement = {R::PrePlaceList({"STONE_L1"})}; },
+         "预设了不可掉落的元素"},
+        {"pre-placed EMPTY and NULL",
+         [](R& r) {
+             r.prePlacedElement = {R::PrePlaceList({"EMPTY", "NULL", "NORMAL_B"})};
+         },
          ""},
-        {"button chain with a gap", [](R& r) { r.buttonInfo = {{0, {{0, 0}, {1, 0}, {2, 1}}}}; }, "0组纽扣配置不正确！"},
+        {"button chain with a gap",
+         [](R& r) {
+             r.buttonInfo = {{0, {{0, 0}, {1, 0}, {2, 1}}}};
+         },
+         "0组纽扣配置不正确！"},
         {"button chains of neighbours",
-         [](R& r) { r.buttonInfo = {{0, {{0, 0}, {1, 0}, {1, 1}}}, {1, {}}}; }, ""},
+         [](R& r) {
+             r.buttonInfo = {{0, {{0, 0}, {1, 0}, {1, 1}}}, {1, {}}};
+         },
+         ""},
         {"generator creator dropping four specials",
          [](R& r) {
-             r.creators = {{{{"NORMAL_A", 5}, {"LINE_H", 1}, {"LINE_V", 1}, {"BOMB", 1}, {"COLOR_ERASE", 1}}, 0}};
+             r.creators = {
+                 {{{"NORMAL_A", 5}, {"LINE_H", 1}, {"LINE_V", 1}, {"BOMB", 1}, {"COLOR_ERASE", 1}}, 0}};
              r.genPositions = {{0, 2, 0}};
          },
          "某个特殊掉落点的掉落的特殊元素数量不在0到3之间"},
         {"generator creator dropping three specials and a weightless fourth",
          [](R& r) {
-             r.creators = {{{{"NORMAL_A", 5}, {"LINE_H", 1}, {"LINE_V", 1}, {"BOMB", 1}, {"COLOR_ERASE", 0}}, 0}};
+             r.creators = {
+                 {{{"NORMAL_A", 5}, {"LINE_H", 1}, {"LINE_V", 1}, {"BOMB", 1}, {"COLOR_ERASE", 0}}, 0}};
              r.genPositions = {{0, 2, 0}};
          },
          ""},
@@ -163,7 +195,10 @@ TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {
          },
          "神秘礼盒掉落权重配置不正确,全是0"},
         {"weightless gift-box drops on a level without gift boxes",
-         [](R& r) { r.giftBoxWeightConfig = {0, 0, 0, {}, {}}; }, ""},
+         [](R& r) {
+             r.giftBoxWeightConfig = {0, 0, 0, {}, {}};
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,7 +210,8 @@ TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {
         board.prePlacedElement.clear();
         QEraseMap map(board, nullptr, true);
         std::vector<std::string> messages;
-        bool passed = QEditorCheckUtils::SaveCheck(record, map, [&](const std::string& m) { messages.push_back(m); });
+        bool passed =
+            QEditorCheckUtils::SaveCheck(record, map, [&](const std::string& m) { messages.push_back(m); });
         EXPECT_EQ(passed, c.message.empty());
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty()) << messages.front();
