@@ -19,4 +19,8 @@ void SetUpShotLanguage(const std::string& lang);
 // Reads "WIDTHxHEIGHT" (16 to 8192 each); false for anything else.
 bool ParseSize(const std::string& text, glm::ivec2& size);
 
+// Loads the tables a level needs from the built "tables" bundle (of dataDir, when given); false,
+// having said why, when they cannot be loaded.
+bool LoadLevelTables(const std::string& dataDir);
+
 }  // namespace app

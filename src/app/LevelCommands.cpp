@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/assets/AssetBundle.h"
@@ -24,6 +25,7 @@
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/tools/LevelChecker.h"
+#include "game/tools/editor/QEditorLevelCheck.h"
 
 namespace app {
 namespace {
@@ -76,7 +78,14 @@ public:
     ~QuietLog() { base::Log::SetConsole(true); }
 };
 
-int CheckAllLevels(const std::string& dataDir, int seeds) {
+// The editor's save checks of one level text; the first failing check's message is the fault.
+std::vector<std::string> SaveCheckText(std::string_view text, const std::string& file) {
+    std::vector<std::string> faults;
+    QEditorLevelCheck::CheckText(text, file, [&faults](const std::string& message) { faults.push_back(message); });
+    return faults;
+}
+
+int CheckAllLevels(const std::string& dataDir, int seeds, bool editor) {
     if (!LoadTables(dataDir)) return 2;
     auto levels = engine::AssetLibrary::OpenBundle(kLevelBundle);
     if (!levels) {
@@ -92,6 +101,8 @@ int CheckAllLevels(const std::string& dataDir, int seeds) {
         auto text = levels->Find(row->LevelFile(), engine::AssetKind::Text) ? levels->LoadText(row->LevelFile()) : nullptr;
         if (!text) {
             faults.push_back("not in bundle levels");
+        } else if (editor) {
+            faults = SaveCheckText(text->Text(), file);
         } else {
             LevelChecker::Options options;
             options.seeds = seeds;
@@ -167,6 +178,8 @@ int ShowLevel(const std::string& what, int seed, const std::string& dataDir) {
 
 }  // namespace
 
+bool LoadLevelTables(const std::string& dataDir) { return LoadTables(dataDir); }
+
 void AddLevelsCommand(CLI::App& root) {
     auto* levels = root.add_subcommand("levels", "the shipped levels");
     levels->require_subcommand(1);
@@ -175,7 +188,9 @@ void AddLevelsCommand(CLI::App& root) {
     auto seeds = std::make_shared<int>(20);
     check->add_option("--data-dir", *dir, "the folder that holds AssetBundles_android/ (default: the build's own)");
     check->add_option("--seeds", *seeds, "boards built per level");
-    check->callback([dir, seeds] { CommandLine::SetExitCode(CheckAllLevels(*dir, *seeds)); });
+    auto editor = std::make_shared<bool>(false);
+    check->add_flag("--editor", *editor, "run the level editor's save checks instead");
+    check->callback([dir, seeds, editor] { CommandLine::SetExitCode(CheckAllLevels(*dir, *seeds, *editor)); });
 }
 
 void AddLevelCommand(CLI::App& root) {
