@@ -9,7 +9,6 @@
 #include "game/match3/model/QEraseNormalElement.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
-#include "game/match3/rules/QMapPickUtil.h"
 #include "game/match3/rules/QMsgUtil.h"
 #include "game/match3/rules/QPatternHelper.h"
 
@@ -88,9 +87,6 @@ TEST_F(Match3RulesShapes, ACascadeMakesItsSpecialAtTheLandedPiece) {
 TEST_F(Match3RulesShapes, ALineCarriesJamAlongItsRow) {
     Play play({"ABhCD", "BCDEA"});
     play.Cover({"..y..", "....."});
-    QCoordinate left, right;
-    if (QPatternHelper::EraseH(*play.map, {2, 1}, left, right, false, false, false, 0).empty())
-        GTEST_SKIP() << "the line's reach comes with the message factory";
     play.Start();
     ASSERT_TRUE(play.TickUntil([&] { return Settled(play); }));
     ASSERT_TRUE(play.flow->DoubleTap({2, 1}));
@@ -214,8 +210,6 @@ TEST_F(Match3RulesPieces, PlanesAndFishHitTheirTargetAfterTheirFlight) {
         SCOPED_TRACE(c.hit.x * 10 + c.hit.y + (c.jam ? 100 : 0));
         Play play(board);
         play.Start();
-        if (QMapPickUtil::GetRocketTarget(c.hit, *play.runtime, *play.map, false, 1, nullptr).empty())
-            GTEST_SKIP() << "rocket targets come with the picks";
         const QEraseElementPtr& hit = play.map->GetElement(c.hit, QElementLayer::OBJECT);
         if (hit->name() == N::NORMAL_SPECIAL_A)
             dynamic_cast<QEraseNormalElement&>(*hit).SetVariant(
