@@ -354,7 +354,8 @@ TEST_F(Match3RulesSwapClears, ASquareCombinationClearsItsCrossAndBlastsWhereTheP
             }
             ASSERT_EQ(full.size(), 1u);
             EXPECT_NE(full[0], blast == "row" ? 3 : 4);
-            for (QCoordinate co : beyond) EXPECT_EQ(blast == "row" ? co.y : co.x, full[0]) << co.x << "," << co.y;
+            for (QCoordinate co : beyond)
+                EXPECT_EQ(blast == "row" ? co.y : co.x, full[0]) << co.x << "," << co.y;
         } else {
             // A bomb blast in the far columns: at least the eight cells a corner leaves it.
             EXPECT_GE(beyond.size(), 8u);
