@@ -1,6 +1,7 @@
 // The packer's command line:
 //   packer --assets DIR --out BUILD_DIR [--schema FILE] [--only BUNDLE]
 //   packer check-tables [--assets DIR]   exit 1 on a fault in the table rows, 2 when it cannot run
+#include "packer/Image.h"
 #include "packer/Packer.h"
 #include "tablegen/CheckTables.h"
 
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -49,6 +52,22 @@ int Pack(const packer::PackerOptions& options) {
     return result;
 }
 
+// Renders a picture the game wrote as SVG; the game binary does not link the renderer.
+int RenderSvg(const std::string& in, const std::string& out) {
+    try {
+        float width = 0, height = 0;
+        packer::Image image = packer::Image::FromSvg(in, 1.0f, &width, &height);
+        std::ofstream file(out, std::ios::binary);
+        const std::string png = image.EncodePng();
+        file.write(png.data(), static_cast<std::streamsize>(png.size()));
+        if (!file) throw std::runtime_error("cannot write " + out);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "render-svg: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,14 +81,19 @@ int main(int argc, char** argv) {
     std::string checkAssets = "assets";
     CLI::App* check = app.add_subcommand("check-tables", "check every shipped table row: ids, types, enum names and references");
     check->add_option("--assets", checkAssets, "the asset sources")->capture_default_str();
+    std::string svgIn, pngOut;
+    CLI::App* render = app.add_subcommand("render-svg", "render one SVG file to a PNG (the game's reports)");
+    render->add_option("--in", svgIn, "the SVG file")->required();
+    render->add_option("--out", pngOut, "the PNG file")->required();
     try {
         app.parse(argc, argv);
-        if (!*check && (options.assets.empty() || options.out.empty()))
+        if (!*check && !*render && (options.assets.empty() || options.out.empty()))
             throw CLI::RequiredError("--assets and --out");
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
     }
     if (*check) return CheckTables(checkAssets);
+    if (*render) return RenderSvg(svgIn, pngOut);
     return Pack(options);
 }

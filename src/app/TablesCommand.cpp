@@ -11,20 +11,21 @@
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
 #include "game/config/TableBundle.h"
+#include "game/tools/RulesTableLint.h"
 
 namespace app {
 namespace {
 
 // Tables whose rows ship now; any other table without rows is listed as empty until the feature
 // that reads it brings them.
-const std::set<std::string_view> kShippedTables = {"game_config", "item",        "m3_booster", "m3_goal",
-                                                   "m3_encourage", "m3_element", "level",      "drop",
+const std::set<std::string_view> kShippedTables = {"game_config",  "item",        "m3_booster", "m3_goal",
+                                                   "m3_encourage", "m3_element",  "level",      "drop",
                                                    "drop_group",   "greedy_cave", "save_lily"};
 
 // Loads every registered table from the built "tables" bundle through the registry, the way
 // start-up does, and prints key, rows and column count. Returns 1 when a table fails to load or a
 // shipped table's asset is missing, 2 when the bundle cannot be opened at all.
-int CheckTables(const std::string& dataDir) {
+int CheckTables(const std::string& dataDir, bool rules) {
     if (!dataDir.empty()) engine::AssetLibrary::SetDataFolder(dataDir);
     std::shared_ptr<engine::AssetBundle> bundle = engine::AssetLibrary::OpenBundle(TableBundle::bundleName);
     if (!bundle) {
@@ -64,6 +65,13 @@ int CheckTables(const std::string& dataDir) {
         std::cout << "game_config has no row group01\n";
         ++failures;
     }
+    if (rules) {
+        // The rules engine's own reading of its tables: actions it has, flag rows it needs.
+        auto faults = RulesTableLint::Check();
+        for (const auto& fault : faults) std::cout << fault << "\n";
+        std::cout << "rules: " << faults.size() << " fault(s)\n";
+        if (!faults.empty()) ++failures;
+    }
     std::cout << (failures ? "tables check: failed\n" : "tables check: ok\n");
     return failures ? 1 : 0;
 }
@@ -76,9 +84,12 @@ void AddTablesCommand(CLI::App& root) {
     auto* check =
         tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
     auto dir = std::make_shared<std::string>();
+    auto rules = std::make_shared<bool>(false);
     check->add_option("--data-dir", *dir,
                       "the folder that holds AssetBundles_android/ (default: the build's own)");
-    check->callback([dir] { CommandLine::SetExitCode(CheckTables(*dir)); });
+    check->add_flag("--rules", *rules,
+                    "also check the message, swap and element tables against the rules engine");
+    check->callback([dir, rules] { CommandLine::SetExitCode(CheckTables(*dir, *rules)); });
 }
 
 POMVALE_COMMAND("tables", AddTablesCommand)

@@ -399,7 +399,11 @@ std::vector<std::string> LevelChecker::CheckText(std::string_view text, std::str
     try {
         record = QEraseMapData::FromJsonText(text, fileName);
     } catch (const QEraseMapDataError& error) {
-        return {error.what()};
+        // The reader names the file itself; the caller puts the name before every fault.
+        std::string_view message = error.what();
+        const std::string prefix = std::string(fileName) + ": ";
+        if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
+        return {std::string(message)};
     }
     try {
         return CheckRecord(record, options);

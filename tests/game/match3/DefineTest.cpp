@@ -1,5 +1,7 @@
 #include "TestTables.h"
 
+#include "game/config/QTableManager.h"
+#include "game/core/utils/CommonUtilsRandom.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
@@ -67,6 +69,38 @@ TEST(Match3ModelDefine, DrawingTextsAndBoosters) {
     QEraseRandom::SetSeed(0);  // sin(0) = 0 draws LINE_H
     EXPECT_EQ(QEraseDefine::BoosterToElements("line_r"), std::vector<N>{N::LINE_H});
     EXPECT_EQ(QEraseRandom::Seed(), 1);
+}
+
+// Answers every int draw with the top of its range and counts the draws.
+struct CountingEngineSource : CommonUtils::RandomSource {
+    int draws = 0;
+    int Range(int, int max) override { return ++draws, max - 1; }
+    float Range(float min, float) override { return min; }
+    glm::vec2 InsideUnitCircle() override { return {}; }
+};
+
+TEST(Match3ModelDefine, PreLineBoosterDrawsItsDirectionFromTheEngineSource) {
+    CountingEngineSource engine;
+    CommonUtils::SetRandomSource(&engine);
+    QEraseRandom::SetSeed(7);
+    auto lines = QEraseDefine::BoosterToElements("pre_line_erase");
+    CommonUtils::SetRandomSource(nullptr);
+    EXPECT_EQ(lines, std::vector<N>{N::LINE_V});
+    EXPECT_EQ(engine.draws, 1);
+    EXPECT_EQ(QEraseRandom::Seed(), 7);  // the board's stream is not touched
+}
+
+TEST(Match3ModelDefine, TargetSpriteIsTheGoalRowsResourceWithTheWoodSuffix) {
+    QTableManager::Instance().FindTable("m3_goal")->LoadTable(R"([
+        {"id": "ICE", "resource": "target_ice", "scale": "1", "rotate": "0"},
+        {"id": "WOOD", "resource": "target_wood", "scale": "1", "rotate": "0"}])");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::ICE), "target_ice");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::WOOD), "target_wood");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::GEM), "");
+    QEraseDefine::useNewElementResource = true;
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::WOOD), "target_wood_n");
+    EXPECT_EQ(QEraseDefine::GetTargetSprite(T::ICE), "target_ice");
+    QEraseDefine::useNewElementResource = false;
 }
 
 TEST(Match3ModelDefine, GroupLayerComesFromTheFirstRow) {

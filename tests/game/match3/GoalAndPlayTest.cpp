@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
+#include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseGoal.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -144,6 +145,23 @@ TEST_F(Match3ModelPlay, MovesOfAMovePage) {
     EXPECT_FALSE(play.OnOperate());
     play.DecreaseTime(1.0f);
     EXPECT_EQ(events, 28) << "a move page ignores time, not even an event";
+}
+
+TEST_F(Match3ModelPlay, NearlyOutOfMovesOrTimeAtThirtyPercent) {
+    QEraseRuntimeData moves(1, {Page({}, QMapMode::MOVE, 10)}, std::nullopt, nullptr, QGameMode::NORMAL, false);
+    moves.LoadPage(0, *map);
+    moves.moveLeft = 4;
+    EXPECT_FALSE(QEraseDefine::IsNearlyOutMove(moves));
+    moves.moveLeft = 3;
+    EXPECT_TRUE(QEraseDefine::IsNearlyOutMove(moves));
+
+    QEraseRuntimeData time(1, {Page({}, QMapMode::TIME, 60)}, std::nullopt, nullptr, QGameMode::NORMAL, false);
+    time.LoadPage(0, *map);
+    time.moveLeft = 1;  // a time page looks at the seconds only
+    time.timeLeft = 18.5f;
+    EXPECT_FALSE(QEraseDefine::IsNearlyOutMove(time));
+    time.timeLeft = 18.0f;
+    EXPECT_TRUE(QEraseDefine::IsNearlyOutMove(time));
 }
 
 TEST_F(Match3ModelPlay, MoveDeltaOnlyOnTheMainPageOfANonCoinLevel) {

@@ -164,6 +164,21 @@ TEST_F(Match3ModelPatternFinder, QuickProbe) {
     EXPECT_EQ(QPatternUtil::CheckTurn(), turn);
 }
 
+// After INT32_MAX turns the counter comes round to 1, never to the 0 that new pieces carry: a match
+// found right after the wrap still takes in a piece that has never been visited.
+TEST_F(Match3ModelPatternFinder, TheCheckTurnWrapsPastTheNewPiecesMark) {
+    const int saved = QPatternUtil::CheckTurn();
+    QPatternUtil::SetCheckTurn(INT32_MAX);
+    QPatternUtil::IncreateTurn();
+    EXPECT_EQ(QPatternUtil::CheckTurn(), 1);
+    QPatternUtil::SetCheckTurn(INT32_MAX);
+    auto map = MakeBoard({"AAA"});
+    auto patterns = QPatternUtil::FindErasePatterns(*map, std::nullopt);
+    ASSERT_EQ(patterns.size(), 1u);
+    EXPECT_EQ(patterns[0].elements.size(), 3u);
+    QPatternUtil::SetCheckTurn(saved);
+}
+
 TEST_F(Match3ModelPatternFinder, BlastPaths) {
     struct Case {
         QCoordinate target;

@@ -1,7 +1,9 @@
 #include "base/Json.h"
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableBackgrounds.h"
 #include "game/config/tables/QTableLevel.h"
 #include "game/config/tables/QTableM3Element.h"
+#include "game/config/tables/QTablePlayerAvatar.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/rules/QTargetHelper.h"
@@ -36,7 +38,8 @@ void LoadShippedTable(const char* key) {
 class Match3ModelContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* key : {"m3_element", "level", "drop", "drop_group", "greedy_cave", "save_lily"})
+        for (const char* key : {"m3_element", "level", "drop", "drop_group", "greedy_cave", "save_lily", "backgrounds",
+                                "player_avatar"})
             LoadShippedTable(key);
     }
 };
@@ -137,8 +140,15 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
     EXPECT_EQ(bonus, 4);
     EXPECT_EQ(chests, 6);
     EXPECT_GE(masters, 5);
-    EXPECT_GE(backgrounds, 9);
-    EXPECT_GE(avatars, 9);
+    // Enough pieces drop to finish the first picture of each kind that is a puzzle.
+    auto firstPuzzle = [](const auto& entries) {
+        for (const auto& entry : entries)
+            if (entry->Fragment() > 0) return entry->Fragment();
+        return 0;
+    };
+    EXPECT_GT(firstPuzzle(tables.GetBackgrounds().entries()), 0);
+    EXPECT_GE(backgrounds, firstPuzzle(tables.GetBackgrounds().entries()));
+    EXPECT_GE(avatars, firstPuzzle(tables.GetPlayerAvatar().entries()));
     ASSERT_EQ(tables.GetGreedyCave().entries().size(), 1u);
     EXPECT_EQ(tables.GetGreedyCave().entries()[0]->Level(), 31);
     EXPECT_NE(tables.GetDropByID(tables.GetGreedyCave().entries()[0]->Reward()), nullptr);

@@ -14,6 +14,7 @@ for file in "$fixtures"/broken/*.json; do
   code=$?
   [ "$code" = 1 ] || fail "$file: exit $code, expected 1: $out"
   echo "$out" | grep -q "^$file: " || fail "$file: the report does not name the file: $out"
+  echo "$out" | grep -q "^$file: $file: " && fail "$file: the report names the file twice: $out"
 done
 
 first=$("$pomvale" level show 21 --seed 5) || fail "level show 21 exited $?"

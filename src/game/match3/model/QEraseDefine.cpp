@@ -2,15 +2,20 @@
 
 #include "base/EnumNames.h"
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableM3Goal.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QTargetHelper.h"
 #include "game/core/tools/QGameTools.h"
+#include "game/core/utils/CommonUtilsRandom.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -56,9 +61,10 @@ std::vector<QElementName> QEraseDefine::BoosterToElements(std::string_view boost
     if (boosterId == BOOSTER_AFTER_LINE_R)
         return {QEraseRandom::Range(0, 1) == 0 ? QElementName::LINE_H : QElementName::LINE_V};
     if (boosterId == BOOSTER_PRE_LINE_ERASE) {
-        // TODO(feature): CommonUtils::RandomElement over the engine's shared generator, which the
-        // toolkit has not landed yet; until then the line stays horizontal without a draw.
-        return {QElementName::LINE_H};
+        // The pre-level line takes its direction from the engine's source, not the board's, so
+        // that bringing the booster leaves the board's replay untouched.
+        static constexpr std::array<QElementName, 2> lines{QElementName::LINE_H, QElementName::LINE_V};
+        return {CommonUtils::RandomElement(std::span<const QElementName>(lines))};
     }
     return {};
 }
@@ -204,6 +210,12 @@ std::string_view QEraseDefine::GetElementResourceSuffix(QLvTarget target) {
     return wood && useNewElementResource ? "_n" : "";
 }
 
+std::string QEraseDefine::GetTargetSprite(QLvTarget target) {
+    auto row = QTableManager::Instance().GetM3GoalByID(target);
+    if (row == nullptr) return {};
+    return row->Resource() + std::string(GetElementResourceSuffix(target));
+}
+
 int QEraseDefine::ElementLayerToOrder(QElementLayer layer, bool isGround) {
     int value = static_cast<int>(layer);
     if (isGround && layer != QElementLayer::ICE) return 150 - value;
@@ -234,6 +246,16 @@ QDirection QEraseDefine::MakeDirection(glm::vec2 from, glm::vec2 to) {
     return dy < 0 ? QDirection::BOTTOM : QDirection::TOP;
 }
 
+bool QEraseDefine::IsNearlyOutMove(const QEraseRuntimeData& runtime) {
+    if (runtime.mode() == QMapMode::TIME)
+        return runtime.timeLeft / static_cast<float>(runtime.timeTotal) <= 0.3f;
+    return static_cast<float>(runtime.moveLeft) / static_cast<float>(runtime.moveTotal) <= 0.3f;
+}
+
+std::shared_ptr<const QTableGameConfig::Entry> QEraseDefine::GameConfig() {
+    return QTableManager::Instance().GetGameConfigByID("group01");
+}
+
 int QEraseDefine::MagicToCoin(QElementName name) {
     const bool lessGem = QGameTools::IsLessGem2();
     if (!QEraseCurrentPlay::CurrentIsEditor() && lessGem) {
@@ -246,7 +268,7 @@ int QEraseDefine::MagicToCoin(QElementName name) {
             default: return 0;
         }
     }
-    auto config = QTableManager::Instance().GetGameConfigByID("group01");
+    auto config = GameConfig();
     if (config == nullptr) return 0;
     switch (name) {
         case QElementName::LINE_H:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/config/tables/QTableGameConfig.h"
 #include "game/core/types/ElementColor.h"
 #include "game/core/types/QElementGroup.h"
 #include "game/core/types/QElementLayer.h"
@@ -15,11 +16,13 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QEraseMapData;
+class QEraseRuntimeData;
 
 // The static dictionary of the match-3 game: board sizes and drawing constants, message kinds and
 // booster ids, the classification of element names and groups that the rules ask all the time,
@@ -157,6 +160,8 @@ public:
     static std::string_view GetRocketFxByColor(int color);
     static std::string_view GetElementResourceSuffix(QElementGroup group);
     static std::string_view GetElementResourceSuffix(QLvTarget target);
+    // The icon of a target kind: its m3_goal resource with the kind's suffix; empty without a row.
+    static std::string GetTargetSprite(QLvTarget target);
 
     // Geometry and drawing.
     static int ElementLayerToOrder(QElementLayer layer, bool isGround);
@@ -167,17 +172,14 @@ public:
     // The swipe direction between two points; equal spans count as vertical.
     static QDirection MakeDirection(glm::vec2 from, glm::vec2 to);
 
-    // Play values. The runtime is the state of one play: mode, moveLeft/moveTotal, timeLeft/timeTotal.
-    template <typename Runtime>
-    static bool IsNearlyOutMove(const Runtime& runtime) {
-        if (runtime.mode == QMapMode::TIME)
-            return static_cast<float>(runtime.timeLeft) / static_cast<float>(runtime.timeTotal) <= 0.3f;
-        return static_cast<float>(runtime.moveLeft) / static_cast<float>(runtime.moveTotal) <= 0.3f;
-    }
+    // Play values. Nearly out: at most 30 % of the page's moves or seconds are left.
+    static bool IsNearlyOutMove(const QEraseRuntimeData& runtime);
     template <typename Runtime>
     static int GetRocketCount(const Runtime&) {
         return EXTRA_ROCKET > 0 ? EXTRA_ROCKET : 0;
     }
+    // The game-config row "group01"; null before the tables are loaded.
+    static std::shared_ptr<const QTableGameConfig::Entry> GameConfig();
     // Coins for a special piece left on the board when a level ends.
     static int MagicToCoin(QElementName name);
     static int EnergyToCoin() { return 1; }

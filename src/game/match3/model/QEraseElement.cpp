@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 int QEraseElement::_Id = 0;
+const QEraseElement::QEraseElementEqualComparer QEraseElement::EqualityComparer{};
 
 std::shared_ptr<const QEraseElement::Row> QEraseElement::RowOf(QElementName name) {
     auto row = QTableManager::Instance().GetM3ElementByID(name);

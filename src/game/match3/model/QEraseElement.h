@@ -42,6 +42,22 @@ public:
         MAGIC_ERASE = 11,
         COUNT = 12,
     };
+    // Hash and equality for sets and maps keyed by element: two elements are the same when their
+    // ids are, and the hash is the id. Such containers serve lookups only; nothing walks them.
+    struct QEraseElementEqualComparer {
+        std::size_t operator()(const QEraseElement* e) const {
+            return e == nullptr ? 0 : static_cast<std::size_t>(e->id());
+        }
+        std::size_t operator()(const std::shared_ptr<QEraseElement>& e) const { return (*this)(e.get()); }
+        bool operator()(const QEraseElement* a, const QEraseElement* b) const {
+            return a == b || (a != nullptr && b != nullptr && a->id() == b->id());
+        }
+        bool operator()(const std::shared_ptr<QEraseElement>& a, const std::shared_ptr<QEraseElement>& b) const {
+            return (*this)(a.get(), b.get());
+        }
+    };
+    static const QEraseElementEqualComparer EqualityComparer;
+
     static constexpr int MSG_BUFFER_COUNT = 10;
 
     // Made only through QEraseElementFactory::Create. The element table must hold a row for name:

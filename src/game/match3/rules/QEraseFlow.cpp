@@ -58,6 +58,7 @@ QEraseFlow::~QEraseFlow() = default;
 
 void QEraseFlow::Start(std::shared_ptr<QEraseMap> eraseMap, bool hasBonusMode) {
     _eraseMap = std::move(eraseMap);
+    _cascadeMemo.Forget();
     _bonusMode = BonusMode::INIT;
     _autoEraseRound = 0;
     _isRunning = true;
@@ -330,7 +331,14 @@ QEraseElementSet QEraseFlow::DropOneSeg() {
 
 QEraseMsgList QEraseFlow::AutoMatchPattern() {
     if (IsBonusTimeReachMax()) return {};
+    // A search over a board that reads as it did when the last one found nothing finds nothing
+    // again and draws nothing: most quiet ticks of a move end here.
+    if (_cascadeMemo.Unchanged(*_eraseMap)) return {};
     auto patterns = QPatternUtil::FindErasePatterns(*_eraseMap, std::nullopt);
+    if (patterns.empty())
+        _cascadeMemo.Remember(*_eraseMap);
+    else
+        _cascadeMemo.Forget();
     QEraseMsgList msgs = QPatternHelper::PatternMsgs(*_eraseMap, patterns);
     if (!msgs.empty()) {
         ++_autoEraseRound;

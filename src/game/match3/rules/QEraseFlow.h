@@ -13,6 +13,7 @@
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMsg.h"
+#include "game/match3/rules/QCascadeMemo.h"
 #include "game/match3/rules/QErasePattern.h"
 #include "game/match3/rules/QTimelineExecutor.h"
 
@@ -161,4 +162,5 @@ private:
     std::uint32_t _operationBlockCount = 0;
     bool _dropEnable = true;
     std::vector<QElementName> _needReplaces;
+    QCascadeMemo _cascadeMemo;
 };

@@ -1,6 +1,6 @@
 // The message table as the rules read it: which element of a cell takes a kind, which reaction
-// runs, and the two pass-on flag rows. The reactions themselves live in QMsgUtilPieces.cpp and
-// QMsgUtilSpecials.cpp.
+// runs, and the two pass-on flag rows. The reactions themselves live in QMsgUtilPieces.cpp,
+// QMsgUtilSpecials.cpp, QMsgUtilObstacles.cpp and QMsgUtilGenerators.cpp.
 
 #include "game/match3/rules/QMsgUtil.h"
 
@@ -28,7 +28,6 @@ using Row = std::shared_ptr<const QTableM3Msg::Entry>;
 // The default reaction of each group that has one. Groups without an entry (JAM, COLLECTION,
 // ICEBERG, CONVEYER, MOUSE, BEAR, FRUIT and NULL) find none, and a "default" in their row is
 // reported when it reaches an element.
-// TODO(feature): the reactions of obstacles, collectables and generators are added to this list.
 constexpr std::pair<QElementGroup, Action> kDefaultActions[] = {
     {QElementGroup::EMPTY, &QMsgUtil::Empty},
     {QElementGroup::NORMAL, &QMsgUtil::Normal},
@@ -40,11 +39,47 @@ constexpr std::pair<QElementGroup, Action> kDefaultActions[] = {
     {QElementGroup::SQUARE_ERASE, &QMsgUtil::Square_Erase},
     {QElementGroup::MATCH_BOMB, &QMsgUtil::MatchBomb},
     {QElementGroup::ENERGY_BOMB, &QMsgUtil::EnergyBomb},
+    {QElementGroup::FOAM, &QMsgUtil::Foam},
+    {QElementGroup::BALLOON, &QMsgUtil::Balloon},
+    {QElementGroup::BALL, &QMsgUtil::Ball},
+    {QElementGroup::BREAD_MACHINE, &QMsgUtil::WaterPond},
+    {QElementGroup::LOCK_CHAIN, &QMsgUtil::Cirrus},
+    {QElementGroup::JELLY, &QMsgUtil::Jelly},
+    {QElementGroup::BISCUIT, &QMsgUtil::Tire},
+    {QElementGroup::DONUT, &QMsgUtil::Donut},
+    {QElementGroup::STONE, &QMsgUtil::Stone},
+    {QElementGroup::ICE, &QMsgUtil::Ice},
+    {QElementGroup::COIN, &QMsgUtil::Coin},
+    {QElementGroup::BULB, &QMsgUtil::Bulb},
+    {QElementGroup::CAKE, &QMsgUtil::Cake},
+    {QElementGroup::WOOD, &QMsgUtil::Wood},
+    {QElementGroup::COLOR_WOOD, &QMsgUtil::ColorWood},
+    {QElementGroup::DIAMOND, &QMsgUtil::Fish},
+    {QElementGroup::COLLECTION_GEN, &QMsgUtil::CollectionGen},
+    {QElementGroup::APPLE_BOX, &QMsgUtil::AppleBox},
+    {QElementGroup::RAINBOW_CAKE, &QMsgUtil::RainBowCake},
+    {QElementGroup::GIFT_BOX, &QMsgUtil::GiftBox},
+    {QElementGroup::BUBBLE, &QMsgUtil::Bubble},
+    {QElementGroup::BUBBLE_MACHINE, &QMsgUtil::BubbleMachine},
+    {QElementGroup::JEWELRY_BOX, &QMsgUtil::JewelryBox},
+    {QElementGroup::SHELL, &QMsgUtil::Shell},
+    {QElementGroup::COLOR_BOX, &QMsgUtil::ColorBox},
+    {QElementGroup::COLOR_BOTTLE, &QMsgUtil::ColorBottle},
+    {QElementGroup::SPREAD_SAND_JAR, &QMsgUtil::SpreadSandJar},
+    {QElementGroup::MOUSE_HOLE, &QMsgUtil::MouseHole},
+    {QElementGroup::HONEY, &QMsgUtil::Honey},
+    {QElementGroup::HONEY_JAR, &QMsgUtil::HoneyJar},
+    {QElementGroup::PUDDING, &QMsgUtil::Pudding},
+    {QElementGroup::GEM, &QMsgUtil::Gem},
+    {QElementGroup::GEM_MINE, &QMsgUtil::GemMin},
+    {QElementGroup::SAFE_BOX, &QMsgUtil::SafeBox},
+    {QElementGroup::PIG_BOX, &QMsgUtil::PigBox},
+    {QElementGroup::FLOWERPOT, &QMsgUtil::FlowerPot},
+    {QElementGroup::GRASSLAND, &QMsgUtil::GrassLand},
+    {QElementGroup::BUTTON, &QMsgUtil::Button},
 };
 
 // The named actions a cell may hold, compared exactly.
-// TODO(feature): "genSpreadSand", "genHoney", "genSpecialGrass" and "button_trigger" are added to
-// this list with the reactions of obstacles.
 constexpr std::pair<std::string_view, Action> kSpecialActions[] = {
     {QMsgUtil::GP_IGNORE, &QMsgUtil::Ignore},
     {QMsgUtil::GP_HOLD, &QMsgUtil::Ignore},
@@ -61,6 +96,10 @@ constexpr std::pair<std::string_view, Action> kSpecialActions[] = {
     {"magicTurnLineErase", &QMsgUtil::MagicTurnLineErase},
     {"magicTurnBombErase", &QMsgUtil::MagicTurnBombErase},
     {"magicTurnSquareErase", &QMsgUtil::MagicTurnSquareErase},
+    {"genSpreadSand", &QMsgUtil::GenSpreadSand},
+    {"genHoney", &QMsgUtil::GenHoney},
+    {"genSpecialGrass", &QMsgUtil::GenSpecialGrass},
+    {"button_trigger", &QMsgUtil::ButtonTrigger},
 };
 
 const std::array<Action, static_cast<std::size_t>(QElementGroup::COUNT)>& DefaultActionByGroup() {

@@ -86,6 +86,84 @@ public:
     static void EnergyBomb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
                            QEraseMsgResponse& rsp);
 
+    // Default reactions of obstacles, collectables and generators.
+    static void Cirrus(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void Jelly(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                      QEraseMsgResponse& rsp);
+    static void Tire(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void Donut(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                      QEraseMsgResponse& rsp);
+    static void Stone(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                      QEraseMsgResponse& rsp);
+    static void Ice(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                    QEraseMsgResponse& rsp);
+    static void Bulb(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void GrassLand(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                          QEraseMsgResponse& rsp);
+    static void Wood(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void ColorWood(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                          QEraseMsgResponse& rsp);
+    static void SpreadSandJar(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
+    static void FlowerPot(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                          QEraseMsgResponse& rsp);
+    static void Shell(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                      QEraseMsgResponse& rsp);
+    static void GemMin(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void Balloon(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                        QEraseMsgResponse& rsp);
+    static void Ball(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void PigBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void Bubble(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void Foam(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void Honey(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                      QEraseMsgResponse& rsp);
+    static void Gem(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                    QEraseMsgResponse& rsp);
+    static void Coin(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void Fish(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void JewelryBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                           QEraseMsgResponse& rsp);
+    static void HoneyJar(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                         QEraseMsgResponse& rsp);
+    static void WaterPond(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                          QEraseMsgResponse& rsp);
+    static void MouseHole(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                          QEraseMsgResponse& rsp);
+    static void Cake(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                     QEraseMsgResponse& rsp);
+    static void Pudding(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                        QEraseMsgResponse& rsp);
+    static void Button(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                       QEraseMsgResponse& rsp);
+    static void AppleBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                         QEraseMsgResponse& rsp);
+    static void ColorBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                         QEraseMsgResponse& rsp);
+    static void ColorBottle(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                            QEraseMsgResponse& rsp);
+    static void SafeBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                        QEraseMsgResponse& rsp);
+    static void RainBowCake(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                            QEraseMsgResponse& rsp);
+    static void CollectionGen(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
+    static void GiftBox(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                        QEraseMsgResponse& rsp);
+    static void BubbleMachine(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
+                              QEraseMsgResponse& rsp);
+
     // Named actions.
     static void Ignore(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
                        QEraseMsgResponse& rsp);

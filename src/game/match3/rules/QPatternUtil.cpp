@@ -89,8 +89,9 @@ const std::vector<QPatternUtil::ExploreBlockSet>& QPatternUtil::ExplorePatterns(
 }
 
 void QPatternUtil::IncreateTurn() {
-    // Wraps to 0 rather than overflowing; the first live turn is 1, which no new element carries.
-    _checkTurn = _checkTurn == INT32_MAX ? 0 : _checkTurn + 1;
+    // Wraps to 1 rather than overflowing: 0 is the mark every new element carries, so a turn of 0
+    // would take fresh pieces for ones already visited.
+    _checkTurn = _checkTurn == INT32_MAX ? 1 : _checkTurn + 1;
 }
 
 bool QPatternUtil::IsCheckTurnMatch(const QEraseElement& e) {

@@ -40,6 +40,8 @@ public:
 
     static void IncreateTurn();
     static int CheckTurn() { return _checkTurn; }
+    // Puts the counter where a long session would have left it.
+    static void SetCheckTurn(int turn) { _checkTurn = turn; }
     static bool IsCheckTurnMatch(const QEraseElement& e);
     static void ApplyCheckTurnMatch(QEraseElement& e);
     static void ClearCheckTurnMatch(QEraseElement& e);

@@ -154,6 +154,19 @@ TEST_F(Match3RulesMsgTable, AKindWithoutAColumnPassesEveryElementAndIsReportedOn
     EXPECT_EQ(errors.lines.size(), 1u);
 }
 
+TEST_F(Match3RulesMsgTable, AFlagCellIsOnForTrueInAnyCaseOnly) {
+    const std::pair<const char*, bool> cases[] = {{"true", true}, {"TRUE", true},   {"True", true},
+                                                  {"yes", false}, {"true ", false}, {"", false}};
+    for (const auto& [text, on] : cases) {
+        SCOPED_TRACE(text);
+        LoadMsgTable(std::string(R"([{"id": "_notify_neighbor", "three": ")") + text +
+                     R"("}, {"id": "_notify_other_level", "line_erase": ")" + text + R"("}])");
+        EXPECT_EQ(QMsgUtil::ShouldNotifyNeighbor("three"), on);
+        EXPECT_EQ(QMsgUtil::ShouldNotifyOtherLv("line_erase"), on);
+        EXPECT_FALSE(QMsgUtil::ShouldNotifyNeighbor("line_erase")) << "a flag row answers for its own kinds";
+    }
+}
+
 // The shipped table, expanded from its source the way the packer does it.
 class Match3RulesMsgData : public ::testing::Test {
 protected:
@@ -179,7 +192,9 @@ TEST_F(Match3RulesMsgData, EveryCellNamesAReactionTheRulesHave) {
                 EXPECT_NE(QMsgUtil::FindSpecialAction(cell), nullptr);
         }
     }
-    EXPECT_EQ(groupRows, 11);
+    // Ten of pieces and specials, jam, 38 of obstacles, collectables and generators, and the two
+    // fixed blockers that absorb every blast.
+    EXPECT_EQ(groupRows, 51);
 }
 
 TEST_F(Match3RulesMsgData, PiecesAndSpecialsLetNoticesPassAndJamOnlyAbsorbsJam) {

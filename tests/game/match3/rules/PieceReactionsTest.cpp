@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "RulesFixture.h"
 #include "game/match3/model/QEraseEnergyBombElement.h"
+#include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseNormalElement.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
@@ -169,6 +171,69 @@ TEST_F(Match3RulesPieces, MatchedPiecesSlideIntoOneSpecialThatIgnoresItsOwnEffec
         EXPECT_TRUE(made->HandleMsg(msg->ignore_end + 1));
         for (const BlockCellData& block : rsp.blockCells()) EXPECT_EQ(block.segCount, 15);
         rsp.Reuse();
+    }
+}
+
+// A snowball piece bursts over its 3 x 3 when hit, and when it slides into a new special it bursts
+// later the farther along the match it lies; a piece that grants a move or has no variant does not.
+TEST_F(Match3RulesPieces, APieceWithAVariantRunsItsEffectAsItClears) {
+    using V = QEraseNormalElement::NormalElementVariant;
+    struct Case {
+        const char* kind;
+        V variant;
+        std::vector<QCoordinate> cells;
+        std::uint32_t burstDelay;  // 0: no burst
+    };
+    const std::vector<QCoordinate> four{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    const Case cases[] = {
+        {"line_erase", V::Snow, {{2, 0}}, 10},
+        {"line_erase", V::Move, {{2, 0}}, 0},
+        {"line_erase", V::None, {{2, 0}}, 0},
+        // Third of the four: 2 x 0.075 s is 7 whole ticks before the burst's own 10.
+        {"four_one_line_h", V::Snow, four, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::string(base::EnumName(c.variant)));
+        Play play({"ABCD", "BCDA", "AAaA"});
+        play.Start();
+        const QEraseElementPtr piece = play.map->GetElement({2, 0}, QElementLayer::OBJECT);
+        dynamic_cast<QEraseNormalElement&>(*piece).SetVariant(c.variant);
+        auto msg =
+            Message(c.kind, c.cells, c.cells.size() == 4 ? PatternName::FOUR_ONE_LINE_H : PatternName::NONE);
+        msg->center = {1, 0};
+        QEraseMsgResponse response;
+        play.flow->DealOnePattern(*msg, response);
+        EXPECT_NE(std::find(response.erases().begin(), response.erases().end(), piece),
+                  response.erases().end());
+        std::set<std::pair<int, int>> burst;
+        for (const QEraseMsgPtr& m : response.patterns()) {
+            if (m->msg != "square_erase") continue;
+            EXPECT_EQ(m->segDelay, c.burstDelay);
+            for (QCoordinate co : m->elements) burst.insert({co.x, co.y});
+        }
+        const std::set<std::pair<int, int>> box{{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {3, 1}};
+        const std::set<std::pair<int, int>> none;
+        EXPECT_EQ(burst, c.burstDelay == 0 ? none : box);
+    }
+}
+
+TEST_F(Match3RulesPieces, OnceTheBonusHasMadeItsSpecialsAMatchMakesNoMore) {
+    for (int made : {1, 2}) {
+        SCOPED_TRACE(made);
+        Play play({"ABCD", "BCDA", "ABAB"}, 3, {});
+        play.runtime->extraMapData = std::make_shared<QEraseMapExtraData>(
+            std::make_shared<QEraseMapData>(play.runtime->mapData()), 1, true);
+        play.Start();
+        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isBonusModeWaiting(); }));
+        ASSERT_TRUE(play.flow->EnterBonusMode());
+        play.runtime->EraseStatisticsData.genSpecialCountInBonus = made;
+        auto msg = Message("four_one_line_h", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, PatternName::FOUR_ONE_LINE_H);
+        msg->center = {1, 0};
+        QEraseMsgResponse response;
+        play.flow->DealOnePattern(*msg, response);
+        // At the cap of two the matched pieces stay where they are.
+        EXPECT_EQ(response.gens().size(), made < 2 ? 1u : 0u);
+        EXPECT_EQ(response.erases().size(), made < 2 ? 4u : 0u);
     }
 }
 

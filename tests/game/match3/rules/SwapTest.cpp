@@ -5,6 +5,7 @@
 #include <span>
 
 #include "RulesFixture.h"
+#include "base/Random.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QPatternHelper.h"
@@ -307,88 +308,53 @@ TEST_F(Match3RulesSwapClears, EachCombinationClearsItsCells) {
     }
 }
 
-// A square with a line or bomb clears its cross where the pieces met and its one plane carries
-// the partner's blast to a cell further off than four squares; which of the equally good far
-// cells it picks is drawn at random, so the blast is checked by its shape. The board lacks the
-// goal's colour, so that no cell is worth more than a plain piece.
-TEST_F(Match3RulesSwapClears, ASquareCombinationClearsItsCrossAndBlastsWhereThePlaneLands) {
-    const std::vector<std::string> board{"ABCDEAB", "CDEABCD", "EABCDEA", "BCDEABC",
-                                         "DEABCDE", "ABCDEAB", "CDEABCD"};
-    // The cross around (4, 3), rows top first.
-    const std::vector<QCoordinate> cross{{4, 3}, {3, 3}, {5, 3}, {4, 4}, {4, 2}};
+// The combinations whose reach depends on where a plane lands or which colour turns: the tie
+// breaks of the plane's target and the turned lines' directions are seeded. The square sits at
+// (4, 3) after the swap and clears its cross there.
+TEST_F(Match3RulesSwapClears, PlanesAndColourTurnsCarryTheirPartnersBlast) {
+    const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA",
+                                         "CDEFABC", "EFABCDE", "BCDEFAB"};
     struct Case {
         N from, to;
-        const char* blast;  // "row", "column" or "bomb"
+        std::vector<std::string> mask;
     };
     const Case cases[] = {
-        {N::SQUARE_ERASE, N::LINE_H, "row"},
-        {N::LINE_H, N::SQUARE_ERASE, "row"},
-        {N::SQUARE_ERASE, N::LINE_V, "column"},
-        {N::BOMB, N::SQUARE_ERASE, "bomb"},
+        // The plane fires a row, a column or a bomb where it lands.
+        {N::SQUARE_ERASE,
+         N::LINE_H,
+         {"xxxxxxx", "xxxxxxx", ".......", "xxx...x", "xxxx.xx", "xxxxxxx", "xxxxxxx"}},
+        {N::SQUARE_ERASE,
+         N::LINE_V,
+         {"x.xxxxx", "x.xxxxx", "x.xx.xx", "x.x...x", "x.xx.xx", "x.xxxxx", "x.xxxxx"}},
+        {N::SQUARE_ERASE,
+         N::BOMB,
+         {"...xxxx", "....xxx", ".....xx", "......x", "...x.xx", "xxxxxxx", "xxxxxxx"}},
+        // A colour turns into the partner's kind, and every turned piece goes off.
+        {N::COLOR_ERASE,
+         N::LINE_H,
+         {".......", ".......", "xx.xxx.", ".......", ".......", "xx.xxx.", "......."}},
+        {N::COLOR_ERASE,
+         N::BOMB,
+         {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
+        {N::COLOR_ERASE,
+         N::SQUARE_ERASE,
+         {"..xx...", ".x.....", ".....x.", ".......", ".......", "......x", "xx....."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(base::EnumName(c.from)) + " onto " + std::string(base::EnumName(c.to)));
         Play play(board);
         Replace(*play.map, {3, 3}, c.from);
         Replace(*play.map, {4, 3}, c.to);
+        base::Random::Shared().Seed(5);
         play.Start();
         ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
         ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
         ASSERT_TRUE(
             play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
-        auto empty = [&](int x, int y) { return play.NameAt({x, y}) == N::NULL_; };
-        for (QCoordinate co : cross) EXPECT_TRUE(empty(co.x, co.y)) << co.x << "," << co.y;
-        std::vector<QCoordinate> beyond;
-        for (int x = 0; x < 7; ++x)
-            for (int y = 0; y < 7; ++y)
-                if (empty(x, y) && std::find(cross.begin(), cross.end(), QCoordinate(x, y)) == cross.end())
-                    beyond.emplace_back(x, y);
-        const std::string blast = c.blast;
-        if (blast == "row" || blast == "column") {
-            // Exactly one whole line went, off the swap's own row or column, and nothing else.
-            std::vector<int> full;
-            for (int k = 0; k < 7; ++k) {
-                bool all = true;
-                for (int i = 0; i < 7; ++i) all = all && (blast == "row" ? empty(i, k) : empty(k, i));
-                if (all) full.push_back(k);
-            }
-            ASSERT_EQ(full.size(), 1u);
-            EXPECT_NE(full[0], blast == "row" ? 3 : 4);
-            for (QCoordinate co : beyond)
-                EXPECT_EQ(blast == "row" ? co.y : co.x, full[0]) << co.x << "," << co.y;
-        } else {
-            // A bomb blast in the far columns: at least the eight cells a corner leaves it.
-            EXPECT_GE(beyond.size(), 8u);
-            for (QCoordinate co : beyond) EXPECT_LE(co.x, 3) << co.x << "," << co.y;
-        }
-    }
-}
-
-// A colour special with a line, bomb or square turns every piece of one colour into the
-// partner's kind and sets them off: that colour is gone from the board, with both swapped pieces.
-TEST_F(Match3RulesSwapClears, AColourTurnClearsOneWholeColour) {
-    const std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCDEFA",
-                                         "CDEFABC", "EFABCDE", "BCDEFAB"};
-    for (N partner : {N::LINE_H, N::BOMB, N::SQUARE_ERASE}) {
-        SCOPED_TRACE(base::EnumName(partner));
-        Play play(board);
-        Replace(*play.map, {3, 3}, N::COLOR_ERASE);
-        Replace(*play.map, {4, 3}, partner);
-        play.Start();
-        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
-        ASSERT_TRUE(play.flow->Swap({3, 3}, {4, 3}));
-        ASSERT_TRUE(
-            play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
-        EXPECT_EQ(play.NameAt({3, 3}), N::NULL_);
-        EXPECT_EQ(play.NameAt({4, 3}), N::NULL_);
-        std::array<int, 6> left{};
-        for (int x = 0; x < 7; ++x)
-            for (int y = 0; y < 7; ++y) {
-                const N name = play.NameAt({x, y});
-                if (name >= N::NORMAL_A && name <= N::NORMAL_F)
-                    ++left[static_cast<std::size_t>(static_cast<int>(name) - static_cast<int>(N::NORMAL_A))];
-            }
-        EXPECT_NE(std::find(left.begin(), left.end(), 0), left.end()) << "some colour is cleared whole";
+        int cleared = 0;
+        for (const std::string& row : c.mask)
+            cleared += static_cast<int>(std::count(row.begin(), row.end(), '.'));
+        ExpectCleared(*play.map, c.mask, cleared);
     }
 }
 

@@ -1,0 +1,2 @@
+pomvale_bench(bot SOURCES bot/BotBench.cpp LIBS pomvale_game)
+target_include_directories(bot PRIVATE ${PROJECT_SOURCE_DIR}/src)

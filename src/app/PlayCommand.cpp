@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "base/Log.h"
+#include "game/match3/headless/HeadlessLevels.h"
+#include "game/match3/headless/HeadlessPlay.h"
+#include "game/match3/headless/RandomMovePicker.h"
+
+namespace app {
+namespace {
+
+struct PlayOptions {
+    bool headless = false;
+    std::string level;
+    bool allLevels = false;
+    int seed = 7;
+    int plays = 1;
+    std::string player = "random";
+    bool strict = false;
+    bool bonus = false;
+    std::string dataDir;
+};
+
+// Plays one level for each seed asked and prints what each play came to. False when a play broke
+// the strict rules: an error line, or a move that never settled.
+bool PlayLevel(const PlayOptions& options, const HeadlessLevels::Level& level) {
+    bool clean = true;
+    for (int i = 0; i < options.plays; ++i) {
+        const int seed = options.seed + i;
+        HeadlessPlay::Options playOptions;
+        playOptions.levelId = level.id;
+        playOptions.pages = level.pages;
+        playOptions.seed = seed;
+        playOptions.enterBonus = options.bonus;
+        HeadlessPlay play(std::move(playOptions));
+        RandomMovePicker picker(static_cast<std::uint32_t>(seed));
+        HeadlessPlay::Result result = play.Run(picker);
+        std::cout << fmt::format(
+            "play {} seed {}: moves {} ticks {} pages {} next areas {} bonus {} errors {}{}\n",
+            level.id != 0 ? std::to_string(level.id) : level.name, seed, result.moves, result.ticks,
+            result.pagesStarted, result.nextAreas, result.bonusEntered ? "entered" : "no", result.errorLines,
+            result.stuck ? " STUCK: " + result.stuckReason : std::string());
+        std::cout << "result: " << result.ResultText() << "\n";
+        std::cout << "hash: " << MoveLog::HashText(result.hash) << "\n";
+        if (result.stuck || result.errorLines > 0) clean = false;
+    }
+    return clean;
+}
+
+int Play(const PlayOptions& options) {
+    if (!options.headless) {
+        std::cerr << "play: only headless plays run from the command line; pass --headless\n";
+        return 2;
+    }
+    if (options.allLevels == !options.level.empty()) {
+        std::cerr << "play: give either --level ID|FILE or --all-levels\n";
+        return 2;
+    }
+    std::string error;
+    if (!HeadlessLevels::LoadTables(options.dataDir, error)) {
+        std::cerr << "play: " << error << "\n";
+        return 2;
+    }
+    std::vector<std::string> levels;
+    if (options.allLevels) {
+        for (int id : HeadlessLevels::LevelIds()) levels.push_back(std::to_string(id));
+    } else {
+        levels.push_back(options.level);
+    }
+    bool clean = true;
+    for (const auto& what : levels) {
+        std::optional<HeadlessLevels::Level> level;
+        try {
+            level = HeadlessLevels::Load(what, error);
+            if (!level) {
+                std::cerr << "play: " << error << "\n";
+                return 2;
+            }
+            clean = PlayLevel(options, *level) && clean;
+        } catch (const std::exception& failure) {
+            std::cerr << "play: " << what << ": " << failure.what() << "\n";
+            return 2;
+        }
+    }
+    return options.strict && !clean ? 1 : 0;
+}
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& root) {
+    auto options = std::make_shared<PlayOptions>();
+    auto* play =
+        root.add_subcommand("play", "seeded plays of a level without a window; prints result: and hash:");
+    play->add_flag("--headless", options->headless, "run without a window (the only way this command runs)");
+    play->add_option("--level", options->level, "a level id of the level table, or a level file");
+    play->add_flag("--all-levels", options->allLevels, "every level of the level table");
+    play->add_option("--seed", options->seed, "the seed of the first play")->capture_default_str();
+    play->add_option("--plays", options->plays, "plays per level, with seeds counting up from --seed")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    play->add_option("--player", options->player, "who picks the moves")
+        ->check(CLI::IsMember({"random"}))
+        ->capture_default_str();
+    play->add_flag("--strict", options->strict, "exit 1 on any error line or a move that never settles");
+    play->add_flag("--bonus", options->bonus, "enter bonus mode when a level asks, and play it to the end");
+    play->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
+    play->callback([options] { CommandLine::SetExitCode(Play(*options)); });
+}
+
+POMVALE_COMMAND("play", AddPlayCommand)
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/match3/headless/HeadlessMove.h"
+#include "game/match3/headless/MoveLog.h"
+#include "game/match3/model/QEraseMapData.h"
+#include "game/match3/rules/IEraseFlowListener.h"
+
+class IEraseAnimPlayer;
+class MovePicker;
+class QEraseFlow;
+class QEraseMap;
+class QEraseRuntimeData;
+class QPredefinedAnim;
+
+// One play of a level without a window, as the bot and the board tests drive the rules: it seeds
+// both random sources, builds the board of each page, ticks the flow's timeline in a loop, lets a
+// picker choose a move each time the flow waits for input, moves a cleared sub-area on at once,
+// runs the clock of a timed page by one fixed step per tick and stops at the end of the last page.
+// Everything it saw goes into a move log whose hash says whether two plays went the same way.
+class HeadlessPlay : public IEraseFlowListener {
+public:
+    struct Options {
+        int levelId = 0;
+        std::vector<QEraseMapData> pages;  // in play order; the last is the main page
+        int seed = 0;
+        // Enter bonus mode when the flow asks, and play it to its end; otherwise the play ends
+        // there as a win, as the bot's does.
+        bool enterBonus = false;
+        // The play pays out a win, so the bonus phase has work (a first play of the level).
+        bool haveReward = true;
+        // A move whose resolution runs longer than this is stuck.
+        std::uint32_t stuckTicks = 20000;
+        // Null plays with the empty catalogue and no animation player.
+        QPredefinedAnim* catalogue = nullptr;
+        IEraseAnimPlayer* animPlayer = nullptr;
+        // Called after every tick, for hosts that stand in for the views.
+        std::function<void(QEraseMap&)> afterTick;
+        bool keepLog = false;
+    };
+
+    struct Result {
+        bool success = false;
+        bool stuck = false;
+        std::string stuckReason;
+        int moves = 0;            // accepted operations
+        std::uint64_t ticks = 0;  // over every page
+        int errorLines = 0;       // error lines the log took during the play
+        int pagesStarted = 0;
+        int nextAreas = 0;
+        bool bonusEntered = false;
+        bool endedInBonus = false;     // the last EraseEnd came while bonus mode ran
+        bool endedByTimeStep = false;  // the last EraseEnd came from the clock's step
+        std::uint64_t hash = 0;
+        std::vector<HeadlessMove> moveList;
+        std::vector<std::string> log;  // with keepLog
+
+        std::string ResultText() const { return success ? "win" : "lose"; }
+    };
+
+    explicit HeadlessPlay(Options options);
+    ~HeadlessPlay() override;
+    HeadlessPlay(const HeadlessPlay&) = delete;
+    HeadlessPlay& operator=(const HeadlessPlay&) = delete;
+
+    // Plays to the end; throws what building a board throws.
+    Result Run(MovePicker& picker);
+
+    // The flow's calls; each only notes what happened, the loop acts on it between ticks.
+    void EraseEnd(bool success) override;
+    void WaitForEnterBonusMode() override;
+    void WaitForInput() override;
+    void AreaClear(bool doClear) override;
+
+    // The wait's line of the move log: page, sub-area, moves and seconds left, the goals, and the
+    // name and level of every element of every cell, layer by layer. Element ids never enter it.
+    static std::string BoardDigest(const QEraseMap& map, const QEraseRuntimeData& runtime);
+
+private:
+    class CurrentPlay;
+
+    void StartPage(int page);
+    bool PlayOneMove(MovePicker& picker);
+    void Finish(bool success, const char* how);
+    void Stuck(std::string reason);
+
+    Options _options;
+    std::unique_ptr<QPredefinedAnim> _ownCatalogue;
+    std::shared_ptr<QEraseRuntimeData> _runtime;
+    std::shared_ptr<QEraseMap> _map;
+    std::unique_ptr<QEraseFlow> _flow;
+    std::unique_ptr<CurrentPlay> _currentPlay;
+    MoveLog _log;
+    Result _result;
+    bool _done = false;
+    bool _ended = false;
+    bool _endSuccess = false;
+    bool _bonusAsked = false;
+    bool _waitCalled = false;
+    bool _inTimeStep = false;
+    std::uint64_t _pageTicks = 0;
+    std::uint32_t _ticksSinceMove = 0;
+};

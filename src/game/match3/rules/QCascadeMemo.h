@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class QEraseCell;
+class QEraseElement;
+class QEraseMap;
+
+// Remembers what the last cascade search that found nothing read of the board: per square of the
+// current sub-area its frozen flag and its piece with the piece's row, colour, shape and the
+// falling, matching and colour-erase marks. While all of that stays the same a new search would
+// find nothing again and draw nothing, so the drop step's search in a tick where nothing moved or
+// changed is a comparison instead of a full match finding.
+class QCascadeMemo {
+public:
+    // True when the board reads as it did at the last Remember.
+    bool Unchanged(const QEraseMap& map) const;
+    // The search just found nothing on this board.
+    void Remember(const QEraseMap& map);
+    void Forget() { _valid = false; }
+
+private:
+    struct Square {
+        const QEraseElement* piece = nullptr;
+        const void* row = nullptr;
+        int color = 0;
+        int shape = 0;
+        int falling = 0;
+        int matching = 0;
+        int magicErase = 0;
+        bool exists = false;
+        bool frozen = false;
+        bool operator==(const Square&) const = default;
+    };
+    static Square Read(const QEraseMap& map, int x, int y);
+
+    bool _valid = false;
+    int _xBegin = 0;
+    int _xEnd = -1;
+    int _yBegin = 0;
+    int _yEnd = -1;
+    std::vector<Square> _squares;
+};

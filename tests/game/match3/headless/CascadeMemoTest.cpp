@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "HeadlessSupport.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRandom.h"
+#include "game/match3/rules/QCascadeMemo.h"
+
+namespace {
+
+using Key = QEraseElement::CommonIntKey;
+
+// The memo must notice every change that can make the match finder find something new.
+TEST(Match3CascadeMemo, NoticesEachChangeTheMatchFinderReads) {
+    headlesstest::LoadBuiltContent();
+    auto level = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+    auto record = std::make_shared<const QEraseMapData>(level.pages[0]);
+    const QCoordinate at{3, 3};
+    struct Change {
+        const char* what;
+        std::function<void(QEraseMap&)> apply;
+    };
+    const Change changes[] = {
+        {"a piece starts falling",
+         [&](QEraseMap& m) { m.GetElement(at, QElementLayer::OBJECT)->SetCommonValue(Key::FALLING, 1); }},
+        {"a piece is held by a step",
+         [&](QEraseMap& m) { m.GetElement(at, QElementLayer::OBJECT)->SetCommonValue(Key::MATCHING, 1); }},
+        {"a colour erase marks a piece",
+         [&](QEraseMap& m) { m.GetElement(at, QElementLayer::OBJECT)->SetCommonValue(Key::MAGIC_ERASE, 1); }},
+        {"a piece leaves its square", [&](QEraseMap& m) { m.RemoveElement(at, QElementLayer::OBJECT); }},
+        {"two pieces swap",
+         [&](QEraseMap& m) {
+             m.SwapElement(at, {3, 4});
+         }},
+        {"a square is taken out", [&](QEraseMap& m) { m.RemoveCell(at); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        QEraseRandom::SetSeed(7);
+        QEraseMap map(*record, std::make_shared<QEraseMapExtraData>(record, 1, true), true);
+        if (change.what == changes[4].what)
+            ASSERT_NE(map.GetElement(at, QElementLayer::OBJECT)->name(),
+                      map.GetElement({3, 4}, QElementLayer::OBJECT)->name());
+        QCascadeMemo memo;
+        EXPECT_FALSE(memo.Unchanged(map)) << "nothing remembered yet";
+        memo.Remember(map);
+        EXPECT_TRUE(memo.Unchanged(map));
+        change.apply(map);
+        EXPECT_FALSE(memo.Unchanged(map));
+        memo.Remember(map);
+        EXPECT_TRUE(memo.Unchanged(map));
+        memo.Forget();
+        EXPECT_FALSE(memo.Unchanged(map));
+    }
+}
+
+}  // namespace
