@@ -11,7 +11,6 @@
 #include "game/match3/model/QEraseNormalElement.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
-#include "game/match3/rules/QMapPickUtil.h"
 #include "game/match3/rules/QMsgUtil.h"
 #include "game/match3/rules/QPatternHelper.h"
 

@@ -358,6 +358,31 @@ TEST_F(Match3RulesSwapClears, PlanesAndColourTurnsCarryTheirPartnersBlast) {
     }
 }
 
+// A special moved into a hole goes off where it lands; a colour special has no colour to take
+// from it, so that swap makes no match and is undone without counting a move.
+TEST_F(Match3RulesSwapClears, ASpecialMovedIntoAHoleFiresButAColourSpecialComesBack) {
+    for (const char* middle : {"Ch.EA", "Cc.EA"}) {
+        SCOPED_TRACE(middle);
+        Play play({"ABCDE", middle, "EABCD"});
+        play.Start();
+        ASSERT_TRUE(play.TickUntil([&] { return play.flow->isWaitingForInput(); }));
+        const int movesBefore = play.runtime->moveLeft;
+        ASSERT_TRUE(play.flow->Swap({1, 1}, {2, 1}));
+        // The flow may already wait for input while an undone swap plays back: give it that time.
+        for (int tick = 0; tick < 20; ++tick) play.Tick();
+        ASSERT_TRUE(
+            play.TickUntil([&] { return play.flow->isWaitingForInput() || !play.listener.ends.empty(); }));
+        if (middle[1] == 'h') {
+            ExpectCleared(*play.map, {"xxxxx", ".....", "xxxxx"}, 5);
+            EXPECT_EQ(play.runtime->moveLeft, movesBefore - 1);
+        } else {
+            EXPECT_EQ(play.NameAt({1, 1}), N::COLOR_ERASE);
+            ExpectCleared(*play.map, {"xxxxx", "xx.xx", "xxxxx"}, 1);
+            EXPECT_EQ(play.runtime->moveLeft, movesBefore);
+        }
+    }
+}
+
 TEST_F(Match3RulesSwapClears, AColourSpecialClearsThePartnersColour) {
     // The colour special goes to (4, 3) and takes the B that came to (3, 3), with every other B.
     std::vector<std::string> board{"ABCDEFA", "CDEFABC", "EFABCDE", "ABCcBFA",
