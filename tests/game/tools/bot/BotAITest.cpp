@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/TestLog.h"
+#include "game/config/QTableManager.h"
+#include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QPatternHelper.h"
@@ -30,7 +32,8 @@ void LoadBotTables() {
             R"({{"id": "{}", "group": "{}", "layer": "{}", "width": 1, "height": 1, "level": 1{}}})", id,
             group, layer, extra.empty() ? "" : ", " + std::string(extra));
     };
-    const std::string piece = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1, "can_match": 1)";
+    const std::string piece =
+        R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1, "can_match": 1, "pass_neighbor_msg": 1)";
     const std::string special = R"("can_swap": 1, "can_drop": 1, "can_shuffle": 1)";
     std::string rows = "[" + row("EMPTY", "EMPTY", "OBJECT", special);
     const char* colours[] = {"A", "B", "C", "D", "E", "F"};
@@ -150,6 +153,34 @@ TEST_F(BotAI, ListingLeavesPiecesPacingAndFlagAsTheyWere) {
     EXPECT_EQ(afterListing, QPatternHelper::GetNextRocketDelay(100));
     EXPECT_EQ(NamesAndLevels(*play.map), before);
     EXPECT_FALSE(play.flow->isAiDecision);
+}
+
+TEST_F(BotAI, AMatchThatNotifiesNeighboursCarriesTheirCellsInWalkOrder) {
+    auto* msgTable = QTableManager::Instance().FindTable("m3_msg");
+    msgTable->LoadTable(R"([
+        {"id": "normal", "three": "default"},
+        {"id": "color_erase", "double_tap": "default"},
+        {"id": "_notify_neighbor", "three": "True"}
+    ])");
+    Play play({"BAD", "ABA", "cAB"});
+    play.Start();
+    QBotAI bot(false);
+    bot.Init(*play.flow);
+    std::vector<QCoordinate> neighbours;
+    std::vector<QCoordinate> three;
+    for (const AIMove& m : bot.AllPossibleMoves()) {
+        if (Describe(m) != "SWAP (1,0)>(1,1) NORMAL_A>NORMAL_B") continue;
+        const auto& msgs = m.msgRsp->patterns();
+        ASSERT_EQ(msgs.size(), 2u);
+        three = msgs[0]->elements;
+        EXPECT_EQ(msgs[1]->msg, QEraseDefine::MSG_NEIGHBOR_NOTIFY);
+        EXPECT_EQ(msgs[1]->group_id, msgs[0]->group_id);
+        neighbours = msgs[1]->elements;
+    }
+    // Each matched cell's neighbours up, down, left, right, each cell once, as first met.
+    ASSERT_EQ(three, (std::vector<QCoordinate>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(neighbours, (std::vector<QCoordinate>{{0, 2}, {0, 0}, {-1, 1}, {1, 1}, {1, 2}, {1, 0}, {0, 1},
+                                                    {2, 1}, {2, 2}, {2, 0}, {3, 1}}));
 }
 
 TEST_F(BotAI, ABoardWithoutMovesLogsAndAnswersNothing) {

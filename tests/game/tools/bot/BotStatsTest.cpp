@@ -80,6 +80,14 @@ TEST(BotStats, RecommendedLimitTakesTheRunAtTheWinRateOfEachThird) {
         stats.LoadInfo(runs);
         EXPECT_EQ(stats.recommondMove, c.expected) << "win rate " << c.winRate;
     }
+    // Less than a move apart is a tie, and a tie keeps run order: the earlier 990.2 (used 9.8) is
+    // taken over the later 990.7 (used 9.3).
+    std::vector<QBotTaskResult> close;
+    for (float l : {990.2f, 990.7f, 990.2f, 990.7f, 990.2f, 990.7f}) close.push_back(MadeRun(true, l));
+    QAIInfoMove ties(nullptr, 1000, 0);
+    ties.LoadInfo(close);
+    EXPECT_EQ(ties.recommondMove, 10);
+
     QAIInfoMove stats(nullptr, 1000, 50);
     stats.LoadInfo(runs);
     EXPECT_FLOAT_EQ(stats.moveMax, 40.0f);
