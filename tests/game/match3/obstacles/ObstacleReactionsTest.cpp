@@ -126,6 +126,13 @@ TEST_F(Match3Obstacles, LayeredObstaclesStepDownToTheNameBeforeAndTheLowestLeave
         EXPECT_EQ(NameOn(kAt, layer), N::NULL_);
         EXPECT_EQ(BlockAt(rsp, kAt), c.block);
     }
+
+    // Special grass has one level: a hit clears it instead of leaving grass of the level below.
+    Open();
+    Put(kAt, N::SPECIAL_GRASS);
+    QEraseMsgResponse rsp = Hit(kAt);
+    EXPECT_EQ(NameOn(kAt, QElementLayer::ICE), N::NULL_);
+    EXPECT_EQ(BlockAt(rsp, kAt), 10);
 }
 
 TEST_F(Match3Obstacles, CoversTakeTheHitAndProtectThePieceUnderThem) {

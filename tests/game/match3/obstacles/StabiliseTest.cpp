@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../rules/RulesFixture.h"
+#include "game/match3/model/QEraseFoamElement.h"
 #include "game/match3/model/QEraseMouseHoleElement.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QMapPickUtil.h"
@@ -119,6 +120,24 @@ TEST_F(Match3Stabilise, FoamGrowsOnlyAfterAMoveThatLeftItAlone) {
             for (int y = 0; y < 5; ++y) foams += NameOn({x, y}, QElementLayer::FOAM) == N::FOAM ? 1 : 0;
         EXPECT_EQ(foams, 2);
     }
+}
+
+TEST_F(Match3Stabilise, FoamGrowingOverASpecialKeepsItUnderTheFoam) {
+    // Every square beside the foam holds a line piece, so the foam can only grow over one.
+    Play& play = Build({"ABCDE", "BCDEA", "CDEAB", "hDABC", "EhCDE"}, {{{0, 0}, "FOAM", "FOAM"}});
+    QEraseMsgResponse move = Move({Message("three", {{2, 4}, {3, 4}, {4, 4}})});
+    ASSERT_TRUE(QStableUtil::CheckSpreadSand(move, *play.flow));
+    const std::uint32_t start = play.flow->timeline().CurrentTick();
+    while (play.flow->timeline().CurrentTick() < start + 4) play.Tick();
+    int grown = 0;
+    for (QCoordinate co : {QCoordinate{1, 0}, QCoordinate{0, 1}}) {
+        auto foam = std::dynamic_pointer_cast<QEraseFoamElement>(play.map->GetElement(co, QElementLayer::FOAM));
+        if (!foam) continue;
+        ++grown;
+        EXPECT_TRUE(foam->hasSpecial());
+        EXPECT_EQ(NameOn(co), N::LINE_H);
+    }
+    EXPECT_EQ(grown, 1);
 }
 
 TEST_F(Match3Stabilise, JewelryBoxesUntouchedByAMoveToggle) {
