@@ -111,8 +111,7 @@ TEST_F(Match3Stabilise, FoamGrowsOnlyAfterAMoveThatLeftItAlone) {
         QEraseMsgResponse move = Move({Message(kind, c.cells)});
         EXPECT_EQ(QStableUtil::CheckSpreadSand(move, *play.flow), c.grows);
         if (!c.grows) continue;
-        if (QMapPickUtil::GetFoamList(*play.map).empty())
-            GTEST_SKIP() << "foam cells come with the area picks";
+        ASSERT_FALSE(QMapPickUtil::GetFoamList(*play.map).empty());
         const std::uint32_t start = play.flow->timeline().CurrentTick();
         int foams = 0;
         while (play.flow->timeline().CurrentTick() < start + 4) play.Tick();
@@ -144,7 +143,7 @@ TEST_F(Match3Stabilise, JewelryBoxesUntouchedByAMoveToggle) {
     Play& play = Build(kPieces, {{{0, 2}, "OBJECT", "JEWELRY_BOX1"},
                                  {{4, 2}, "OBJECT", "JEWELRY_BOX1"},
                                  {{4, 0}, "OBJECT", "JEWELRY_BOX2"}});
-    if (QMapPickUtil::GetJewelryBoxs(*play.map).empty()) GTEST_SKIP() << "the boxes come with the area picks";
+    ASSERT_FALSE(QMapPickUtil::GetJewelryBoxs(*play.map).empty());
     // The match beside the left box keeps it open; the right one closes and the closed one opens.
     auto match = Message("three", {{1, 1}, {1, 2}, {1, 3}});
     QEraseMsgResponse move = Move({match});
