@@ -83,6 +83,12 @@ void Spread(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow, Q
         TakeGroups(msg.ignore_begin, msg.ignore_end));
 }
 
+// A bubble forms only round an object still there when the step is applied, so a bubble aimed at a
+// piece the same step cleared does not form.
+bool CanGenerateBubble(QEraseMap& board, QCoordinate co) {
+    return static_cast<bool>(board.GetElement(co, QElementLayer::OBJECT));
+}
+
 // The towel order of the colours, walked from its last entry: the colour a colourless hit takes off.
 int ColorIndexToTake(int mask) {
     const std::vector<int>& order = QEraseDefine::GetTowelColors();
@@ -261,13 +267,9 @@ void QMsgUtil::BubbleMachine(const QEraseElementPtr& e, const QEraseMsg& /*msg*/
     bubbled.reserve(targets.size());
     for (QCoordinate co : targets) bubbled.push_back(map.GetElement(co, QElementLayer::OBJECT));
     rsp.Animate(flow.prefinedAnim().BubbleMachineErase(e, map, &bubbled, delays));
-    // A bubble forms only round an object still there when the step is applied.
-    auto canGenerate = [](QEraseMap& board, QCoordinate co) {
-        return static_cast<bool>(board.GetElement(co, QElementLayer::OBJECT));
-    };
     for (std::size_t i = 0; i < targets.size(); ++i) {
         float delay = i < delays.size() ? delays[i] : 0.0f;
-        rsp.Gen(targets[i], N::BUBBLE, delay, canGenerate);
+        rsp.Gen(targets[i], N::BUBBLE, delay, CanGenerateBubble);
     }
 }
 

@@ -126,6 +126,13 @@ TEST_F(Match3Obstacles, LayeredObstaclesStepDownToTheNameBeforeAndTheLowestLeave
         EXPECT_EQ(NameOn(kAt, layer), N::NULL_);
         EXPECT_EQ(BlockAt(rsp, kAt), c.block);
     }
+
+    // Special grass has one level: a hit clears it instead of leaving grass of the level below.
+    Open();
+    Put(kAt, N::SPECIAL_GRASS);
+    QEraseMsgResponse rsp = Hit(kAt);
+    EXPECT_EQ(NameOn(kAt, QElementLayer::ICE), N::NULL_);
+    EXPECT_EQ(BlockAt(rsp, kAt), 10);
 }
 
 TEST_F(Match3Obstacles, CoversTakeTheHitAndProtectThePieceUnderThem) {
@@ -314,8 +321,7 @@ TEST_F(Match3Obstacles, AColourBoxTakesOffTheHitColourAndItsLastColourSetsOffAWa
     QEraseMsgResponse last = Hit(kAt, "neighbor_notify", 1);
     EXPECT_EQ(Count(last.targets(), N::COLOR_ROCKET), 1);
     EXPECT_EQ(NameOn(kAt, QElementLayer::OBJECT), N::NULL_);
-    if (QMapPickUtil::FullScreen(*play_->map).empty())
-        GTEST_SKIP() << "the wave's cells come with the area picks";
+    ASSERT_FALSE(QMapPickUtil::FullScreen(*play_->map).empty());
     std::vector<std::string> kinds = Kinds(last);
     ASSERT_FALSE(kinds.empty());
     for (const std::string& kind : kinds) EXPECT_EQ(kind, "color_box");
@@ -457,9 +463,6 @@ TEST_F(Match3Obstacles, SpreadMessagesGrowFoamHoneyAndGrassUnlessTheirLayerIsTak
 }
 
 TEST_F(Match3Obstacles, JarsAndPotsLeaveAndSpreadTheirMessage) {
-    Open();
-    if (!QPatternHelper::EraseHoneyJar(*play_->map, kAt, 1))
-        GTEST_SKIP() << "the jars' messages come with the factory";
     for (N jar : {N::SPREAD_SAND_JAR1, N::HONEY_JAR, N::FLOWERPOT1}) {
         SCOPED_TRACE(base::EnumName(jar));
         Open();

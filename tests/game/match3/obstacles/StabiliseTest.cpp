@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../rules/RulesFixture.h"
+#include "game/match3/model/QEraseFoamElement.h"
 #include "game/match3/model/QEraseMouseHoleElement.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QMapPickUtil.h"
@@ -110,8 +111,7 @@ TEST_F(Match3Stabilise, FoamGrowsOnlyAfterAMoveThatLeftItAlone) {
         QEraseMsgResponse move = Move({Message(kind, c.cells)});
         EXPECT_EQ(QStableUtil::CheckSpreadSand(move, *play.flow), c.grows);
         if (!c.grows) continue;
-        if (QMapPickUtil::GetFoamList(*play.map).empty())
-            GTEST_SKIP() << "foam cells come with the area picks";
+        ASSERT_FALSE(QMapPickUtil::GetFoamList(*play.map).empty());
         const std::uint32_t start = play.flow->timeline().CurrentTick();
         int foams = 0;
         while (play.flow->timeline().CurrentTick() < start + 4) play.Tick();
@@ -121,11 +121,29 @@ TEST_F(Match3Stabilise, FoamGrowsOnlyAfterAMoveThatLeftItAlone) {
     }
 }
 
+TEST_F(Match3Stabilise, FoamGrowingOverASpecialKeepsItUnderTheFoam) {
+    // Every square beside the foam holds a line piece, so the foam can only grow over one.
+    Play& play = Build({"ABCDE", "BCDEA", "CDEAB", "hDABC", "EhCDE"}, {{{0, 0}, "FOAM", "FOAM"}});
+    QEraseMsgResponse move = Move({Message("three", {{2, 4}, {3, 4}, {4, 4}})});
+    ASSERT_TRUE(QStableUtil::CheckSpreadSand(move, *play.flow));
+    const std::uint32_t start = play.flow->timeline().CurrentTick();
+    while (play.flow->timeline().CurrentTick() < start + 4) play.Tick();
+    int grown = 0;
+    for (QCoordinate co : {QCoordinate{1, 0}, QCoordinate{0, 1}}) {
+        auto foam = std::dynamic_pointer_cast<QEraseFoamElement>(play.map->GetElement(co, QElementLayer::FOAM));
+        if (!foam) continue;
+        ++grown;
+        EXPECT_TRUE(foam->hasSpecial());
+        EXPECT_EQ(NameOn(co), N::LINE_H);
+    }
+    EXPECT_EQ(grown, 1);
+}
+
 TEST_F(Match3Stabilise, JewelryBoxesUntouchedByAMoveToggle) {
     Play& play = Build(kPieces, {{{0, 2}, "OBJECT", "JEWELRY_BOX1"},
                                  {{4, 2}, "OBJECT", "JEWELRY_BOX1"},
                                  {{4, 0}, "OBJECT", "JEWELRY_BOX2"}});
-    if (QMapPickUtil::GetJewelryBoxs(*play.map).empty()) GTEST_SKIP() << "the boxes come with the area picks";
+    ASSERT_FALSE(QMapPickUtil::GetJewelryBoxs(*play.map).empty());
     // The match beside the left box keeps it open; the right one closes and the closed one opens.
     auto match = Message("three", {{1, 1}, {1, 2}, {1, 3}});
     QEraseMsgResponse move = Move({match});
