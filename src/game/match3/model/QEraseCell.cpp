@@ -21,11 +21,6 @@ QEraseCell::QEraseCell(int x, int y) : _coordinate(x, y) {
 
 QEraseCell::~QEraseCell() = default;
 
-QEraseElement* QEraseCell::ActiveCenter(int layer) const {
-    QEraseElement* element = Center(layer);
-    return element != nullptr && element->isActive() ? element : nullptr;
-}
-
 const QEraseElementPtr QEraseCell::kNoElement;
 
 void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
@@ -121,25 +116,6 @@ bool QEraseCell::CheckExploreBlock() const {
         if (value == 0) return false;
     }
     return false;
-}
-
-QEraseElement* QEraseCell::GetTopElement(QElementLayer endLayer) const {
-    for (int l = kLockChain; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
-        if (QEraseElement* element = ActiveCenter(l)) return element;
-    }
-    return nullptr;
-}
-
-QEraseElement* QEraseCell::GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer) const {
-    for (int l = kLockChain; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
-        if (l == static_cast<int>(except)) continue;
-        if (QEraseElement* element = ActiveCenter(l)) return element;
-    }
-    return nullptr;
-}
-
-QEraseElement* QEraseCell::GetTopElementExceptBubble(QElementLayer endLayer) const {
-    return GetTopElementExceptLayer(QElementLayer::BUBBLE, endLayer);
 }
 
 QEraseElement* QEraseCell::GetDropControlElement() const {

@@ -52,9 +52,23 @@ public:
     bool CheckExploreBlock() const;
 
     // The first active CENTER element from layer 1 down to endLayer, both included.
-    QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const;
-    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const;
-    QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const;
+    // Inline: the drop step asks every square for its top element in every tick.
+    QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const {
+        for (int l = kFirstTopLayer; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
+            if (QEraseElement* element = ActiveCenter(l)) return element;
+        }
+        return nullptr;
+    }
+    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const {
+        for (int l = kFirstTopLayer; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
+            if (l == static_cast<int>(except)) continue;
+            if (QEraseElement* element = ActiveCenter(l)) return element;
+        }
+        return nullptr;
+    }
+    QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const {
+        return GetTopElementExceptLayer(QElementLayer::BUBBLE, endLayer);
+    }
     // The first CENTER element, active or not, from OBJECT up to LOCK_CHAIN: a square takes a
     // falling piece only when there is none.
     QEraseElement* GetDropControlElement() const;
@@ -96,7 +110,11 @@ public:
 
 private:
     QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }
-    QEraseElement* ActiveCenter(int layer) const;
+    QEraseElement* ActiveCenter(int layer) const {
+        QEraseElement* element = Center(layer);
+        return element != nullptr && element->isActive() ? element : nullptr;
+    }
+    static constexpr int kFirstTopLayer = static_cast<int>(QElementLayer::LOCK_CHAIN);
     bool ComputeCanSpreadJam() const;
 
     static const QEraseElementPtr kNoElement;

@@ -94,8 +94,9 @@ public:
     const std::vector<QCoordinate>& GetCoordinates() const { return _coordinates; }
 
     // Columns of the row; a flag counts only when it is exactly 1.
-    QElementGroup group() const;
-    QElementLayer layer() const;
+    // Inline: the board passes of every tick read them for each square.
+    QElementGroup group() const { return _data->Group(); }
+    QElementLayer layer() const { return _data->Layer(); }
     int width() const;
     int height() const;
     const std::string& templateName() const;

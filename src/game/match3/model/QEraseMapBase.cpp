@@ -46,11 +46,6 @@ void QEraseMapBase::InitMap(int w, int h) {
                 std::make_unique<QEraseCell>(x, y);
 }
 
-QEraseCell* QEraseMapBase::GetCell(int x, int y) const {
-    if (x < 0 || x >= _width || y < 0 || y >= _height) return nullptr;
-    return _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)].get();
-}
-
 bool QEraseMapBase::IsInside(QCoordinate co, QEraseCell*& cell) const {
     cell = GetCell(co);
     return cell != nullptr;
