@@ -38,6 +38,7 @@ void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
         if (!element->canShuffle()) _canShuffle = false;
     }
     _elements[static_cast<std::size_t>(l)][s] = std::move(element);
+    if (s == 0) _centerMask |= 1u << l;
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _needEraseTimes = GetNeedErasedTimes();
@@ -49,6 +50,7 @@ QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
     if (l >= LAYER_COUNT || s >= SHAPE_COUNT || _elements[l][s] == nullptr) return nullptr;
     QEraseElementPtr element = std::move(_elements[l][s]);
     _elements[l][s] = nullptr;
+    if (s == 0) _centerMask &= ~(1u << l);
     element->SetCurrentCell(nullptr);
     UpdateState();
     return element;
@@ -119,10 +121,8 @@ bool QEraseCell::CheckExploreBlock() const {
 }
 
 QEraseElement* QEraseCell::GetDropControlElement() const {
-    for (int l = kObject; l >= kLockChain; --l) {
-        if (QEraseElement* element = Center(l)) return element;
-    }
-    return nullptr;
+    const std::uint32_t layers = _centerMask & LayersUpTo(kObject);
+    return layers != 0 ? Center(std::bit_width(layers) - 1) : nullptr;
 }
 
 bool QEraseCell::HasNormalElement() const {
