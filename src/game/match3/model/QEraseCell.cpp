@@ -39,6 +39,7 @@ void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
     }
     _elements[static_cast<std::size_t>(l)][s] = std::move(element);
     if (s == 0) _centerMask |= 1u << l;
+    QBoardEdits::Note();
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _needEraseTimes = GetNeedErasedTimes();
@@ -51,6 +52,7 @@ QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
     QEraseElementPtr element = std::move(_elements[l][s]);
     _elements[l][s] = nullptr;
     if (s == 0) _centerMask &= ~(1u << l);
+    QBoardEdits::Note();
     element->SetCurrentCell(nullptr);
     UpdateState();
     return element;

@@ -69,6 +69,7 @@ void QEraseElement::ReplaceElement(QElementName newName) {
     auto row = RowOf(newName);
     _elementName = newName;
     _data = std::move(row);
+    QBoardEdits::Note();
     view = nullptr;
 }
 

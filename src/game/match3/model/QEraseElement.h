@@ -4,6 +4,7 @@
 #include "game/core/types/QElementGroup.h"
 #include "game/core/types/QElementLayer.h"
 #include "game/core/types/QElementName.h"
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QDropInfo.h"
 #include "game/match3/model/QEraseEnums.h"
@@ -82,7 +83,10 @@ public:
     const std::string& param() const { return _param; }
     void SetParam(std::string param) { _param = std::move(param); }
     bool isActive() const { return _isActive; }
-    void SetIsActive(bool active) { _isActive = active; }
+    void SetIsActive(bool active) {
+        if (active != _isActive) QBoardEdits::Note();
+        _isActive = active;
+    }
     // Cleared by foam growth rather than by play.
     bool isOtherErased() const { return _isOtherErased; }
     void SetIsOtherErased(bool value) { _isOtherErased = value; }
