@@ -122,11 +122,6 @@ bool QEraseCell::CheckExploreBlock() const {
     return false;
 }
 
-QEraseElement* QEraseCell::GetDropControlElement() const {
-    const std::uint32_t layers = _centerMask & LayersUpTo(kObject);
-    return layers != 0 ? Center(std::bit_width(layers) - 1) : nullptr;
-}
-
 bool QEraseCell::HasNormalElement() const {
     QEraseElement* object = Center(kObject);
     return object != nullptr && object->group() == QElementGroup::NORMAL;

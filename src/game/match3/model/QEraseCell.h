@@ -70,7 +70,10 @@ public:
     }
     // The first CENTER element, active or not, from OBJECT up to LOCK_CHAIN: a square takes a
     // falling piece only when there is none.
-    QEraseElement* GetDropControlElement() const;
+    QEraseElement* GetDropControlElement() const {
+        const std::uint32_t layers = _centerMask & LayersUpTo(static_cast<int>(QElementLayer::OBJECT));
+        return layers != 0 ? Center(std::bit_width(layers) - 1) : nullptr;
+    }
     bool HasNormalElement() const;
     bool HasSpreadBlockElement() const;
     static bool CheckCanCreateJam(const QEraseElement* topElement);
