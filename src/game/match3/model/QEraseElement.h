@@ -120,7 +120,11 @@ public:
     int exploreBlock() const;  // 0 lets blasts through, 2 stops them, 1 leaves it to the layers below
 
     int GetCommonValue(CommonIntKey key) const { return _commonInValues[static_cast<std::size_t>(key)]; }
-    void SetCommonValue(CommonIntKey key, int value) { _commonInValues[static_cast<std::size_t>(key)] = value; }
+    void SetCommonValue(CommonIntKey key, int value) {
+        // A fall mark set from outside the fall step must wake it.
+        if (key == CommonIntKey::FALLING) QBoardEdits::Note();
+        _commonInValues[static_cast<std::size_t>(key)] = value;
+    }
     const std::string& GetGroupString() const;
 
     // Becomes another kind in place: new name and row, no view; id, parameter, working values,

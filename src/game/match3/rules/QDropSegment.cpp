@@ -15,9 +15,8 @@ using Key = QEraseElement::CommonIntKey;
 namespace {
 
 // The board on which the fall step last found nothing falling, nothing with a drop move left and
-// nothing to settle, with the edit count then. Only this step marks a piece as falling, and only
-// a drop turn that puts a piece into a square gives it a move; so while no element is put, taken,
-// turned or switched the step would find nothing again and its scan can be skipped.
+// nothing to settle, with the edit count then. While no element is put, taken, turned, switched,
+// marked as falling or given a move, the step would find nothing again and its scan is skipped.
 struct NothingFalls {
     const QEraseMap* map = nullptr;
     std::uint64_t edits = 0;
