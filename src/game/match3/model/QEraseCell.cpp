@@ -66,6 +66,7 @@ bool QEraseCell::ComputeCanSpreadJam() const {
 }
 
 void QEraseCell::UpdateState() {
+    QBoardEdits::Note();
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _isFrozen = false;

@@ -121,8 +121,9 @@ public:
 
     int GetCommonValue(CommonIntKey key) const { return _commonInValues[static_cast<std::size_t>(key)]; }
     void SetCommonValue(CommonIntKey key, int value) {
-        // A fall mark set from outside the fall step must wake it.
-        if (key == CommonIntKey::FALLING) QBoardEdits::Note();
+        // The marks that the fall step and the cascade search read count as board edits.
+        if (key == CommonIntKey::FALLING || key == CommonIntKey::MATCHING || key == CommonIntKey::MAGIC_ERASE)
+            QBoardEdits::Note();
         _commonInValues[static_cast<std::size_t>(key)] = value;
     }
     const std::string& GetGroupString() const;

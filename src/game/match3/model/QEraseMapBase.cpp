@@ -39,6 +39,7 @@ void QEraseMapBase::InitMap(int w, int h) {
     _height = std::max(h, 0);
     _airCells.clear();
     _cells.clear();
+    QBoardEdits::Note();
     _cells.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
     for (int x = 0; x < _width; ++x)
         for (int y = 0; y < _height; ++y)
@@ -91,6 +92,7 @@ QEraseElementPtr QEraseMapBase::RemoveElement(QCoordinate co, QElementLayer laye
 void QEraseMapBase::RemoveCell(QCoordinate co) {
     if (!co.IsInBox(_width, _height)) return;
     _cells[static_cast<std::size_t>(co.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(co.y)].reset();
+    QBoardEdits::Note();
 }
 
 void QEraseMapBase::AddCell(QCoordinate co) {
