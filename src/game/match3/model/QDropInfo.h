@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseEnums.h"
 
@@ -40,6 +41,7 @@ public:
         if (++_head == _moves.size()) Clear();
     }
     void AddDrop(QCoordinate from, QCoordinate to, int state, QEraseDropType dropType) {
+        QBoardEdits::Note();  // a piece with a move left keeps the fall step busy
         // Moves already shown are dropped once they make up most of the queue, so that a piece
         // that keeps falling does not grow it without end.
         if (_head >= kCompactAt && _head * 2 >= _moves.size()) {

@@ -21,11 +21,6 @@ QEraseCell::QEraseCell(int x, int y) : _coordinate(x, y) {
 
 QEraseCell::~QEraseCell() = default;
 
-QEraseElement* QEraseCell::ActiveCenter(int layer) const {
-    QEraseElement* element = Center(layer);
-    return element != nullptr && element->isActive() ? element : nullptr;
-}
-
 const QEraseElementPtr QEraseCell::kNoElement;
 
 void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
@@ -43,6 +38,8 @@ void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
         if (!element->canShuffle()) _canShuffle = false;
     }
     _elements[static_cast<std::size_t>(l)][s] = std::move(element);
+    if (s == 0) _centerMask |= 1u << l;
+    QBoardEdits::Note();
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _needEraseTimes = GetNeedErasedTimes();
@@ -54,6 +51,8 @@ QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
     if (l >= LAYER_COUNT || s >= SHAPE_COUNT || _elements[l][s] == nullptr) return nullptr;
     QEraseElementPtr element = std::move(_elements[l][s]);
     _elements[l][s] = nullptr;
+    if (s == 0) _centerMask &= ~(1u << l);
+    QBoardEdits::Note();
     element->SetCurrentCell(nullptr);
     UpdateState();
     return element;
@@ -67,6 +66,7 @@ bool QEraseCell::ComputeCanSpreadJam() const {
 }
 
 void QEraseCell::UpdateState() {
+    QBoardEdits::Note();
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _isFrozen = false;
@@ -121,32 +121,6 @@ bool QEraseCell::CheckExploreBlock() const {
         if (value == 0) return false;
     }
     return false;
-}
-
-QEraseElement* QEraseCell::GetTopElement(QElementLayer endLayer) const {
-    for (int l = kLockChain; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
-        if (QEraseElement* element = ActiveCenter(l)) return element;
-    }
-    return nullptr;
-}
-
-QEraseElement* QEraseCell::GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer) const {
-    for (int l = kLockChain; l <= static_cast<int>(endLayer) && l < LAYER_COUNT; ++l) {
-        if (l == static_cast<int>(except)) continue;
-        if (QEraseElement* element = ActiveCenter(l)) return element;
-    }
-    return nullptr;
-}
-
-QEraseElement* QEraseCell::GetTopElementExceptBubble(QElementLayer endLayer) const {
-    return GetTopElementExceptLayer(QElementLayer::BUBBLE, endLayer);
-}
-
-QEraseElement* QEraseCell::GetDropControlElement() const {
-    for (int l = kObject; l >= kLockChain; --l) {
-        if (QEraseElement* element = Center(l)) return element;
-    }
-    return nullptr;
 }
 
 bool QEraseCell::HasNormalElement() const {

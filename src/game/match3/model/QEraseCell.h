@@ -6,6 +6,8 @@
 #include "game/match3/model/QEraseEnums.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -52,12 +54,26 @@ public:
     bool CheckExploreBlock() const;
 
     // The first active CENTER element from layer 1 down to endLayer, both included.
-    QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const;
-    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const;
-    QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const;
+    // Inline, and led by the mask of filled CENTER slots: the drop step asks every square for its
+    // top element in every tick, and most squares hold one or two elements.
+    QEraseElement* GetTopElement(QElementLayer endLayer = QElementLayer::BEAR) const {
+        return FirstActive(_centerMask & LayersUpTo(static_cast<int>(endLayer)));
+    }
+    QEraseElement* GetTopElementExceptLayer(QElementLayer except, QElementLayer endLayer = QElementLayer::BEAR) const {
+        std::uint32_t layers = _centerMask & LayersUpTo(static_cast<int>(endLayer));
+        const auto skipped = static_cast<int>(except);
+        if (skipped >= 0 && skipped < LAYER_COUNT) layers &= ~(1u << skipped);
+        return FirstActive(layers);
+    }
+    QEraseElement* GetTopElementExceptBubble(QElementLayer endLayer = QElementLayer::BEAR) const {
+        return GetTopElementExceptLayer(QElementLayer::BUBBLE, endLayer);
+    }
     // The first CENTER element, active or not, from OBJECT up to LOCK_CHAIN: a square takes a
     // falling piece only when there is none.
-    QEraseElement* GetDropControlElement() const;
+    QEraseElement* GetDropControlElement() const {
+        const std::uint32_t layers = _centerMask & LayersUpTo(static_cast<int>(QElementLayer::OBJECT));
+        return layers != 0 ? Center(std::bit_width(layers) - 1) : nullptr;
+    }
     bool HasNormalElement() const;
     bool HasSpreadBlockElement() const;
     static bool CheckCanCreateJam(const QEraseElement* topElement);
@@ -96,11 +112,31 @@ public:
 
 private:
     QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }
-    QEraseElement* ActiveCenter(int layer) const;
+    QEraseElement* ActiveCenter(int layer) const {
+        QEraseElement* element = Center(layer);
+        return element != nullptr && element->isActive() ? element : nullptr;
+    }
+    static constexpr int kFirstTopLayer = static_cast<int>(QElementLayer::LOCK_CHAIN);
+    static_assert(LAYER_COUNT < 32, "one bit per layer");
+    // Layers kFirstTopLayer..endLayer, both included, as bits.
+    static std::uint32_t LayersUpTo(int endLayer) {
+        const int last = endLayer < LAYER_COUNT ? endLayer : LAYER_COUNT - 1;
+        if (last < kFirstTopLayer) return 0;
+        return ((2u << last) - 1u) & ~((1u << kFirstTopLayer) - 1u);
+    }
+    QEraseElement* FirstActive(std::uint32_t layers) const {
+        for (; layers != 0; layers &= layers - 1u) {
+            QEraseElement* element = Center(std::countr_zero(layers));
+            if (element->isActive()) return element;
+        }
+        return nullptr;
+    }
     bool ComputeCanSpreadJam() const;
 
     static const QEraseElementPtr kNoElement;
 
+    // Bit l is set while the CENTER slot of layer l holds an element.
+    std::uint32_t _centerMask = 0;
     std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
     QEraseElementPtr _empty;
     int _blockCount = 0;

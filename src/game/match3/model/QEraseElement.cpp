@@ -44,8 +44,6 @@ int QEraseElement::level() const { return _data->Level(); }
 
 bool QEraseElement::CanHandleMsgExt(std::string_view, int) const { return true; }
 
-QElementGroup QEraseElement::group() const { return _data->Group(); }
-QElementLayer QEraseElement::layer() const { return _data->Layer(); }
 int QEraseElement::width() const { return _data->Width(); }
 int QEraseElement::height() const { return _data->Height(); }
 const std::string& QEraseElement::templateName() const { return _data->Template(); }
@@ -71,6 +69,7 @@ void QEraseElement::ReplaceElement(QElementName newName) {
     auto row = RowOf(newName);
     _elementName = newName;
     _data = std::move(row);
+    QBoardEdits::Note();
     view = nullptr;
 }
 

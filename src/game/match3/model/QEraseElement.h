@@ -4,6 +4,7 @@
 #include "game/core/types/QElementGroup.h"
 #include "game/core/types/QElementLayer.h"
 #include "game/core/types/QElementName.h"
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QDropInfo.h"
 #include "game/match3/model/QEraseEnums.h"
@@ -82,7 +83,10 @@ public:
     const std::string& param() const { return _param; }
     void SetParam(std::string param) { _param = std::move(param); }
     bool isActive() const { return _isActive; }
-    void SetIsActive(bool active) { _isActive = active; }
+    void SetIsActive(bool active) {
+        if (active != _isActive) QBoardEdits::Note();
+        _isActive = active;
+    }
     // Cleared by foam growth rather than by play.
     bool isOtherErased() const { return _isOtherErased; }
     void SetIsOtherErased(bool value) { _isOtherErased = value; }
@@ -94,8 +98,9 @@ public:
     const std::vector<QCoordinate>& GetCoordinates() const { return _coordinates; }
 
     // Columns of the row; a flag counts only when it is exactly 1.
-    QElementGroup group() const;
-    QElementLayer layer() const;
+    // Inline: the board passes of every tick read them for each square.
+    QElementGroup group() const { return _data->Group(); }
+    QElementLayer layer() const { return _data->Layer(); }
     int width() const;
     int height() const;
     const std::string& templateName() const;
@@ -115,7 +120,12 @@ public:
     int exploreBlock() const;  // 0 lets blasts through, 2 stops them, 1 leaves it to the layers below
 
     int GetCommonValue(CommonIntKey key) const { return _commonInValues[static_cast<std::size_t>(key)]; }
-    void SetCommonValue(CommonIntKey key, int value) { _commonInValues[static_cast<std::size_t>(key)] = value; }
+    void SetCommonValue(CommonIntKey key, int value) {
+        // The marks that the fall step and the cascade search read count as board edits.
+        if (key == CommonIntKey::FALLING || key == CommonIntKey::MATCHING || key == CommonIntKey::MAGIC_ERASE)
+            QBoardEdits::Note();
+        _commonInValues[static_cast<std::size_t>(key)] = value;
+    }
     const std::string& GetGroupString() const;
 
     // Becomes another kind in place: new name and row, no view; id, parameter, working values,

@@ -10,7 +10,10 @@ public:
 
     int color() const override { return _gemColor; }
     bool CanHandleMsgExt(std::string_view msg, int color) const override;
-    void SetGemColor(int gemColor) { _gemColor = gemColor; }
+    void SetGemColor(int gemColor) {
+        QBoardEdits::Note();
+        _gemColor = gemColor;
+    }
 
 private:
     int _gemColor = 0;

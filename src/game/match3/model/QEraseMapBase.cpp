@@ -39,16 +39,12 @@ void QEraseMapBase::InitMap(int w, int h) {
     _height = std::max(h, 0);
     _airCells.clear();
     _cells.clear();
+    QBoardEdits::Note();
     _cells.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
     for (int x = 0; x < _width; ++x)
         for (int y = 0; y < _height; ++y)
             _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)] =
                 std::make_unique<QEraseCell>(x, y);
-}
-
-QEraseCell* QEraseMapBase::GetCell(int x, int y) const {
-    if (x < 0 || x >= _width || y < 0 || y >= _height) return nullptr;
-    return _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)].get();
 }
 
 bool QEraseMapBase::IsInside(QCoordinate co, QEraseCell*& cell) const {
@@ -96,6 +92,7 @@ QEraseElementPtr QEraseMapBase::RemoveElement(QCoordinate co, QElementLayer laye
 void QEraseMapBase::RemoveCell(QCoordinate co) {
     if (!co.IsInBox(_width, _height)) return;
     _cells[static_cast<std::size_t>(co.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(co.y)].reset();
+    QBoardEdits::Note();
 }
 
 void QEraseMapBase::AddCell(QCoordinate co) {

@@ -32,7 +32,10 @@ public:
     bool IsInside(QCoordinate co, QEraseCell*& cell) const;
     // Null outside the grid and where the position has no cell.
     QEraseCell* GetCell(QCoordinate co) const { return GetCell(co.x, co.y); }
-    QEraseCell* GetCell(int x, int y) const;
+    QEraseCell* GetCell(int x, int y) const {
+        if (x < 0 || x >= _width || y < 0 || y >= _height) return nullptr;
+        return _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)].get();
+    }
     const QEraseElementPtr& GetElement(QCoordinate co, QElementLayer layer, QCellShape shape = QCellShape::CENTER) const;
     // The cell's EMPTY element stands in for an empty slot; null only without a cell.
     const QEraseElementPtr& GetElementOrEmpty(QCoordinate co, QElementLayer layer,

@@ -1,5 +1,6 @@
 #include "game/match3/rules/QCascadeMemo.h"
 
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
@@ -32,6 +33,7 @@ bool QCascadeMemo::Unchanged(const QEraseMap& map) const {
     if (!_valid || map.areaXBegin() != _xBegin || map.areaXEnd() != _xEnd || map.areaYBegin() != _yBegin ||
         map.areaYEnd() != _yEnd)
         return false;
+    if (&map == _map && QBoardEdits::Now() == _edits) return true;
     std::size_t i = 0;
     for (int x = _xBegin; x <= _xEnd; ++x)
         for (int y = _yBegin; y <= _yEnd; ++y)
@@ -48,4 +50,6 @@ void QCascadeMemo::Remember(const QEraseMap& map) {
     for (int x = _xBegin; x <= _xEnd; ++x)
         for (int y = _yBegin; y <= _yEnd; ++y) _squares.push_back(Read(map, x, y));
     _valid = true;
+    _map = &map;
+    _edits = QBoardEdits::Now();
 }

@@ -36,6 +36,10 @@ private:
     static Square Read(const QEraseMap& map, int x, int y);
 
     bool _valid = false;
+    // The board and its edit count at the last Remember: while both hold, nothing the search reads
+    // can have changed and the square-by-square comparison is not needed.
+    const QEraseMap* _map = nullptr;
+    std::uint64_t _edits = 0;
     int _xBegin = 0;
     int _xEnd = -1;
     int _yBegin = 0;

@@ -1,7 +1,9 @@
 #include "game/match3/rules/QDropSegment.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QEraseFlow.h"
@@ -9,6 +11,23 @@
 #include "game/match3/rules/QStableUtil.h"
 
 using Key = QEraseElement::CommonIntKey;
+
+namespace {
+
+// The board on which the fall step last found nothing falling, nothing with a drop move left and
+// nothing to settle, with the edit count then. While no element is put, taken, turned, switched,
+// marked as falling or given a move, the step would find nothing again and its scan is skipped.
+struct NothingFalls {
+    const QEraseMap* map = nullptr;
+    std::uint64_t edits = 0;
+    bool valid = false;
+
+    bool Holds(const QEraseMap& m) const { return valid && map == &m && edits == QBoardEdits::Now(); }
+};
+
+thread_local NothingFalls nothingFalls;
+
+}  // namespace
 
 void QDropSegment::Init(QEraseFlow& flow, bool isFirstDrop) {
     _eraseFlow = &flow;
@@ -40,7 +59,11 @@ bool QDropSegment::FallOneTick() {
     QEraseMap& map = flow.eraseMap();
     const QSegmentConfig& config = QSegmentConfig::Current();
     bool moving = false;
-    for (int x = 0; x < map.width(); ++x) {
+    // Anything falling, moving or settling this tick.
+    bool busy = false;
+    const std::uint64_t editsBefore = QBoardEdits::Now();
+    const bool still = nothingFalls.Holds(map);
+    for (int x = 0; x < map.width() && !still; ++x) {
         for (int y = 0; y < map.height(); ++y) {
             QEraseCell* cell = map.GetCell(x, y);
             if (cell == nullptr) continue;
@@ -48,6 +71,7 @@ bool QDropSegment::FallOneTick() {
             if (e == nullptr) continue;
             moving |= e->dropInfo().hasMove();
             if (e->GetCommonValue(Key::FALLING) != 0) {
+                busy = true;
                 if (e->GetCommonValue(Key::FALL_ENDED) == 1) e->SetCommonValue(Key::FALL_ENDED, 0);
                 int length = e->GetCommonValue(Key::FALLING_LEN);
                 if (length > 0) {
@@ -74,6 +98,7 @@ bool QDropSegment::FallOneTick() {
             if (e->GetCommonValue(Key::FALLING) == 0 && e->layer() != QElementLayer::OBJECT) {
                 QEraseElement* object = cell->Get(QElementLayer::OBJECT).get();
                 if (object != nullptr && object->GetCommonValue(Key::FALLING) == 1) {
+                    busy = true;
                     object->SetCommonValue(Key::FALLING, 0);
                     object->SetCommonValue(Key::FALL_ENDED, 1);
                     object->SetCommonValue(Key::FALLING_SPEED, config.FALL_INIT_SPEED);
@@ -81,7 +106,13 @@ bool QDropSegment::FallOneTick() {
             }
         }
     }
+    busy |= moving;
     QEraseElementSet moved = flow.DropOneSeg();
+    if (!busy && moved.empty() && QBoardEdits::Now() == editsBefore) {
+        nothingFalls = {&map, editsBefore, true};
+    } else {
+        nothingFalls.valid = false;
+    }
     if (moved.empty()) return moving;
     for (const auto& e : moved) {
         if (e->GetCommonValue(Key::FALLING_SPEED) <= 0)

@@ -1,12 +1,14 @@
 #include "game/match3/rules/QStableUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/BoardProgressEvents.h"
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QEraseBearElement.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
@@ -46,6 +48,39 @@ bool IsSpecialGroup(QElementGroup group) {
     return group >= QElementGroup::LINE_H && group <= QElementGroup::SQUARE_ERASE;
 }
 
+// Pieces that the drop-done step may act on: diamonds and fruit collected at rest, collection
+// pieces at an exit, and bears.
+bool IsCollectedAtRest(QElementGroup group) {
+    return group == QElementGroup::DIAMOND || group == QElementGroup::FRUIT || group == QElementGroup::COLLECTION;
+}
+
+// The board and area on which the drop-done scan last met none of those pieces, and the edit count
+// then. Without them the scan finds nothing whatever falls or is blocked, so while no element is
+// put, taken, turned or switched the scan can be skipped.
+struct NothingToCollect {
+    const QEraseMap* map = nullptr;
+    std::uint64_t edits = 0;
+    int xBegin = 0;
+    int xEnd = -1;
+    int yBegin = 0;
+    int yEnd = -1;
+
+    bool Holds(const QEraseMap& m) const {
+        return map == &m && edits == QBoardEdits::Now() && xBegin == m.areaXBegin() && xEnd == m.areaXEnd() &&
+               yBegin == m.areaYBegin() && yEnd == m.areaYEnd();
+    }
+    void Remember(const QEraseMap& m, std::uint64_t at) {
+        map = &m;
+        edits = at;
+        xBegin = m.areaXBegin();
+        xEnd = m.areaXEnd();
+        yBegin = m.areaYBegin();
+        yEnd = m.areaYEnd();
+    }
+};
+
+thread_local NothingToCollect nothingToCollect;
+
 bool IsDone(const QEraseMap& map, const QEraseGoal& goal) {
     return goal.IsTargetFinished() || (map.isBigMap() && QStableUtil::StablizeIsAreaFinish(map, goal));
 }
@@ -69,11 +104,16 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
     const QEraseMap& map = bundle.eraseMap();
     QPredefinedAnim& anim = bundle.prefinedAnim();
     const QSegmentConfig& config = QSegmentConfig::Current();
+    if (nothingToCollect.Holds(map)) return StablizeShell(rsp, bundle);
+    const std::uint64_t editsBefore = QBoardEdits::Now();
     bool erased = false;
+    bool collectable = false;
     std::vector<QEraseElementPtr> bears;
     ScanArea(map, [&](QCoordinate co, const QEraseCell& cell) {
-        if (cell.IsBlocked()) return;
         QEraseElement* top = cell.GetTopElementExceptBubble(QElementLayer::BEAR);
+        if ((top != nullptr && IsCollectedAtRest(top->group())) || cell.Get(QElementLayer::BEAR))
+            collectable = true;
+        if (cell.IsBlocked()) return;
         if (top == nullptr || top->GetCommonValue(QEraseElement::CommonIntKey::FALLING) != 0) return;
         const QEraseElementPtr& object = cell.Get(QElementLayer::OBJECT);
         if (object.get() == top && !cell.isFrozen()) {
@@ -105,6 +145,7 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
         rsp.Animate(anim.BearErase(bear, static_cast<float>(config.BEAR_DELAY_TIME) * config.SecPerSeg()));
         erased = true;
     }
+    if (!collectable && QBoardEdits::Now() == editsBefore) nothingToCollect.Remember(map, editsBefore);
     return erased || StablizeShell(rsp, bundle);
 }
 

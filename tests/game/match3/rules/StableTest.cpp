@@ -180,6 +180,24 @@ TEST_F(Match3RulesStable, DiamondsFruitAndFreeBearsAreCollectedAtRest) {
     EXPECT_TRUE(again.IsEmpty());
 }
 
+TEST_F(Match3RulesStable, APieceTurnedIntoADiamondOnASettledBoardIsStillCollected) {
+    Play play(kPlain);
+    play.Start();
+    QEraseMsgResponse first;
+    ASSERT_FALSE(QStableUtil::StablizeDropDone(first, *play.flow)) << "nothing to collect yet";
+    QEraseMsgResponse second;
+    ASSERT_FALSE(QStableUtil::StablizeDropDone(second, *play.flow));
+    play.map->GetElement({1, 0}, QElementLayer::OBJECT)->ReplaceElement(QElementName::DIAMOND);
+    QEraseMsgResponse turned;
+    ASSERT_TRUE(QStableUtil::StablizeDropDone(turned, *play.flow));
+    ASSERT_EQ(turned.erases().size(), 1u);
+    EXPECT_EQ(turned.erases()[0]->coordinate(), QCoordinate(1, 0));
+    match3test::Replace(*play.map, {3, 0}, QElementName::FRUIT);
+    QEraseMsgResponse placed;
+    ASSERT_TRUE(QStableUtil::StablizeDropDone(placed, *play.flow));
+    EXPECT_EQ(placed.erases().size(), 2u) << "the diamond, still there, and the new fruit";
+}
+
 TEST_F(Match3RulesStable, ASmallBoardHasNoAreaToFinishOrClear) {
     Play play(kPlain);
     play.Start();
