@@ -10,6 +10,7 @@
 #include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessPlay.h"
 #include "game/match3/headless/RandomMovePicker.h"
+#include "game/tools/bot/BotMovePicker.h"
 
 namespace app {
 namespace {
@@ -38,8 +39,12 @@ bool PlayLevel(const PlayOptions& options, const HeadlessLevels::Level& level) {
         playOptions.seed = seed;
         playOptions.enterBonus = options.bonus;
         HeadlessPlay play(std::move(playOptions));
-        RandomMovePicker picker(static_cast<std::uint32_t>(seed));
-        HeadlessPlay::Result result = play.Run(picker);
+        std::unique_ptr<MovePicker> picker;
+        if (options.player == "bot")
+            picker = std::make_unique<BotMovePicker>();
+        else
+            picker = std::make_unique<RandomMovePicker>(static_cast<std::uint32_t>(seed));
+        HeadlessPlay::Result result = play.Run(*picker);
         std::cout << fmt::format(
             "play {} seed {}: moves {} ticks {} pages {} next areas {} bonus {} errors {}{}\n",
             level.id != 0 ? std::to_string(level.id) : level.name, seed, result.moves, result.ticks,
@@ -104,7 +109,7 @@ void AddPlayCommand(CLI::App& root) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     play->add_option("--player", options->player, "who picks the moves")
-        ->check(CLI::IsMember({"random"}))
+        ->check(CLI::IsMember({"random", "bot"}))
         ->capture_default_str();
     play->add_flag("--strict", options->strict, "exit 1 on any error line or a move that never settles");
     play->add_flag("--bonus", options->bonus, "enter bonus mode when a level asks, and play it to the end");

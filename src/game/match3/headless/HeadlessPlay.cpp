@@ -82,6 +82,7 @@ HeadlessPlay::Result HeadlessPlay::Run(MovePicker& picker) {
     _flow = std::make_unique<QEraseFlow>(_runtime, *catalogue, _options.animPlayer, this);
 
     StartPage(0);
+    picker.Begin(*_flow);
     while (!_done) {
         _flow->timeline().Tick();
         ++_result.ticks;

@@ -10,7 +10,6 @@
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QPatternHelper.h"
-#include "game/match3/rules/QSwapOverUtil.h"
 #include "game/match3/rules/RulesFixture.h"
 #include "game/tools/bot/QAIMergeOrTarget.h"
 #include "game/tools/bot/QAiDecision.h"
@@ -112,8 +111,11 @@ TEST_F(BotAI, ListsColumnsOuterRowsUpAndPerCellTapThenRightThenUp) {
 }
 
 TEST_F(BotAI, AnIrreversibleSwapIsListedBothWaysForwardFirst) {
-    if (QSwapOverUtil::FindAction("LineCross") == nullptr)
-        GTEST_SKIP() << "the swap combinations are not registered yet";
+    // Two line specials cross, which cannot be swapped back.
+    QTableManager::Instance().FindTable("m3_swap")->LoadTable(R"([
+        {"id": "line_h", "line_v": "LineCross"},
+        {"id": "line_v", "line_h": "LineCross"}
+    ])");
     Play play({"ABC", "hvD"});
     play.Start();
     QBotAI bot(false);
