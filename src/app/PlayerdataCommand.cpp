@@ -35,7 +35,7 @@ int PrintNewRecord(const fs::path& tablesDir, bool compact) {
         std::cerr << "playerdata new: no tables at " << tablesDir.string() << "\n";
         return 2;
     }
-    // TODO(feature): the tables through the start-up loading once the runtime wiring lands.
+    // The inspector reads the row sources themselves, so it needs no packed bundle.
     for (const char* key : {"game_config", "player_avatar", "player_name", "endless_treasure", "iap_store", "event"}) {
         std::ifstream in(tablesDir / (std::string(key) + ".json"), std::ios::binary);
         if (!in) continue;
