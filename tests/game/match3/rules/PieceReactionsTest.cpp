@@ -260,7 +260,9 @@ TEST_F(Match3RulesPieces, SpecialsGoOffWhenHit) {
         for (const BlockCellData& block : response.blockCells()) blocks.push_back(block.segCount);
         EXPECT_EQ(blocks, c.blocks);
         EXPECT_EQ(response.MagicEraseDatas().size(), c.colourErases);
-        if (c.colourErases == 1) EXPECT_EQ(response.MagicEraseDatas()[0]->targetColor, 0);
+        if (c.colourErases == 1) {
+            EXPECT_EQ(response.MagicEraseDatas()[0]->targetColor, 0);
+        }
     }
 }
 
@@ -346,7 +348,9 @@ TEST_F(Match3RulesPieces, JamSpreadsOnlyOntoBareFloor) {
         QEraseMsgResponse response;
         play.flow->DealOnePattern(*Message("create_jam", {{0, 0}}), response);
         ASSERT_EQ(response.gens().size(), c.spreads ? 1u : 0u);
-        if (c.spreads) EXPECT_EQ(response.gens()[0].name, N::JAM);
+        if (c.spreads) {
+            EXPECT_EQ(response.gens()[0].name, N::JAM);
+        }
         EXPECT_TRUE(response.erases().empty());
     }
 }
@@ -401,8 +405,9 @@ TEST_F(Match3RulesPieces, TurnsDrawTheirSpecialFromTheBoardSequence) {
             N name = response.modifes()[0].toName;
             seen.insert(name);
             // One line in three turns vertical: the draw 0 of 0..2.
-            if (std::string(c.kind) == "magic_turn_line")
+            if (std::string(c.kind) == "magic_turn_line") {
                 EXPECT_EQ(name, lineDraw == 0 ? N::LINE_V : N::LINE_H);
+            }
         }
         EXPECT_EQ(seen, c.names);
     }
