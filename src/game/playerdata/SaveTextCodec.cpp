@@ -4,6 +4,45 @@
 
 namespace playerdata {
 
+namespace {
+
+// The code point of the well-formed UTF-8 sequence at bytes[i], and its length in bytes; 0 for a
+// sequence that is cut short, overlong, a surrogate or beyond U+10FFFF.
+int ReadCodePoint(const unsigned char* bytes, std::size_t size, std::size_t i, char32_t& code) {
+    const unsigned char lead = bytes[i];
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    int extra = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        code = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (size - i <= static_cast<std::size_t>(extra)) return 0;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char next = bytes[i + k];
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return extra + 1;
+}
+
+}  // namespace
+
 std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
@@ -17,31 +56,9 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8) {
             ++i;
             continue;
         }
-        int extra = 0;
         char32_t code = 0;
-        char32_t least = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            code = lead & 0x1F;
-            least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            code = lead & 0x0F;
-            least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            code = lead & 0x07;
-            least = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (size - i <= static_cast<std::size_t>(extra)) return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char next = bytes[i + k];
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+        const int length = ReadCodePoint(bytes, size, i, code);
+        if (length == 0) return std::nullopt;
         if (code >= 0x10000) {
             code -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
@@ -49,7 +66,7 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8) {
         } else {
             out.push_back(static_cast<char16_t>(code));
         }
-        i += static_cast<std::size_t>(extra) + 1;
+        i += static_cast<std::size_t>(length);
     }
     return out;
 }
@@ -143,31 +160,9 @@ bool PutScrambled(std::string_view utf8, std::string& out, std::size_t offset) {
             ++i;
             continue;
         }
-        int extra = 0;
         char32_t code = 0;
-        char32_t least = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            code = lead & 0x1F;
-            least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            code = lead & 0x0F;
-            least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            code = lead & 0x07;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        if (size - i <= static_cast<std::size_t>(extra)) return false;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char next = bytes[i + k];
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        const int length = ReadCodePoint(bytes, size, i, code);
+        if (length == 0) return false;
         if (code < 0x10000) {
             put = PutCodePoint(put, code ^ mask);
         } else {
@@ -176,7 +171,7 @@ bool PutScrambled(std::string_view utf8, std::string& out, std::size_t offset) {
             char32_t low = (0xDC00 + (offsetInPlanes & 0x3FF)) ^ mask;
             put = PutCodePoint(put, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
         }
-        i += static_cast<std::size_t>(extra) + 1;
+        i += static_cast<std::size_t>(length);
     }
     out.resize(offset + static_cast<std::size_t>(put - first));
     return true;
