@@ -133,12 +133,13 @@ std::vector<std::string> PlayLevel(const QBotStatsLevel& level, const StatsOptio
     QBotStatsRunner::Options run{options.seed, options.runs, !options.noEasy, false};
     const int end = options.firstRun + options.runs;
     for (int i = options.firstRun; i < end; ++i)
-        lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), false));
+        lines.push_back(
+            QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), run.easyMode, false));
     if (options.recommend) {
         run.moveLimitRun = true;
         for (int i = options.firstRun; i < end; ++i)
             lines.push_back(
-                QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), true));
+                QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), run.easyMode, true));
     }
     return lines;
 }
