@@ -9,10 +9,10 @@
 
 #include "base/Log.h"
 #include "game/config/QTableManager.h"
+#include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessPlay.h"
 #include "game/match3/headless/MovePicker.h"
-#include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseRandom.h"

@@ -138,8 +138,8 @@ std::vector<std::string> PlayLevel(const QBotStatsLevel& level, const StatsOptio
     if (options.recommend) {
         run.moveLimitRun = true;
         for (int i = options.firstRun; i < end; ++i)
-            lines.push_back(
-                QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), run.easyMode, true));
+            lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run),
+                                                        run.easyMode, true));
     }
     return lines;
 }

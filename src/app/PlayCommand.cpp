@@ -132,8 +132,10 @@ void AddPlayCommand(CLI::App& root) {
                    "play the level editor's simulation, as bot stats does: the main page only, the editor's "
                    "flags, pre-level boosters, and no hint search for the bot");
     play->add_flag("--easy", options->easy, "let easy mode start (never on coin levels)");
-    play->add_option("--player-level", options->playerLevel, "the player's level the play carries (default: the level's id)");
-    play->add_option("--limit", options->limit, "the move limit (seconds on a timed level) in place of the level's")
+    play->add_option("--player-level", options->playerLevel,
+                     "the player's level the play carries (default: the level's id)");
+    play->add_option("--limit", options->limit,
+                     "the move limit (seconds on a timed level) in place of the level's")
         ->check(CLI::PositiveNumber);
     play->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
     play->callback([options] { CommandLine::SetExitCode(Play(*options)); });

@@ -74,8 +74,8 @@ HeadlessPlay::Result HeadlessPlay::Run(MovePicker& picker) {
         catalogue = _ownCatalogue.get();
     }
     auto mainPage = std::make_shared<const QEraseMapData>(_options.pages.back());
-    auto extra = std::make_shared<QEraseMapExtraData>(mainPage, _options.playerLevel.value_or(_options.levelId),
-                                                      _options.haveReward);
+    auto extra = std::make_shared<QEraseMapExtraData>(
+        mainPage, _options.playerLevel.value_or(_options.levelId), _options.haveReward);
     extra->SetIsOpenEasyMode(_options.easyMode);
     _runtime = std::make_shared<QEraseRuntimeData>(_options.levelId, _options.pages, std::nullopt, extra,
                                                    QGameMode::NORMAL, _options.editor);

@@ -29,7 +29,7 @@ std::uint32_t QBotStatsRunner::RunSeed(std::uint32_t baseSeed, std::string_view 
 }
 
 HeadlessPlay::Options QBotStatsRunner::PlayOptions(const QBotStatsLevel& level, int index,
-                                                  const Options& options) {
+                                                   const Options& options) {
     HeadlessPlay::Options play;
     play.levelId = level.id;
     QEraseMapData page = *level.record;
@@ -85,9 +85,9 @@ QBotStatsRunner::Run QBotStatsRunner::PlayOne(const QBotStatsLevel& level, int i
 
 std::string QBotStatsRunner::ReplayCommand(const QBotStatsLevel& level, const Run& run, bool easyMode,
                                            bool moveLimitRun) {
-    std::string command =
-        fmt::format("play --headless --player bot --level {} --seed {} --editor --player-level 1{}",
-                    level.id > 0 ? std::to_string(level.id) : level.file, run.seed, easyMode ? " --easy" : "");
+    std::string command = fmt::format(
+        "play --headless --player bot --level {} --seed {} --editor --player-level 1{}",
+        level.id > 0 ? std::to_string(level.id) : level.file, run.seed, easyMode ? " --easy" : "");
     if (moveLimitRun) command += fmt::format(" --limit {}", QBotTaskCollections::RUN_MOVE_LIMIT);
     return command;
 }

@@ -42,7 +42,7 @@ public:
         std::uint32_t seed = 0;
         QBotTaskResult result;
         double ms = 0.0;
-        int errors = 0;  // error lines the game logged during the play
+        int errors = 0;          // error lines the game logged during the play
         std::uint64_t hash = 0;  // of the play's move log
     };
 

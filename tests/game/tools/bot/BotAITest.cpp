@@ -275,8 +275,9 @@ std::vector<StrategyCase> StrategyCases() {
     auto withTurn = four(2);
     withTurn.push_back({"magic_turn_line", PatternName::NONE, {{0, 1}}});
     // A match bomb at (1, 0) taken by a four (5 more) and by a three (nothing more).
-    const std::vector<Msg> bombInFourAndThree{{"four_one_line_h", PatternName::FOUR_ONE_LINE_H, {{1, 0}, {2, 0}}},
-                                              {"three", PatternName::THREE, {{1, 0}}}};
+    const std::vector<Msg> bombInFourAndThree{
+        {"four_one_line_h", PatternName::FOUR_ONE_LINE_H, {{1, 0}, {2, 0}}},
+        {"three", PatternName::THREE, {{1, 0}}}};
     // Target pieces (1 each) on the board "AACD", "ABCD", plus `boxes` times the level-2
     // jewellery box at (3, 0) (0.00001 each), which takes nothing itself: the jelly over it does.
     auto targetMove = [](int pieces, int boxes) {
