@@ -33,6 +33,7 @@
 #include "game/config/QTableManager.h"
 #include "game/config/TableBundle.h"
 #include "game/config/tables/QTableLevel.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/tools/bot/QBotStatsReport.h"
 #include "game/tools/bot/QBotStatsRunner.h"
@@ -82,7 +83,7 @@ bool AllDigits(std::string_view text) {
 
 // The main page of a level's text: a file holds one page or an array of pages in play order.
 std::shared_ptr<const QEraseMapData> MainPage(const std::string& text, const std::string& name) {
-    return std::make_shared<const QEraseMapData>(QEraseMapData::FromJsonText(text, name));
+    return std::make_shared<const QEraseMapData>(HeadlessLevels::PagesFromText(text, name).back());
 }
 
 // The levels asked for, in the order asked (the level table's order for --all-levels); the

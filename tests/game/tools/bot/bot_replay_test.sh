@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Every run of bot stats plays again from its line of runs.jsonl: the line's replay command
 # (play --player bot with the line's seed and flags) gives the same result, moves left and hash.
-# A move level and the timed level, with and without easy mode, and the generous limit of
-# --recommend.
-# Usage: bot_replay_test.sh POMVALE
+# A move level and the timed level, with and without easy mode, the generous limit of
+# --recommend, and a level file of two pages (the runs play its main page).
+# Usage: bot_replay_test.sh POMVALE RULE_LEVELS
 set -uo pipefail
 pomvale="$1"
+rules="$2"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$pomvale" bot stats --level 1 --level 9 --runs 3 --seed 5 --recommend --out "$out/easy" >/dev/null ||
   fail "bot stats exit $?"
-"$pomvale" bot stats --level 4 --runs 2 --seed 6 --no-easy --jobs 2 --out "$out/hard" >/dev/null ||
+"$pomvale" bot stats --level 4 --level "$rules/two_pages.json" --runs 2 --seed 6 --no-easy --jobs 2 \
+  --out "$out/hard" >/dev/null ||
   fail "bot stats --no-easy exit $?"
 cat "$out/easy/runs.jsonl" "$out/hard/runs.jsonl" > "$out/all.jsonl"
-[ "$(wc -l < "$out/all.jsonl")" -eq 14 ] || fail "expected 14 runs"
+[ "$(wc -l < "$out/all.jsonl")" -eq 16 ] || fail "expected 16 runs"
 
 python3 - "$pomvale" "$out/all.jsonl" <<'PY' || exit 1
 import json, shlex, subprocess, sys
@@ -43,4 +45,5 @@ PY
 grep -q '"time_level":true' "$out/all.jsonl" || fail "no run of the timed level"
 grep -q '"limit":1000' "$out/all.jsonl" || fail "no run with the generous limit"
 grep -q '"easy":false' "$out/all.jsonl" || fail "no run without easy mode"
+grep -q 'two_pages.json' "$out/all.jsonl" || fail "no run of the level file"
 echo "bot stats runs replay: ok"
