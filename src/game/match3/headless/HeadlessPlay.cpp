@@ -107,6 +107,7 @@ HeadlessPlay::Result HeadlessPlay::Run(MovePicker& picker) {
             }
         } else if (_bonusAsked) {
             _bonusAsked = false;
+            _result.bonusAsked = true;
             if (_options.enterBonus && _flow->EnterBonusMode()) {
                 _result.bonusEntered = true;
                 _ticksSinceMove = 0;

@@ -64,6 +64,7 @@ public:
         int errorLines = 0;       // error lines the log took during the play
         int pagesStarted = 0;
         int nextAreas = 0;
+        bool bonusAsked = false;  // every target was reached and the flow asked to enter bonus mode
         bool bonusEntered = false;
         bool endedInBonus = false;     // the last EraseEnd came while bonus mode ran
         bool endedByTimeStep = false;  // the last EraseEnd came from the clock's step

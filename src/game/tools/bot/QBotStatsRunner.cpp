@@ -61,7 +61,9 @@ QBotTaskResult QBotStatsRunner::ResultOf(const HeadlessPlay::Result& play, const
     r.normalErased = runtime.EraseStatisticsData.erasedNormalCount;
     r.targets = runtime.goal.targets();
     if (r.isEnded) r.easyModeMoveUsed = runtime.EasyModeMoveUsed;
-    if (r.isSuccess) r.gemCount = QBotTask::GemCountOf(r.targets);
+    // Gems are counted where the bot's runner counts them, at the flow's ask for bonus mode; a win
+    // the flow ends at once (no special and no move left for the bonus) reports none.
+    if (r.isSuccess && play.bonusAsked) r.gemCount = QBotTask::GemCountOf(r.targets);
     if (r.isEnded && !r.isSuccess) r.isAlmostSucceeded = QBotTask::IsAlmostWon(r.targets);
     return r;
 }

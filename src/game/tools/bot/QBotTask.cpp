@@ -134,6 +134,8 @@ float QBotTask::leftMoveOrTime() const {
                                                   : static_cast<float>(_runtimeData->moveLeft);
 }
 
+const QEraseGoal& QBotTask::eraseGoal() const { return _runtimeData->goal; }
+
 int QBotTask::shuffCount() const { return _runtimeData->autoShuffCount; }
 
 QBotTaskResult QBotTask::Result() const {

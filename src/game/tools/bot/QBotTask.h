@@ -16,6 +16,7 @@ class QEraseMapData;
 class QEraseMapExtraData;
 class QEraseRuntimeData;
 class QEraseFlow;
+class QEraseGoal;
 
 // One headless play of a level from start to end with the bot choosing every move, for the
 // designers' statistics and the editor's batches. It draws nothing; the run is a win as soon as
@@ -58,6 +59,8 @@ public:
     int movesUsed() const { return _movesUsed; }
     std::uint64_t ticks() const { return _ticks; }
     const QEraseRuntimeData& runtimeData() const { return *_runtimeData; }
+    const QEraseGoal& eraseGoal() const;
+    const QEraseMapData& mapData() const { return *_mapData; }
     // A lost run came close: at most five pieces still missing over all targets (a level without
     // targets counts as close).
     static bool IsAlmostWon(const std::vector<QLevelTargetData>& targets);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Preferences.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/tools/editor/QEditorBatchTest.h"
 
@@ -78,6 +79,18 @@ TEST(BatchBotTest, AllPassNeedsAPlayedLevel) {
 TEST(BatchBotTest, AStoredLevelFilePathStandsForItsFolder) {
     EXPECT_EQ(QEditorBatchTest::LevelFolder("/data/Levels/12.json"), std::filesystem::path("/data/Levels"));
     EXPECT_EQ(QEditorBatchTest::LevelFolder("/data/Levels"), std::filesystem::path("/data/Levels"));
+
+    auto folder = std::filesystem::temp_directory_path() / "pomvale_batch_folder_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Levels.v2");
+    EXPECT_EQ(QEditorBatchTest::LevelFolder(folder / "Levels.v2"), folder / "Levels.v2")
+        << "a folder with a dot";
+
+    base::Preferences::SetDataFolder(folder);
+    EXPECT_EQ(QEditorBatchTest::StoredLevelFolder(), folder / "Arts" / "GameBundle" / "Levels");
+    base::Preferences::Shared().SetString("LEVEL_PATHS", (folder / "Levels.v2" / "7.json").string());
+    EXPECT_EQ(QEditorBatchTest::StoredLevelFolder(), folder / "Levels.v2");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(BatchBotTest, FolderLevelsAndTheReportFile) {
