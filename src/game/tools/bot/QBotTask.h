@@ -19,7 +19,8 @@ class QEraseFlow;
 class QEraseGoal;
 
 // One headless play of a level from start to end with the bot choosing every move, for the
-// designers' statistics and the editor's batches. It draws nothing; the run is a win as soon as
+// editor's batches (the designers' statistics play the same simulation through the headless
+// play, so that each run replays from the command line). It draws nothing; the run is a win as soon as
 // every target is reached, before the bonus phase. Whoever runs it seeds both random streams.
 class QBotTask : public IEraseFlowListener, public QEraseCurrentPlay {
 public:
