@@ -76,7 +76,31 @@ bool QEraseMap::CanSwap(QCoordinate a, QCoordinate b) const {
              IsEmptyObject(*GetCell(b)->GetOrEmpty(QElementLayer::OBJECT)));
 }
 
+namespace {
+
+// Whether every element that a swap moves out of the square covers that square alone and lies on
+// its own layer, so the two squares' stacks can be exchanged as they are.
+bool MovesInPlace(const QEraseCell& cell) {
+    for (int l = kFirstMovedLayer; l <= kLastMovedLayer; ++l) {
+        const auto layer = static_cast<QElementLayer>(l);
+        const QEraseElement* e = cell.Get(layer).get();
+        if (e == nullptr) continue;
+        const auto& covered = e->GetCoordinates();
+        if (e->layer() != layer || covered.size() != 1 || covered.front() != cell.coordinate()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool QEraseMap::SwapElement(QCoordinate a, QCoordinate b) {
+    QEraseCell* cellA = GetCell(a);
+    QEraseCell* cellB = GetCell(b);
+    if (cellA != nullptr && cellB != nullptr && cellA != cellB && MovesInPlace(*cellA) && MovesInPlace(*cellB)) {
+        QEraseCell::ExchangeLayers(*cellA, *cellB, static_cast<QElementLayer>(kFirstMovedLayer),
+                                   static_cast<QElementLayer>(kLastMovedLayer));
+        return true;
+    }
     for (int l = kFirstMovedLayer; l <= kLastMovedLayer; ++l) {
         auto layer = static_cast<QElementLayer>(l);
         QEraseElementPtr ea = RemoveElement(a, layer);
