@@ -221,7 +221,6 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 const QCoordinate t = co + dir;
                 const QEraseSearchCache::PairInfo& pair = cache.Pair(co, t);
                 if (!pair.canSwap) continue;
-                const bool plain = pair.plain;
                 const bool easyAfterSwap = pair.easyAfterSwap;
                 const bool combination = pair.IsSpecialCombination(co, t);
 
@@ -229,12 +228,20 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 // piece is listed at the cell it starts from.
                 PatternName name = PatternName::NONE;
                 std::vector<QCoordinate> matched;
-                if (plain) {
+                if (pair.readable) {
                     // Without a ready match anywhere, a swap can only make one through its own
                     // squares; only a swap that does is searched, on the cached squares.
                     if (readyMatch || easyAfterSwap) {
                         name = cache.FindOneErasePatternAfterSwap(co, t, matched);
                         for (QCoordinate& at : matched) at = at == co ? t : at == t ? co : at;
+                    }
+                    if (!pair.plain) {
+                        // Swapping covers there and back would leave both squares' flags worked
+                        // out afresh; so does the search that only reads them.
+                        GetCell(co)->UpdateState();
+                        GetCell(t)->UpdateState();
+                        cache.Refresh(co);
+                        cache.Refresh(t);
                     }
                 } else {
                     std::array<QEraseElement*, 2> swapped{
