@@ -112,8 +112,11 @@ bool QEraseMap::SwapElement(QCoordinate a, QCoordinate b) {
 }
 
 bool QEraseMap::HasPossibleMove() {
-    QEraseSearchCache cache(*this);
+    // Most boards have a move in their first columns: the squares are read only as far as the
+    // swaps tried so far can see, two squares past the swapped one.
+    QEraseSearchCache cache(*this, QEraseSearchCache::Reading::ByColumn);
     for (int x = areaXBegin(); x <= areaXEnd(); ++x) {
+        cache.ReadColumnsUpTo(x + 3);
         for (int y = areaYBegin(); y <= areaYEnd(); ++y) {
             const QCoordinate co(x, y);
             const QEraseCell* cell = GetCell(co);

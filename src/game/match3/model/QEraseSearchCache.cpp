@@ -70,7 +70,7 @@ void QEraseSearchCache::SwapStorage(Storage& storage) {
 
 QEraseSearchCache::~QEraseSearchCache() { SwapStorage(SharedStorage()); }
 
-QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
+QEraseSearchCache::QEraseSearchCache(const QEraseMap& map, Reading reading)
     : _map(map),
       _x0(map.areaXBegin()),
       _y0(map.areaYBegin()),
@@ -86,8 +86,7 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     _results.resize(_squares.size() * 2);
     for (SwapResult& result : _results) result.generation = -1;
     _pairs.assign(_squares.size() * 2, PairInfo{});
-    for (int x = _x0; x < _x0 + _w; ++x)
-        for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
+    if (reading == Reading::Whole) ReadColumnsUpTo(_x0 + _w - 1);
     auto step = [&](QCoordinate o) { return o.x * _stride + o.y; };
     const auto& patterns = QPatternUtil::Patterns();
     for (std::size_t t = 0; t < patterns.size() && t < _patternSteps.size(); ++t) {
@@ -101,6 +100,11 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
             _extensionSteps[e][k] = step(extensions[e][k]);
     for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d)
         _dirSteps[d] = step(QCoordinate::zero + QEraseDefine::ALL_DIRS[d]);
+}
+
+void QEraseSearchCache::ReadColumnsUpTo(int x) {
+    for (; _columnsRead < _w && _x0 + _columnsRead <= x; ++_columnsRead)
+        for (int y = _y0; y < _y0 + _h; ++y) Refresh({_x0 + _columnsRead, y});
 }
 
 void QEraseSearchCache::Refresh(QCoordinate co) {

@@ -22,7 +22,13 @@ class QEraseMap;
 // squares refreshes them.
 class QEraseSearchCache {
 public:
-    explicit QEraseSearchCache(const QEraseMap& map);
+    // How much of the area is read when the cache is made: all of it, or only the columns a search
+    // asks for as it goes, for a search that usually stops early (whether any move is left).
+    enum class Reading { Whole, ByColumn };
+    explicit QEraseSearchCache(const QEraseMap& map, Reading reading = Reading::Whole);
+    // Reads every column of the area up to x, board coordinates, that was not read yet. Answers
+    // about squares hold once their column and the three after it are read.
+    void ReadColumnsUpTo(int x);
     ~QEraseSearchCache();
     QEraseSearchCache(const QEraseSearchCache&) = delete;
     QEraseSearchCache& operator=(const QEraseSearchCache&) = delete;
@@ -174,6 +180,7 @@ private:
     PairInfo _unpaired;
     SwapResult _unpairedResult;
     int _generation = 0;
+    int _columnsRead = 0;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};              // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;
