@@ -16,9 +16,13 @@ QCascadeMemo::Square QCascadeMemo::Read(const QEraseMap& map, int x, int y) {
     const QEraseCell* cell = map.GetCell(x, y);
     if (cell == nullptr) return square;
     square.exists = true;
-    square.frozen = cell->isFrozen();
     const QEraseElement* e = cell->Get(QElementLayer::OBJECT).get();
-    if (e == nullptr) return square;
+    // A falling piece or one being cleared neither starts a group nor joins one, just as no piece
+    // does, whether the square is frozen or not: while pieces fall from square to square the search
+    // would find what it found before.
+    if (e == nullptr || e->GetCommonValue(Key::FALLING) != 0 || e->GetCommonValue(Key::MATCHING) != 0)
+        return square;
+    square.frozen = cell->isFrozen();
     square.piece = e;
     square.row = &e->cfg();
     square.color = e->color();

@@ -58,4 +58,24 @@ TEST(Match3CascadeMemo, NoticesEachChangeTheMatchFinderReads) {
     }
 }
 
+// Falling pieces neither start nor join a match, so pieces falling on from square to square do not
+// call for a search; the first one that comes to rest does.
+TEST(Match3CascadeMemo, FallingPiecesMovingOnAreNoChange) {
+    headlesstest::LoadBuiltContent();
+    auto level = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+    auto record = std::make_shared<const QEraseMapData>(level.pages[0]);
+    QEraseRandom::SetSeed(7);
+    QEraseMap map(*record, std::make_shared<QEraseMapExtraData>(record, 1, true), true);
+    const QCoordinate low{3, 3};
+    const QCoordinate high{3, 4};
+    for (QCoordinate co : {low, high}) map.GetElement(co, QElementLayer::OBJECT)->SetCommonValue(Key::FALLING, 1);
+    QCascadeMemo memo;
+    memo.Remember(map);
+    map.SwapElement(low, high);
+    map.RemoveElement(high, QElementLayer::OBJECT);
+    EXPECT_TRUE(memo.Unchanged(map)) << "a falling piece reads as an empty square";
+    map.GetElement(low, QElementLayer::OBJECT)->SetCommonValue(Key::FALLING, 0);
+    EXPECT_FALSE(memo.Unchanged(map)) << "a piece came to rest";
+}
+
 }  // namespace
