@@ -32,6 +32,14 @@ constexpr int kShuffleRounds = 50;
 
 bool IsEmptyObject(const QEraseElement& e) { return e.name() == QElementName::EMPTY; }
 
+// The four side neighbours in the order of QEraseDefine::ALL_DIRS, as steps: the searches try each
+// of them from every square, and a step is plain addition where a direction is a branch.
+constexpr std::array<QCoordinate, 4> kSideSteps = [] {
+    std::array<QCoordinate, 4> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = QCoordinate(0, 0) + QEraseDefine::ALL_DIRS[i];
+    return steps;
+}();
+
 bool Contains(const std::vector<QCoordinate>& list, QCoordinate co) {
     return std::find(list.begin(), list.end(), co) != list.end();
 }
@@ -122,8 +130,8 @@ bool QEraseMap::HasPossibleMove() {
             const QEraseCell* cell = GetCell(co);
             if (cell == nullptr) continue;
             if (cache.HasDoubleTap(co)) return true;
-            for (QDirection dir : QEraseDefine::ALL_DIRS) {
-                const QCoordinate t = co + dir;
+            for (QCoordinate step : kSideSteps) {
+                const QCoordinate t = co + step;
                 if (!cache.CanSwap(co, t)) continue;
                 if (cache.IsSpecialCombination(co, t)) return true;
                 if (SwapMakesEasyPattern(*this, cache, co, t)) return true;
@@ -220,8 +228,8 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 hint->cos = {co};
                 moves.push_back(std::move(hint));
             }
-            for (QDirection dir : QEraseDefine::ALL_DIRS) {
-                const QCoordinate t = co + dir;
+            for (QCoordinate step : kSideSteps) {
+                const QCoordinate t = co + step;
                 const QEraseSearchCache::PairInfo& pair = cache.Pair(co, t);
                 if (!pair.canSwap) continue;
                 const bool easyAfterSwap = pair.easyAfterSwap;
