@@ -53,7 +53,7 @@ QUnitTestFolder::Outcome QUnitTestFolder::RunFile(const std::filesystem::path& f
     try {
         QEraseRandom::SetSeed(0);
         base::Random::Shared().Seed(0);
-        QEraseMapData record = QEraseMapData::FromJsonText(*levelText, test.levelName);
+        QEraseMapData record = QEraseMapData::FromJsonText(*levelText, test.levelName, QEraseMapData::Reading::AsSaved);
         QUnitRunner runner(std::move(record), std::move(test));
         outcome.passed = runner.Run();
         outcome.reason = runner.failure();

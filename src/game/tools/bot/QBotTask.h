@@ -28,7 +28,7 @@ public:
 
     QBotTask(int levelId, std::shared_ptr<const QEraseMapData> mapData,
              std::shared_ptr<QEraseMapExtraData> extMapData, std::optional<std::vector<BoosterItem>> boosters,
-             bool aiSuccessMode, bool easyMode = true);
+             bool aiSuccessMode);
     ~QBotTask() override;
     QBotTask(const QBotTask&) = delete;
     QBotTask& operator=(const QBotTask&) = delete;

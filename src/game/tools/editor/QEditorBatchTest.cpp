@@ -19,7 +19,7 @@ QEditorBatchTest::Result QEditorBatchTest::RunLevel(
             if (!text) continue;
             QEraseMapData record;
             try {
-                record = QEraseMapData::FromJsonText(*text, name + ".json");
+                record = QEraseMapData::FromJsonText(*text, name + ".json", QEraseMapData::Reading::AsSaved);
             } catch (const std::exception& error) {
                 // A file that cannot be read ends the test: the range it would cover is unknown.
                 result.unreadable.push_back(error.what());

@@ -43,9 +43,10 @@ TEST(Match3CascadeMemo, NoticesEachChangeTheMatchFinderReads) {
         SCOPED_TRACE(change.what);
         QEraseRandom::SetSeed(7);
         QEraseMap map(*record, std::make_shared<QEraseMapExtraData>(record, 1, true), true);
-        if (change.what == changes[4].what)
+        if (change.what == changes[4].what) {
             ASSERT_NE(map.GetElement(at, QElementLayer::OBJECT)->name(),
                       map.GetElement({3, 4}, QElementLayer::OBJECT)->name());
+        }
         QCascadeMemo memo;
         EXPECT_FALSE(memo.Unchanged(map)) << "nothing remembered yet";
         memo.Remember(map);

@@ -12,7 +12,8 @@ namespace {
 
 // Level texts by file name; what the fake bot makes of a level depends on its limit alone.
 std::string LevelText(const char* mode, int limit) {
-    return std::string(R"({"width": 3, "height": 3, "mode": ")") + mode + R"(", "limit": )" +
+    const char* number = std::string_view(mode) == "TIME" ? "1" : "0";
+    return std::string(R"({"width": 3, "height": 3, "mode": )") + number + R"(, "limit": )" +
            std::to_string(limit) + "}";
 }
 
