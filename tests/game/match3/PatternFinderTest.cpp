@@ -59,10 +59,11 @@ TEST_F(Match3ModelPatternFinder, ShapesByTemplatePriority) {
         for (const auto& p : found) sizes.push_back(p.elements.size());
         EXPECT_EQ(sizes, c.sizes) << c.what;
         // The pieces of the last match carry the current turn, so a second look takes nothing.
-        if (!found.empty())
-            for (QCoordinate co : found.back().elements)
-                EXPECT_TRUE(QPatternUtil::IsCheckTurnMatch(*map->GetElement(co, QElementLayer::OBJECT)))
-                    << c.what;
+        if (!found.empty()) {
+            for (QCoordinate co : found.back().elements) {
+                EXPECT_TRUE(QPatternUtil::IsCheckTurnMatch(*map->GetElement(co, QElementLayer::OBJECT))) << c.what;
+            }
+        }
     }
 }
 
