@@ -38,7 +38,6 @@ public:
 
 private:
     std::vector<QEraseElementPtr> _items;
-    std::set<int> _ids;
 };
 
 // A board construction that the level data does not allow: a layer that is not a layer name, a
