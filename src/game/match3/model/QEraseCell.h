@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/types/QElementLayer.h"
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseEnums.h"
@@ -95,20 +96,31 @@ public:
 
     // Reservations by running steps; each holder adds its share and takes it away when it ends.
     int BlockCount() const { return _blockCount; }
-    void SetBlockCount(int value) { _blockCount = value; }
+    void SetBlockCount(int value) {
+        QBoardEdits::NoteHold();
+        _blockCount = value;
+    }
     int preEraseCount() const { return _preEraseCount; }
     void SetPreEraseCount(int value) { _preEraseCount = value; }
     int DropDelay() const { return _dropDelay; }
-    void SetDropDelay(int value) { _dropDelay = value; }
+    void SetDropDelay(int value) {
+        QBoardEdits::NoteHold();
+        _dropDelay = value;
+    }
     int rocketTarget() const { return _rocketTarget; }
     void SetRocketTarget(int value) { _rocketTarget = value; }
     bool IsSwapping() const { return _isSwapping; }
-    void SetIsSwapping(bool value) { _isSwapping = value; }
+    void SetIsSwapping(bool value) {
+        QBoardEdits::NoteHold();
+        _isSwapping = value;
+    }
     bool IsBlocked() const { return _blockCount > 0; }
     bool IsRocketTarget() const { return _rocketTarget > 0; }
 
     // Set by the look-ahead of a jam level on the squares a coming jam message will reach.
     bool willGenJam = false;
+    // The fall tick that last stepped this square, so that it is stepped once per tick.
+    std::uint32_t fallVisit = 0;
 
 private:
     QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }

@@ -138,6 +138,8 @@ public:
 
     // The element's view, attached by the board view; null when headless. Not owned.
     QEraseElementView* view = nullptr;
+    // Listed in its board's fall watch (QEraseMap::fallWatch), so that it is listed once.
+    bool fallWatched = false;
 
 protected:
     // The standard decimal parse that reports failure: surrounding blanks and a sign allowed.
