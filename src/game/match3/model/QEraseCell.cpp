@@ -37,6 +37,7 @@ void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
         if (!element->canSwap()) _canSwap = false;
         if (!element->canShuffle()) _canShuffle = false;
     }
+    if (QEraseElement::IsCollectedAtRest(element->group(), layer)) QBoardEdits::NoteArrival();
     _elements[static_cast<std::size_t>(l)][s] = std::move(element);
     if (s == 0) _centerMask |= 1u << l;
     QBoardEdits::Note();
@@ -126,6 +127,17 @@ bool QEraseCell::CheckExploreBlock() const {
 bool QEraseCell::HasNormalElement() const {
     QEraseElement* object = Center(kObject);
     return object != nullptr && object->group() == QElementGroup::NORMAL;
+}
+
+bool QEraseCell::HasCollectedAtRest() const {
+    for (int l = 0; l < LAYER_COUNT; ++l) {
+        for (int s = 0; s < SHAPE_COUNT; ++s) {
+            const QEraseElement* element = _elements[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)].get();
+            if (element != nullptr && QEraseElement::IsCollectedAtRest(element->group(), static_cast<QElementLayer>(l)))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool QEraseCell::HasSpreadBlockElement() const {

@@ -77,6 +77,8 @@ public:
     }
     bool HasNormalElement() const;
     bool HasSpreadBlockElement() const;
+    // Whether any slot, active or not, holds a kind collected at rest (QEraseElement::IsCollectedAtRest).
+    bool HasCollectedAtRest() const;
     static bool CheckCanCreateJam(const QEraseElement* topElement);
     // The element that deals with a message of that kind and colour, by the message table's
     // verdicts from layer 0 down; the EMPTY element when all pass and it deals; else null.
@@ -147,23 +149,25 @@ private:
 
     static const QEraseElementPtr kNoElement;
 
+    // The drop turn reads these of every square in every tick that something falls: they come
+    // first, in one cache line, ahead of the element slots.
     // Bit l is set while the CENTER slot of layer l holds an element.
     std::uint32_t _centerMask = 0;
-    std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
-    QEraseElementPtr _empty;
     int _blockCount = 0;
-    int _needEraseTimes = 0;
-    int _preEraseCount = 0;
     int _dropDelay = 0;
-    int _rocketTarget = 0;
+    bool _canDrop = true;
+    bool _isFrozen = false;
+    bool _isSwapping = false;
     bool _hasJam = false;
     bool _canSpreadJam = true;
-    bool _canDrop = true;
     bool _canSwap = true;
     bool _canShuffle = true;
     bool _exploreBlock = false;
-    bool _isFrozen = false;
     bool _hideObject = false;
+    int _needEraseTimes = 0;
+    int _preEraseCount = 0;
+    int _rocketTarget = 0;
     QCoordinate _coordinate;
-    bool _isSwapping = false;
+    std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
+    QEraseElementPtr _empty;
 };

@@ -70,6 +70,7 @@ void QEraseElement::ReplaceElement(QElementName newName) {
     _elementName = newName;
     _data = std::move(row);
     QBoardEdits::Note();
+    if (IsCollectedAtRest(group(), layer())) QBoardEdits::NoteArrival();
     view = nullptr;
 }
 

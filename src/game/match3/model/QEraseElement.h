@@ -128,6 +128,12 @@ public:
     }
     const std::string& GetGroupString() const;
 
+    // Kinds the board collects once they come to rest: diamonds and fruit, collection pieces at
+    // an exit, and bears (which lie on their own layer) once freed.
+    static bool IsCollectedAtRest(QElementGroup group, QElementLayer layer) {
+        return group == QElementGroup::DIAMOND || group == QElementGroup::FRUIT ||
+               group == QElementGroup::COLLECTION || layer == QElementLayer::BEAR;
+    }
     // Becomes another kind in place: new name and row, no view; id, parameter, working values,
     // cells, drop queue and class stay.
     void ReplaceElement(QElementName newName);

@@ -211,6 +211,8 @@ private:
     };
     std::array<QuietTurn, 2> _quietTurns{};
     std::vector<QEraseElementPtr> _fallWatch;
+    // The squares of one row a drop turn could not feed from above, kept for the next turn's rows.
+    std::vector<QCoordinate> _dropWaiting;
     std::unique_ptr<QEraseElementCreator> _creator;
     int _subAreaWidth = 0;
     int _subAreaHeight = 0;

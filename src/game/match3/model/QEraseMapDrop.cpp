@@ -202,7 +202,7 @@ QEraseElementSet QEraseMap::DropOneTurn(QEraseFlow* flow, bool& finished) {
     quiet.valid = false;
     finished = true;
     QEraseElementSet moved;
-    std::vector<QCoordinate> waiting;
+    std::vector<QCoordinate>& waiting = _dropWaiting;
     // A square still counting down, or a generator asked for a piece, makes the next turn differ.
     bool changing = false;
     for (int y = 0; y < _height; ++y) {
