@@ -75,6 +75,11 @@ public:
         const std::uint32_t layers = _centerMask & LayersUpTo(static_cast<int>(QElementLayer::OBJECT));
         return layers != 0 ? Center(std::bit_width(layers) - 1) : nullptr;
     }
+    // GetDropControlElement() != nullptr, from the mask alone: the drop turn asks it of every
+    // square and most squares are full.
+    bool HasDropControlElement() const {
+        return (_centerMask & LayersUpTo(static_cast<int>(QElementLayer::OBJECT))) != 0;
+    }
     bool HasNormalElement() const;
     bool HasSpreadBlockElement() const;
     // Whether any slot, active or not, holds a kind collected at rest (QEraseElement::IsCollectedAtRest).

@@ -106,18 +106,19 @@ public:
     const std::string& templateName() const;
     const std::string& resource() const;
     const std::string& groundLayer() const;
-    bool canDrop() const;
-    bool canMatch() const;
-    bool canSwap() const;
-    bool canShuffle() const;
-    bool forzen() const;
-    bool hide_object() const;
-    bool hideLowerLayerAppear() const;
-    bool pass_same_level_msg() const;
-    bool pass_neighbor_msg() const;
-    bool SpreadBlock() const;
-    bool SpreadJam() const;
-    int exploreBlock() const;  // 0 lets blasts through, 2 stops them, 1 leaves it to the layers below
+    bool canDrop() const { return _data->CanDrop() == 1; }
+    bool canMatch() const { return _data->CanMatch() == 1; }
+    bool canSwap() const { return _data->CanSwap() == 1; }
+    bool canShuffle() const { return _data->CanShuffle() == 1; }
+    bool forzen() const { return _data->Frozen() == 1; }
+    bool hide_object() const { return _data->HideObject() == 1; }
+    bool hideLowerLayerAppear() const { return _data->HideLowerLayerAppear() == 1; }
+    bool pass_same_level_msg() const { return _data->PassSameLevelMsg() == 1; }
+    bool pass_neighbor_msg() const { return _data->PassNeighborMsg() == 1; }
+    bool SpreadBlock() const { return _data->SpreadBlock() == 1; }
+    bool SpreadJam() const { return _data->SpreadJam() == 1; }
+    // 0 lets blasts through, 2 stops them, 1 leaves it to the layers below.
+    int exploreBlock() const { return _data->ExploreBlock(); }
 
     int GetCommonValue(CommonIntKey key) const { return _commonInValues[static_cast<std::size_t>(key)]; }
     void SetCommonValue(CommonIntKey key, int value) {

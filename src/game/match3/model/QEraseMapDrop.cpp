@@ -216,7 +216,7 @@ QEraseElementSet QEraseMap::DropOneTurn(QEraseFlow* flow, bool& finished) {
                 changing = true;
             }
             if (!cell->canDrop() || cell->IsBlocked() || cell->isFrozen() || cell->IsSwapping() ||
-                cell->GetDropControlElement() != nullptr)
+                cell->HasDropControlElement())
                 continue;
             // An empty cell that waits counts down twice per turn.
             if (cell->DropDelay() > 0) {
