@@ -44,6 +44,7 @@ void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _needEraseTimes = GetNeedErasedTimes();
+    RefreshDropOpen();
 }
 
 QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
@@ -85,6 +86,7 @@ void QEraseCell::UpdateState() {
             if (!element->canShuffle()) _canShuffle = false;
         }
     }
+    RefreshDropOpen();
 }
 
 int QEraseCell::GetNeedErasedTimes() const {
@@ -130,8 +132,14 @@ bool QEraseCell::HasNormalElement() const {
 }
 
 bool QEraseCell::HasCollectedAtRest() const {
+    // The CENTER slots by their mask first: the other shapes are held only by elements covering
+    // several squares.
+    for (std::uint32_t layers = _centerMask; layers != 0; layers &= layers - 1u) {
+        const int l = std::countr_zero(layers);
+        if (QEraseElement::IsCollectedAtRest(Center(l)->group(), static_cast<QElementLayer>(l))) return true;
+    }
     for (int l = 0; l < LAYER_COUNT; ++l) {
-        for (int s = 0; s < SHAPE_COUNT; ++s) {
+        for (int s = 1; s < SHAPE_COUNT; ++s) {
             const QEraseElement* element = _elements[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)].get();
             if (element != nullptr && QEraseElement::IsCollectedAtRest(element->group(), static_cast<QElementLayer>(l)))
                 return true;

@@ -106,6 +106,7 @@ public:
     void SetBlockCount(int value) {
         QBoardEdits::NoteHold();
         _blockCount = value;
+        RefreshDropOpen();
     }
     int preEraseCount() const { return _preEraseCount; }
     void SetPreEraseCount(int value) { _preEraseCount = value; }
@@ -113,6 +114,7 @@ public:
     void SetDropDelay(int value) {
         QBoardEdits::NoteHold();
         _dropDelay = value;
+        RefreshDropOpen();
     }
     int rocketTarget() const { return _rocketTarget; }
     void SetRocketTarget(int value) { _rocketTarget = value; }
@@ -120,9 +122,20 @@ public:
     void SetIsSwapping(bool value) {
         QBoardEdits::NoteHold();
         _isSwapping = value;
+        RefreshDropOpen();
     }
     bool IsBlocked() const { return _blockCount > 0; }
     bool IsRocketTarget() const { return _rocketTarget > 0; }
+
+    // The board keeps one byte per square, side by side, that says whether the drop turn has work
+    // there: a drop delay still counting down, or a square open to a falling piece (it may take
+    // one, is not blocked, frozen or swapping, and holds nothing from OBJECT up). The turn then
+    // reads the bytes instead of every square. The cell writes its byte whenever one of those
+    // changes.
+    void AttachDropOpen(std::uint8_t* slot) {
+        _dropOpenSlot = slot;
+        RefreshDropOpen();
+    }
 
     // Set by the look-ahead of a jam level on the squares a coming jam message will reach.
     bool willGenJam = false;
@@ -151,6 +164,11 @@ private:
         return nullptr;
     }
     bool ComputeCanSpreadJam() const;
+    void RefreshDropOpen() {
+        if (_dropOpenSlot == nullptr) return;
+        const bool open = _canDrop && _blockCount <= 0 && !_isFrozen && !_isSwapping && !HasDropControlElement();
+        *_dropOpenSlot = _dropDelay > 0 || open ? 1 : 0;
+    }
 
     static const QEraseElementPtr kNoElement;
 
@@ -173,6 +191,7 @@ private:
     int _preEraseCount = 0;
     int _rocketTarget = 0;
     QCoordinate _coordinate;
+    std::uint8_t* _dropOpenSlot = nullptr;
     std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
     QEraseElementPtr _empty;
 };

@@ -205,9 +205,13 @@ QEraseElementSet QEraseMap::DropOneTurn(QEraseFlow* flow, bool& finished) {
     std::vector<QCoordinate>& waiting = _dropWaiting;
     // A square still counting down, or a generator asked for a piece, makes the next turn differ.
     bool changing = false;
+    // Squares whose byte is clear hold no delay and cannot take a piece: the turn would pass them.
+    const std::uint8_t* open = dropOpen();
     for (int y = 0; y < _height; ++y) {
         waiting.clear();
         for (int x = 0; x < _width; ++x) {
+            if (open[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)] == 0)
+                continue;
             QCoordinate co(x, y);
             QEraseCell* cell = GetCell(co);
             if (cell == nullptr) continue;

@@ -104,9 +104,11 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
     bool collectable = false;
     std::vector<QEraseElementPtr> bears;
     ScanArea(map, [&](QCoordinate co, const QEraseCell& cell) {
+        QEraseElement* top = cell.GetTopElementExceptBubble(QElementLayer::BEAR);
+        // A collectable kind under a cover comes to the top without arriving: only a board with
+        // none in any slot is remembered.
         if (!collectable && cell.HasCollectedAtRest()) collectable = true;
         if (cell.IsBlocked()) return;
-        QEraseElement* top = cell.GetTopElementExceptBubble(QElementLayer::BEAR);
         if (top == nullptr || top->GetCommonValue(QEraseElement::CommonIntKey::FALLING) != 0) return;
         const QEraseElementPtr& object = cell.Get(QElementLayer::OBJECT);
         if (object.get() == top && !cell.isFrozen()) {
