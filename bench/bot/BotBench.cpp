@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "base/Log.h"
 #include "game/config/QTableManager.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
+#include "game/match3/headless/HeadlessLevels.h"
+#include "game/match3/headless/HeadlessPlay.h"
+#include "game/match3/headless/MovePicker.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseRandom.h"
@@ -103,5 +107,58 @@ void BM_AllPossibleMoves(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bot.AllPossibleMoves());
 }
 BENCHMARK(BM_AllPossibleMoves)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Times the bot's decision at the first wait of a shipped level, on the board the level deals,
+// with the game's own tables; the play then ends there.
+class FirstWaitTimer : public MovePicker {
+public:
+    explicit FirstWaitTimer(benchmark::State& state) : _state(state) {}
+    void Begin(QEraseFlow& flow) override { _bot.Init(flow); }
+    bool NeedsHints() const override { return false; }
+    std::optional<HeadlessMove> Pick(const std::vector<std::shared_ptr<HintMove>>&) override {
+        for (auto _ : _state) {
+            auto move = _bot.GetMove();
+            benchmark::DoNotOptimize(move);
+        }
+        _state.counters["candidates"] = static_cast<double>(_bot.AllPossibleMoves().size());
+        return std::nullopt;
+    }
+
+private:
+    benchmark::State& _state;
+    QBotAI _bot{false};
+};
+
+// Level 1 holds pieces only; the others add ice, lock chains, wood with biscuits and stones,
+// foam with balloons, and bubbles with gift boxes.
+void BM_GetMoveShippedLevel(benchmark::State& state) {
+    base::Log::SetConsole(false);
+    std::string error;
+    std::optional<HeadlessLevels::Level> level;
+    if (HeadlessLevels::LoadTables(POMVALE_BINARY_DIR, error))
+        level = HeadlessLevels::Load(std::to_string(state.range(0)), error);
+    if (!level) {
+        state.SkipWithError(("no shipped level (run scripts/build first): " + error).c_str());
+        return;
+    }
+    HeadlessPlay::Options options;
+    options.levelId = level->id;
+    options.pages = {level->pages.back()};
+    options.seed = 1;
+    options.editor = true;
+    HeadlessPlay play(std::move(options));
+    FirstWaitTimer timer(state);
+    play.Run(timer);
+}
+BENCHMARK(BM_GetMoveShippedLevel)
+    ->Arg(1)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(20)
+    ->Arg(29)
+    ->Arg(42)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

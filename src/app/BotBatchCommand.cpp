@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -52,8 +53,15 @@ int RunBatch(const BatchOptions& options) {
             return 2;
         }
         find = [bundle](const std::string& name) -> std::optional<std::string> {
-            if (!bundle->Find(name, engine::AssetKind::Text)) return std::nullopt;
-            auto text = bundle->LoadText(name);
+            std::string file = name;
+            // A shipped level whose file is not named by its number alone ("15_bonus") is found
+            // through its row, so that "all pass" covers every level of the table.
+            if (!bundle->Find(file, engine::AssetKind::Text) && !name.empty() &&
+                std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
+                if (auto row = QTableManager::Instance().GetLevelByID(std::stoi(name)))
+                    file = row->LevelFile();
+            if (!bundle->Find(file, engine::AssetKind::Text)) return std::nullopt;
+            auto text = bundle->LoadText(file);
             if (!text) return std::nullopt;
             return std::string(text->Text());
         };

@@ -33,6 +33,7 @@
 #include "game/config/QTableManager.h"
 #include "game/config/TableBundle.h"
 #include "game/config/tables/QTableLevel.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/tools/bot/QBotStatsReport.h"
 #include "game/tools/bot/QBotStatsRunner.h"
@@ -82,7 +83,7 @@ bool AllDigits(std::string_view text) {
 
 // The main page of a level's text: a file holds one page or an array of pages in play order.
 std::shared_ptr<const QEraseMapData> MainPage(const std::string& text, const std::string& name) {
-    return std::make_shared<const QEraseMapData>(QEraseMapData::FromJsonText(text, name));
+    return std::make_shared<const QEraseMapData>(HeadlessLevels::PagesFromText(text, name).back());
 }
 
 // The levels asked for, in the order asked (the level table's order for --all-levels); the
@@ -133,12 +134,13 @@ std::vector<std::string> PlayLevel(const QBotStatsLevel& level, const StatsOptio
     QBotStatsRunner::Options run{options.seed, options.runs, !options.noEasy, false};
     const int end = options.firstRun + options.runs;
     for (int i = options.firstRun; i < end; ++i)
-        lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), false));
+        lines.push_back(
+            QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), run.easyMode, false));
     if (options.recommend) {
         run.moveLimitRun = true;
         for (int i = options.firstRun; i < end; ++i)
-            lines.push_back(
-                QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run), true));
+            lines.push_back(QBotStatsRunner::ToJsonLine(level, QBotStatsRunner::PlayOne(level, i, run),
+                                                        run.easyMode, true));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessPlay.h"
 #include "game/match3/headless/RandomMovePicker.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/tools/bot/BotMovePicker.h"
 
 namespace app {
@@ -24,6 +26,10 @@ struct PlayOptions {
     std::string player = "random";
     bool strict = false;
     bool bonus = false;
+    bool editor = false;
+    bool easy = false;
+    std::optional<int> playerLevel;
+    std::optional<int> limit;
     std::string dataDir;
 };
 
@@ -35,9 +41,15 @@ bool PlayLevel(const PlayOptions& options, const HeadlessLevels::Level& level) {
         const int seed = options.seed + i;
         HeadlessPlay::Options playOptions;
         playOptions.levelId = level.id;
-        playOptions.pages = level.pages;
+        // The editor plays the page it shows, the main one.
+        playOptions.pages = options.editor ? std::vector<QEraseMapData>{level.pages.back()} : level.pages;
+        if (options.limit)
+            for (QEraseMapData& page : playOptions.pages) page.limit = *options.limit;
         playOptions.seed = seed;
         playOptions.enterBonus = options.bonus;
+        playOptions.editor = options.editor;
+        playOptions.easyMode = options.easy;
+        playOptions.playerLevel = options.playerLevel;
         HeadlessPlay play(std::move(playOptions));
         std::unique_ptr<MovePicker> picker;
         if (options.player == "bot")
@@ -45,9 +57,12 @@ bool PlayLevel(const PlayOptions& options, const HeadlessLevels::Level& level) {
         else
             picker = std::make_unique<RandomMovePicker>(static_cast<std::uint32_t>(seed));
         HeadlessPlay::Result result = play.Run(*picker);
+        const QEraseRuntimeData& runtime = *play.Runtime();
+        const std::string left = runtime.mode() == QMapMode::TIME ? fmt::format("{}s", runtime.timeLeft)
+                                                                  : std::to_string(runtime.moveLeft);
         std::cout << fmt::format(
-            "play {} seed {}: moves {} ticks {} pages {} next areas {} bonus {} errors {}{}\n",
-            level.id != 0 ? std::to_string(level.id) : level.name, seed, result.moves, result.ticks,
+            "play {} seed {}: moves {} left {} ticks {} pages {} next areas {} bonus {} errors {}{}\n",
+            level.id != 0 ? std::to_string(level.id) : level.name, seed, result.moves, left, result.ticks,
             result.pagesStarted, result.nextAreas, result.bonusEntered ? "entered" : "no", result.errorLines,
             result.stuck ? " STUCK: " + result.stuckReason : std::string());
         std::cout << "result: " << result.ResultText() << "\n";
@@ -113,6 +128,15 @@ void AddPlayCommand(CLI::App& root) {
         ->capture_default_str();
     play->add_flag("--strict", options->strict, "exit 1 on any error line or a move that never settles");
     play->add_flag("--bonus", options->bonus, "enter bonus mode when a level asks, and play it to the end");
+    play->add_flag("--editor", options->editor,
+                   "play the level editor's simulation, as bot stats does: the main page only, the editor's "
+                   "flags, pre-level boosters, and no hint search for the bot");
+    play->add_flag("--easy", options->easy, "let easy mode start (never on coin levels)");
+    play->add_option("--player-level", options->playerLevel,
+                     "the player's level the play carries (default: the level's id)");
+    play->add_option("--limit", options->limit,
+                     "the move limit (seconds on a timed level) in place of the level's")
+        ->check(CLI::PositiveNumber);
     play->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
     play->callback([options] { CommandLine::SetExitCode(Play(*options)); });
 }

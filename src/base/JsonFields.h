@@ -73,7 +73,7 @@ template <typename V>
 struct JsonCodec {
     static bool Read(const Json& in, V& out, JsonReadContext& context, FieldStyle style) {
         if constexpr (NamedEnum<V>) {
-            return ReadEnum(in, out, context);
+            return ReadEnum(in, out, context, style);
         } else if constexpr (JsonRecord<V>) {
             return ReadRecordInto(in, out, context);
         } else {
@@ -109,9 +109,10 @@ private:
         else return "value";
     }
 
-    // A name (with case) or a declared number; anything else is an error.
-    static bool ReadEnum(const Json& in, V& out, JsonReadContext& context) {
-        if (const std::string* text = JsonStringOf(in)) {
+    // A name (with case) or a declared number; anything else is an error. A format that stores
+    // numbers takes numbers only, so a file that reads here also reads everywhere else.
+    static bool ReadEnum(const Json& in, V& out, JsonReadContext& context, FieldStyle style) {
+        if (const std::string* text = JsonStringOf(in); text && style != FieldStyle::EnumAsNumber) {
             if (auto value = EnumFromName<V>(*text)) {
                 out = *value;
                 return true;
@@ -129,7 +130,8 @@ private:
             context.Fail("no enumerator has the value " + std::to_string(number));
             return false;
         }
-        context.Fail("expected a name, found " + std::string(JsonTypeName(in)));
+        context.Fail(std::string(style == FieldStyle::EnumAsNumber ? "expected a number" : "expected a name") +
+                     ", found " + std::string(JsonTypeName(in)));
         return false;
     }
 };

@@ -22,6 +22,12 @@ out=$("$pomvale" boards test "$scratch" 2>/dev/null)
 echo "$out" | grep -qx "FAIL wrong_count.unit: goal 1 ElementCount NORMAL_A wanted 4, found 1" || fail "the failure line: $out"
 [ "$(echo "$out" | tail -1)" = "0 passed, 1 failed" ] || fail "the closing line: $out"
 
+cp "$boards"/must_fail/success_while_waiting.unit "$scratch"/
+out=$("$pomvale" boards test "$scratch" 2>/dev/null)
+echo "$out" | grep -qx "FAIL success_while_waiting.unit: goal 1 Success: the level was not won" ||
+  fail "a play still waiting passed its Success goal: $out"
+rm "$scratch"/success_while_waiting.unit
+
 cp "$boards"/must_fail/unknown_element.unit "$scratch"/
 out=$("$pomvale" boards test "$scratch" 2>/dev/null)
 [ $? = 2 ] || fail "an unreadable test did not exit 2: $out"

@@ -96,6 +96,7 @@ public:
             Fault(fmt::format("board size {} x {} is outside 1 to {}", _record.width, _record.height, kMaxSide));
             return _faults;
         }
+        if (_record.limit <= 0) Fault(fmt::format("limit {} leaves the player no moves or seconds", _record.limit));
         CheckLayers();
         CheckCreators();
         CheckPlaces();

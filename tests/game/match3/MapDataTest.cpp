@@ -108,6 +108,12 @@ TEST(Match3ModelMapData, VersionFixDropsTheLastMonsterAndOldSubAreaSizes) {
 
     auto current = QEraseMapData::FromJsonText(R"({"version": 5, "width": 9, "subAreaWidth": 3})");
     EXPECT_EQ(current.subAreaWidth, 3);
+
+    // The editor's batch runs read a file as saved.
+    auto saved = QEraseMapData::FromJsonText(R"({"version": 4, "width": 9, "subAreaWidth": 3,
+        "targets": [{"name": "MONSTER", "count": 1}]})", "old.json", QEraseMapData::Reading::AsSaved);
+    EXPECT_EQ(saved.subAreaWidth, 3);
+    EXPECT_EQ(saved.targets.size(), 1u);
 }
 
 TEST(Match3ModelMapData, QueriesOverTheLayers) {

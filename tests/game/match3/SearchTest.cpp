@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "BoardFixture.h"
 #include "base/Random.h"
+#include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementView.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -93,6 +95,31 @@ TEST_F(Match3ModelSearch, SwapMovesEveryUpperLayerAndTwiceRestores) {
     EXPECT_EQ(map->GetElement({0, 0}, QElementLayer::OBJECT)->name(), QElementName::NORMAL_B);
     map->SwapElement({0, 0}, {1, 0});
     EXPECT_EQ(Dump(*map), before);
+}
+
+TEST_F(Match3ModelSearch, SwapCarriesTheSquaresFlagsBothWays) {
+    auto map = MakeBoard({"AB."}, {"l.."});
+    auto flags = [&](int x) {
+        const QEraseCell& cell = *map->GetCell({x, 0});
+        return std::tuple(cell.canSwap(), cell.canShuffle(), cell.isFrozen(), cell.needEraseTimes());
+    };
+    const auto locked = flags(0);
+    const auto plain = flags(1);
+    const auto empty = flags(2);
+    ASSERT_NE(locked, plain);
+    map->SwapElement({0, 0}, {1, 0});
+    EXPECT_EQ(flags(1), locked) << "the lock chain's flags go with it";
+    EXPECT_EQ(flags(0), plain);
+    EXPECT_EQ(map->GetElement({1, 0}, QElementLayer::LOCK_CHAIN)->currentCell(), map->GetCell({1, 0}));
+    // An empty square takes the other's stack whole, and the other is left empty.
+    map->SwapElement({1, 0}, {2, 0});
+    EXPECT_EQ(flags(2), locked);
+    EXPECT_EQ(flags(1), empty);
+    map->SwapElement({1, 0}, {2, 0});
+    map->SwapElement({0, 0}, {1, 0});
+    EXPECT_EQ(flags(0), locked);
+    EXPECT_EQ(flags(1), plain);
+    EXPECT_EQ(flags(2), empty);
 }
 
 TEST_F(Match3ModelSearch, PossibleMoves) {

@@ -22,7 +22,7 @@ class HeadlessPlay::CurrentPlay : public QEraseCurrentPlay {
 public:
     explicit CurrentPlay(HeadlessPlay& play) : _play(play) {}
     bool IsJamGoal() const override { return _play._runtime && _play._runtime->goal.IsJamGoal(); }
-    bool IsEditor() const override { return false; }
+    bool IsEditor() const override { return _play._options.editor; }
     QEraseFlow* Flow() const override { return _play._flow.get(); }
 
 private:
@@ -74,12 +74,16 @@ HeadlessPlay::Result HeadlessPlay::Run(MovePicker& picker) {
         catalogue = _ownCatalogue.get();
     }
     auto mainPage = std::make_shared<const QEraseMapData>(_options.pages.back());
-    auto extra = std::make_shared<QEraseMapExtraData>(mainPage, _options.levelId, _options.haveReward);
+    auto extra = std::make_shared<QEraseMapExtraData>(
+        mainPage, _options.playerLevel.value_or(_options.levelId), _options.haveReward);
+    extra->SetIsOpenEasyMode(_options.easyMode);
     _runtime = std::make_shared<QEraseRuntimeData>(_options.levelId, _options.pages, std::nullopt, extra,
-                                                   QGameMode::NORMAL, false);
+                                                   QGameMode::NORMAL, _options.editor);
     _currentPlay = std::make_unique<CurrentPlay>(*this);
     QEraseCurrentPlay::Set(_currentPlay.get());
     _flow = std::make_unique<QEraseFlow>(_runtime, *catalogue, _options.animPlayer, this);
+    _flow->isEditor = _options.editor;
+    _searchHints = !_options.editor || picker.NeedsHints();
 
     StartPage(0);
     picker.Begin(*_flow);
@@ -103,6 +107,7 @@ HeadlessPlay::Result HeadlessPlay::Run(MovePicker& picker) {
             }
         } else if (_bonusAsked) {
             _bonusAsked = false;
+            _result.bonusAsked = true;
             if (_options.enterBonus && _flow->EnterBonusMode()) {
                 _result.bonusEntered = true;
                 _ticksSinceMove = 0;
@@ -133,6 +138,10 @@ void HeadlessPlay::StartPage(int page) {
         _runtime->NextPage(*_map);
     _runtime->Start();
     _flow->Start(_map, _runtime->isInMainPage());
+    if (_options.editor && page == 0) {
+        const std::vector<std::string>* items = _runtime->usedItems ? &*_runtime->usedItems : nullptr;
+        _flow->ReplaceBoosterItems(true, items, {}, false);
+    }
     ++_result.pagesStarted;
     _pageTicks = 0;
     _ticksSinceMove = 0;
@@ -140,10 +149,13 @@ void HeadlessPlay::StartPage(int page) {
 
 bool HeadlessPlay::PlayOneMove(MovePicker& picker) {
     _log.Add(BoardDigest(*_map, *_runtime));
-    auto hints = _map->GetAllHintMoves();
+    std::vector<std::shared_ptr<HintMove>> hints;
+    if (_searchHints) hints = _map->GetAllHintMoves();
     std::optional<HeadlessMove> move = picker.Pick(hints);
     if (!move) {
-        Stuck(hints.empty() ? "the flow waits but the board offers no move" : "the player has no move left");
+        _result.noMove = true;
+        Stuck(_searchHints && hints.empty() ? "the flow waits but the board offers no move"
+                                            : "the player has no move left");
         return false;
     }
     const std::uint64_t tick = _pageTicks;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ public:
         bool enterBonus = false;
         // The play pays out a win, so the bonus phase has work (a first play of the level).
         bool haveReward = true;
+        // The level editor's simulation, which the designers' statistics play: the play and its
+        // flow carry the editor flag, the pre-level boosters are placed on the first page, and
+        // no hint search runs at a wait unless the picker needs the hints (the editor's runner
+        // has none, and the search draws from the board's sequence).
+        bool editor = false;
+        // Easy mode may start in this play; the flow keeps it off on coin levels.
+        bool easyMode = false;
+        // The player's level that the play's extra data carries; none stands for the level's id.
+        std::optional<int> playerLevel;
         // A move whose resolution runs longer than this is stuck.
         std::uint32_t stuckTicks = 20000;
         // Null plays with the empty catalogue and no animation player.
@@ -47,12 +57,14 @@ public:
     struct Result {
         bool success = false;
         bool stuck = false;
+        bool noMove = false;  // stuck because the picker had nothing to play
         std::string stuckReason;
         int moves = 0;            // accepted operations
         std::uint64_t ticks = 0;  // over every page
         int errorLines = 0;       // error lines the log took during the play
         int pagesStarted = 0;
         int nextAreas = 0;
+        bool bonusAsked = false;  // every target was reached and the flow asked to enter bonus mode
         bool bonusEntered = false;
         bool endedInBonus = false;     // the last EraseEnd came while bonus mode ran
         bool endedByTimeStep = false;  // the last EraseEnd came from the clock's step
@@ -70,6 +82,8 @@ public:
 
     // Plays to the end; throws what building a board throws.
     Result Run(MovePicker& picker);
+    // The play state as the play left it; null before Run.
+    const QEraseRuntimeData* Runtime() const { return _runtime.get(); }
 
     // The flow's calls; each only notes what happened, the loop acts on it between ticks.
     void EraseEnd(bool success) override;
@@ -103,6 +117,7 @@ private:
     bool _bonusAsked = false;
     bool _waitCalled = false;
     bool _inTimeStep = false;
+    bool _searchHints = true;
     std::uint64_t _pageTicks = 0;
     std::uint32_t _ticksSinceMove = 0;
 };

@@ -18,6 +18,8 @@ public:
     // The flow of the play, once it is made and before the first pick; a player that reads the
     // board itself keeps it.
     virtual void Begin(QEraseFlow&) {}
+    // Whether it chooses among the hints; a play without its own hint search still runs it then.
+    virtual bool NeedsHints() const { return true; }
     // None when the picker has nothing to play; the play then ends as stuck.
     virtual std::optional<HeadlessMove> Pick(const std::vector<std::shared_ptr<HintMove>>& hints) = 0;
 

@@ -60,6 +60,64 @@ QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
     return element;
 }
 
+void QEraseCell::ExchangeLayers(QEraseCell& a, QEraseCell& b, QElementLayer first, QElementLayer last) {
+    const int from = static_cast<int>(first);
+    const int to = static_cast<int>(last);
+    const std::uint32_t layers = ((2u << to) - 1u) & ~((1u << from) - 1u);
+    const bool aHeld = (a._centerMask & layers) != 0;
+    const bool bHeld = (b._centerMask & layers) != 0;
+    if (!aHeld && !bHeld) return;
+    for (int l = from; l <= to; ++l) {
+        auto& slotA = a._elements[static_cast<std::size_t>(l)][0];
+        auto& slotB = b._elements[static_cast<std::size_t>(l)][0];
+        slotA.swap(slotB);
+        if (slotA != nullptr) {
+            slotA->SetCoordinate(a._coordinate);
+            slotA->SetCurrentCell(&a);
+        }
+        if (slotB != nullptr) {
+            slotB->SetCoordinate(b._coordinate);
+            slotB->SetCurrentCell(&b);
+        }
+    }
+    const std::uint32_t aBits = a._centerMask & layers;
+    a._centerMask = (a._centerMask & ~layers) | (b._centerMask & layers);
+    b._centerMask = (b._centerMask & ~layers) | aBits;
+    QBoardEdits::Note();
+    a.SettleArrivals(aHeld, from, to);
+    b.SettleArrivals(bHeld, from, to);
+}
+
+void QEraseCell::SettleArrivals(bool held, int first, int last) {
+    bool arrived = false;
+    for (int l = first; l <= last; ++l) {
+        QEraseElement* element = Center(l);
+        if (element == nullptr) continue;
+        arrived = true;
+        if (element->name() == QElementName::JAM) _hasJam = true;
+        if (QEraseElement::IsCollectedAtRest(element->group(), static_cast<QElementLayer>(l))) QBoardEdits::NoteArrival();
+    }
+    if (held) {
+        UpdateState();
+        return;
+    }
+    if (!arrived) return;
+    // Nothing left, so the flags only tighten by what came in.
+    for (int l = first; l <= last; ++l) {
+        QEraseElement* element = ActiveCenter(l);
+        if (element == nullptr || l > kObject) continue;
+        if (element->forzen()) _isFrozen = true;
+        if (element->hide_object()) _hideObject = true;
+        if (!element->canDrop()) _canDrop = false;
+        if (!element->canSwap()) _canSwap = false;
+        if (!element->canShuffle()) _canShuffle = false;
+    }
+    _canSpreadJam = ComputeCanSpreadJam();
+    _exploreBlock = CheckExploreBlock();
+    _needEraseTimes = GetNeedErasedTimes();
+    RefreshDropOpen();
+}
+
 bool QEraseCell::ComputeCanSpreadJam() const {
     for (int l = kLockChain; l <= kObject; ++l) {
         if (QEraseElement* element = ActiveCenter(l)) return element->SpreadJam();

@@ -48,6 +48,11 @@ public:
     // Takes the element out and returns it, null when the slot was empty.
     QEraseElementPtr Remove(QElementLayer layer, QCellShape shape = QCellShape::CENTER);
     void UpdateState();
+    // Exchanges the CENTER elements of layers first to last with another square's, leaving both
+    // squares' flags as taking each element out and putting the other's in, layer by layer, would.
+    // A swap probes hundreds of these per move, so the flags are worked out once per square. The
+    // caller makes sure each element moved covers its own square alone and lies on its own layer.
+    static void ExchangeLayers(QEraseCell& a, QEraseCell& b, QElementLayer first, QElementLayer last);
     void UpdateNeedErasedTimes() { _needEraseTimes = GetNeedErasedTimes(); }
     // Hits still needed; in a jam level a square without jam needs one more.
     int GetNeedErasedTimes() const;
@@ -169,6 +174,9 @@ private:
         const bool open = _canDrop && _blockCount <= 0 && !_isFrozen && !_isSwapping && !HasDropControlElement();
         *_dropOpenSlot = _dropDelay > 0 || open ? 1 : 0;
     }
+    // The flags once the elements of layers first to last arrived from another square; held says
+    // whether the square had any element there before, whose removal would recompute them all.
+    void SettleArrivals(bool held, int first, int last);
 
     static const QEraseElementPtr kNoElement;
 

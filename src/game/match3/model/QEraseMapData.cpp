@@ -179,7 +179,7 @@ std::vector<QElementName> ParseNames(const std::vector<std::string>& texts) {
 std::vector<QElementName> QEraseMapData::LayerData::GetElements() const { return ParseNames(elements); }
 std::vector<QElementName> QEraseMapData::PrePlaceList::GetElements() const { return ParseNames(elements); }
 
-QEraseMapData QEraseMapData::FromJson(const base::Json& json, std::string_view fileName) {
+QEraseMapData QEraseMapData::FromJson(const base::Json& json, std::string_view fileName, Reading reading) {
     std::string where = fileName.empty() ? std::string("level") : std::string(fileName);
     if (!json.is_object()) throw QEraseMapDataError(where + ": expected an object, found " + std::string(json.type_name()));
     base::Json document = json;
@@ -187,6 +187,7 @@ QEraseMapData QEraseMapData::FromJson(const base::Json& json, std::string_view f
     QEraseMapData record;
     std::string error;
     if (!base::ReadRecord(document, record, &error)) throw QEraseMapDataError(where + ": " + error);
+    if (reading == Reading::AsSaved) return record;
     try {
         record.VersionFix();
     } catch (const QEraseMapDataError& fault) {
@@ -195,13 +196,13 @@ QEraseMapData QEraseMapData::FromJson(const base::Json& json, std::string_view f
     return record;
 }
 
-QEraseMapData QEraseMapData::FromJsonText(std::string_view text, std::string_view fileName) {
+QEraseMapData QEraseMapData::FromJsonText(std::string_view text, std::string_view fileName, Reading reading) {
     base::Json json;
     std::string error;
     if (!base::ParseJson(text, json, &error)) {
         throw QEraseMapDataError((fileName.empty() ? std::string("level") : std::string(fileName)) + ": " + error);
     }
-    return FromJson(json, fileName);
+    return FromJson(json, fileName, reading);
 }
 
 base::Json QEraseMapData::ToJson() const {

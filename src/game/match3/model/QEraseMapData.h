@@ -153,9 +153,13 @@ public:
 
     // Reading: a fresh record with the defaults, overwritten by exactly the keys present (null
     // counts as absent, unknown keys are ignored), then VersionFix. A value of the wrong type
-    // throws QEraseMapDataError naming fileName and the key.
-    static QEraseMapData FromJson(const base::Json& json, std::string_view fileName = {});
-    static QEraseMapData FromJsonText(std::string_view text, std::string_view fileName = {});
+    // throws QEraseMapDataError naming fileName and the key. The editor's batch runs read the
+    // files as saved, without the fix, so that they test exactly what the designer wrote.
+    enum class Reading { Fixed, AsSaved };
+    static QEraseMapData FromJson(const base::Json& json, std::string_view fileName = {},
+                                  Reading reading = Reading::Fixed);
+    static QEraseMapData FromJsonText(std::string_view text, std::string_view fileName = {},
+                                      Reading reading = Reading::Fixed);
     // Writing: keys in file order, absent optional fields left out.
     base::Json ToJson() const;
     std::string ToJsonText() const;  // pretty-printed, as the editor saves it

@@ -32,6 +32,14 @@ constexpr int kShuffleRounds = 50;
 
 bool IsEmptyObject(const QEraseElement& e) { return e.name() == QElementName::EMPTY; }
 
+// The four side neighbours in the order of QEraseDefine::ALL_DIRS, as steps: the searches try each
+// of them from every square, and a step is plain addition where a direction is a branch.
+constexpr std::array<QCoordinate, 4> kSideSteps = [] {
+    std::array<QCoordinate, 4> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = QCoordinate(0, 0) + QEraseDefine::ALL_DIRS[i];
+    return steps;
+}();
+
 bool Contains(const std::vector<QCoordinate>& list, QCoordinate co) {
     return std::find(list.begin(), list.end(), co) != list.end();
 }
@@ -76,7 +84,31 @@ bool QEraseMap::CanSwap(QCoordinate a, QCoordinate b) const {
              IsEmptyObject(*GetCell(b)->GetOrEmpty(QElementLayer::OBJECT)));
 }
 
+namespace {
+
+// Whether every element that a swap moves out of the square covers that square alone and lies on
+// its own layer, so the two squares' stacks can be exchanged as they are.
+bool MovesInPlace(const QEraseCell& cell) {
+    for (int l = kFirstMovedLayer; l <= kLastMovedLayer; ++l) {
+        const auto layer = static_cast<QElementLayer>(l);
+        const QEraseElement* e = cell.Get(layer).get();
+        if (e == nullptr) continue;
+        const auto& covered = e->GetCoordinates();
+        if (e->layer() != layer || covered.size() != 1 || covered.front() != cell.coordinate()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool QEraseMap::SwapElement(QCoordinate a, QCoordinate b) {
+    QEraseCell* cellA = GetCell(a);
+    QEraseCell* cellB = GetCell(b);
+    if (cellA != nullptr && cellB != nullptr && cellA != cellB && MovesInPlace(*cellA) && MovesInPlace(*cellB)) {
+        QEraseCell::ExchangeLayers(*cellA, *cellB, static_cast<QElementLayer>(kFirstMovedLayer),
+                                   static_cast<QElementLayer>(kLastMovedLayer));
+        return true;
+    }
     for (int l = kFirstMovedLayer; l <= kLastMovedLayer; ++l) {
         auto layer = static_cast<QElementLayer>(l);
         QEraseElementPtr ea = RemoveElement(a, layer);
@@ -88,15 +120,18 @@ bool QEraseMap::SwapElement(QCoordinate a, QCoordinate b) {
 }
 
 bool QEraseMap::HasPossibleMove() {
-    QEraseSearchCache cache(*this);
+    // Most boards have a move in their first columns: the squares are read only as far as the
+    // swaps tried so far can see, two squares past the swapped one.
+    QEraseSearchCache cache(*this, QEraseSearchCache::Reading::ByColumn);
     for (int x = areaXBegin(); x <= areaXEnd(); ++x) {
+        cache.ReadColumnsUpTo(x + 3);
         for (int y = areaYBegin(); y <= areaYEnd(); ++y) {
             const QCoordinate co(x, y);
             const QEraseCell* cell = GetCell(co);
             if (cell == nullptr) continue;
             if (cache.HasDoubleTap(co)) return true;
-            for (QDirection dir : QEraseDefine::ALL_DIRS) {
-                const QCoordinate t = co + dir;
+            for (QCoordinate step : kSideSteps) {
+                const QCoordinate t = co + step;
                 if (!cache.CanSwap(co, t)) continue;
                 if (cache.IsSpecialCombination(co, t)) return true;
                 if (SwapMakesEasyPattern(*this, cache, co, t)) return true;
@@ -193,11 +228,10 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 hint->cos = {co};
                 moves.push_back(std::move(hint));
             }
-            for (QDirection dir : QEraseDefine::ALL_DIRS) {
-                const QCoordinate t = co + dir;
+            for (QCoordinate step : kSideSteps) {
+                const QCoordinate t = co + step;
                 const QEraseSearchCache::PairInfo& pair = cache.Pair(co, t);
                 if (!pair.canSwap) continue;
-                const bool plain = pair.plain;
                 const bool easyAfterSwap = pair.easyAfterSwap;
                 const bool combination = pair.IsSpecialCombination(co, t);
 
@@ -205,12 +239,20 @@ std::vector<std::shared_ptr<HintMove>> QEraseMap::GetAllHintMoves() {
                 // piece is listed at the cell it starts from.
                 PatternName name = PatternName::NONE;
                 std::vector<QCoordinate> matched;
-                if (plain) {
+                if (pair.readable) {
                     // Without a ready match anywhere, a swap can only make one through its own
                     // squares; only a swap that does is searched, on the cached squares.
                     if (readyMatch || easyAfterSwap) {
                         name = cache.FindOneErasePatternAfterSwap(co, t, matched);
                         for (QCoordinate& at : matched) at = at == co ? t : at == t ? co : at;
+                    }
+                    if (!pair.plain) {
+                        // Swapping covers there and back would leave both squares' flags worked
+                        // out afresh; so does the search that only reads them.
+                        GetCell(co)->UpdateState();
+                        GetCell(t)->UpdateState();
+                        cache.Refresh(co);
+                        cache.Refresh(t);
                     }
                 } else {
                     std::array<QEraseElement*, 2> swapped{

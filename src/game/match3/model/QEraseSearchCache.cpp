@@ -70,7 +70,7 @@ void QEraseSearchCache::SwapStorage(Storage& storage) {
 
 QEraseSearchCache::~QEraseSearchCache() { SwapStorage(SharedStorage()); }
 
-QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
+QEraseSearchCache::QEraseSearchCache(const QEraseMap& map, Reading reading)
     : _map(map),
       _x0(map.areaXBegin()),
       _y0(map.areaYBegin()),
@@ -86,8 +86,7 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
     _results.resize(_squares.size() * 2);
     for (SwapResult& result : _results) result.generation = -1;
     _pairs.assign(_squares.size() * 2, PairInfo{});
-    for (int x = _x0; x < _x0 + _w; ++x)
-        for (int y = _y0; y < _y0 + _h; ++y) Refresh({x, y});
+    if (reading == Reading::Whole) ReadColumnsUpTo(_x0 + _w - 1);
     auto step = [&](QCoordinate o) { return o.x * _stride + o.y; };
     const auto& patterns = QPatternUtil::Patterns();
     for (std::size_t t = 0; t < patterns.size() && t < _patternSteps.size(); ++t) {
@@ -101,6 +100,11 @@ QEraseSearchCache::QEraseSearchCache(const QEraseMap& map)
             _extensionSteps[e][k] = step(extensions[e][k]);
     for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d)
         _dirSteps[d] = step(QCoordinate::zero + QEraseDefine::ALL_DIRS[d]);
+}
+
+void QEraseSearchCache::ReadColumnsUpTo(int x) {
+    for (; _columnsRead < _w && _x0 + _columnsRead <= x; ++_columnsRead)
+        for (int y = _y0; y < _y0 + _h; ++y) Refresh({_x0 + _columnsRead, y});
 }
 
 void QEraseSearchCache::Refresh(QCoordinate co) {
@@ -118,7 +122,20 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     for (int l = 0; l < QEraseCell::LAYER_COUNT; ++l)
         layers[static_cast<std::size_t>(l)] = cell->Get(static_cast<QElementLayer>(l)).get();
     QEraseElement* piece = layers[static_cast<std::size_t>(QElementLayer::OBJECT)];
-    const bool pieceFrozen = piece != nullptr && piece->isActive() && piece->forzen();
+    // What a swap carries along decides the frozen flag at the other square: the piece and every
+    // cover of layers 1 to 6 (none on a plain square).
+    bool pieceFrozen = false;
+    square.readable = true;
+    for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l <= static_cast<int>(QElementLayer::OBJECT); ++l) {
+        const QEraseElement* e = layers[static_cast<std::size_t>(l)];
+        if (e == nullptr) continue;
+        if (e->isActive() && e->forzen()) pieceFrozen = true;
+        if (e->isActive() && l < static_cast<int>(QElementLayer::BUBBLE)) square.coverAbove = true;
+        const auto& covered = e->GetCoordinates();
+        if (e->layer() != static_cast<QElementLayer>(l) || covered.size() != 1 || covered.front() != co ||
+            e->name() == QElementName::JAM)
+            square.readable = false;
+    }
     square.piece = piece;
     square.colourKey = ColourKey(piece);
     const int probeKey = piece != nullptr && piece->shape() == QCellShape::CENTER && piece->canMatch()
@@ -139,6 +156,7 @@ void QEraseSearchCache::Refresh(QCoordinate co) {
     for (int l = static_cast<int>(QElementLayer::LOCK_CHAIN); l < static_cast<int>(QElementLayer::OBJECT);
          ++l)
         if (layers[static_cast<std::size_t>(l)] != nullptr) square.plain = false;
+    square.readable = square.readable || square.plain;
     square.exists = true;
     square.swappable = CanSwapSquare(_map, co);
     square.emptyObject = piece == nullptr;
@@ -342,7 +360,8 @@ const QEraseSearchCache::PairInfo& QEraseSearchCache::FillPair(QCoordinate a, QC
     const Square& sb = _squares[static_cast<std::size_t>(ib)];
     info.canSwap = sa.swappable && sb.swappable && !(sa.emptyObject && sb.emptyObject);
     info.plain = info.canSwap && sa.plain && sb.plain;
-    info.easyAfterSwap = info.plain && HasEasyPatternAfterSwap(a, b);
+    info.readable = info.canSwap && sa.readable && sb.readable;
+    info.easyAfterSwap = info.readable && HasEasyPatternAfterSwap(a, b);
     if (info.canSwap) {
         const bool aIsLow = a.x < b.x || (a.x == b.x && a.y < b.y);
         const bool ab = Combination(sa, sb, a, b);
@@ -403,7 +422,9 @@ void QEraseSearchCache::Search(QCoordinate a, QCoordinate b, SwapResult& result)
         return _squares[static_cast<std::size_t>(Index(Unpadded(i)))].piece;
     };
     auto isTop = [&](int i, const QEraseElement* piece) {
-        if (i == pa || i == pb) return piece->isActive();
+        // A moved piece keeps the covers it came with over it.
+        if (i == pa) return piece->isActive() && !sb.coverAbove;
+        if (i == pb) return piece->isActive() && !sa.coverAbove;
         const QEraseCell* cell = _map.GetCell(Unpadded(i));
         return cell != nullptr && cell->GetTopElementExceptBubble(QElementLayer::BEAR) == piece;
     };

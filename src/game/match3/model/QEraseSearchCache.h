@@ -22,7 +22,13 @@ class QEraseMap;
 // squares refreshes them.
 class QEraseSearchCache {
 public:
-    explicit QEraseSearchCache(const QEraseMap& map);
+    // How much of the area is read when the cache is made: all of it, or only the columns a search
+    // asks for as it goes, for a search that usually stops early (whether any move is left).
+    enum class Reading { Whole, ByColumn };
+    explicit QEraseSearchCache(const QEraseMap& map, Reading reading = Reading::Whole);
+    // Reads every column of the area up to x, board coordinates, that was not read yet. Answers
+    // about squares hold once their column and the three after it are read.
+    void ReadColumnsUpTo(int x);
     ~QEraseSearchCache();
     QEraseSearchCache(const QEraseSearchCache&) = delete;
     QEraseSearchCache& operator=(const QEraseSearchCache&) = delete;
@@ -38,12 +44,14 @@ public:
     bool CanSwap(QCoordinate a, QCoordinate b) const;
     // The part of the swap test that looks at one square: it may be swapped now.
     static bool CanSwapSquare(const QEraseMap& map, QCoordinate co);
-    // For side neighbours: the swap test, whether the swap moves plain pieces, and for those whether
-    // it leaves a quick match; worked out once for both squares of the pair.
+    // For side neighbours: the swap test, whether the swap moves plain pieces or at least stacks
+    // that can be read off the squares, and for those whether it leaves a quick match; worked out
+    // once for both squares of the pair.
     struct PairInfo {
         int generation = -1;
         bool canSwap = false;
         bool plain = false;
+        bool readable = false;
         bool easyAfterSwap = false;
         // The swap table's verdict with the piece of the lower-left square moving, and the other way.
         bool combinationFromLow = false;
@@ -68,7 +76,7 @@ public:
     }
     // Reads the square again after the search changed it and put it back.
     void Refresh(QCoordinate co);
-    // For a plain swap of the pieces at a and b: the best match the match finder would find for the
+    // For a readable swap of the stacks at a and b: the best match the match finder would find for the
     // two moved pieces on the swapped board (cells of the swapped board), with the same check
     // turns and the same draws of the board's random source for the centre, but without swapping
     // or marking anything.
@@ -88,6 +96,10 @@ private:
         int colourKey = kNone;     // the piece's colour and family whatever else holds
         bool frozenBelow = false;  // layers 0, 8 or 9 freeze the square whatever piece is on it
         bool plain = false;
+        // Every element of layers 1 to 7 covers this square alone on its own layer, so a swap moves
+        // the stack as it is and can be read off the squares.
+        bool readable = false;
+        bool coverAbove = false;  // an active element of layers 1 to 5 lies over the piece
         bool exists = false;
         bool swappable = false;
         bool emptyObject = true;  // the square's EMPTY stand-in is its object
@@ -168,6 +180,7 @@ private:
     PairInfo _unpaired;
     SwapResult _unpairedResult;
     int _generation = 0;
+    int _columnsRead = 0;
     std::array<std::int8_t, kGroups * kGroups> _combination{};  // 0 unknown, 1 default, 2 an action
     std::array<std::int8_t, kGroups> _doubleTap{};              // 0 unknown, 1 pass, 2 ignore, 3 deal
     std::int8_t _emptyDoubleTap = 0;

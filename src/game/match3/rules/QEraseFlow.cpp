@@ -331,9 +331,9 @@ QEraseElementSet QEraseFlow::DropOneSeg() {
 
 QEraseMsgList QEraseFlow::AutoMatchPattern() {
     if (IsBonusTimeReachMax()) return {};
-    // A search over a board that reads as it did when the last one found nothing finds nothing
-    // again and draws nothing: most quiet ticks of a move end here.
-    if (_cascadeMemo.Unchanged(*_eraseMap)) return {};
+    // A search over a board that reads as it did when the last one found nothing, or differs only
+    // where no match can be, finds nothing again and draws nothing: most ticks of a move end here.
+    if (!_cascadeMemo.MayFindMatch(*_eraseMap)) return {};
     auto patterns = QPatternUtil::FindErasePatterns(*_eraseMap, std::nullopt);
     if (patterns.empty())
         _cascadeMemo.Remember(*_eraseMap);

@@ -509,8 +509,12 @@ QEraseEnergyBombElement* QMapPickUtil::EneryBobm(const QEraseMap& map, const QEr
     QEraseEnergyBombElement* charging = nullptr;
     ScanArea(map, [&](QCoordinate co, const QEraseCell& cell) {
         if (charging != nullptr) return;
-        auto* bomb = dynamic_cast<QEraseEnergyBombElement*>(ObjectAt(map, co).get());
-        if (bomb == nullptr || bomb->group() != QElementGroup::ENERGY_BOMB) return;
+        // Every cleared piece asks, and most boards hold no bomb: the group turns a square away
+        // before the class is looked at.
+        QEraseElement* object = cell.Get(QElementLayer::OBJECT).get();
+        if (object == nullptr || object->group() != QElementGroup::ENERGY_BOMB) return;
+        auto* bomb = dynamic_cast<QEraseEnergyBombElement*>(object);
+        if (bomb == nullptr) return;
         if (bomb->color() != e.color() || bomb->energy() <= 0) return;
         if (cell.MsgTarget(QEraseDefine::MSG_ENERGY_BOMB, 0) != bomb) return;
         // A bomb already being charged keeps taking the charge.

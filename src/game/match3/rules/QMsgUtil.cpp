@@ -115,9 +115,25 @@ const std::array<Action, static_cast<std::size_t>(QElementGroup::COUNT)>& Defaul
 // element. That is a fault of the data or of a sender, so it is logged once per kind instead of
 // ending the tick halfway through applying a response.
 int ColumnOf(std::string_view kind) {
+    // A message asks for its kind at every element of every cell it reaches, and a move sends few
+    // kinds: the last ones asked for are compared first.
+    struct Recent {
+        std::string kind;
+        int column = -1;
+    };
+    thread_local std::array<Recent, 4> recent;
+    thread_local std::size_t nextRecent = 0;
+    for (const Recent& r : recent)
+        if (!r.kind.empty() && r.kind == kind) return r.column;
+    auto remember = [&](int column) {
+        Recent& slot = recent[nextRecent++ % recent.size()];
+        slot.kind.assign(kind);
+        slot.column = column;
+        return column;
+    };
     static std::map<std::string, int, std::less<>> columns;
     auto found = columns.find(kind);
-    if (found != columns.end()) return found->second;
+    if (found != columns.end()) return remember(found->second);
     int column = -1;
     try {
         column = QM3TableNames::GetMsgEnumByString(std::string(kind));
@@ -126,7 +142,7 @@ int ColumnOf(std::string_view kind) {
                          "; every element lets it pass");
     }
     columns.emplace(std::string(kind), column);
-    return column;
+    return remember(column);
 }
 
 // The cell of a row for a kind; null when the kind has no column. The row keeps the text alive.
@@ -139,6 +155,67 @@ const std::string* CellOf(const Row& row, std::string_view kind) {
 
 Row RowOf(const std::string& id) { return QTableManager::Instance().GetM3MsgByID(id); }
 
+// The rows that every message asks for, by group and the two flag rows, looked up once per load of
+// the table rather than by hashing the name for each element a message reaches. A load makes new
+// rows; the cache holds on to the first row of the table it read, so that no row of a newly
+// loaded table can have that address, and starts afresh when the first row is another.
+class RowCache {
+public:
+    static RowCache& Current() {
+        thread_local RowCache cache;
+        cache.Validate();
+        return cache;
+    }
+
+    const Row& OfGroup(QElementGroup group) {
+        const auto index = static_cast<std::size_t>(group);
+        if (!_valid || index >= _groups.size()) return Uncached(QEraseDefine::GetGroupString(group));
+        if (!_groupKnown[index]) {
+            _groups[index] = RowOf(QEraseDefine::GetGroupString(group));
+            _groupKnown[index] = true;
+        }
+        return _groups[index];
+    }
+
+    enum Flag { NOTIFY_OTHER_LEVEL, NOTIFY_NEIGHBOR, FLAG_COUNT };
+    const Row& OfFlag(Flag flag, const std::string& id) {
+        const auto index = static_cast<std::size_t>(flag);
+        if (!_valid) return Uncached(id);
+        if (!_flagKnown[index]) {
+            _flags[index] = RowOf(id);
+            _flagKnown[index] = true;
+        }
+        return _flags[index];
+    }
+
+private:
+    void Validate() {
+        const QTableM3Msg& table = QTableManager::Instance().GetM3Msg();
+        const auto& entries = table.entries();
+        if (&table == _table && !entries.empty() && entries.front() == _first) return;
+        _table = &table;
+        _first = entries.empty() ? nullptr : entries.front();
+        _valid = _first != nullptr;
+        _groupKnown.fill(false);
+        _flagKnown.fill(false);
+        _groups.fill(nullptr);
+        _flags.fill(nullptr);
+    }
+    const Row& Uncached(const std::string& id) {
+        _uncached = RowOf(id);
+        return _uncached;
+    }
+
+    const QTableM3Msg* _table = nullptr;
+    Row _first;
+    bool _valid = false;
+    std::array<Row, static_cast<std::size_t>(QElementGroup::COUNT)> _groups{};
+    std::array<bool, static_cast<std::size_t>(QElementGroup::COUNT)> _groupKnown{};
+    std::array<Row, FLAG_COUNT> _flags{};
+    std::array<bool, FLAG_COUNT> _flagKnown{};
+    Row _uncached;
+};
+
 bool IsTrue(const std::string* cell) {
     if (cell == nullptr || cell->size() != QMsgUtil::TRUE.size()) return false;
     for (std::size_t i = 0; i < cell->size(); ++i) {
@@ -150,7 +227,9 @@ bool IsTrue(const std::string* cell) {
 }
 
 // A missing flag row leaves its notices off; the rules check of the tables reports it.
-bool FlagOn(const std::string& rowId, std::string_view kind) { return IsTrue(CellOf(RowOf(rowId), kind)); }
+bool FlagOn(RowCache::Flag flag, const std::string& rowId, std::string_view kind) {
+    return IsTrue(CellOf(RowCache::Current().OfFlag(flag, rowId), kind));
+}
 
 }  // namespace
 
@@ -169,7 +248,7 @@ std::optional<std::string> QMsgUtil::GetMsgActionOfGroup(std::string_view group,
 }
 
 QEraseMsgHandleType QMsgUtil::MsgHandleType(const QEraseElement& e, std::string_view kind, int color) {
-    Row row = RowOf(e.GetGroupString());
+    const Row& row = RowCache::Current().OfGroup(e.group());
     const std::string* cell = CellOf(row, kind);
     if (cell == nullptr || cell->empty()) return QEraseMsgHandleType::PASS;
     if (*cell == GP_IGNORE) return QEraseMsgHandleType::IGNORE;
@@ -178,12 +257,12 @@ QEraseMsgHandleType QMsgUtil::MsgHandleType(const QEraseElement& e, std::string_
 
 bool QMsgUtil::ShouldNotifyOtherLv(std::string_view kind) {
     static const std::string row(GP_NOTIFY_OTHER_LEVEL);
-    return FlagOn(row, kind);
+    return FlagOn(RowCache::NOTIFY_OTHER_LEVEL, row, kind);
 }
 
 bool QMsgUtil::ShouldNotifyNeighbor(std::string_view kind) {
     static const std::string row(GP_NOTIFY_NEIGHBOR);
-    return FlagOn(row, kind);
+    return FlagOn(RowCache::NOTIFY_NEIGHBOR, row, kind);
 }
 
 QMsgUtil::QMsgAction QMsgUtil::FindDefaultAction(QElementGroup group) {
@@ -201,7 +280,8 @@ QMsgUtil::QMsgAction QMsgUtil::FindSpecialAction(std::string_view name) {
 QEraseMsgResponse& QMsgUtil::SendMsg(const QEraseElementPtr& e, const QEraseMsg& msg, QEraseFlow& flow,
                                      QEraseMsgResponse& rsp) {
     if (!e) return rsp;
-    Row row = RowOf(e->GetGroupString());
+    // A copy: the reaction may run anything, and the row must outlive it.
+    Row row = RowCache::Current().OfGroup(e->group());
     const std::string* cell = CellOf(row, msg.msg);
     if (cell == nullptr || cell->empty() || *cell == GP_IGNORE) return rsp;
     QMsgAction action =

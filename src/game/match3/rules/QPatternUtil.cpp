@@ -1,6 +1,8 @@
 #include "game/match3/rules/QPatternUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
@@ -106,13 +108,126 @@ bool QPatternUtil::CanElementBeLinked(const QEraseMap& map, QCoordinate coordina
     if (cell == nullptr || cell->isFrozen()) return false;
     const QEraseElement* e = ObjectAt(cell);
     if (e == nullptr || e->shape() != QCellShape::CENTER) return false;
-    if (IsCheckTurnMatch(*e)) return false;
-    if (e->GetCommonValue(Key::MAGIC_ERASE) > 0) return false;
-    if (!e->canMatch()) return false;
-    if (!QEraseDefine::IsSameGroup(e->group(), baseElement.group())) return false;
+    // The marks first, then the colour, which turns most neighbours away, and the row last.
+    if (IsCheckTurnMatch(*e) || e->GetCommonValue(Key::MAGIC_ERASE) > 0 ||
+        e->GetCommonValue(Key::FALLING) != 0 || e->GetCommonValue(Key::MATCHING) != 0)
+        return false;
     if (e->color() != baseElement.color()) return false;
-    return e->GetCommonValue(Key::FALLING) == 0 && e->GetCommonValue(Key::MATCHING) == 0;
+    return QEraseDefine::IsSameGroup(e->group(), baseElement.group()) && e->canMatch();
 }
+
+namespace {
+
+// What joins two pieces in a match besides the marks: their colour and their group's family, the
+// normal pieces and the normal specials being one family.
+std::uint64_t LinkKeyOf(const QEraseElement& e) {
+    QElementGroup group = e.group();
+    if (group == QElementGroup::NORMAL_SPECIAL) group = QElementGroup::NORMAL;
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(group)) << 32) |
+           static_cast<std::uint32_t>(e.color());
+}
+constexpr std::uint64_t kNoLink = ~std::uint64_t{0};
+
+// The piece of a square that may join a match of any piece of its key, as CanElementBeLinked
+// decides it leaving the marks aside; null when none.
+QEraseElement* JoinablePiece(const QEraseCell* cell) {
+    if (cell == nullptr || cell->isFrozen()) return nullptr;
+    QEraseElement* e = ObjectAt(cell);
+    if (e == nullptr || e->shape() != QCellShape::CENTER || e->GetCommonValue(Key::MAGIC_ERASE) > 0 ||
+        !e->canMatch() || e->GetCommonValue(Key::FALLING) != 0 || e->GetCommonValue(Key::MATCHING) != 0)
+        return nullptr;
+    return e;
+}
+
+// The whole-area flood of the finder over the squares read once into arrays with a margin of one
+// square, which nothing joins and so ends every walk. The cascade search runs it on every tick
+// that changed the board, so its lists are kept between searches.
+class AreaFlood {
+public:
+    void Read(const QEraseMap& map) {
+        _x0 = map.areaXBegin();
+        _y0 = map.areaYBegin();
+        const int w = std::max(0, map.areaXEnd() - _x0 + 1);
+        const int h = std::max(0, map.areaYEnd() - _y0 + 1);
+        _stride = h + 2;
+        const auto size = static_cast<std::size_t>((w + 2) * _stride);
+        _link.assign(size, kNoLink);
+        _base.assign(size, nullptr);
+        _piece.assign(size, nullptr);
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                const QEraseCell* cell = map.GetCell(_x0 + x, _y0 + y);
+                QEraseElement* object = ObjectAt(cell);
+                if (object == nullptr) continue;
+                const auto i = static_cast<std::size_t>(Index(x, y));
+                _base[i] = object;
+                if (QEraseElement* piece = JoinablePiece(cell)) {
+                    _piece[i] = piece;
+                    _link[i] = LinkKeyOf(*piece);
+                }
+            }
+        }
+        for (std::size_t d = 0; d < QEraseDefine::ALL_DIRS.size(); ++d) {
+            const QCoordinate step = QCoordinate::zero + QEraseDefine::ALL_DIRS[d];
+            _steps[d] = step.x * _stride + step.y;
+        }
+        _w = w;
+        _h = h;
+    }
+
+    // The groups of every piece of the area, columns outer, in the current check turn.
+    void Collect(std::vector<QPatternUtil::Group>& groups) {
+        for (int x = 0; x < _w; ++x)
+            for (int y = 0; y < _h; ++y)
+                if (Flood(Index(x, y))) groups.push_back(_group);
+    }
+
+private:
+    int Index(int x, int y) const { return (x + 1) * _stride + y + 1; }
+
+    bool Flood(int start) {
+        const QEraseElement* base = _base[static_cast<std::size_t>(start)];
+        if (base == nullptr || QPatternUtil::IsCheckTurnMatch(*base) ||
+            base->GetCommonValue(Key::MATCHING) != 0 || base->GetCommonValue(Key::FALLING) != 0)
+            return false;
+        const std::uint64_t key = LinkKeyOf(*base);
+        _group.clear();
+        _stack.assign(1, start);
+        int pops = 0;
+        while (!_stack.empty() && pops < kMaxFloodPops) {
+            const int from = _stack.back();
+            _stack.pop_back();
+            ++pops;
+            for (int step : _steps) {
+                // A walk takes the whole straight run, not just the neighbour.
+                // The marks stay on the pieces: a piece covering several squares is one piece.
+                for (int i = from + step; _link[static_cast<std::size_t>(i)] == key &&
+                                          !QPatternUtil::IsCheckTurnMatch(*_piece[static_cast<std::size_t>(i)]);
+                     i += step) {
+                    QEraseElement* piece = _piece[static_cast<std::size_t>(i)];
+                    QPatternUtil::ApplyCheckTurnMatch(*piece);
+                    _group.push_back(piece);
+                    _stack.push_back(i);
+                }
+            }
+        }
+        return _group.size() >= 3;
+    }
+
+    int _x0 = 0;
+    int _y0 = 0;
+    int _w = 0;
+    int _h = 0;
+    int _stride = 0;
+    std::array<int, 4> _steps{};
+    std::vector<std::uint64_t> _link;
+    std::vector<const QEraseElement*> _base;
+    std::vector<QEraseElement*> _piece;
+    std::vector<int> _stack;
+    QPatternUtil::Group _group;
+};
+
+}  // namespace
 
 std::optional<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QEraseMap& map,
                                                                     QEraseElement* eleBase) {
@@ -120,7 +235,9 @@ std::optional<QPatternUtil::Group> QPatternUtil::FindLinkedElements(const QErase
         eleBase->GetCommonValue(Key::FALLING) != 0)
         return std::nullopt;
     Group group;
-    std::vector<QCoordinate> stack{eleBase->coordinate()};
+    // The bot floods from two pieces for each of the hundreds of swaps it tries: the stack stays.
+    thread_local std::vector<QCoordinate> stack;
+    stack.assign(1, eleBase->coordinate());
     int pops = 0;
     while (!stack.empty() && pops < kMaxFloodPops) {
         QCoordinate from = stack.back();
@@ -152,8 +269,9 @@ std::vector<QPatternUtil::Group> QPatternUtil::FindLinkedElements(
         for (QEraseElement* piece : *eleBase) collect(piece);
         return groups;
     }
-    for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x)
-        for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) collect(ObjectAt(map.GetCell({x, y})));
+    thread_local AreaFlood flood;
+    flood.Read(map);
+    flood.Collect(groups);
     return groups;
 }
 

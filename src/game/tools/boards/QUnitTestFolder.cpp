@@ -53,7 +53,8 @@ QUnitTestFolder::Outcome QUnitTestFolder::RunFile(const std::filesystem::path& f
     try {
         QEraseRandom::SetSeed(0);
         base::Random::Shared().Seed(0);
-        QEraseMapData record = QEraseMapData::FromJsonText(*levelText, test.levelName);
+        QEraseMapData record =
+            QEraseMapData::FromJsonText(*levelText, test.levelName, QEraseMapData::Reading::AsSaved);
         QUnitRunner runner(std::move(record), std::move(test));
         outcome.passed = runner.Run();
         outcome.reason = runner.failure();
@@ -71,10 +72,14 @@ std::string QUnitTestFolder::EditorSummary(const std::filesystem::path& folder) 
     std::string unpassed;
     for (const auto& file : files) {
         Outcome outcome = RunFile(file, false);
-        if (outcome.passed)
+        if (outcome.passed) {
             ++passed;
-        else
-            unpassed += outcome.levelName + "\n";
+            continue;
+        }
+        // A file that cannot be read stops the run, its error in the log; the summary still names
+        // it, so that the designer never reads an empty list as a pass.
+        unpassed += (outcome.levelName.empty() ? outcome.name : outcome.levelName) + "\n";
+        if (outcome.unreadable) break;
     }
     return passed >= files.size() ? "全部通过" : unpassed;
 }

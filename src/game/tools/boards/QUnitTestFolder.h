@@ -22,6 +22,7 @@ public:
     // generators repeat. With strict, a key that is no field makes the file unreadable.
     static Outcome RunFile(const std::filesystem::path& file, bool strict);
     // What the editor shows after running a folder: "目录不存在" for a missing folder, "全部通过"
-    // when every test passed, else the failed tests' level names, one per line.
+    // when every test passed, else the failed tests' level names, one per line. A file that
+    // cannot be read ends the run there.
     static std::string EditorSummary(const std::filesystem::path& folder);
 };

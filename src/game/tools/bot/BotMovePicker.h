@@ -11,6 +11,7 @@ public:
     explicit BotMovePicker(bool successMode = false) : _ai(successMode) {}
 
     void Begin(QEraseFlow& flow) override { _ai.Init(flow); }
+    bool NeedsHints() const override { return false; }
     std::optional<HeadlessMove> Pick(const std::vector<std::shared_ptr<HintMove>>& hints) override;
 
 private:

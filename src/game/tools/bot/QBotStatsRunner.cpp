@@ -1,13 +1,13 @@
 #include "game/tools/bot/QBotStatsRunner.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "base/Log.h"
-#include "base/Random.h"
 #include "game/match3/model/QEraseMapData.h"
-#include "game/match3/model/QEraseMapExtraData.h"
-#include "game/match3/model/QEraseRandom.h"
+#include "game/match3/model/QEraseRuntimeData.h"
+#include "game/tools/bot/BotMovePicker.h"
 #include "game/tools/bot/QBotTask.h"
 #include "game/tools/bot/QBotTaskCollections.h"
 
@@ -28,41 +28,74 @@ std::uint32_t QBotStatsRunner::RunSeed(std::uint32_t baseSeed, std::string_view 
     return h & 0x7fffffffu;
 }
 
+HeadlessPlay::Options QBotStatsRunner::PlayOptions(const QBotStatsLevel& level, int index,
+                                                   const Options& options) {
+    HeadlessPlay::Options play;
+    play.levelId = level.id;
+    QEraseMapData page = *level.record;
+    if (options.moveLimitRun) page.limit = QBotTaskCollections::RUN_MOVE_LIMIT;
+    play.pages = {std::move(page)};
+    play.seed = static_cast<int>(RunSeed(options.seed, level.file, index));
+    // The editor's simulation: player level 1 with the level's reward on, easy mode as asked.
+    play.editor = true;
+    play.easyMode = options.easyMode;
+    play.playerLevel = 1;
+    play.haveReward = true;
+    return play;
+}
+
+QBotTaskResult QBotStatsRunner::ResultOf(const HeadlessPlay::Result& play, const QEraseRuntimeData& runtime) {
+    QBotTaskResult r;
+    r.levelId = runtime.levelId;
+    // A run the bot could not go on with is a loss that came nowhere near; one that did not
+    // settle is stuck and counted apart.
+    r.isEnded = !play.stuck;
+    r.isStuck = play.stuck && !play.noMove;
+    r.isSuccess = play.success;
+    r.isTimeLevel = runtime.mode() == QMapMode::TIME;
+    r.leftMoveOrTime = r.isTimeLevel ? runtime.timeLeft : static_cast<float>(runtime.moveLeft);
+    r.movesUsed = play.moves;
+    r.shuffCount = runtime.autoShuffCount;
+    r.squareCount = runtime.EraseStatisticsData.tournamentScore;
+    r.candyCount = runtime.EraseStatisticsData.candyCount;
+    r.normalErased = runtime.EraseStatisticsData.erasedNormalCount;
+    r.targets = runtime.goal.targets();
+    if (r.isEnded) r.easyModeMoveUsed = runtime.EasyModeMoveUsed;
+    // Gems are counted where the bot's runner counts them, at the flow's ask for bonus mode; a win
+    // the flow ends at once (no special and no move left for the bonus) reports none.
+    if (r.isSuccess && play.bonusAsked) r.gemCount = QBotTask::GemCountOf(r.targets);
+    if (r.isEnded && !r.isSuccess) r.isAlmostSucceeded = QBotTask::IsAlmostWon(r.targets);
+    return r;
+}
+
 QBotStatsRunner::Run QBotStatsRunner::PlayOne(const QBotStatsLevel& level, int index,
                                               const Options& options) {
     Run run;
     run.run = index;
-    run.seed = RunSeed(options.seed, level.file, index);
-    QEraseRandom::SetSeed(static_cast<int>(run.seed));
-    base::Random::Shared().Seed(run.seed);
-
-    std::shared_ptr<const QEraseMapData> record = level.record;
-    if (options.moveLimitRun) {
-        auto generous = std::make_shared<QEraseMapData>(*level.record);
-        generous->limit = QBotTaskCollections::RUN_MOVE_LIMIT;
-        record = generous;
-    }
-    // The editor's simulation: player level 1 with the level's reward on.
-    auto extra = std::make_shared<QEraseMapExtraData>(record, 1, true);
-    const int listener = base::Log::AddListener([&run](const base::LogEntry& entry) {
-        if (entry.level == base::LogLevel::Error || entry.level == base::LogLevel::Exception) ++run.errors;
-    });
+    HeadlessPlay::Options playOptions = PlayOptions(level, index, options);
+    run.seed = static_cast<std::uint32_t>(playOptions.seed);
     const auto start = std::chrono::steady_clock::now();
-    QBotTask task(level.id, record, extra, std::nullopt, false, options.easyMode);
-    try {
-        task.Run();
-    } catch (...) {
-        base::Log::RemoveListener(listener);
-        throw;
-    }
-    base::Log::RemoveListener(listener);
+    HeadlessPlay play(std::move(playOptions));
+    BotMovePicker bot(false);
+    const HeadlessPlay::Result result = play.Run(bot);
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.result = task.Result();
-    run.result.movesUsed = task.movesUsed();
+    run.result = ResultOf(result, *play.Runtime());
+    run.errors = result.errorLines;
+    run.hash = result.hash;
     return run;
 }
 
-std::string QBotStatsRunner::ToJsonLine(const QBotStatsLevel& level, const Run& run, bool moveLimitRun) {
+std::string QBotStatsRunner::ReplayCommand(const QBotStatsLevel& level, const Run& run, bool easyMode,
+                                           bool moveLimitRun) {
+    std::string command = fmt::format(
+        "play --headless --player bot --level {} --seed {} --editor --player-level 1{}",
+        level.id > 0 ? std::to_string(level.id) : level.file, run.seed, easyMode ? " --easy" : "");
+    if (moveLimitRun) command += fmt::format(" --limit {}", QBotTaskCollections::RUN_MOVE_LIMIT);
+    return command;
+}
+
+std::string QBotStatsRunner::ToJsonLine(const QBotStatsLevel& level, const Run& run, bool easyMode,
+                                        bool moveLimitRun) {
     const QBotTaskResult& r = run.result;
     nlohmann::ordered_json line;
     line["level"] = level.id;
@@ -92,6 +125,10 @@ std::string QBotStatsRunner::ToJsonLine(const QBotStatsLevel& level, const Run& 
     line["missing"] = missing;
     line["targets"] = targets;
     line["errors"] = run.errors;
+    line["hash"] = MoveLog::HashText(run.hash);
+    line["easy"] = easyMode;
+    line["player_level"] = 1;
+    line["replay"] = ReplayCommand(level, run, easyMode, moveLimitRun);
     line["ms"] = run.ms;
     return line.dump();
 }

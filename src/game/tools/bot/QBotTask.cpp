@@ -23,7 +23,7 @@ float SecPerSeg() { return QSegmentConfig::Current().SecPerSeg(); }
 
 QBotTask::QBotTask(int levelId, std::shared_ptr<const QEraseMapData> mapData,
                    std::shared_ptr<QEraseMapExtraData> extMapData,
-                   std::optional<std::vector<BoosterItem>> boosters, bool aiSuccessMode, bool easyMode)
+                   std::optional<std::vector<BoosterItem>> boosters, bool aiSuccessMode)
     : _mapData(std::move(mapData)), _ai(aiSuccessMode) {
     // TODO(feature): the animation player of the match-3 manager's scene object; the empty
     // catalogue hands it nothing, so the run plays without one.
@@ -33,8 +33,8 @@ QBotTask::QBotTask(int levelId, std::shared_ptr<const QEraseMapData> mapData,
                                             std::move(boosters), extMapData, QGameMode::NORMAL, true);
     _runtimeData->LoadPage(0, *_eraseMap);
     _eraseFlow = std::make_unique<QEraseFlow>(_runtimeData, SharedCatalogue(), nullptr, this);
+    // Easy mode comes from the extra data, as the editor sets it.
     _eraseFlow->isEditor = true;
-    _eraseFlow->isOpenEasyMode = easyMode;
 }
 
 QBotTask::~QBotTask() {
@@ -133,6 +133,8 @@ float QBotTask::leftMoveOrTime() const {
     return _runtimeData->mode() == QMapMode::TIME ? _runtimeData->timeLeft
                                                   : static_cast<float>(_runtimeData->moveLeft);
 }
+
+const QEraseGoal& QBotTask::eraseGoal() const { return _runtimeData->goal; }
 
 int QBotTask::shuffCount() const { return _runtimeData->autoShuffCount; }
 

@@ -16,9 +16,11 @@ class QEraseMapData;
 class QEraseMapExtraData;
 class QEraseRuntimeData;
 class QEraseFlow;
+class QEraseGoal;
 
 // One headless play of a level from start to end with the bot choosing every move, for the
-// designers' statistics and the editor's batches. It draws nothing; the run is a win as soon as
+// editor's batches (the designers' statistics play the same simulation through the headless
+// play, so that each run replays from the command line). It draws nothing; the run is a win as soon as
 // every target is reached, before the bonus phase. Whoever runs it seeds both random streams.
 class QBotTask : public IEraseFlowListener, public QEraseCurrentPlay {
 public:
@@ -28,7 +30,7 @@ public:
 
     QBotTask(int levelId, std::shared_ptr<const QEraseMapData> mapData,
              std::shared_ptr<QEraseMapExtraData> extMapData, std::optional<std::vector<BoosterItem>> boosters,
-             bool aiSuccessMode, bool easyMode = true);
+             bool aiSuccessMode);
     ~QBotTask() override;
     QBotTask(const QBotTask&) = delete;
     QBotTask& operator=(const QBotTask&) = delete;
@@ -58,6 +60,8 @@ public:
     int movesUsed() const { return _movesUsed; }
     std::uint64_t ticks() const { return _ticks; }
     const QEraseRuntimeData& runtimeData() const { return *_runtimeData; }
+    const QEraseGoal& eraseGoal() const;
+    const QEraseMapData& mapData() const { return *_mapData; }
     // A lost run came close: at most five pieces still missing over all targets (a level without
     // targets counts as close).
     static bool IsAlmostWon(const std::vector<QLevelTargetData>& targets);

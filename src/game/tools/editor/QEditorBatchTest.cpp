@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Preferences.h"
 #include "game/match3/model/QEraseMapData.h"
 
 QEditorBatchTest::Result QEditorBatchTest::RunLevel(
@@ -19,7 +20,7 @@ QEditorBatchTest::Result QEditorBatchTest::RunLevel(
             if (!text) continue;
             QEraseMapData record;
             try {
-                record = QEraseMapData::FromJsonText(*text, name + ".json");
+                record = QEraseMapData::FromJsonText(*text, name + ".json", QEraseMapData::Reading::AsSaved);
             } catch (const std::exception& error) {
                 // A file that cannot be read ends the test: the range it would cover is unknown.
                 result.unreadable.push_back(error.what());
@@ -46,8 +47,17 @@ QEditorBatchTest::Result QEditorBatchTest::RunLevel(
 
 std::filesystem::path QEditorBatchTest::LevelFolder(const std::filesystem::path& stored) {
     std::error_code ec;
+    // A folder whose name holds a dot is still the folder; a path that is not there yet names a
+    // level file when it has an extension.
+    if (std::filesystem::is_directory(stored, ec)) return stored;
     if (stored.has_extension() || std::filesystem::is_regular_file(stored, ec)) return stored.parent_path();
     return stored;
+}
+
+std::filesystem::path QEditorBatchTest::StoredLevelFolder() {
+    const std::string fallback =
+        (base::Preferences::DataFolder() / "Arts" / "GameBundle" / "Levels").string();
+    return LevelFolder(base::Preferences::Shared().GetString("LEVEL_PATHS", fallback));
 }
 
 QEditorBatchTest::FindLevel QEditorBatchTest::FolderLevels(const std::filesystem::path& folder) {

@@ -50,6 +50,9 @@ public:
 
     // The level folder a stored path names: a level file stands for the folder holding it.
     static std::filesystem::path LevelFolder(const std::filesystem::path& stored);
+    // The folder the editor's batch plays: the level path the editor last stored, else the
+    // levels under the data folder.
+    static std::filesystem::path StoredLevelFolder();
     // Level files of a folder, by name.
     static FindLevel FolderLevels(const std::filesystem::path& folder);
     // Writes the report as plain lines to "temp.json" in the folder given, which is not the level

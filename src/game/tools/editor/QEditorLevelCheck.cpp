@@ -30,7 +30,7 @@ bool QEditorLevelCheck::CheckText(std::string_view text, const std::string& name
     try {
         QEraseCurrentPlay::Set(nullptr);
         QEraseRandom::SetSeed(1);
-        QEraseMapData record = QEraseMapData::FromJsonText(text, name);
+        QEraseMapData record = QEraseMapData::FromJsonText(text, name, QEraseMapData::Reading::AsSaved);
         QEraseMap map(record, nullptr, true);
         return QEditorCheckUtils::SaveCheck(record, map, doError);
     } catch (const std::exception& error) {

@@ -64,8 +64,9 @@ void PlayToTheEnd(const std::string& file, unsigned seed) {
     }
     // A timed level runs on game time, which these plays do not advance; it is played for its
     // first 200 moves.
-    if (page.mode == QMapMode::MOVE)
+    if (page.mode == QMapMode::MOVE) {
         EXPECT_FALSE(play.listener.ends.empty()) << "the play did not end within its move limit";
+    }
 }
 
 TEST(Match3ObstacleLevels, EveryFamilysLevelPlaysToItsEnd) {

@@ -125,7 +125,9 @@ TEST_F(Match3RulesSwap, EachActionGivesItsVerdict) {
         Decide(play, {2, 1}, {3, 1}, rsp);
         EXPECT_EQ(rsp.swapType(), c.verdict);
         EXPECT_EQ(rsp.isSpecialSwap(), c.specialSwap);
-        if (c.erasesBoth) EXPECT_TRUE(Erased(rsp, from) && Erased(rsp, to));
+        if (c.erasesBoth) {
+            EXPECT_TRUE(Erased(rsp, from) && Erased(rsp, to));
+        }
         EXPECT_EQ(from->coordinate(), QCoordinate(3, 1)) << "the action runs with the pieces exchanged";
     }
 }
@@ -196,8 +198,9 @@ TEST_F(Match3RulesSwap, ACombinationLooksAheadOnlyWhenNeitherPieceWasReached) {
         QEraseMsgResponse rsp;
         Decide(play, {2, 1}, {3, 1}, rsp);
         EXPECT_EQ(to->GetCommonValue(Key::IS_TRIGGERED) != 0, c.toAfter);
-        if (c.piece == N::SQUARE_ERASE && !c.fromBefore)
+        if (c.piece == N::SQUARE_ERASE && !c.fromBefore) {
             EXPECT_NE(from->GetCommonValue(Key::IS_TRIGGERED), 0);
+        }
         EXPECT_EQ(rsp.swapType(), SwapType::IRREVERSIBLE) << "the combination itself goes off either way";
         EXPECT_TRUE(rsp.isSpecialSwap());
     }
@@ -237,7 +240,9 @@ void ExpectCleared(const QEraseMap& map, const std::vector<std::string>& mask, i
     for (std::size_t r = 0; r < mask.size(); ++r) {
         for (std::size_t x = 0; x < mask[r].size(); ++x) {
             if (left[r][x] == '.') ++empty;
-            if (mask[r][x] != '?') EXPECT_EQ(left[r][x], mask[r][x]) << "row " << r << " column " << x;
+            if (mask[r][x] != '?') {
+                EXPECT_EQ(left[r][x], mask[r][x]) << "row " << r << " column " << x;
+            }
         }
     }
     EXPECT_EQ(empty, cleared);

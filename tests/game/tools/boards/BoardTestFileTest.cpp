@@ -83,7 +83,8 @@ TEST(BoardTestFile, UnreadableFilesSayWhy) {
     }
 }
 
-// The editor keeps its own answers for folders without tests; the command line refuses them.
+// The editor keeps its own answers for folders without tests (the command line refuses them),
+// and its run ends at a file it cannot read.
 TEST(BoardTestFile, EditorSummaryOfFoldersWithoutTests) {
     auto folder = std::filesystem::temp_directory_path() / "pomvale_unit_folder_test";
     std::filesystem::remove_all(folder);
@@ -97,6 +98,10 @@ TEST(BoardTestFile, EditorSummaryOfFoldersWithoutTests) {
     auto files = QUnitTestFolder::TestFiles(folder);
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].filename(), "a.unit") << "in name order";
+    // A test that cannot be read stops the run and is named by its file when it names no level.
+    EXPECT_EQ(QUnitTestFolder::EditorSummary(folder), "a.unit\n");
+    std::ofstream(folder / "a.unit") << R"({"levelName": "gone.json"})";
+    EXPECT_EQ(QUnitTestFolder::EditorSummary(folder), "gone.json\n");
     std::filesystem::remove_all(folder);
 }
 

@@ -47,6 +47,8 @@ void LoadBotTables() {
     rows += "," + row("JELLY_L1", "JELLY", "JELLY", special);
     rows += "," + row("ICEBERG", "ICEBERG", "OBJECT", "");
     rows += "," + row("JEWELRY_BOX1", "JEWELRY_BOX", "OBJECT", "");
+    rows += "," + row("JEWELRY_BOX2", "JEWELRY_BOX", "OBJECT", "");
+    rows += "," + row("MATCH_BOMB", "MATCH_BOMB", "OBJECT", special);
     rows += "]";
     QTableManager::Instance().FindTable("m3_element")->LoadTable(rows);
     QEraseDefine::ClearGroupLayerCache();
@@ -58,7 +60,8 @@ void LoadBotTables() {
         {"id": "ice", "three": "default"},
         {"id": "jelly", "three": "default"},
         {"id": "stone", "three": "default"},
-        {"id": "jewelry_box", "three": "default"}
+        {"id": "jewelry_box", "three": "default"},
+        {"id": "match_bomb", "three": "default", "four_one_line_h": "default"}
     ])");
 }
 
@@ -271,6 +274,19 @@ std::vector<StrategyCase> StrategyCases() {
     };
     auto withTurn = four(2);
     withTurn.push_back({"magic_turn_line", PatternName::NONE, {{0, 1}}});
+    // A match bomb at (1, 0) taken by a four (5 more) and by a three (nothing more).
+    const std::vector<Msg> bombInFourAndThree{
+        {"four_one_line_h", PatternName::FOUR_ONE_LINE_H, {{1, 0}, {2, 0}}},
+        {"three", PatternName::THREE, {{1, 0}}}};
+    // Target pieces (1 each) on the board "AACD", "ABCD", plus `boxes` times the level-2
+    // jewellery box at (3, 0) (0.00001 each), which takes nothing itself: the jelly over it does.
+    auto targetMove = [](int pieces, int boxes) {
+        Msg msg{"three", PatternName::THREE, {{0, 0}, {0, 1}, {1, 1}}};
+        msg.cells.resize(static_cast<std::size_t>(pieces));
+        msg.cells.insert(msg.cells.end(), static_cast<std::size_t>(boxes), QCoordinate{3, 0});
+        return MadeUp(T::TAP, {0, 0}, {}, {msg});
+    };
+    const std::vector<QEraseMapData::Target> piecesAndBox{{"JEWELRY_BOX", 1, false}, {"NORMAL_A", 99, false}};
     return {
         {"a line swapped with a bomb scores its messages; the plain swap scores nothing",
          AiDecisionType::SPECIAL_SWAP,
@@ -296,6 +312,24 @@ std::vector<StrategyCase> StrategyCases() {
          10,
          {MadeUp(T::SWAP, {0, 0}, {1, 0}, four(4)), MadeUp(T::SWAP, {0, 1}, {1, 1}, four(4))},
          {0}},
+        {"a match bomb swap scores its messages and 5 per bomb cell of a match above three",
+         AiDecisionType::SPECIAL_SWAP,
+         {"hbCD", "ABCD"},
+         {},
+         any,
+         10,
+         {MadeUp(T::SWAP, {0, 1}, {1, 1}, four(6)), MadeUp(T::SWAP, {0, 0}, {1, 0}, bombInFourAndThree)},
+         {1},
+         {{{1, 0}, QElementName::MATCH_BOMB}}},
+        {"a match bomb in a three adds nothing",
+         AiDecisionType::SPECIAL_SWAP,
+         {"hbCD", "ABCD"},
+         {},
+         any,
+         10,
+         {MadeUp(T::SWAP, {0, 1}, {1, 1}, four(7)), MadeUp(T::SWAP, {0, 0}, {1, 0}, bombInFourAndThree)},
+         {0},
+         {{{1, 0}, QElementName::MATCH_BOMB}}},
         {"no specials side by side, no preference",
          AiDecisionType::SPECIAL_SWAP,
          {"ABCD", "BCDE"},
@@ -395,6 +429,24 @@ std::vector<StrategyCase> StrategyCases() {
           MadeUp(T::TAP, {0, 0}, {}, {{"three", PatternName::THREE, {{3, 1}}}})},
          {1},
          {{{3, 1}, QElementName::JEWELRY_BOX1}}},
+        {"target scores 3.000 and 3.001 lie within 0.002 of the best and are both kept",
+         AiDecisionType::TARGET,
+         {"AACD", "ABCD"},
+         {"....", "...j"},
+         piecesAndBox,
+         10,
+         {targetMove(3, 0), targetMove(3, 100), targetMove(2, 0)},
+         {0, 1},
+         {{{3, 0}, QElementName::JEWELRY_BOX2}}},
+        {"3.003 leaves 3.000 behind",
+         AiDecisionType::TARGET,
+         {"AACD", "ABCD"},
+         {"....", "...j"},
+         piecesAndBox,
+         10,
+         {targetMove(3, 0), targetMove(3, 300)},
+         {1},
+         {{{3, 0}, QElementName::JEWELRY_BOX2}}},
         {"jelly beside an iceberg scores 2",
          AiDecisionType::OBSTACLE,
          {".ACD", ".BCD"},

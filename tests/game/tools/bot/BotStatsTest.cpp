@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/match3/headless/HeadlessPlay.h"
 #include "game/match3/model/QEraseMapData.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/tools/bot/QAIInfoMove.h"
 #include "game/tools/bot/QAIInfoNormal.h"
 #include "game/tools/bot/QBotStatMath.h"
@@ -123,6 +125,43 @@ TEST(BotStats, LabelsReadAsTheEditorShowsThem) {
     timed.LoadInfo(runs);
     auto timedLabels = timed.Labels();
     EXPECT_NE(std::find(timedLabels.begin(), timedLabels.end(), "平均剩余时间：3.50"), timedLabels.end());
+}
+
+// The statistics read a headless play as the editor's runner reads its own run: gems only where
+// the flow asked for bonus mode, easy-mode moves and closeness only for runs that ended.
+TEST(BotStats, AHeadlessPlayReadsAsTheBotsRun) {
+    QEraseMapData record;
+    record.limit = 20;
+    QEraseRuntimeData runtime(5, {record}, std::nullopt, nullptr, QGameMode::NORMAL, true);
+    runtime.goal.targets() = {{QLvTarget::COIN, 7, 30, 30}};
+    runtime.EasyModeMoveUsed = 2;
+    struct Case {
+        const char* what;
+        bool success, bonusAsked, stuck, noMove;
+        int gems, easy;
+        bool ended, isStuck, almost;
+    };
+    const Case cases[] = {
+        {"won at the bonus ask", true, true, false, false, 27, 2, true, false, false},
+        {"won, ended by the flow at once", true, false, false, false, 0, 2, true, false, false},
+        {"lost, 23 coins short", false, false, false, false, 0, 2, true, false, false},
+        {"the bot found no move", false, false, true, true, 0, 0, false, false, false},
+        {"a refused move", false, false, true, false, 0, 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessPlay::Result play;
+        play.success = c.success;
+        play.bonusAsked = c.bonusAsked;
+        play.stuck = c.stuck;
+        play.noMove = c.noMove;
+        const QBotTaskResult r = QBotStatsRunner::ResultOf(play, runtime);
+        EXPECT_EQ(r.gemCount, c.gems);
+        EXPECT_EQ(r.easyModeMoveUsed, c.easy);
+        EXPECT_EQ(r.isEnded, c.ended);
+        EXPECT_EQ(r.isStuck, c.isStuck);
+        EXPECT_EQ(r.isAlmostSucceeded, c.almost);
+    }
 }
 
 TEST(BotStats, TinyBatchesGiveZerosNeverNaN) {

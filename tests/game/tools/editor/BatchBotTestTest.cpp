@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Preferences.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/tools/editor/QEditorBatchTest.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 // Level texts by file name; what the fake bot makes of a level depends on its limit alone.
 std::string LevelText(const char* mode, int limit) {
-    return std::string(R"({"width": 3, "height": 3, "mode": ")") + mode + R"(", "limit": )" +
+    const char* number = std::string_view(mode) == "TIME" ? "1" : "0";
+    return std::string(R"({"width": 3, "height": 3, "mode": )") + number + R"(, "limit": )" +
            std::to_string(limit) + "}";
 }
 
@@ -77,6 +79,18 @@ TEST(BatchBotTest, AllPassNeedsAPlayedLevel) {
 TEST(BatchBotTest, AStoredLevelFilePathStandsForItsFolder) {
     EXPECT_EQ(QEditorBatchTest::LevelFolder("/data/Levels/12.json"), std::filesystem::path("/data/Levels"));
     EXPECT_EQ(QEditorBatchTest::LevelFolder("/data/Levels"), std::filesystem::path("/data/Levels"));
+
+    auto folder = std::filesystem::temp_directory_path() / "pomvale_batch_folder_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Levels.v2");
+    EXPECT_EQ(QEditorBatchTest::LevelFolder(folder / "Levels.v2"), folder / "Levels.v2")
+        << "a folder with a dot";
+
+    base::Preferences::SetDataFolder(folder);
+    EXPECT_EQ(QEditorBatchTest::StoredLevelFolder(), folder / "Arts" / "GameBundle" / "Levels");
+    base::Preferences::Shared().SetString("LEVEL_PATHS", (folder / "Levels.v2" / "7.json").string());
+    EXPECT_EQ(QEditorBatchTest::StoredLevelFolder(), folder / "Levels.v2");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(BatchBotTest, FolderLevelsAndTheReportFile) {
