@@ -75,6 +75,27 @@ struct NothingToCollect {
 
 thread_local NothingToCollect nothingToCollect;
 
+// The board on which the last drop-done scan collected nothing, with its edit and hold counts and
+// area then. The scan reads only elements, their falling marks and drop moves, and block counts:
+// while none of those changed it would collect nothing again.
+struct NothingCollected {
+    const QEraseMap* map = nullptr;
+    std::uint64_t edits = 0;
+    std::uint64_t holds = 0;
+    int xBegin = 0;
+    int xEnd = -1;
+    int yBegin = 0;
+    int yEnd = -1;
+
+    bool Holds(const QEraseMap& m) const {
+        return map == &m && edits == QBoardEdits::Now() && holds == QBoardEdits::Holds() &&
+               xBegin == m.areaXBegin() && xEnd == m.areaXEnd() && yBegin == m.areaYBegin() &&
+               yEnd == m.areaYEnd();
+    }
+};
+
+thread_local NothingCollected nothingCollected;
+
 bool IsDone(const QEraseMap& map, const QEraseGoal& goal) {
     return goal.IsTargetFinished() || (map.isBigMap() && QStableUtil::StablizeIsAreaFinish(map, goal));
 }
@@ -98,8 +119,10 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
     const QEraseMap& map = bundle.eraseMap();
     QPredefinedAnim& anim = bundle.prefinedAnim();
     const QSegmentConfig& config = QSegmentConfig::Current();
-    if (nothingToCollect.Holds(map)) return StablizeShell(rsp, bundle);
+    if (nothingToCollect.Holds(map) || nothingCollected.Holds(map)) return StablizeShell(rsp, bundle);
     const std::uint64_t arrivalsBefore = QBoardEdits::Arrivals();
+    const std::uint64_t editsBefore = QBoardEdits::Now();
+    const std::uint64_t holdsBefore = QBoardEdits::Holds();
     bool erased = false;
     bool collectable = false;
     std::vector<QEraseElementPtr> bears;
@@ -141,6 +164,9 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
         erased = true;
     }
     if (!collectable && QBoardEdits::Arrivals() == arrivalsBefore) nothingToCollect.Remember(map, arrivalsBefore);
+    if (!erased && QBoardEdits::Now() == editsBefore && QBoardEdits::Holds() == holdsBefore)
+        nothingCollected = {&map, editsBefore, holdsBefore, map.areaXBegin(), map.areaXEnd(), map.areaYBegin(),
+                            map.areaYEnd()};
     return erased || StablizeShell(rsp, bundle);
 }
 
