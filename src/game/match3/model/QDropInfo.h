@@ -37,6 +37,7 @@ public:
     const Move& currentMove() const { return _moves[_head]; }
     void finishCurrentMove() {
         if (!hasMove()) return;
+        QBoardEdits::Note();  // a piece with no move left may be collected at an exit
         // A drained queue starts again at the front and keeps its room for the next fall.
         if (++_head == _moves.size()) Clear();
     }
@@ -54,6 +55,7 @@ public:
         _moves.push_back(Move{dropType, from, to, state, false});
     }
     void Clear() {
+        if (hasMove()) QBoardEdits::Note();
         _moves.clear();
         _head = 0;
     }

@@ -37,12 +37,14 @@ void QEraseCell::Set(QElementLayer layer, QEraseElementPtr element) {
         if (!element->canSwap()) _canSwap = false;
         if (!element->canShuffle()) _canShuffle = false;
     }
+    if (QEraseElement::IsCollectedAtRest(element->group(), layer)) QBoardEdits::NoteArrival();
     _elements[static_cast<std::size_t>(l)][s] = std::move(element);
     if (s == 0) _centerMask |= 1u << l;
     QBoardEdits::Note();
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _needEraseTimes = GetNeedErasedTimes();
+    RefreshDropOpen();
 }
 
 QEraseElementPtr QEraseCell::Remove(QElementLayer layer, QCellShape shape) {
@@ -93,6 +95,7 @@ void QEraseCell::SettleArrivals(bool held, int first, int last) {
         if (element == nullptr) continue;
         arrived = true;
         if (element->name() == QElementName::JAM) _hasJam = true;
+        if (QEraseElement::IsCollectedAtRest(element->group(), static_cast<QElementLayer>(l))) QBoardEdits::NoteArrival();
     }
     if (held) {
         UpdateState();
@@ -112,6 +115,7 @@ void QEraseCell::SettleArrivals(bool held, int first, int last) {
     _canSpreadJam = ComputeCanSpreadJam();
     _exploreBlock = CheckExploreBlock();
     _needEraseTimes = GetNeedErasedTimes();
+    RefreshDropOpen();
 }
 
 bool QEraseCell::ComputeCanSpreadJam() const {
@@ -140,6 +144,7 @@ void QEraseCell::UpdateState() {
             if (!element->canShuffle()) _canShuffle = false;
         }
     }
+    RefreshDropOpen();
 }
 
 int QEraseCell::GetNeedErasedTimes() const {
@@ -182,6 +187,23 @@ bool QEraseCell::CheckExploreBlock() const {
 bool QEraseCell::HasNormalElement() const {
     QEraseElement* object = Center(kObject);
     return object != nullptr && object->group() == QElementGroup::NORMAL;
+}
+
+bool QEraseCell::HasCollectedAtRest() const {
+    // The CENTER slots by their mask first: the other shapes are held only by elements covering
+    // several squares.
+    for (std::uint32_t layers = _centerMask; layers != 0; layers &= layers - 1u) {
+        const int l = std::countr_zero(layers);
+        if (QEraseElement::IsCollectedAtRest(Center(l)->group(), static_cast<QElementLayer>(l))) return true;
+    }
+    for (int l = 0; l < LAYER_COUNT; ++l) {
+        for (int s = 1; s < SHAPE_COUNT; ++s) {
+            const QEraseElement* element = _elements[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)].get();
+            if (element != nullptr && QEraseElement::IsCollectedAtRest(element->group(), static_cast<QElementLayer>(l)))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool QEraseCell::HasSpreadBlockElement() const {

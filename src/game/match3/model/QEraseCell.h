@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/types/QElementLayer.h"
+#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseEnums.h"
@@ -79,8 +80,15 @@ public:
         const std::uint32_t layers = _centerMask & LayersUpTo(static_cast<int>(QElementLayer::OBJECT));
         return layers != 0 ? Center(std::bit_width(layers) - 1) : nullptr;
     }
+    // GetDropControlElement() != nullptr, from the mask alone: the drop turn asks it of every
+    // square and most squares are full.
+    bool HasDropControlElement() const {
+        return (_centerMask & LayersUpTo(static_cast<int>(QElementLayer::OBJECT))) != 0;
+    }
     bool HasNormalElement() const;
     bool HasSpreadBlockElement() const;
+    // Whether any slot, active or not, holds a kind collected at rest (QEraseElement::IsCollectedAtRest).
+    bool HasCollectedAtRest() const;
     static bool CheckCanCreateJam(const QEraseElement* topElement);
     // The element that deals with a message of that kind and colour, by the message table's
     // verdicts from layer 0 down; the EMPTY element when all pass and it deals; else null.
@@ -100,20 +108,44 @@ public:
 
     // Reservations by running steps; each holder adds its share and takes it away when it ends.
     int BlockCount() const { return _blockCount; }
-    void SetBlockCount(int value) { _blockCount = value; }
+    void SetBlockCount(int value) {
+        QBoardEdits::NoteHold();
+        _blockCount = value;
+        RefreshDropOpen();
+    }
     int preEraseCount() const { return _preEraseCount; }
     void SetPreEraseCount(int value) { _preEraseCount = value; }
     int DropDelay() const { return _dropDelay; }
-    void SetDropDelay(int value) { _dropDelay = value; }
+    void SetDropDelay(int value) {
+        QBoardEdits::NoteHold();
+        _dropDelay = value;
+        RefreshDropOpen();
+    }
     int rocketTarget() const { return _rocketTarget; }
     void SetRocketTarget(int value) { _rocketTarget = value; }
     bool IsSwapping() const { return _isSwapping; }
-    void SetIsSwapping(bool value) { _isSwapping = value; }
+    void SetIsSwapping(bool value) {
+        QBoardEdits::NoteHold();
+        _isSwapping = value;
+        RefreshDropOpen();
+    }
     bool IsBlocked() const { return _blockCount > 0; }
     bool IsRocketTarget() const { return _rocketTarget > 0; }
 
+    // The board keeps one byte per square, side by side, that says whether the drop turn has work
+    // there: a drop delay still counting down, or a square open to a falling piece (it may take
+    // one, is not blocked, frozen or swapping, and holds nothing from OBJECT up). The turn then
+    // reads the bytes instead of every square. The cell writes its byte whenever one of those
+    // changes.
+    void AttachDropOpen(std::uint8_t* slot) {
+        _dropOpenSlot = slot;
+        RefreshDropOpen();
+    }
+
     // Set by the look-ahead of a jam level on the squares a coming jam message will reach.
     bool willGenJam = false;
+    // The fall tick that last stepped this square, so that it is stepped once per tick.
+    std::uint32_t fallVisit = 0;
 
 private:
     QEraseElement* Center(int layer) const { return _elements[static_cast<std::size_t>(layer)][0].get(); }
@@ -137,29 +169,37 @@ private:
         return nullptr;
     }
     bool ComputeCanSpreadJam() const;
+    void RefreshDropOpen() {
+        if (_dropOpenSlot == nullptr) return;
+        const bool open = _canDrop && _blockCount <= 0 && !_isFrozen && !_isSwapping && !HasDropControlElement();
+        *_dropOpenSlot = _dropDelay > 0 || open ? 1 : 0;
+    }
     // The flags once the elements of layers first to last arrived from another square; held says
     // whether the square had any element there before, whose removal would recompute them all.
     void SettleArrivals(bool held, int first, int last);
 
     static const QEraseElementPtr kNoElement;
 
+    // The drop turn reads these of every square in every tick that something falls: they come
+    // first, in one cache line, ahead of the element slots.
     // Bit l is set while the CENTER slot of layer l holds an element.
     std::uint32_t _centerMask = 0;
-    std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
-    QEraseElementPtr _empty;
     int _blockCount = 0;
-    int _needEraseTimes = 0;
-    int _preEraseCount = 0;
     int _dropDelay = 0;
-    int _rocketTarget = 0;
+    bool _canDrop = true;
+    bool _isFrozen = false;
+    bool _isSwapping = false;
     bool _hasJam = false;
     bool _canSpreadJam = true;
-    bool _canDrop = true;
     bool _canSwap = true;
     bool _canShuffle = true;
     bool _exploreBlock = false;
-    bool _isFrozen = false;
     bool _hideObject = false;
+    int _needEraseTimes = 0;
+    int _preEraseCount = 0;
+    int _rocketTarget = 0;
     QCoordinate _coordinate;
-    bool _isSwapping = false;
+    std::uint8_t* _dropOpenSlot = nullptr;
+    std::array<std::array<QEraseElementPtr, SHAPE_COUNT>, LAYER_COUNT> _elements;
+    QEraseElementPtr _empty;
 };

@@ -49,18 +49,6 @@ int QEraseElement::height() const { return _data->Height(); }
 const std::string& QEraseElement::templateName() const { return _data->Template(); }
 const std::string& QEraseElement::resource() const { return _data->Resource(); }
 const std::string& QEraseElement::groundLayer() const { return _data->GroundLayer(); }
-bool QEraseElement::canDrop() const { return _data->CanDrop() == 1; }
-bool QEraseElement::canMatch() const { return _data->CanMatch() == 1; }
-bool QEraseElement::canSwap() const { return _data->CanSwap() == 1; }
-bool QEraseElement::canShuffle() const { return _data->CanShuffle() == 1; }
-bool QEraseElement::forzen() const { return _data->Frozen() == 1; }
-bool QEraseElement::hide_object() const { return _data->HideObject() == 1; }
-bool QEraseElement::hideLowerLayerAppear() const { return _data->HideLowerLayerAppear() == 1; }
-bool QEraseElement::pass_same_level_msg() const { return _data->PassSameLevelMsg() == 1; }
-bool QEraseElement::pass_neighbor_msg() const { return _data->PassNeighborMsg() == 1; }
-bool QEraseElement::SpreadBlock() const { return _data->SpreadBlock() == 1; }
-bool QEraseElement::SpreadJam() const { return _data->SpreadJam() == 1; }
-int QEraseElement::exploreBlock() const { return _data->ExploreBlock(); }
 
 const std::string& QEraseElement::GetGroupString() const { return QEraseDefine::GetGroupString(group()); }
 
@@ -70,6 +58,7 @@ void QEraseElement::ReplaceElement(QElementName newName) {
     _elementName = newName;
     _data = std::move(row);
     QBoardEdits::Note();
+    if (IsCollectedAtRest(group(), layer())) QBoardEdits::NoteArrival();
     view = nullptr;
 }
 

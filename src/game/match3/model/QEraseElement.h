@@ -106,18 +106,19 @@ public:
     const std::string& templateName() const;
     const std::string& resource() const;
     const std::string& groundLayer() const;
-    bool canDrop() const;
-    bool canMatch() const;
-    bool canSwap() const;
-    bool canShuffle() const;
-    bool forzen() const;
-    bool hide_object() const;
-    bool hideLowerLayerAppear() const;
-    bool pass_same_level_msg() const;
-    bool pass_neighbor_msg() const;
-    bool SpreadBlock() const;
-    bool SpreadJam() const;
-    int exploreBlock() const;  // 0 lets blasts through, 2 stops them, 1 leaves it to the layers below
+    bool canDrop() const { return _data->CanDrop() == 1; }
+    bool canMatch() const { return _data->CanMatch() == 1; }
+    bool canSwap() const { return _data->CanSwap() == 1; }
+    bool canShuffle() const { return _data->CanShuffle() == 1; }
+    bool forzen() const { return _data->Frozen() == 1; }
+    bool hide_object() const { return _data->HideObject() == 1; }
+    bool hideLowerLayerAppear() const { return _data->HideLowerLayerAppear() == 1; }
+    bool pass_same_level_msg() const { return _data->PassSameLevelMsg() == 1; }
+    bool pass_neighbor_msg() const { return _data->PassNeighborMsg() == 1; }
+    bool SpreadBlock() const { return _data->SpreadBlock() == 1; }
+    bool SpreadJam() const { return _data->SpreadJam() == 1; }
+    // 0 lets blasts through, 2 stops them, 1 leaves it to the layers below.
+    int exploreBlock() const { return _data->ExploreBlock(); }
 
     int GetCommonValue(CommonIntKey key) const { return _commonInValues[static_cast<std::size_t>(key)]; }
     void SetCommonValue(CommonIntKey key, int value) {
@@ -128,6 +129,12 @@ public:
     }
     const std::string& GetGroupString() const;
 
+    // Kinds the board collects once they come to rest: diamonds and fruit, collection pieces at
+    // an exit, and bears (which lie on their own layer) once freed.
+    static bool IsCollectedAtRest(QElementGroup group, QElementLayer layer) {
+        return group == QElementGroup::DIAMOND || group == QElementGroup::FRUIT ||
+               group == QElementGroup::COLLECTION || layer == QElementLayer::BEAR;
+    }
     // Becomes another kind in place: new name and row, no view; id, parameter, working values,
     // cells, drop queue and class stay.
     void ReplaceElement(QElementName newName);
@@ -138,6 +145,8 @@ public:
 
     // The element's view, attached by the board view; null when headless. Not owned.
     QEraseElementView* view = nullptr;
+    // Listed in its board's fall watch (QEraseMap::fallWatch), so that it is listed once.
+    bool fallWatched = false;
 
 protected:
     // The standard decimal parse that reports failure: surrounding blanks and a sign allowed.

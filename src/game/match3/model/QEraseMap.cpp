@@ -37,12 +37,16 @@ void FillWeightGrid(QMapUtil<int>& grid, const QEraseMapData::ItemBoosterConfig&
 }  // namespace
 
 bool QEraseElementSet::Add(const QEraseElementPtr& element) {
-    if (element == nullptr || !_ids.insert(element->id()).second) return false;
+    if (element == nullptr || Contains(*element)) return false;
     _items.push_back(element);
     return true;
 }
 
-bool QEraseElementSet::Contains(const QEraseElement& element) const { return _ids.count(element.id()) != 0; }
+bool QEraseElementSet::Contains(const QEraseElement& element) const {
+    // A drop turn moves a few dozen elements at most: a walk is cheaper than a tree of ids.
+    const int id = element.id();
+    return std::any_of(_items.begin(), _items.end(), [id](const QEraseElementPtr& e) { return e->id() == id; });
+}
 
 // Construction
 

@@ -38,7 +38,6 @@ public:
 
 private:
     std::vector<QEraseElementPtr> _items;
-    std::set<int> _ids;
 };
 
 // A board construction that the level data does not allow: a layer that is not a layer name, a
@@ -137,6 +136,10 @@ public:
     QCoordinate GetTopCoordinate(QCoordinate co, QEraseTopType& kind) const;
     bool IsSubAreaGenPosition(QCoordinate co, QCoordinate& generator) const;
     void CheckCollection(const QEraseElementSet& moved);
+    // Every element that was given a drop move and may still be falling or hold moves to show,
+    // each once, in the order they first moved. Only these can need the fall step; it drops the
+    // ones that came to rest.
+    std::vector<QEraseElementPtr>& fallWatch() { return _fallWatch; }
 
     // Searches over the current sub-area, defined with the shuffle and hint search.
     bool CanSwap(QCoordinate from, QCoordinate to) const;
@@ -195,6 +198,21 @@ private:
     void TakeDiagonal(std::vector<QCoordinate>& waiting, int y, QEraseElementSet& moved);
 
     std::uint32_t _dropTurn = 0;
+    // The last drop turn of each parity that moved nothing, spawned nothing and left no square
+    // counting down, with the edit and hold counts after it. While both stay and the area and the
+    // drop state are the same, a turn of that parity reads the same board and would again do
+    // nothing but count itself.
+    struct QuietTurn {
+        std::uint64_t edits = 0;
+        std::uint64_t holds = 0;
+        int subArea = 0;
+        bool finished = false;
+        bool valid = false;
+    };
+    std::array<QuietTurn, 2> _quietTurns{};
+    std::vector<QEraseElementPtr> _fallWatch;
+    // The squares of one row a drop turn could not feed from above, kept for the next turn's rows.
+    std::vector<QCoordinate> _dropWaiting;
     std::unique_ptr<QEraseElementCreator> _creator;
     int _subAreaWidth = 0;
     int _subAreaHeight = 0;

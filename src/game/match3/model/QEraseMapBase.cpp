@@ -40,11 +40,15 @@ void QEraseMapBase::InitMap(int w, int h) {
     _airCells.clear();
     _cells.clear();
     QBoardEdits::Note();
-    _cells.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
+    const std::size_t count = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    _cells.resize(count);
+    _dropOpen.assign(count, 0);
     for (int x = 0; x < _width; ++x)
-        for (int y = 0; y < _height; ++y)
-            _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)] =
-                std::make_unique<QEraseCell>(x, y);
+        for (int y = 0; y < _height; ++y) {
+            const std::size_t i = static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y);
+            _cells[i] = std::make_unique<QEraseCell>(x, y);
+            _cells[i]->AttachDropOpen(&_dropOpen[i]);
+        }
 }
 
 bool QEraseMapBase::IsInside(QCoordinate co, QEraseCell*& cell) const {
@@ -91,14 +95,19 @@ QEraseElementPtr QEraseMapBase::RemoveElement(QCoordinate co, QElementLayer laye
 
 void QEraseMapBase::RemoveCell(QCoordinate co) {
     if (!co.IsInBox(_width, _height)) return;
-    _cells[static_cast<std::size_t>(co.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(co.y)].reset();
+    const std::size_t i = static_cast<std::size_t>(co.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(co.y);
+    _cells[i].reset();
+    _dropOpen[i] = 0;
     QBoardEdits::Note();
 }
 
 void QEraseMapBase::AddCell(QCoordinate co) {
     if (!co.IsInBox(_width, _height)) return;
-    auto& slot = _cells[static_cast<std::size_t>(co.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(co.y)];
-    if (slot == nullptr) slot = std::make_unique<QEraseCell>(co.x, co.y);
+    const std::size_t i = static_cast<std::size_t>(co.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(co.y);
+    auto& slot = _cells[i];
+    if (slot != nullptr) return;
+    slot = std::make_unique<QEraseCell>(co.x, co.y);
+    slot->AttachDropOpen(&_dropOpen[i]);
 }
 
 QEraseElement* QEraseMapBase::GetTopElement(QCoordinate co) const {

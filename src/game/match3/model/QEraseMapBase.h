@@ -6,6 +6,7 @@
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseEnums.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -77,7 +78,12 @@ protected:
     int _width = 0;
     int _height = 0;
 
+    // Per position, x outer and y inner: 1 where the drop turn has work (see QEraseCell::AttachDropOpen).
+    const std::uint8_t* dropOpen() const { return _dropOpen.data(); }
+
 private:
+    // Kept by the cells themselves; declared first so that it outlives them.
+    std::vector<std::uint8_t> _dropOpen;
     std::vector<std::unique_ptr<QEraseCell>> _cells;  // [x * height + y]
     std::vector<QCoordinate> _airCells;
 };

@@ -137,6 +137,10 @@ void QEraseMap::DoOneDrop(const QEraseElementPtr& element, QCoordinate from, QCo
     } else {
         info.AddDrop(from, to, dropType == QEraseDropType::GENERATE && isSpecialDrop ? 1 : 0, dropType);
     }
+    if (!element->fallWatched) {
+        element->fallWatched = true;
+        _fallWatch.push_back(element);
+    }
 }
 
 void QEraseMap::PullFrom(QEraseCell& source, QCoordinate cell, QEraseDropType type, QEraseElementSet& moved) {
@@ -185,18 +189,38 @@ void QEraseMap::TakeDiagonal(std::vector<QCoordinate>& waiting, int y, QEraseEle
 }
 
 QEraseElementSet QEraseMap::DropOneTurn(QEraseFlow* flow, bool& finished) {
+    // Which diagonal a waiting square tries first alternates with the turn, and a blocked first
+    // source can keep it from trying the second: a quiet turn holds for turns of its parity only.
+    QuietTurn& quiet = _quietTurns[_dropTurn % 2];
+    if (quiet.valid && quiet.edits == QBoardEdits::Now() && quiet.holds == QBoardEdits::Holds() &&
+        quiet.subArea == _subAreaIndex) {
+        // Nothing the turn reads has changed since it last did nothing; only the turn's count moves on.
+        finished = quiet.finished;
+        ++_dropTurn;
+        return {};
+    }
+    quiet.valid = false;
     finished = true;
     QEraseElementSet moved;
-    std::vector<QCoordinate> waiting;
+    std::vector<QCoordinate>& waiting = _dropWaiting;
+    // A square still counting down, or a generator asked for a piece, makes the next turn differ.
+    bool changing = false;
+    // Squares whose byte is clear hold no delay and cannot take a piece: the turn would pass them.
+    const std::uint8_t* open = dropOpen();
     for (int y = 0; y < _height; ++y) {
         waiting.clear();
         for (int x = 0; x < _width; ++x) {
+            if (open[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)] == 0)
+                continue;
             QCoordinate co(x, y);
             QEraseCell* cell = GetCell(co);
             if (cell == nullptr) continue;
-            if (cell->DropDelay() > 0) cell->SetDropDelay(cell->DropDelay() - 1);
+            if (cell->DropDelay() > 0) {
+                cell->SetDropDelay(cell->DropDelay() - 1);
+                changing = true;
+            }
             if (!cell->canDrop() || cell->IsBlocked() || cell->isFrozen() || cell->IsSwapping() ||
-                cell->GetDropControlElement() != nullptr)
+                cell->HasDropControlElement())
                 continue;
             // An empty cell that waits counts down twice per turn.
             if (cell->DropDelay() > 0) {
@@ -209,6 +233,7 @@ QEraseElementSet QEraseMap::DropOneTurn(QEraseFlow* flow, bool& finished) {
             QCoordinate generator;
             if (kind != QEraseTopType::TRANS && IsSubAreaGenPosition(co, generator)) {
                 // The new piece fills the cell; nothing is pulled onto it in the same turn.
+                changing = true;
                 SpawnAt(co, flow, moved);
                 continue;
             }
@@ -235,10 +260,13 @@ QEraseElementSet QEraseMap::DropOneTurn(QEraseFlow* flow, bool& finished) {
         TakeDiagonal(waiting, y, moved);
     }
     ++_dropTurn;
+    if (!changing && moved.empty()) quiet = {QBoardEdits::Now(), QBoardEdits::Holds(), _subAreaIndex, finished, true};
     return moved;
 }
 
 QEraseElementSet QEraseMap::DropOneSeg(QEraseFlow* flow) {
+    // A drop state to recompute may change what a turn reads.
+    if (_mapDropStateDirty) _quietTurns = {};
     UpdateDropState();
     bool finished = false;
     QEraseElementSet moved = DropOneTurn(flow, finished);

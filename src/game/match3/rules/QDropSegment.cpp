@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/match3/model/QBoardEdits.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QEraseFlow.h"
@@ -11,23 +10,6 @@
 #include "game/match3/rules/QStableUtil.h"
 
 using Key = QEraseElement::CommonIntKey;
-
-namespace {
-
-// The board on which the fall step last found nothing falling, nothing with a drop move left and
-// nothing to settle, with the edit count then. While no element is put, taken, turned, switched,
-// marked as falling or given a move, the step would find nothing again and its scan is skipped.
-struct NothingFalls {
-    const QEraseMap* map = nullptr;
-    std::uint64_t edits = 0;
-    bool valid = false;
-
-    bool Holds(const QEraseMap& m) const { return valid && map == &m && edits == QBoardEdits::Now(); }
-};
-
-thread_local NothingFalls nothingFalls;
-
-}  // namespace
 
 void QDropSegment::Init(QEraseFlow& flow, bool isFirstDrop) {
     _eraseFlow = &flow;
@@ -59,60 +41,54 @@ bool QDropSegment::FallOneTick() {
     QEraseMap& map = flow.eraseMap();
     const QSegmentConfig& config = QSegmentConfig::Current();
     bool moving = false;
-    // Anything falling, moving or settling this tick.
-    bool busy = false;
-    const std::uint64_t editsBefore = QBoardEdits::Now();
-    const bool still = nothingFalls.Holds(map);
-    for (int x = 0; x < map.width() && !still; ++x) {
-        for (int y = 0; y < map.height(); ++y) {
-            QEraseCell* cell = map.GetCell(x, y);
-            if (cell == nullptr) continue;
-            QEraseElement* e = cell->GetTopElement(QElementLayer::OBJECT);
-            if (e == nullptr) continue;
-            moving |= e->dropInfo().hasMove();
-            if (e->GetCommonValue(Key::FALLING) != 0) {
-                busy = true;
-                if (e->GetCommonValue(Key::FALL_ENDED) == 1) e->SetCommonValue(Key::FALL_ENDED, 0);
-                int length = e->GetCommonValue(Key::FALLING_LEN);
-                if (length > 0) {
-                    int oldSpeed = e->GetCommonValue(Key::FALLING_SPEED);
-                    int newSpeed = std::min(config.FALL_MAX_SPEED, oldSpeed + config.FALL_ACCELERATION);
-                    length -= (oldSpeed + newSpeed) / 2;
-                    if (length <= 0) {
-                        // The fall into this cell is over for the element and whatever it carries.
-                        for (int l = static_cast<int>(e->layer());
-                             l <= static_cast<int>(QElementLayer::OBJECT); ++l) {
-                            QEraseElement* carried = cell->Get(static_cast<QElementLayer>(l)).get();
-                            if (carried == nullptr) continue;
-                            carried->SetCommonValue(Key::FALLING, 0);
-                            carried->SetCommonValue(Key::FALL_ENDED, 1);
-                            carried->SetCommonValue(Key::FALLING_SPEED, config.FALL_INIT_SPEED);
-                        }
-                    } else {
-                        e->SetCommonValue(Key::FALLING_LEN, length);
-                        e->SetCommonValue(Key::FALLING_SPEED, newSpeed);
-                        moving = true;
+    // Only squares holding an element of the fall watch can have anything falling, settling or
+    // moves to show: every other square's top and piece are at rest. A square is stepped once
+    // however many of its elements are watched, and squares do not affect each other, so the order
+    // of the watch does not matter.
+    std::vector<QEraseElementPtr>& watch = map.fallWatch();
+    if (++_fallVisit == 0) ++_fallVisit;  // 0 marks a square never stepped
+    const std::uint32_t visit = _fallVisit;
+    for (const QEraseElementPtr& watched : watch) {
+        QEraseCell* cell = watched->currentCell();
+        if (cell == nullptr || cell->fallVisit == visit) continue;
+        cell->fallVisit = visit;
+        QEraseElement* e = cell->GetTopElement(QElementLayer::OBJECT);
+        if (e == nullptr) continue;
+        moving |= e->dropInfo().hasMove();
+        if (e->GetCommonValue(Key::FALLING) != 0) {
+            if (e->GetCommonValue(Key::FALL_ENDED) == 1) e->SetCommonValue(Key::FALL_ENDED, 0);
+            int length = e->GetCommonValue(Key::FALLING_LEN);
+            if (length > 0) {
+                int oldSpeed = e->GetCommonValue(Key::FALLING_SPEED);
+                int newSpeed = std::min(config.FALL_MAX_SPEED, oldSpeed + config.FALL_ACCELERATION);
+                length -= (oldSpeed + newSpeed) / 2;
+                if (length <= 0) {
+                    // The fall into this cell is over for the element and whatever it carries.
+                    for (int l = static_cast<int>(e->layer()); l <= static_cast<int>(QElementLayer::OBJECT); ++l) {
+                        QEraseElement* carried = cell->Get(static_cast<QElementLayer>(l)).get();
+                        if (carried == nullptr) continue;
+                        carried->SetCommonValue(Key::FALLING, 0);
+                        carried->SetCommonValue(Key::FALL_ENDED, 1);
+                        carried->SetCommonValue(Key::FALLING_SPEED, config.FALL_INIT_SPEED);
                     }
-                }
-            }
-            if (e->GetCommonValue(Key::FALLING) == 0 && e->layer() != QElementLayer::OBJECT) {
-                QEraseElement* object = cell->Get(QElementLayer::OBJECT).get();
-                if (object != nullptr && object->GetCommonValue(Key::FALLING) == 1) {
-                    busy = true;
-                    object->SetCommonValue(Key::FALLING, 0);
-                    object->SetCommonValue(Key::FALL_ENDED, 1);
-                    object->SetCommonValue(Key::FALLING_SPEED, config.FALL_INIT_SPEED);
+                } else {
+                    e->SetCommonValue(Key::FALLING_LEN, length);
+                    e->SetCommonValue(Key::FALLING_SPEED, newSpeed);
+                    moving = true;
                 }
             }
         }
+        if (e->GetCommonValue(Key::FALLING) == 0 && e->layer() != QElementLayer::OBJECT) {
+            QEraseElement* object = cell->Get(QElementLayer::OBJECT).get();
+            if (object != nullptr && object->GetCommonValue(Key::FALLING) == 1) {
+                object->SetCommonValue(Key::FALLING, 0);
+                object->SetCommonValue(Key::FALL_ENDED, 1);
+                object->SetCommonValue(Key::FALLING_SPEED, config.FALL_INIT_SPEED);
+            }
+        }
     }
-    busy |= moving;
+    ForgetSettled(watch);
     QEraseElementSet moved = flow.DropOneSeg();
-    if (!busy && moved.empty() && QBoardEdits::Now() == editsBefore) {
-        nothingFalls = {&map, editsBefore, true};
-    } else {
-        nothingFalls.valid = false;
-    }
     if (moved.empty()) return moving;
     for (const auto& e : moved) {
         if (e->GetCommonValue(Key::FALLING_SPEED) <= 0)
@@ -121,6 +97,20 @@ bool QDropSegment::FallOneTick() {
         e->SetCommonValue(Key::FALLING_LEN, 128);
     }
     return true;
+}
+
+void QDropSegment::ForgetSettled(std::vector<QEraseElementPtr>& watch) {
+    // An element at rest with no moves left needs the step again only after a new drop move, which
+    // lists it again. One off the board stays while anything else holds it, since it may be put
+    // back still falling.
+    auto settled = [](const QEraseElementPtr& e) {
+        const bool still = e->GetCommonValue(Key::FALLING) == 0 && !e->dropInfo().hasMove();
+        const bool gone = e->currentCell() == nullptr && e.use_count() == 1;
+        if (!still && !gone) return false;
+        e->fallWatched = false;
+        return true;
+    };
+    watch.erase(std::remove_if(watch.begin(), watch.end(), settled), watch.end());
 }
 
 void QDropSegment::Reuse() {

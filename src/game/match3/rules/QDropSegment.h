@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "game/match3/model/QEraseElement.h"
 #include "game/match3/rules/QEraseMsgResponse.h"
 #include "game/match3/rules/QTimelineSegmentBase.h"
 
@@ -20,8 +24,13 @@ public:
     bool FallOneTick();
 
 private:
+    // Takes the elements that came to rest off the board's fall watch.
+    static void ForgetSettled(std::vector<QEraseElementPtr>& watch);
+
     QEraseFlow* _eraseFlow = nullptr;
     bool _isFirstDrop = false;
     // Reused by every tick, so that a quiet tick allocates nothing.
     QEraseMsgResponse _rsp;
+    // Marks the squares stepped in one fall tick; shared by every drop segment of the thread.
+    static inline thread_local std::uint32_t _fallVisit = 0;
 };

@@ -182,7 +182,9 @@ void QEraseMsgResponse::Reuse() {
     _rocketTarget.clear();
     _collectTarget.clear();
     _eraseActions.clear();
-    _rocketCoordinateTimes.clear();
+    // Clearing the map walks all its buckets even when it holds nothing, and the drop step
+    // reuses its response in every tick.
+    if (!_rocketCoordinateTimes.empty()) _rocketCoordinateTimes.clear();
     _magicEraseDatas.clear();
     _genSpecial = 0;
     _swapType = SwapType::INVAILD;

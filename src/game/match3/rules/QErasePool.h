@@ -2,8 +2,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "game/match3/rules/IEraseReusableItem.h"
@@ -21,7 +20,7 @@ public:
     // A stored object of exactly class T after its Reuse, or a new one.
     template <typename T>
     std::shared_ptr<T> Get() {
-        auto& stack = _stacks[std::type_index(typeid(T))];
+        auto& stack = StackOf(typeid(T));
         if (stack.empty()) return std::make_shared<T>();
         std::shared_ptr<IEraseReusableItem> item = std::move(stack.back());
         stack.pop_back();
@@ -35,5 +34,14 @@ public:
     std::size_t StoredCount() const;
 
 private:
-    std::unordered_map<std::type_index, std::vector<std::shared_ptr<IEraseReusableItem>>> _stacks;
+    using Stack = std::vector<std::shared_ptr<IEraseReusableItem>>;
+    struct Entry {
+        const std::type_info* type;
+        Stack stack;
+    };
+    // A walk over the dozen or so classes seen so far, by the address of their type record first:
+    // every segment of every tick passes here, and hashing a class name costs more than the walk.
+    Stack& StackOf(const std::type_info& type);
+
+    std::vector<Entry> _stacks;
 };

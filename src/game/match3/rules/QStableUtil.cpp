@@ -48,30 +48,24 @@ bool IsSpecialGroup(QElementGroup group) {
     return group >= QElementGroup::LINE_H && group <= QElementGroup::SQUARE_ERASE;
 }
 
-// Pieces that the drop-done step may act on: diamonds and fruit collected at rest, collection
-// pieces at an exit, and bears.
-bool IsCollectedAtRest(QElementGroup group) {
-    return group == QElementGroup::DIAMOND || group == QElementGroup::FRUIT || group == QElementGroup::COLLECTION;
-}
-
-// The board and area on which the drop-done scan last met none of those pieces, and the edit count
-// then. Without them the scan finds nothing whatever falls or is blocked, so while no element is
-// put, taken, turned or switched the scan can be skipped.
+// The board and area on which the drop-done scan last met none of the kinds it acts on, in any
+// slot, and the count of arrivals of such kinds then. Whatever falls, is blocked or is cleared, the
+// scan finds nothing until one is put on a square or made, so until then it is skipped.
 struct NothingToCollect {
     const QEraseMap* map = nullptr;
-    std::uint64_t edits = 0;
+    std::uint64_t arrivals = 0;
     int xBegin = 0;
     int xEnd = -1;
     int yBegin = 0;
     int yEnd = -1;
 
     bool Holds(const QEraseMap& m) const {
-        return map == &m && edits == QBoardEdits::Now() && xBegin == m.areaXBegin() && xEnd == m.areaXEnd() &&
-               yBegin == m.areaYBegin() && yEnd == m.areaYEnd();
+        return map == &m && arrivals == QBoardEdits::Arrivals() && xBegin == m.areaXBegin() &&
+               xEnd == m.areaXEnd() && yBegin == m.areaYBegin() && yEnd == m.areaYEnd();
     }
     void Remember(const QEraseMap& m, std::uint64_t at) {
         map = &m;
-        edits = at;
+        arrivals = at;
         xBegin = m.areaXBegin();
         xEnd = m.areaXEnd();
         yBegin = m.areaYBegin();
@@ -80,6 +74,27 @@ struct NothingToCollect {
 };
 
 thread_local NothingToCollect nothingToCollect;
+
+// The board on which the last drop-done scan collected nothing, with its edit and hold counts and
+// area then. The scan reads only elements, their falling marks and drop moves, and block counts:
+// while none of those changed it would collect nothing again.
+struct NothingCollected {
+    const QEraseMap* map = nullptr;
+    std::uint64_t edits = 0;
+    std::uint64_t holds = 0;
+    int xBegin = 0;
+    int xEnd = -1;
+    int yBegin = 0;
+    int yEnd = -1;
+
+    bool Holds(const QEraseMap& m) const {
+        return map == &m && edits == QBoardEdits::Now() && holds == QBoardEdits::Holds() &&
+               xBegin == m.areaXBegin() && xEnd == m.areaXEnd() && yBegin == m.areaYBegin() &&
+               yEnd == m.areaYEnd();
+    }
+};
+
+thread_local NothingCollected nothingCollected;
 
 bool IsDone(const QEraseMap& map, const QEraseGoal& goal) {
     return goal.IsTargetFinished() || (map.isBigMap() && QStableUtil::StablizeIsAreaFinish(map, goal));
@@ -104,15 +119,18 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
     const QEraseMap& map = bundle.eraseMap();
     QPredefinedAnim& anim = bundle.prefinedAnim();
     const QSegmentConfig& config = QSegmentConfig::Current();
-    if (nothingToCollect.Holds(map)) return StablizeShell(rsp, bundle);
+    if (nothingToCollect.Holds(map) || nothingCollected.Holds(map)) return StablizeShell(rsp, bundle);
+    const std::uint64_t arrivalsBefore = QBoardEdits::Arrivals();
     const std::uint64_t editsBefore = QBoardEdits::Now();
+    const std::uint64_t holdsBefore = QBoardEdits::Holds();
     bool erased = false;
     bool collectable = false;
     std::vector<QEraseElementPtr> bears;
     ScanArea(map, [&](QCoordinate co, const QEraseCell& cell) {
         QEraseElement* top = cell.GetTopElementExceptBubble(QElementLayer::BEAR);
-        if ((top != nullptr && IsCollectedAtRest(top->group())) || cell.Get(QElementLayer::BEAR))
-            collectable = true;
+        // A collectable kind under a cover comes to the top without arriving: only a board with
+        // none in any slot is remembered.
+        if (!collectable && cell.HasCollectedAtRest()) collectable = true;
         if (cell.IsBlocked()) return;
         if (top == nullptr || top->GetCommonValue(QEraseElement::CommonIntKey::FALLING) != 0) return;
         const QEraseElementPtr& object = cell.Get(QElementLayer::OBJECT);
@@ -145,7 +163,10 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
         rsp.Animate(anim.BearErase(bear, static_cast<float>(config.BEAR_DELAY_TIME) * config.SecPerSeg()));
         erased = true;
     }
-    if (!collectable && QBoardEdits::Now() == editsBefore) nothingToCollect.Remember(map, editsBefore);
+    if (!collectable && QBoardEdits::Arrivals() == arrivalsBefore) nothingToCollect.Remember(map, arrivalsBefore);
+    if (!erased && QBoardEdits::Now() == editsBefore && QBoardEdits::Holds() == holdsBefore)
+        nothingCollected = {&map, editsBefore, holdsBefore, map.areaXBegin(), map.areaXEnd(), map.areaYBegin(),
+                            map.areaYEnd()};
     return erased || StablizeShell(rsp, bundle);
 }
 
