@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "base/EnumNames.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -214,24 +216,28 @@ void HeadlessPlay::AreaClear(bool) {
 }
 
 std::string HeadlessPlay::BoardDigest(const QEraseMap& map, const QEraseRuntimeData& runtime) {
-    std::string text = fmt::format("wait page {} area {} moves {} time {:.2f} goals", runtime.currentPage,
-                                   map.SubAreaIndex(), runtime.moveLeft, runtime.timeLeft);
+    // Written into one buffer: the digest is taken at every wait, and a string per square and
+    // layer cost more than the search for the next move.
+    fmt::memory_buffer text;
+    auto out = std::back_inserter(text);
+    fmt::format_to(out, "wait page {} area {} moves {} time {:.2f} goals", runtime.currentPage,
+                   map.SubAreaIndex(), runtime.moveLeft, runtime.timeLeft);
     for (const auto& target : runtime.goal.targets())
-        text += fmt::format(" {}:{}/{}/{}", base::EnumName(target.target), target.current, target.areaNeed,
-                            target.totalNeed);
-    text += " board";
+        fmt::format_to(out, " {}:{}/{}/{}", base::EnumName(target.target), target.current, target.areaNeed,
+                       target.totalNeed);
+    fmt::format_to(out, " board");
     for (int x = 0; x < map.width(); ++x) {
         for (int y = 0; y < map.height(); ++y) {
             const QEraseCell* cell = map.GetCell(x, y);
             if (cell == nullptr) continue;
-            text += fmt::format(" {},{}", x, y);
+            fmt::format_to(out, " {},{}", x, y);
             for (int layer = 1; layer < static_cast<int>(QElementLayer::COUNT); ++layer) {
                 const auto& e = cell->Get(static_cast<QElementLayer>(layer));
                 if (!e) continue;
-                text += fmt::format(":{}.{}", base::EnumName(e->name()),
-                                    e->GetCommonValue(QEraseElement::CommonIntKey::LEVEL));
+                fmt::format_to(out, ":{}.{}", base::EnumName(e->name()),
+                               e->GetCommonValue(QEraseElement::CommonIntKey::LEVEL));
             }
         }
     }
-    return text;
+    return fmt::to_string(text);
 }
