@@ -38,6 +38,8 @@ public:
 
     // The smallest element, left in place; null when the heap is empty.
     Ptr GetMin() const { return items_.empty() ? Ptr{} : items_.front(); }
+    // The same without taking a share of it, for a look at the top in a loop that runs every tick.
+    T* Peek() const { return items_.empty() ? nullptr : std::to_address(items_.front()); }
 
     int Count() const { return static_cast<int>(items_.size()); }
 

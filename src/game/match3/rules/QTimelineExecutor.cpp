@@ -71,10 +71,14 @@ void QTimelineExecutor::Tick() {
     const std::uint32_t epoch = _epoch;
     ++_currentTick;
     _currentRunningSegments->Traverse([](const ITimelineSegmentPtr& s) { s->OnSegmentUpdate(); });
-    _currentRunningSegments->Traverse([](const ITimelineSegmentPtr& s) {
-        if (s->SegFinishCountDown() > 0) s->SetSegFinishCountDown(s->SegFinishCountDown() - 1);
+    // The running segments that reach zero in this tick are counted as they count down.
+    int zeros = 0;
+    _currentRunningSegments->Traverse([&](const ITimelineSegmentPtr& s) {
+        const std::uint32_t left = s->SegFinishCountDown();
+        if (left > 0) s->SetSegFinishCountDown(left - 1);
+        if (left <= 1) ++zeros;
     });
-    EndFinishedSegments(epoch);
+    EndFinishedSegments(epoch, zeros);
     if (epoch == _epoch) {
         _segments->Traverse([](const ITimelineSegmentPtr& s) {
             if (s->SegCountDown() > 0) s->SetSegCountDown(s->SegCountDown() - 1);
@@ -86,15 +90,11 @@ void QTimelineExecutor::Tick() {
     _inTick = false;
 }
 
-void QTimelineExecutor::EndFinishedSegments(std::uint32_t epoch) {
-    int zeros = 0;
-    _currentRunningSegments->Traverse([&](const ITimelineSegmentPtr& s) {
-        if (s->SegFinishCountDown() == 0) ++zeros;
-    });
+void QTimelineExecutor::EndFinishedSegments(std::uint32_t epoch, int zeros) {
     if (zeros == 0) return;
     while (zeros > 0) {
-        ITimelineSegmentPtr top = _currentRunningSegments->GetMin();
-        if (!top || top->SegFinishCountDown() != 0) break;
+        const ITimelineSegment* top = _currentRunningSegments->Peek();
+        if (top == nullptr || top->SegFinishCountDown() != 0) break;
         _tempFinishedList.push_back(_currentRunningSegments->Pop());
         --zeros;
     }
@@ -121,8 +121,8 @@ void QTimelineExecutor::EndFinishedSegments(std::uint32_t epoch) {
 
 void QTimelineExecutor::StartDueSegments(std::uint32_t epoch) {
     while (true) {
-        ITimelineSegmentPtr top = _segments->GetMin();
-        if (!top || top->SegCountDown() != 0) break;
+        const ITimelineSegment* top = _segments->Peek();
+        if (top == nullptr || top->SegCountDown() != 0) break;
         _tempBeganList.push_back(_segments->Pop());
     }
     SortByKind(_tempBeganList);

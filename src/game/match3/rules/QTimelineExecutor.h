@@ -65,7 +65,8 @@ private:
     using Heap = QMinHeap<ITimelineSegment>;
 
     // epoch tells whether a callback restarted the timeline meanwhile.
-    void EndFinishedSegments(std::uint32_t epoch);
+    // zeros counts the running segments with no ticks left.
+    void EndFinishedSegments(std::uint32_t epoch, int zeros);
     void StartDueSegments(std::uint32_t epoch);
     // Steps of one kind keep the order in which they left their heap.
     static void SortByKind(std::vector<ITimelineSegmentPtr>& list);
