@@ -28,8 +28,6 @@ QCascadeMemo::Square QCascadeMemo::Read(const QEraseMap& map, int x, int y) {
     square.row = &e->cfg();
     square.color = e->color();
     square.shape = static_cast<int>(e->shape());
-    square.falling = e->GetCommonValue(Key::FALLING);
-    square.matching = e->GetCommonValue(Key::MATCHING);
     square.magicErase = e->GetCommonValue(Key::MAGIC_ERASE);
     return square;
 }

@@ -8,8 +8,8 @@ class QEraseElement;
 class QEraseMap;
 
 // Remembers what the last cascade search that found nothing read of the board: per square of the
-// current sub-area its frozen flag and its piece with the piece's row, colour, shape and the
-// falling, matching and colour-erase marks. While all of that stays the same a new search would
+// current sub-area its frozen flag and its piece with the piece's row, colour, shape and
+// colour-erase mark (a falling piece or one being cleared reads as none). While all of that stays the same a new search would
 // find nothing again and draw nothing, so the drop step's search in a tick where nothing moved or
 // changed is a comparison instead of a full match finding.
 class QCascadeMemo {
@@ -31,8 +31,6 @@ private:
         const void* row = nullptr;
         int color = 0;
         int shape = 0;
-        int falling = 0;
-        int matching = 0;
         int magicErase = 0;
         bool exists = false;
         bool frozen = false;
