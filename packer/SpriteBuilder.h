@@ -31,10 +31,15 @@ public:
     // The SVGs of a folder's sprites.yaml that only make its picture and are no sprites; empty when
     // the file is absent or unreadable (the build reports that).
     static std::vector<std::string> LayersOnly(const std::filesystem::path& settings);
+    // The second names a folder's sprites.yaml gives its sprites; empty when it gives none or the
+    // file is unreadable (the build reports that).
+    static std::vector<std::string> AliasNames(const std::filesystem::path& settings);
 
 private:
     struct Settings;
     void ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
+                     Settings& settings);
+    void ReadAliases(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
                      Settings& settings);
     bool BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers, const std::string& settingsPath,
                       BundleWriter& bundle, nlohmann::ordered_json& assets);
