@@ -17,9 +17,11 @@ class BundleWriter;
 class Diagnostics;
 class Image;
 
-// Renders a bundle's SVG sprites to pictures at the bundle's scale, reads their pivots and
-// nine-slice borders from sprites.yaml, and packs them into one atlas when the bundle asks for it.
-// A bundle's `picture` composites some of its SVGs into one JPEG (or PNG) picture instead.
+// Renders a bundle's SVG sprites to pictures at the bundle's scale, reads their pivots, nine-slice
+// borders and pixels per unit from sprites.yaml, and packs them into one atlas when the bundle asks
+// for it; a sprite kept apart (a texture a mesh spans from 0 to 1) stays a picture of its own.
+// Aliases give one picture more names, as it is or painted in one colour. A bundle's `picture`
+// composites some of its SVGs into one JPEG (or PNG) picture instead.
 class SpriteBuilder {
 public:
     explicit SpriteBuilder(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
