@@ -85,8 +85,7 @@ void AddTablesCommand(CLI::App& root) {
         tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
     auto dir = std::make_shared<std::string>();
     auto rules = std::make_shared<bool>(false);
-    check->add_option("--data-dir", *dir,
-                      "the folder that holds AssetBundles_android/ (default: the build's own)");
+    AddAssetsDirOption(*check, *dir);
     check->add_flag("--rules", *rules,
                     "also check the message, swap and element tables against the rules engine");
     check->callback([dir, rules] { CommandLine::SetExitCode(CheckTables(*dir, *rules)); });
