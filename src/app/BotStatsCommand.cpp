@@ -55,6 +55,7 @@ struct StatsOptions {
     bool noEasy = false;
     bool recommend = false;
     bool strict = false;
+    std::string gate;  // "RHO,POINTS"
     bool worker = false;
     int firstRun = 0;  // a worker plays runs firstRun .. firstRun + runs - 1
     std::string dataDir;
@@ -267,7 +268,28 @@ bool PlayInWorkers(const std::vector<QBotStatsLevel>& levels, const StatsOptions
     return ok;
 }
 
+// "RHO,POINTS", such as "0.8,15".
+bool ParseGate(const std::string& text, double& minRho, double& points) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        minRho = std::stod(text.substr(0, comma), &used);
+        if (used != comma) return false;
+        const std::string rest = text.substr(comma + 1);
+        points = std::stod(rest, &used);
+        return used == rest.size() && points >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int RunStats(const StatsOptions& options) {
+    double minRho = 0, points = 0;
+    if (!options.gate.empty() && !ParseGate(options.gate, minRho, points)) {
+        std::cerr << "--gate takes RHO,POINTS, such as 0.8,15\n";
+        return 2;
+    }
     if (!LoadTables(options.dataDir)) return 2;
     int unreadable = 0;
     std::vector<QBotStatsLevel> levels = ChooseLevels(options, unreadable);
@@ -369,6 +391,13 @@ int RunStats(const StatsOptions& options) {
         options.seed, options.runs, header.jobs, levels.size(), plays, seconds, header.playsPerSecond, stuck,
         header.spearman);
     std::cout << "report in " << out.string() << "\n";
+    if (!options.gate.empty()) {
+        const auto failures = QBotStatsReport::Gate(rows, minRho, points);
+        for (const auto& failure : failures) std::cout << "gate: " << failure << "\n";
+        std::cout << fmt::format("gate {},{}: {}\n", minRho, points,
+                                 failures.empty() ? "pass" : fmt::format("{} failure(s)", failures.size()));
+        if (!failures.empty()) return 1;
+    }
     if (options.strict && (stuck > 0 || errorLines > 0)) {
         std::cout << "strict: " << stuck << " stuck runs, " << errorLines << " error lines\n";
         return 1;
@@ -400,6 +429,9 @@ void AddBotStatsCommand(CLI::App& root) {
     stats->add_flag("--no-easy", options->noEasy, "play without easy mode");
     stats->add_flag("--recommend", options->recommend, "also measure the moves needed and recommend a limit");
     stats->add_flag("--strict", options->strict, "exit 1 when a run got stuck or an error was logged");
+    stats->add_option("--gate", options->gate,
+                      "RHO,POINTS: exit 1 when rho is below RHO, a level off time lies more than POINTS from its table "
+                      "rate, or a timed level below it");
     AddAssetsDirOption(*stats, options->dataDir);
     stats->add_flag("--worker", options->worker, "play and print runs only (used by --jobs)")->group("");
     stats->add_option("--first-run", options->firstRun, "the first run a worker plays")->group("");
