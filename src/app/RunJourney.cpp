@@ -19,7 +19,7 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/SettingEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizationManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"

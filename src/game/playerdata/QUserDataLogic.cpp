@@ -22,7 +22,7 @@
 #include "game/core/timers/BehaviourExt.h"
 #include "game/core/timers/LoopedCallback.h"
 #include "game/core/timers/QTimerManager.h"
-#include "game/levelflow/QM3UserData.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/LocalSaveFile.h"
 #include "game/playerdata/QAccountManager.h"

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
-#include "game/core/tools/QGameTools.h"
-#include "game/home/rewards/QCommonItem.h"
+#include "game/gametools/QGameTools.h"
+#include "game/ui/widgets/QCommonItem.h"
 
 #include <gtest/gtest.h>
 

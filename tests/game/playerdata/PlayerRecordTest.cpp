@@ -1,6 +1,6 @@
 #include "RecordFixture.h"
 #include "engine/TestLog.h"
-#include "game/events/tournament/QTournamentData.h"
+#include "game/playerdata/records/QTournamentData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QEventsData.h"
 #include "game/playerdata/QLevelChestData.h"

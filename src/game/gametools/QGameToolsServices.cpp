@@ -1,4 +1,4 @@
-#include "game/core/tools/QGameToolsServices.h"
+#include "game/gametools/QGameToolsServices.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/levelflow/QM3UserData.h"
+#include "game/playerdata/records/QM3UserData.h"
 
 #include "game/playerdata/QUserData.h"
 

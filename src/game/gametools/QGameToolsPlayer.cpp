@@ -1,15 +1,15 @@
 // The game rules of the network check and of the player's avatar, name, avatar price and
 // background picture.
 
-#include "game/core/tools/QGameTools.h"
-#include "game/core/tools/GameRulesContext.h"
+#include "game/gametools/QGameTools.h"
+#include "game/gametools/GameRulesContext.h"
 
 #include "base/Clocks.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "engine/gui/UiImage.h"
 #include "engine/render/Sprite.h"
-#include "game/collection/QUserCollectionData.h"
+#include "game/playerdata/records/QUserCollectionData.h"
 #include "game/config/QTableManager.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/timers/BehaviourExt.h"

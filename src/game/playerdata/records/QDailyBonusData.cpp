@@ -1,4 +1,4 @@
-#include "game/events/dailybonus/QDailyBonusData.h"
+#include "game/playerdata/records/QDailyBonusData.h"
 
 #include <nlohmann/json.hpp>
 

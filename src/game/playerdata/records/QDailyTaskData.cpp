@@ -1,4 +1,4 @@
-#include "game/events/dailytask/QDailyTaskData.h"
+#include "game/playerdata/records/QDailyTaskData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/home/QStoryData.h"
+#include "game/playerdata/records/QStoryData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/events/davishop/QDaviShopData.h"
+#include "game/playerdata/records/QDaviShopData.h"
 
 #include "game/playerdata/QUserData.h"
 

@@ -1,4 +1,4 @@
-#include "game/platform/QSuperSaleData.h"
+#include "game/playerdata/records/QSuperSaleData.h"
 
 #include <nlohmann/json.hpp>
 

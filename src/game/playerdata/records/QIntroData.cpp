@@ -1,4 +1,4 @@
-#include "game/home/QIntroData.h"
+#include "game/playerdata/records/QIntroData.h"
 
 #include <nlohmann/json.hpp>
 

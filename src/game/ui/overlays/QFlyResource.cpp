@@ -1,4 +1,4 @@
-#include "game/home/resources/QFlyResource.h"
+#include "game/ui/overlays/QFlyResource.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/collection/QUserCollectionData.h"
+#include "game/playerdata/records/QUserCollectionData.h"
 
 #include <nlohmann/json.hpp>
 

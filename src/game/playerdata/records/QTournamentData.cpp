@@ -1,4 +1,4 @@
-#include "game/events/tournament/QTournamentData.h"
+#include "game/playerdata/records/QTournamentData.h"
 
 #include "game/playerdata/QUserData.h"
 

@@ -1,8 +1,8 @@
 // The game rules decided by the player's A/B group, the candy gift and shop prices, remote
 // configuration and ads.
 
-#include "game/core/tools/QGameTools.h"
-#include "game/core/tools/GameRulesContext.h"
+#include "game/gametools/QGameTools.h"
+#include "game/gametools/GameRulesContext.h"
 
 #include "base/Log.h"
 #include "game/config/QGameConfig.h"
@@ -11,11 +11,11 @@
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/time/QNewTimeUtils.h"
-#include "game/core/tools/QGameToolsServices.h"
+#include "game/gametools/QGameToolsServices.h"
 #include "game/core/utils/CommonUtilsEnums.h"
 #include "game/core/utils/CommonUtilsText.h"
-#include "game/events/davishop/QDaviShopData.h"
-#include "game/levelflow/QM3UserData.h"
+#include "game/playerdata/records/QDaviShopData.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserIapData.h"
 

@@ -1,8 +1,8 @@
 // The game rules of level files, special levels, their start dialogs, level chests and the
 // match-3 table names.
 
-#include "game/core/tools/QGameTools.h"
-#include "game/core/tools/GameRulesContext.h"
+#include "game/gametools/QGameTools.h"
+#include "game/gametools/GameRulesContext.h"
 
 #include "base/Log.h"
 #include "engine/assets/TextAsset.h"

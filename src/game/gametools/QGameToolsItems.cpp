@@ -1,7 +1,7 @@
 // The game rules of items and their views, energy and the gem shortage.
 
-#include "game/core/tools/QGameTools.h"
-#include "game/core/tools/GameRulesContext.h"
+#include "game/gametools/QGameTools.h"
+#include "game/gametools/GameRulesContext.h"
 
 #include "base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -11,10 +11,10 @@
 #include "game/core/events/catalogue/PurchaseEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/time/QNewTimeUtils.h"
-#include "game/core/tools/QGameToolsServices.h"
+#include "game/gametools/QGameToolsServices.h"
 #include "game/core/utils/CommonUtilsScene.h"
 #include "game/core/utils/QItemIds.h"
-#include "game/home/rewards/QCommonItem.h"
+#include "game/ui/widgets/QCommonItem.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QUIManager.h"

@@ -1,4 +1,4 @@
-#include "game/home/rewards/QCommonItem.h"
+#include "game/ui/widgets/QCommonItem.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"

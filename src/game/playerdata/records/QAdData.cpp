@@ -1,4 +1,4 @@
-#include "game/platform/QAdData.h"
+#include "game/playerdata/records/QAdData.h"
 
 #include <nlohmann/json.hpp>
 

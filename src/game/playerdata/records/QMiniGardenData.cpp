@@ -1,4 +1,4 @@
-#include "game/events/minigarden/QMiniGardenData.h"
+#include "game/playerdata/records/QMiniGardenData.h"
 
 #include <nlohmann/json.hpp>
 
