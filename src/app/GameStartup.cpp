@@ -263,7 +263,9 @@ void Apply(const StartupOptions& options) {
         std::string error;
         if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
     }
-    sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options.native));
+    sdk::LocalNative::Options native = options.native;
+    if (!native.recoverDeviceId) native.recoverDeviceId = [] { return QUserDataLogic::OnlySavedDeviceId(); };
+    sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(native));
     // TODO(feature): the login flow signs the backend account in once online lands.
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;

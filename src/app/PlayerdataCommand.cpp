@@ -1,14 +1,15 @@
 #include "app/CommandLine.h"
 #include "base/Clocks.h"
+#include "base/Files.h"
 #include "base/ManualClock.h"
 #include "base/Random.h"
 #include "game/config/QTableManager.h"
 #include "base/Preferences.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/LocalSaveFile.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "sdk/native/local/LocalNative.h"
 #include "game/playerdata/RecordEnvironment.h"
-#include "base/Files.h"
 #include "game/playerdata/SaveDataText.h"
 #include "game/playerdata/SaveTextCodec.h"
 
@@ -111,6 +112,8 @@ int EncodeFile(const std::string& in, const std::string& out) {
         return 1;
     }
     try {
+        // A run killed mid-write left its temporary beside the file; this run's write replaces it.
+        base::RemoveTemporariesOf(out);
         base::WriteAtomically(out, *bytes);
     } catch (const std::exception& error) {
         std::cerr << "playerdata encode: " << error.what() << "\n";
@@ -119,26 +122,22 @@ int EncodeFile(const std::string& in, const std::string& out) {
     return 0;
 }
 
-// Unscrambles a save file, checks that it holds a complete record document and prints it pretty.
+// Reads a save file as the game's own load does (size, text, marks, every value's conversion)
+// and prints its record pretty; exit 1 with the reason when the game would refuse it.
 int DecodeFile(const std::string& in) {
-    auto bytes = base::ReadFile(in);
+    std::string error;
+    auto bytes = playerdata::ReadSaveFile(in, &error);
     if (!bytes) {
-        std::cerr << "playerdata decode: cannot read " << in << "\n";
-        return 2;
-    }
-    auto text = playerdata::SaveFileText(*bytes);
-    if (!text) {
-        std::cerr << "playerdata decode: " << in << " is not valid UTF-8\n";
-        return 1;
+        std::cerr << "playerdata decode: " << error << "\n";
+        return error.rfind("cannot read", 0) == 0 ? 2 : 1;
     }
     base::Json document;
-    std::string error;
-    if (!playerdata::ParseDocument(*text, document, &error)) {
+    if (!QUserDataLogic::ReadSaveBytes(*bytes, document, error)) {
         std::cerr << "playerdata decode: " << in << ": " << error << "\n";
         return 1;
     }
-    if (!document.is_object() || !QUserData::IsCompleteJson(&document) || !document.contains("_completeEnd")) {
-        std::cerr << "playerdata decode: " << in << " holds no complete record (no end mark)\n";
+    if (document.is_null()) {
+        std::cerr << "playerdata decode: " << in << " is empty: the game loads nothing from it\n";
         return 1;
     }
     std::cout << playerdata::DumpDocument(document, true) << "\n";
@@ -172,7 +171,7 @@ void AddPlayerdataCommand(CLI::App& root) {
     encode->callback([encodeIn, encodeOut] { CommandLine::SetExitCode(EncodeFile(*encodeIn, *encodeOut)); });
 
     auto decodeIn = std::make_shared<std::string>();
-    auto* decode = playerdata->add_subcommand("decode", "print a save file's record; exit 1 when it is not complete");
+    auto* decode = playerdata->add_subcommand("decode", "print a save file's record as the game reads it; exit 1 when the game would refuse it");
     decode->add_option("IN", *decodeIn, "save file")->required();
     decode->callback([decodeIn] { CommandLine::SetExitCode(DecodeFile(*decodeIn)); });
 }

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -22,6 +23,39 @@ const std::set<std::string_view> kLaterFeatureTables = {
     "ad_config",  "ads_video", "daily_bonus",      "daily_task", "event",    "event_davi_shop", "mini_garden",
     "tournament", "robot",     "endless_treasure", "candy_gift", "pop_dialog", "notification", "story",
     "super_sale", "iap_store", "time_price"};
+
+// Loads the text table of every language in the bundle, the way a change of language does, and
+// prints each one's rows; a table that fails to load or holds fewer rows than the English one (a
+// file cut at a row's end still parses) counts as failed. The English table stays loaded.
+int CheckEveryLanguage(QTableManager& manager, const std::shared_ptr<engine::AssetBundle>& bundle,
+                       std::vector<std::string>& errors) {
+    constexpr std::string_view kPrefix = "string_";
+    QTableInterface* strings = manager.FindTable(QTableManager::stringTableKey);
+    const int englishRows = strings ? strings->RowCount() : 0;
+    int failures = 0;
+    for (const auto& asset : bundle->Assets()) {
+        if (asset.kind != engine::AssetKind::Text || asset.name.rfind(kPrefix, 0) != 0 || asset.name == "string_en")
+            continue;
+        std::string lang = asset.name.substr(kPrefix.size());
+        for (char& c : lang) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        errors.clear();
+        manager.SetSources({TableBundle::FromBundle(bundle), [lang] { return lang; }});
+        try {
+            manager.LoadOneTable(std::string(QTableManager::stringTableKey));
+        } catch (const std::exception& error) {
+            errors.push_back(error.what());
+        }
+        int rows = strings ? strings->RowCount() : 0;
+        std::string state = "ok";
+        if (!errors.empty()) state = "FAILED: " + errors.front();
+        else if (rows < englishRows) state = "FAILED: " + std::to_string(englishRows - rows) + " rows fewer than string_en";
+        if (state != "ok") ++failures;
+        std::cout << asset.name << "  rows " << rows << "  " << state << "\n";
+    }
+    manager.SetSources({TableBundle::FromBundle(bundle), [] { return std::string("EN"); }});
+    manager.LoadOneTable(std::string(QTableManager::stringTableKey));
+    return failures;
+}
 
 // Loads every registered table from the built "tables" bundle through the registry, the way
 // start-up does, and prints key, rows and column count. Returns 1 when a table fails to load or a
@@ -62,6 +96,7 @@ int CheckTables(const std::string& dataDir, bool rules) {
         std::cout << key << "  rows " << entry.table->RowCount() << "  MAX_RECORD "
                   << entry.table->ColumnCount() << "  " << state << "\n";
     }
+    failures += CheckEveryLanguage(manager, bundle, errors);
     base::Log::RemoveListener(listener);
     if (!manager.GetGameConfigByID("group01")) {
         std::cout << "game_config has no row group01\n";

@@ -215,6 +215,36 @@ TEST_F(Match3ModelContent, CheckerNamesTheFaultOfEachBrokenFixture) {
     }
 }
 
+// Faulty copies of a shipped level: a gap that a default would fill silently, a misspelt key at
+// the top or deep inside, or no target at all is named; the level itself passes.
+TEST_F(Match3ModelContent, CheckerRefusesMissingAndMisspeltKeysAndLevelsWithoutTargets) {
+    const auto level = nlohmann::ordered_json::parse(ReadText(kSource / "assets/levels/1.json"));
+    LevelChecker::Options options;
+    options.seeds = 2;
+    EXPECT_EQ(LevelChecker::CheckText(level.dump(), "1.json", options), std::vector<std::string>{});
+    const std::vector<std::pair<std::function<void(nlohmann::ordered_json&)>, const char*>> cases{
+        {[](auto& d) { d.erase("width"); }, "width: missing"},
+        {[](auto& d) { d.erase("limit"); }, "limit: missing"},
+        {[](auto& d) { d.erase("genPositions"); }, "genPositions: missing"},
+        {[](auto& d) { d.erase("targets"); }, "targets: missing"},
+        {[](auto& d) { d["targets"] = nlohmann::ordered_json::array(); }, "targets: a level has 1 to 3 targets, this one 0"},
+        {[](auto& d) { d["widht"] = 9; }, "widht: unknown key"},
+        {[](auto& d) { d["targets"][0]["cuont"] = 3; }, "targets[0].cuont: unknown key"},
+        {[](auto& d) { d["creators"][0]["elements"][0]["w"] = 3; }, "creators[0].elements[0].w: unknown key"},
+        {[](auto& d) { d["magicBoxCreator"] = {{"elements", nlohmann::ordered_json::array()}, {"type", 0}}; },
+         "magicBoxCreator.type: unknown key"},
+    };
+    for (const auto& [edit, fault] : cases) {
+        SCOPED_TRACE(fault);
+        auto copy = level;
+        edit(copy);
+        auto faults = LevelChecker::CheckText(copy.dump(), "1.json", options);
+        bool named = false;
+        for (const auto& text : faults) named = named || text.find(fault) != std::string::npos;
+        EXPECT_TRUE(named) << (faults.empty() ? "no fault" : faults.front());
+    }
+}
+
 // Faults that only show once the board is built or its data compared: a ready match of fixed
 // pieces, a target the board cannot pay, a parameter the kind needs, names on the wrong layer, a
 // creator that lists a name twice, a bonus level without coins.
