@@ -112,6 +112,22 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
     EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
 }
 
+// A family member is a template of its own; a system's turn aims its object, the rest are fields.
+TEST(PackerRun, ParticleFamiliesBecomeOneTemplateEach) {
+    const fs::path out = FreshOut("particles");
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "match3"), 0);
+    const json red = json::parse(ReadEntry(out / "AssetBundles_android/match3.ab", "fx_shards_red.prefab"));
+    const json& fields = red["components"][0]["fields"];
+    EXPECT_EQ(red["name"], "fx_shards_red");
+    EXPECT_EQ(fields["color"], json::parse("[1, 0.3, 0.25, 1]"));
+    ASSERT_EQ(red["children"].size(), 2u);
+    const json& spray = red["children"][1];
+    EXPECT_EQ(spray["name"], "spray");
+    EXPECT_EQ(spray["rotation"], -90);
+    EXPECT_EQ(spray["components"][0]["fields"]["cone_angle"], 10);
+    EXPECT_FALSE(spray["components"][0]["fields"].contains("turn"));
+}
+
 // The layers of a picture are drawn back to front into one opaque JPEG the game can decode.
 TEST(PackerRun, PictureLayersAreCompositedIntoOneJpeg) {
     const fs::path out = FreshOut("picture");
