@@ -37,6 +37,9 @@ std::function<void()> PageSound(const engine::Ref<QEraseMapBoard>& board) {
 
 }  // namespace
 
+QEraseMapBoard::QEraseMapBoard() = default;
+QEraseMapBoard::~QEraseMapBoard() = default;
+
 void QEraseMapBoard::Awake() {
     QComponentBase::Awake();
     if (engine::GameObject* mask = Owner().Find("bg_mask")) {

@@ -49,6 +49,9 @@ class QEraseMapBoard : public QComponentBase {
 public:
     static void Describe(engine::ClassBuilder<QEraseMapBoard>&) {}
 
+    QEraseMapBoard();
+    ~QEraseMapBoard() override;
+
     // Building and showing.
     virtual void InitMap(const std::vector<std::shared_ptr<QEraseMap>>& maps);
     virtual void FullFillMap(const std::vector<std::shared_ptr<QEraseMap>>& maps);

@@ -57,6 +57,9 @@ void QEraseMapGrid::Awake() {
 
 engine::GameObject& QEraseMapGrid::NewRoot(const char* name) {
     engine::GameObject* parent = mapRoot ? mapRoot.Get() : &Owner();
+    // A copy of a grid (the board's further pages) brings its roots along.
+    for (engine::GameObject* child : parent->Children())
+        if (child->Name() == name) return *child;
     engine::GameObject& root = engine::GameObject::Create(name, parent);
     root.GetTransform().SetLocalPosition(glm::vec3(0.0f));
     return root;

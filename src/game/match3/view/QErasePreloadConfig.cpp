@@ -24,11 +24,8 @@ std::vector<QErasePreloadItem> ItemsOf(const nlohmann::ordered_json& json, const
         if (row.contains("desc") && row["desc"].is_string()) item.desc = row["desc"].get<std::string>();
         if (row.contains("resName") && row["resName"].is_string())
             item.resName = row["resName"].get<std::string>();
-        // A count that is not a small whole number loads nothing rather than without end.
-        if (row.contains("preloadNum") && row["preloadNum"].is_number_unsigned()) {
-            const auto count = row["preloadNum"].get<std::uint64_t>();
-            item.preloadNum = count <= 1000 ? static_cast<unsigned>(count) : 0;
-        }
+        if (row.contains("preloadNum") && row["preloadNum"].is_number_unsigned())
+            item.preloadNum = row["preloadNum"].get<unsigned>();
         items.push_back(std::move(item));
     }
     return items;

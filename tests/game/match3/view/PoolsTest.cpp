@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/match3/rules/QErasePool.h"
+#include "game/match3/view/QElementConfig.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
+#include "game/match3/view/QErasePreloadConfig.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -107,6 +110,33 @@ TEST_F(Match3BoardPools, RuleObjectPoolKeepsTwoHundredOfAClass) {
     EXPECT_EQ(got->uses, 2);
     EXPECT_EQ(items[200]->uses, 1);  // the 201st was reset and dropped
     rules.Clear();
+}
+
+TEST_F(Match3BoardPools, PresentationRowsAreIndexedByNameAndBadRowsAreSkipped) {
+    std::vector<std::string> errors;
+    const int listener = base::Log::AddListener([&](const base::LogEntry& entry) {
+        if (entry.level == base::LogLevel::Error) errors.push_back(entry.message);
+    });
+    const auto config =
+        QMatch3::QElementConfig::FromJson(nlohmann::ordered_json::parse(R"({"elementConfigs": [
+        {"eleName": "NORMAL_A", "erase_fx": "fx_a", "erase_fade": false},
+        {"eleName": "normal_b", "erase_fx": "fx_lower"},
+        {"eleName": "NORMAL_A", "erase_fx": "fx_again"},
+        {"eleName": "NORMAL_C", "erase_fx": "fx_c", "erase_delay": 0.25}
+    ]})"));
+    base::Log::RemoveListener(listener);
+    EXPECT_EQ(errors.size(), 2u);  // the misspelt name and the repeated one
+    EXPECT_EQ(config.GetConfig(QElementName::NORMAL_A).erase_fx, "fx_a");
+    EXPECT_FALSE(config.GetConfig(QElementName::NORMAL_A).erase_fade);
+    EXPECT_FLOAT_EQ(config.GetConfig(QElementName::NORMAL_C).erase_delay,
+                    0.25f);  // rows after a bad one still count
+    const QMatch3::QElementCfgItem& none = config.GetConfig(QElementName::NORMAL_B);
+    EXPECT_TRUE(none.erase_fade);
+    EXPECT_TRUE(none.erase_fx.empty() && none.tap_anim.empty() && none.erase_sound.empty());
+
+    const auto preload = QMatch3::QErasePreloadConfig::FromJson(nlohmann::ordered_json::parse(
+        R"({"elementConfigs": [{"resName": "normal_a", "preloadNum": 2}, {"resName": "line_h", "preloadNum": 1}]})"));
+    EXPECT_EQ(preload.GetPreloadElements(), (std::vector<std::string>{"normal_a", "normal_a", "line_h"}));
 }
 
 }  // namespace
