@@ -13,7 +13,7 @@
 #include "engine/scene/Template.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QPredefinedAnim.h"
 #include "game/match3/view/LadderItem.h"
