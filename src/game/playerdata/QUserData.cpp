@@ -372,10 +372,31 @@ base::Json QUserData::ToJson() {
     return *_document;
 }
 
+namespace {
+
+// Counts that the record keeps within bounds as it changes: a document holding one outside them
+// was not written by the game, and reading it would hand a feature a value it has no meaning for.
+// Fails the read with a SaveDataError naming the key.
+void CheckRanges(const QUserData& record) {
+    auto atLeast = [](const char* key, std::int64_t value, std::int64_t least) {
+        if (value < least)
+            throw playerdata::SaveDataError(std::string(key) + ": " + std::to_string(value) + " is below " +
+                                            std::to_string(least));
+    };
+    atLeast("_coins", record.GetCoins(), 0);
+    atLeast("_gems", record.GetGems(), 0);
+    atLeast("_level", record.GetLevel(), 1);
+    atLeast("_finishedLevel", record.GetFinishedLevel(), 0);
+    atLeast("_changeNameTimes", record.ChangeNameTimes(), 0);
+}
+
+}  // namespace
+
 void QUserData::FromJson(const base::Json& json) {
     LoadingScope loading(_isInLoading);
     *_document = json;
     _serializer->FromJson(*this, json);
+    CheckRanges(*this);
     // The marks describe the text this record writes, not the one it read: a copy whose end mark
     // was anything but "1" would otherwise save a file that the next start refuses as cut.
     _completeBegin = "1";
