@@ -5,6 +5,7 @@
 #include "EnumCatalog.h"
 #include "M3MsgTable.h"
 #include "StringTables.h"
+#include "TableRules.h"
 #include "game/config/TableCells.h"
 #include "game/config/TableScanner.h"
 
@@ -80,6 +81,7 @@ public:
         for (const auto& list : lists) CheckTable(list);
         for (const auto& pending : references_) Resolve(pending);
         CheckTextKeysInUse();
+        CheckContentRules();
         for (const auto& note : skipped_) report_.notes.push_back(note);
         return report_;
     }
@@ -99,6 +101,13 @@ private:
         for (const std::string& problem : tables.problems) Problem(Display(source), 0, "", 0, problem);
         ids_["string_en"] = tables.englishKeys;
         return true;
+    }
+
+    // The rules between rows and tables, beyond what a column list says of each cell.
+    void CheckContentRules() {
+        TableRuleSettings settings;
+        // TODO(feature): the level of each booster's tutorial, from the tutorial plan once it ships.
+        CheckTableRules(assets_, settings, report_);
     }
 
     // Every "TID_" key that the data or the code uses needs an English text.

@@ -158,7 +158,10 @@ void BuildDialogsScene(const PushOptions& options) {
                 chooser->Init(RecordFromFile(options.selectRecords[0]), RecordFromFile(options.selectRecords[1]), {});
         } catch (const std::exception&) {
             // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
-            if (!manager.LoadTemplate(bundle, name)) base::Log::Error("shot: nothing to show for " + path);
+            if (!manager.LoadTemplate(bundle, name)) {
+                base::Log::Error("shot: nothing to show for " + path);
+                ReportUnknownScreen(path);
+            }
         }
     }
     // A tip goes to whichever prompt layer was loaded, as the game sends it.

@@ -17,11 +17,12 @@
 namespace app {
 namespace {
 
-// Tables whose rows ship now; any other table without rows is listed as empty until the feature
-// that reads it brings them.
-const std::set<std::string_view> kShippedTables = {"game_config",  "item",        "m3_booster", "m3_goal",
-                                                   "m3_encourage", "m3_element",  "level",      "drop",
-                                                   "drop_group",   "greedy_cave", "save_lily"};
+// Registered tables whose rows come with the feature that reads them, which takes its table out of
+// this list when it ships the rows. Every other registered table must ship rows.
+const std::set<std::string_view> kLaterFeatureTables = {
+    "ad_config",  "ads_video", "daily_bonus",      "daily_task", "event",    "event_davi_shop", "mini_garden",
+    "tournament", "robot",     "endless_treasure", "candy_gift", "pop_dialog", "notification", "story",
+    "super_sale", "iap_store", "time_price"};
 
 // Loads the text table of every language in the bundle, the way a change of language does, and
 // prints each one's rows; a table that fails to load or holds fewer rows than the English one (a
@@ -58,7 +59,7 @@ int CheckEveryLanguage(QTableManager& manager, const std::shared_ptr<engine::Ass
 
 // Loads every registered table from the built "tables" bundle through the registry, the way
 // start-up does, and prints key, rows and column count. Returns 1 when a table fails to load or a
-// shipped table's asset is missing, 2 when the bundle cannot be opened at all.
+// table that must ship rows has none, 2 when the bundle cannot be opened at all.
 int CheckTables(const std::string& dataDir, bool rules) {
     if (!dataDir.empty()) engine::AssetLibrary::SetDataFolder(dataDir);
     std::shared_ptr<engine::AssetBundle> bundle = engine::AssetLibrary::OpenBundle(TableBundle::bundleName);
@@ -85,10 +86,11 @@ int CheckTables(const std::string& dataDir, bool rules) {
             errors.push_back(error.what());
         }
         std::string state = "ok";
-        if (!present) {
-            state = kShippedTables.count(key) ? "MISSING" : "empty";
-        } else if (!errors.empty()) {
+        const bool later = kLaterFeatureTables.count(key) > 0;
+        if (!errors.empty()) {
             state = "FAILED: " + errors.front();
+        } else if (entry.table->RowCount() == 0) {
+            state = later ? "empty" : present ? "EMPTY: a shipped table needs rows" : "MISSING";
         }
         if (state != "ok" && state != "empty") ++failures;
         std::cout << key << "  rows " << entry.table->RowCount() << "  MAX_RECORD "
@@ -120,8 +122,7 @@ void AddTablesCommand(CLI::App& root) {
         tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
     auto dir = std::make_shared<std::string>();
     auto rules = std::make_shared<bool>(false);
-    check->add_option("--data-dir", *dir,
-                      "the folder that holds AssetBundles_android/ (default: the build's own)");
+    AddAssetsDirOption(*check, *dir);
     check->add_flag("--rules", *rules,
                     "also check the message, swap and element tables against the rules engine");
     check->callback([dir, rules] { CommandLine::SetExitCode(CheckTables(*dir, *rules)); });

@@ -258,6 +258,12 @@ void QUserDataLogic::LoadFromLocal(QUserData& record) {
             return;
         }
         playerdata::RemoveLeftoverTemporaries(file);
+        // A first start has nothing to load: that is no failure.
+        std::error_code probe;
+        if (!fs::exists(file, probe) && !fs::exists(playerdata::PreviousGeneration(file), probe)) {
+            base::Log::Info("no local save yet: " + file.string());
+            return;
+        }
         // A damaged or empty current file: the previous generation, when it still loads, keeps the
         // progress that a player without a cloud copy would otherwise lose.
         SavedGeneration current = ChooseGeneration(file);

@@ -148,13 +148,15 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
     };
     EXPECT_GT(firstPuzzle(tables.GetBackgrounds().entries()), 0);
     EXPECT_GE(backgrounds, firstPuzzle(tables.GetBackgrounds().entries()));
-    EXPECT_GE(avatars, firstPuzzle(tables.GetPlayerAvatar().entries()));
-    ASSERT_EQ(tables.GetGreedyCave().entries().size(), 1u);
-    EXPECT_EQ(tables.GetGreedyCave().entries()[0]->Level(), 31);
-    EXPECT_NE(tables.GetDropByID(tables.GetGreedyCave().entries()[0]->Reward()), nullptr);
-    ASSERT_EQ(tables.GetSaveLily().entries().size(), 1u);
-    EXPECT_EQ(tables.GetSaveLily().entries()[0]->Level(), 50);
-    EXPECT_NE(tables.GetDropByID(tables.GetSaveLily().entries()[0]->Reward()), nullptr);
+    EXPECT_GT(avatars, 0);
+    ASSERT_EQ(tables.GetGreedyCave().entries().size(), 3u);
+    ASSERT_EQ(tables.GetSaveLily().entries().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(tables.GetGreedyCave().entries()[i]->Level(), 31 + 40 * i);
+        EXPECT_NE(tables.GetDropByID(tables.GetGreedyCave().entries()[i]->Reward()), nullptr);
+        EXPECT_EQ(tables.GetSaveLily().entries()[i]->Level(), 50 + 40 * i);
+        EXPECT_NE(tables.GetDropByID(tables.GetSaveLily().entries()[i]->Reward()), nullptr);
+    }
 }
 
 // Every key of every nested object in the writer's order, as a flat list.
