@@ -85,6 +85,30 @@ void Image::Over(const Image& top) {
     }
 }
 
+Image Image::Tinted(std::uint32_t rgb) const {
+    Image out(width_, height_);
+    const float tint[3] = {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                           static_cast<float>(rgb & 0xFF) / 255.0f};
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        const std::uint32_t pixel = pixels_[i];
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0) continue;
+        const float a = static_cast<float>(alpha) / 255.0f;
+        const float r = static_cast<float>((pixel >> 16) & 0xFF) / 255.0f / a;
+        const float g = static_cast<float>((pixel >> 8) & 0xFF) / 255.0f / a;
+        const float b = static_cast<float>(pixel & 0xFF) / 255.0f / a;
+        const float light = std::clamp(0.299f * r + 0.587f * g + 0.114f * b, 0.0f, 1.0f);
+        std::uint32_t result = alpha << 24;
+        for (int c = 0; c < 3; ++c) {
+            const float value = light < 0.5f ? tint[c] * 2.0f * light : tint[c] + (1.0f - tint[c]) * (2.0f * light - 1.0f);
+            const auto channel = static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * a * 255.0f));
+            result |= std::min<std::uint32_t>(channel, alpha) << (16 - 8 * c);
+        }
+        out.pixels_[i] = result;
+    }
+    return out;
+}
+
 namespace {
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -27,6 +27,10 @@ public:
     void Place(const Image& source, int x, int y, int extrude);
     // Draws `top` over this picture of the same size (premultiplied "over").
     void Over(const Image& top);
+    // The picture painted in one colour by its lightness: black stays black, middle grey becomes
+    // `rgb` (0xRRGGBB) and white stays white, so a grey drawing keeps its shading, outline and
+    // highlights in the new colour. Alpha is kept.
+    Image Tinted(std::uint32_t rgb) const;
     std::string EncodePng() const;
     // Flattened onto black (an opaque picture keeps its colours), without alpha; quality 1..100.
     std::string EncodeJpeg(int quality) const;

@@ -197,6 +197,11 @@ bool Packer::Discover(std::vector<Bundle>& bundles) {
             spriteNames_.push_back(entry.stem().string());
             spriteNames_.push_back(bundleName + ":" + source.prefix + entry.stem().string());
         }
+        if (name == "sprites.yaml")
+            for (const std::string& alias : SpriteBuilder::AliasNames(entry)) {
+                spriteNames_.push_back(alias);
+                spriteNames_.push_back(bundleName + ":" + source.prefix + alias);
+            }
         if (EndsWith(name, ".clip.yaml") || EndsWith(name, ".animator.yaml")) {
             const bool clip = EndsWith(name, ".clip.yaml");
             const std::string stem = source.prefix + Strip(name, clip ? ".clip.yaml" : ".animator.yaml");

@@ -17,12 +17,13 @@ namespace {
 
 using Params = std::map<std::string, ordered_json>;
 
-// Fields of one particle system as the game's ParticleSystem component reads them.
+// Fields of one particle system as the game's ParticleSystem component reads them, and the
+// keys of its object: name, at, turn (degrees about z, which aims a cone) and children.
 const std::initializer_list<std::string_view> kSystemKeys = {
-    "name", "at", "order", "duration", "loop", "start_delay", "lifetime", "speed", "size", "rotation",
-    "angular_speed", "color", "gravity", "rate", "bursts", "shape", "max_particles", "space",
+    "name", "at", "turn", "order", "duration", "loop", "start_delay", "lifetime", "speed", "size", "rotation",
+    "angular_speed", "color", "gravity", "rate", "bursts", "shape", "radius", "cone_angle", "max_particles", "space",
     "scale_with_transform", "seed", "sprite", "blend", "size_over_life", "color_over_life",
-    "alpha_over_life", "speed_over_life", "trail", "children"};
+    "alpha_over_life", "speed_over_life", "trail", "play_on_awake", "children"};
 
 std::string Text(const ordered_json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
@@ -76,11 +77,12 @@ public:
         ordered_json object = ordered_json::object();
         object["name"] = node["name"] ? Text(Value(node["name"], params)) : name;
         if (node["at"]) object["at"] = Value(node["at"], params);
+        if (node["turn"]) object["rotation"] = Value(node["turn"], params);
         if (node["order"]) object["order"] = Value(node["order"], params);
         ordered_json fields = ordered_json::object();
         for (const auto& entry : node) {
             const std::string key = entry.first.Scalar();
-            if (key == "name" || key == "at" || key == "order" || key == "children") continue;
+            if (key == "name" || key == "at" || key == "turn" || key == "order" || key == "children") continue;
             fields[key] = Value(entry.second, params);
             if (key == "sprite" && fields[key].is_string() && !sprites_.count(fields[key].get<std::string>()))
                 diagnostics_.Add(file_, yaml::Line(entry.second), fmt::format("unknown sprite '{}'", fields[key].get<std::string>()));

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace packer {
 
@@ -28,7 +30,30 @@ struct Sprite {
     float height = 0;
     float pivot[2] = {0.5f, 0.5f};
     float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in canvas units
+    float pixelsPerUnit = 0;         // 0: the folder's render scale
+    bool ownTexture = false;         // a picture of its own rather than a region of the atlas
+    std::string sameAs;              // an alias showing these very pixels: the sprite it names
 };
+
+// A second name for a sprite's picture, painted in one colour or as it is.
+struct Alias {
+    std::string name;
+    std::string of;
+    std::optional<std::uint32_t> tint;
+    int line = 0;
+};
+
+std::optional<std::uint32_t> ParseColour(const std::string& text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    std::uint32_t rgb = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0) return std::nullopt;
+        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return rgb;
+}
 
 bool ReadNumbers(const YAML::Node& node, float* out, size_t count) {
     if (!node.IsSequence() || node.size() != count) return false;
@@ -62,6 +87,7 @@ struct SpriteBuilder::Settings {
     int padding = 2;
     int extrude = 1;
     std::map<std::string, YAML::Node> sprites;
+    std::vector<Alias> aliases;
     // One picture composited from full-size layers, back to front, and kept as encoded bytes: the
     // pictures the game decodes itself rather than loading as sprites. Big pictures are opaque JPEG;
     // puzzle icons are PNG, keeping the clear corners round their shape.
@@ -116,6 +142,57 @@ std::vector<std::string> SpriteBuilder::LayersOnly(const std::filesystem::path& 
     return only;
 }
 
+std::vector<std::string> SpriteBuilder::AliasNames(const std::filesystem::path& settings) {
+    std::vector<std::string> names;
+    try {
+        const YAML::Node root = yaml::Load(settings);
+        const YAML::Node aliases = root.IsMap() ? root["aliases"] : YAML::Node();
+        if (!aliases || !aliases.IsMap()) return names;
+        for (const auto& entry : aliases) names.push_back(entry.first.Scalar());
+    } catch (const std::exception&) {
+        names.clear();
+    }
+    return names;
+}
+
+void SpriteBuilder::ReadAliases(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs,
+                                const std::string& settingsPath, Settings& settings) {
+    if (!node.IsMap()) throw PackError(settingsPath, yaml::Line(node), "aliases maps a new name to a sprite, or to {of: sprite, tint: \"#rrggbb\"}");
+    std::set<std::string> seen;
+    for (const auto& entry : node) {
+        Alias alias;
+        alias.name = entry.first.Scalar();
+        alias.line = yaml::Line(entry.first);
+        const YAML::Node& value = entry.second;
+        if (value.IsMap()) {
+            yaml::CheckKeys(value, {"of", "tint"}, settingsPath, diagnostics_);
+            if (!value["of"]) {
+                diagnostics_.Add(settingsPath, alias.line, fmt::format("alias '{}' names no sprite: give it 'of'", alias.name));
+                continue;
+            }
+            alias.of = yaml::Text(value["of"], settingsPath, "of");
+            if (value["tint"]) {
+                alias.tint = ParseColour(yaml::Text(value["tint"], settingsPath, "tint"));
+                if (!alias.tint) diagnostics_.Add(settingsPath, yaml::Line(value["tint"]), "tint is a colour \"#rrggbb\"");
+            }
+        } else {
+            alias.of = yaml::Text(value, settingsPath, "alias");
+        }
+        const auto isSvg = [&](const std::string& name) {
+            return std::any_of(svgs.begin(), svgs.end(), [&](const auto& svg) { return Stem(svg) == name; });
+        };
+        if (isSvg(alias.name))
+            diagnostics_.Add(settingsPath, alias.line, fmt::format("alias '{}' is also {}.svg: one name, one picture", alias.name, alias.name));
+        else if (!seen.insert(alias.name).second)
+            diagnostics_.Add(settingsPath, alias.line, fmt::format("alias '{}' is given twice", alias.name));
+        const bool layerOnly = std::find(settings.layers.begin(), settings.layers.end(), alias.of) != settings.layers.end() &&
+                               settings.sprites.count(alias.of) == 0;
+        if (!isSvg(alias.of) || layerOnly)
+            diagnostics_.Add(settingsPath, alias.line, fmt::format("alias '{}' of unknown sprite '{}'", alias.name, alias.of));
+        settings.aliases.push_back(std::move(alias));
+    }
+}
+
 bool SpriteBuilder::BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers,
                                  const std::string& settingsPath, BundleWriter& bundle, ordered_json& assets) {
     const int line = yaml::Line(settings.pictureNode);
@@ -164,7 +241,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
         try {
             root = yaml::Load(settingsFile);
             if (!root.IsMap()) throw PackError(settingsPath, yaml::Line(root), "sprites.yaml is a mapping of keys");
-            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites", "picture"}, settingsPath, diagnostics_);
+            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites", "picture", "aliases"}, settingsPath, diagnostics_);
             if (root["atlas"]) settings.atlas = yaml::Text(root["atlas"], settingsPath, "atlas");
             if (root["scale"]) settings.scale = static_cast<float>(yaml::Number(root["scale"], settingsPath, "scale"));
             if (root["padding"]) settings.padding = static_cast<int>(yaml::Number(root["padding"], settingsPath, "padding"));
@@ -182,6 +259,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
                 }
             }
             if (const YAML::Node picture = root["picture"]) ReadPicture(picture, svgs, settingsPath, settings);
+            if (const YAML::Node aliases = root["aliases"]) ReadAliases(aliases, svgs, settingsPath, settings);
         } catch (const PackError& error) {
             diagnostics_.Add(error.problem());
             return false;
@@ -209,7 +287,13 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
         auto found = settings.sprites.find(sprite.name);
         if (found != settings.sprites.end() && found->second.IsMap()) {
             const YAML::Node& node = found->second;
-            yaml::CheckKeys(node, {"pivot", "border"}, settingsPath, diagnostics_);
+            yaml::CheckKeys(node, {"pivot", "border", "pixels_per_unit", "own_texture"}, settingsPath, diagnostics_);
+            if (node["pixels_per_unit"]) {
+                sprite.pixelsPerUnit = static_cast<float>(yaml::Number(node["pixels_per_unit"], settingsPath, "pixels_per_unit"));
+                if (!(sprite.pixelsPerUnit > 0))
+                    diagnostics_.Add(settingsPath, yaml::Line(node["pixels_per_unit"]), "pixels_per_unit must be above 0");
+            }
+            if (node["own_texture"]) sprite.ownTexture = yaml::Bool(node["own_texture"], settingsPath, "own_texture");
             if (node["pivot"] && !ReadNumbers(node["pivot"], sprite.pivot, 2))
                 diagnostics_.Add(settingsPath, yaml::Line(node["pivot"]), "pivot is [x, y], 0..1 from the bottom-left corner");
             if (node["border"]) {
@@ -221,51 +305,88 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
                                      fmt::format("border of '{}' does not fit its {} x {} units", sprite.name, sprite.width, sprite.height));
             }
         } else if (found != settings.sprites.end() && !found->second.IsNull()) {
-            diagnostics_.Add(settingsPath, yaml::Line(found->second), "a sprite's settings are {pivot: [x, y], border: [l, b, r, t]}");
+            diagnostics_.Add(settingsPath, yaml::Line(found->second),
+                             "a sprite's settings are {pivot: [x, y], border: [l, b, r, t], pixels_per_unit, own_texture}");
         }
         sprites.push_back(std::move(sprite));
     }
     if (diagnostics_.Count() != before) return false;
     if (!settings.picture.empty() && !BuildPicture(settings, layers, settingsPath, bundle, assets)) return false;
-
-    auto metadata = [&](const Sprite& sprite) {
-        ordered_json json = ordered_json::object();
-        json["size"] = {sprite.width, sprite.height};
-        json["pixels"] = {sprite.image.Width(), sprite.image.Height()};
-        json["pixelsPerUnit"] = settings.scale;
-        json["pivot"] = {sprite.pivot[0], sprite.pivot[1]};
-        json["border"] = {sprite.border[0], sprite.border[1], sprite.border[2], sprite.border[3]};
-        return json;
-    };
-    if (settings.atlas.empty()) {
-        ordered_json index = ordered_json::object();
-        for (const Sprite& sprite : sprites) {
-            std::string png = sprite.image.EncodePng();
-            const std::string entry = sprite.name + ".png";
-            assets.push_back({{"name", sprite.name}, {"kind", "sprite"}, {"entry", entry}, {"hash", Hash::Of(png)}});
-            ordered_json meta = metadata(sprite);
-            meta["texture"] = entry;
-            index[sprite.name] = std::move(meta);
-            bundle.Add(entry, std::move(png), false);
-        }
-        if (!sprites.empty()) bundle.Add("sprites.json", ordered_json({{"sprites", index}}).dump(1));
-        return true;
+    // Aliases show their sprite's pixels under a second name, or a copy painted in one colour; they
+    // keep its pivot, border, pixels per unit and texture choice.
+    for (const Alias& alias : settings.aliases) {
+        auto source = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == alias.of; });
+        if (source == sprites.end()) continue;  // its SVG failed and was reported
+        Sprite copy = *source;
+        copy.name = alias.name;
+        if (alias.tint) copy.image = source->image.Tinted(*alias.tint);
+        else copy.sameAs = source->name;
+        sprites.push_back(std::move(copy));
     }
 
+    auto metadata = [&](const Sprite& sprite) {
+        // Units are pixels over pixels per unit; a sprite with its own pixels per unit is sized so.
+        const float perUnit = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : settings.scale;
+        const float toUnits = settings.scale / perUnit;
+        ordered_json json = ordered_json::object();
+        json["size"] = {sprite.width * toUnits, sprite.height * toUnits};
+        json["pixels"] = {sprite.image.Width(), sprite.image.Height()};
+        json["pixelsPerUnit"] = perUnit;
+        json["pivot"] = {sprite.pivot[0], sprite.pivot[1]};
+        json["border"] = {sprite.border[0] * toUnits, sprite.border[1] * toUnits, sprite.border[2] * toUnits, sprite.border[3] * toUnits};
+        return json;
+    };
+
+    // Sprites outside the atlas: every sprite when the folder has none, else those kept apart
+    // (textures a mesh spans from 0 to 1). Each is a PNG of its own, described in sprites.json.
+    ordered_json index = ordered_json::object();
+    std::map<std::string, std::string> ownEntry;
+    for (const Sprite& sprite : sprites) {
+        if (!settings.atlas.empty() && !sprite.ownTexture) continue;
+        ordered_json meta = metadata(sprite);
+        std::string entry;
+        if (!sprite.sameAs.empty()) {
+            entry = ownEntry.at(sprite.sameAs);
+            assets.push_back({{"name", sprite.name}, {"kind", "sprite"}, {"entry", entry}, {"hash", Hash::Of(meta.dump() + entry)}});
+        } else {
+            std::string png = sprite.image.EncodePng();
+            entry = sprite.name + ".png";
+            assets.push_back({{"name", sprite.name}, {"kind", "sprite"}, {"entry", entry}, {"hash", Hash::Of(png)}});
+            bundle.Add(entry, std::move(png), false);
+        }
+        ownEntry[sprite.name] = entry;
+        meta["texture"] = entry;
+        index[sprite.name] = std::move(meta);
+    }
+    if (!index.empty()) bundle.Add("sprites.json", ordered_json({{"sprites", index}}).dump(1));
+
+    std::vector<const Sprite*> packed;  // sprites with pixels of their own in the atlas
+    std::vector<const Sprite*> inAtlas;
+    for (const Sprite& sprite : sprites) {
+        if (settings.atlas.empty() || sprite.ownTexture) continue;
+        inAtlas.push_back(&sprite);
+        if (sprite.sameAs.empty()) packed.push_back(&sprite);
+    }
+    if (inAtlas.empty()) return true;
     std::vector<AtlasRect> rects;
-    for (const Sprite& sprite : sprites) rects.push_back(AtlasRect{sprite.name, sprite.image.Width(), sprite.image.Height()});
+    for (const Sprite* sprite : packed) rects.push_back(AtlasRect{sprite->name, sprite->image.Width(), sprite->image.Height()});
     int width = 0, height = 0;
     if (!AtlasPacker(settings.padding, settings.extrude).Pack(rects, &width, &height)) {
         diagnostics_.Add(settingsPath, yaml::Line(root["atlas"]), fmt::format("atlas '{}' does not fit in 4096 x 4096 pixels", settings.atlas));
         return false;
     }
     Image page(width, height);
+    std::map<std::string, const AtlasRect*> rectOf;
+    for (size_t i = 0; i < packed.size(); ++i) {
+        page.Place(packed[i]->image, rects[i].x, rects[i].y, settings.extrude);
+        rectOf[packed[i]->name] = &rects[i];
+    }
     ordered_json regions = ordered_json::object();
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        page.Place(sprites[i].image, rects[i].x, rects[i].y, settings.extrude);
-        ordered_json meta = metadata(sprites[i]);
-        meta["rect"] = {rects[i].x, rects[i].y, rects[i].width, rects[i].height};
-        regions[sprites[i].name] = std::move(meta);
+    for (const Sprite* sprite : inAtlas) {
+        const AtlasRect& rect = *rectOf.at(sprite->sameAs.empty() ? sprite->name : sprite->sameAs);
+        ordered_json meta = metadata(*sprite);
+        meta["rect"] = {rect.x, rect.y, rect.width, rect.height};
+        regions[sprite->name] = std::move(meta);
     }
     const std::string texture = settings.atlas + ".atlas.png";
     const std::string table = settings.atlas + ".atlas.json";
@@ -273,9 +394,9 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
     ordered_json atlas = {{"name", settings.atlas}, {"texture", texture}, {"size", {width, height}}, {"sprites", regions}};
     std::string json = atlas.dump(1);
     assets.push_back({{"name", settings.atlas}, {"kind", "atlas"}, {"entry", table}, {"hash", Hash::Of(json + png)}});
-    for (const Sprite& sprite : sprites)
-        assets.push_back({{"name", sprite.name}, {"kind", "sprite"}, {"entry", table}, {"atlas", settings.atlas},
-                          {"hash", Hash::Of(regions[sprite.name].dump() + sprite.image.EncodePng())}});
+    for (const Sprite* sprite : inAtlas)
+        assets.push_back({{"name", sprite->name}, {"kind", "sprite"}, {"entry", table}, {"atlas", settings.atlas},
+                          {"hash", Hash::Of(regions[sprite->name].dump() + sprite->image.EncodePng())}});
     bundle.Add(texture, std::move(png), false);
     bundle.Add(table, std::move(json));
     return true;

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/ui/resources/QNewResourceManager.h"
 #include "packer/Packer.h"

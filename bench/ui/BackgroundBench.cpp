@@ -34,7 +34,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/ui/audio/QAudioManager.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/pictures/QRawImageManager.h"

@@ -1,9 +1,11 @@
 #include "tablegen/CheckTables.h"
 
+#include "CellFaults.h"
 #include "ColumnList.h"
 #include "EnumCatalog.h"
 #include "M3MsgTable.h"
 #include "StringTables.h"
+#include "TableRules.h"
 #include "game/config/TableCells.h"
 #include "game/config/TableScanner.h"
 
@@ -79,6 +81,7 @@ public:
         for (const auto& list : lists) CheckTable(list);
         for (const auto& pending : references_) Resolve(pending);
         CheckTextKeysInUse();
+        CheckContentRules();
         for (const auto& note : skipped_) report_.notes.push_back(note);
         return report_;
     }
@@ -92,10 +95,19 @@ private:
     bool CheckStringSource() {
         const fs::path source = assets_ / "tables" / "strings.json";
         if (!fs::exists(source)) return false;
-        StringTables tables = ExpandStringTables(ReadFile(source));
+        const std::string text = ReadFile(source);
+        for (const auto& fault : TextFaults(text)) Problem(Display(source), 0, fault.column, fault.line, fault.message);
+        StringTables tables = ExpandStringTables(text);
         for (const std::string& problem : tables.problems) Problem(Display(source), 0, "", 0, problem);
         ids_["string_en"] = tables.englishKeys;
         return true;
+    }
+
+    // The rules between rows and tables, beyond what a column list says of each cell.
+    void CheckContentRules() {
+        TableRuleSettings settings;
+        // TODO(feature): the level of each booster's tutorial, from the tutorial plan once it ships.
+        CheckTableRules(assets_, settings, report_);
     }
 
     // Every "TID_" key that the data or the code uses needs an English text.
@@ -150,6 +162,7 @@ private:
     }
 
     void CheckText(const ColumnList& list, const std::string& file, const std::string& stem, const std::string& text) {
+        for (const auto& fault : TextFaults(text)) Problem(file, 0, fault.column, fault.line, fault.message);
         config::JsonValue document;
         try {
             document = config::ScanJson(text);
@@ -175,6 +188,8 @@ private:
                 Problem(file, row, "", element.line, "a row must be a JSON object");
                 continue;
             }
+            for (const auto& fault : RowCellFaults(list, element))
+                Problem(file, row, fault.column, fault.line, fault.message);
             std::set<std::string> seen;
             for (const auto& member : element.members) {
                 // A designer's "note" may explain any row; tables without such a column ignore it.

@@ -47,8 +47,7 @@ void AddBoardsCommand(CLI::App& root) {
     auto* test = boards->add_subcommand(
         "test", "play the .unit board tests of a folder, or one file; exit 1 on a failure");
     test->add_option("path", *path, "a .unit file or a folder of them")->required();
-    test->add_option("--data-dir", *dir,
-                     "the folder that holds AssetBundles_android/ (default: the build's own)");
+    AddAssetsDirOption(*test, *dir);
     test->callback([path, dir] { CommandLine::SetExitCode(RunBoardTests(*path, *dir)); });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Progress.h"
 #include "app/Commands.h"
 #include "base/Preferences.h"
 #include "engine/assets/AssetBundle.h"
@@ -78,16 +79,19 @@ int RunBatch(const BatchOptions& options) {
     }
     QEditorBatchTest::Result result;
     std::string playing;
+    Progress progress("bot batch", std::max(1, batch.endLevel - batch.currentLevel + 1));
     try {
         result = batch.RunLevel(
             find,
             [&options, &playing](const QEraseMapData& record) {
                 return QEditorBatchTest::PlayWithBot(record, LevelSeed(options.seed, playing));
             },
-            [&playing](const std::string& name) {
+            [&playing, &progress](const std::string& name) {
+                if (!playing.empty()) progress.Advance();
                 playing = name;
                 std::cout << "playing " << name << "\n" << std::flush;
             });
+        progress.Advance();
     } catch (const std::exception& error) {
         std::cout << "the batch cannot play: " << error.what() << "\n";
         return 2;
@@ -102,6 +106,7 @@ int RunBatch(const BatchOptions& options) {
     QEditorBatchTest::WriteReport(reportDir, result);
     std::cout << result.report;
     if (!result.report.empty() && result.report.back() != '\n') std::cout << "\n";
+    std::cout << "report in " << reportDir.string() << "\n";
     if (!result.unreadable.empty()) return 2;
     if (result.played == 0) {
         std::cout << "no level was played\n";
@@ -132,7 +137,7 @@ void AddBotBatchCommand(CLI::App& root) {
                       "a folder of level files (default: the shipped levels)");
     batch->add_option("--report-dir", options->reportDir,
                       "where temp.json is written (default: the data folder)");
-    batch->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
+    AddAssetsDirOption(*batch, options->dataDir);
     batch->callback([options] { CommandLine::SetExitCode(RunBatch(*options)); });
 }
 

@@ -22,9 +22,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Progress.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/assets/AssetBundle.h"
@@ -48,11 +50,12 @@ struct StatsOptions {
     std::vector<std::string> levels;  // ids of the level table, or level files on disk
     int runs = 200;
     std::uint32_t seed = 1;
-    int jobs = 1;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string out = "build/reports/bot";
     bool noEasy = false;
     bool recommend = false;
     bool strict = false;
+    std::string gate;  // "RHO,POINTS"
     bool worker = false;
     int firstRun = 0;  // a worker plays runs firstRun .. firstRun + runs - 1
     std::string dataDir;
@@ -186,7 +189,7 @@ std::optional<Worker> SpawnWorker(const Chunk& chunk, const QBotStatsLevel& leve
     if (options.noEasy) args.push_back("--no-easy");
     if (options.recommend) args.push_back("--recommend");
     if (!options.dataDir.empty()) {
-        args.push_back("--data-dir");
+        args.push_back("--assets-dir");
         args.push_back(options.dataDir);
     }
     std::vector<char*> argv;
@@ -215,7 +218,7 @@ std::optional<Worker> SpawnWorker(const Chunk& chunk, const QBotStatsLevel& leve
 // The lines of every level, by level, played by up to `jobs` workers at once; false when a
 // worker could not be started or failed.
 bool PlayInWorkers(const std::vector<QBotStatsLevel>& levels, const StatsOptions& options,
-                   std::vector<std::vector<std::string>>& lines) {
+                   std::vector<std::vector<std::string>>& lines, Progress& progress) {
     std::deque<Chunk> queue;
     for (std::size_t i = 0; i < levels.size(); ++i)
         for (int first = 0; first < options.runs; first += CHUNK_RUNS)
@@ -248,6 +251,7 @@ bool PlayInWorkers(const std::vector<QBotStatsLevel>& levels, const StatsOptions
                 while ((end = w.pending.find('\n')) != std::string::npos) {
                     lines[w.level].push_back(w.pending.substr(0, end));
                     w.pending.erase(0, end + 1);
+                    progress.Advance();
                 }
                 continue;
             }
@@ -264,7 +268,28 @@ bool PlayInWorkers(const std::vector<QBotStatsLevel>& levels, const StatsOptions
     return ok;
 }
 
+// "RHO,POINTS", such as "0.8,15".
+bool ParseGate(const std::string& text, double& minRho, double& points) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        minRho = std::stod(text.substr(0, comma), &used);
+        if (used != comma) return false;
+        const std::string rest = text.substr(comma + 1);
+        points = std::stod(rest, &used);
+        return used == rest.size() && points >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int RunStats(const StatsOptions& options) {
+    double minRho = 0, points = 0;
+    if (!options.gate.empty() && !ParseGate(options.gate, minRho, points)) {
+        std::cerr << "--gate takes RHO,POINTS, such as 0.8,15\n";
+        return 2;
+    }
     if (!LoadTables(options.dataDir)) return 2;
     int unreadable = 0;
     std::vector<QBotStatsLevel> levels = ChooseLevels(options, unreadable);
@@ -282,10 +307,16 @@ int RunStats(const StatsOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::vector<std::string>> lines(levels.size());
     bool ok = true;
-    if (options.jobs <= 1) {
-        for (std::size_t i = 0; i < levels.size(); ++i) lines[i] = PlayLevel(levels[i], options);
-    } else {
-        ok = PlayInWorkers(levels, options, lines);
+    {
+        Progress progress("bot stats", static_cast<long>(levels.size()) * options.runs);
+        if (options.jobs <= 1) {
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                lines[i] = PlayLevel(levels[i], options);
+                progress.Advance(options.runs);
+            }
+        } else {
+            ok = PlayInWorkers(levels, options, lines, progress);
+        }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!ok) return 2;
@@ -360,6 +391,13 @@ int RunStats(const StatsOptions& options) {
         options.seed, options.runs, header.jobs, levels.size(), plays, seconds, header.playsPerSecond, stuck,
         header.spearman);
     std::cout << "report in " << out.string() << "\n";
+    if (!options.gate.empty()) {
+        const auto failures = QBotStatsReport::Gate(rows, minRho, points);
+        for (const auto& failure : failures) std::cout << "gate: " << failure << "\n";
+        std::cout << fmt::format("gate {},{}: {}\n", minRho, points,
+                                 failures.empty() ? "pass" : fmt::format("{} failure(s)", failures.size()));
+        if (!failures.empty()) return 1;
+    }
     if (options.strict && (stuck > 0 || errorLines > 0)) {
         std::cout << "strict: " << stuck << " stuck runs, " << errorLines << " error lines\n";
         return 1;
@@ -384,14 +422,17 @@ void AddBotStatsCommand(CLI::App& root) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     stats->add_option("--seed", options->seed, "the batch's seed")->capture_default_str();
-    stats->add_option("--jobs", options->jobs, "worker processes")
+    stats->add_option("--jobs", options->jobs, "worker processes (default: one a core)")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     stats->add_option("--out", options->out, "the report folder")->capture_default_str();
     stats->add_flag("--no-easy", options->noEasy, "play without easy mode");
     stats->add_flag("--recommend", options->recommend, "also measure the moves needed and recommend a limit");
     stats->add_flag("--strict", options->strict, "exit 1 when a run got stuck or an error was logged");
-    stats->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
+    stats->add_option("--gate", options->gate,
+                      "RHO,POINTS: exit 1 when rho is below RHO, a level off time lies more than POINTS from its table "
+                      "rate, or a timed level below it");
+    AddAssetsDirOption(*stats, options->dataDir);
     stats->add_flag("--worker", options->worker, "play and print runs only (used by --jobs)")->group("");
     stats->add_option("--first-run", options->firstRun, "the first run a worker plays")->group("");
     stats->callback([options] { CommandLine::SetExitCode(RunStats(*options)); });

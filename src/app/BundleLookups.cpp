@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -101,6 +103,29 @@ bool ShowScreen(std::string_view name) {
     }
     engine::Instantiate(*screen);
     return true;
+}
+
+std::vector<std::string> KnownTemplates() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    const fs::path root = engine::AssetLibrary::DataFolder() / engine::AssetLibrary::kFolder;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() != engine::AssetLibrary::kExtension) continue;
+        const std::string bundleName = fs::relative(it->path(), root, error).replace_extension().generic_string();
+        std::shared_ptr<engine::AssetBundle> bundle = Bundle(bundleName);
+        if (!bundle) continue;
+        // A dialog of "otherui" lives in a bundle of its own but is named under "otherui".
+        const bool ownBundle = bundleName.rfind("otherui/", 0) == 0;
+        for (const engine::AssetEntry& asset : bundle->Assets()) {
+            if (asset.kind != engine::AssetKind::Template) continue;
+            std::string name = asset.name.substr(0, asset.name.find('.'));
+            names.push_back((ownBundle ? std::string("otherui") : bundleName) + "/" + name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <string_view>
 
 namespace engine {
@@ -22,5 +24,9 @@ std::shared_ptr<const engine::Template> LoadTemplate(std::string_view path);
 // Puts a named screen in the world: a scene built in code, else a template from the bundles.
 // False (and logged) when there is neither.
 bool ShowScreen(std::string_view name);
+
+// Every template the packed bundles hold, as a shot or a push names it ("demo/style",
+// "otherui/Common_Message_Dialog"), sorted.
+std::vector<std::string> KnownTemplates();
 
 }  // namespace app

@@ -30,6 +30,18 @@ void CommandLine::SetExitCode(int code) { gExitCode = code; }
 
 void CommandLine::Register(Registration registration) { registrations_.push_back(std::move(registration)); }
 
+CLI::Option* AddAssetsDirOption(CLI::App& command, std::string& dir) {
+    command.add_option("--data-dir")
+        ->group("")
+        ->check(CLI::Validator(
+            [](std::string&) {
+                return std::string("is the player's save folder; give the bundles' folder with --assets-dir DIR");
+            },
+            ""));
+    return command.add_option("--assets-dir", dir,
+                              "the folder that holds AssetBundles_android/ (default: the build's own)");
+}
+
 int CommandLine::Run(int argc, char** argv) {
     CLI::App root{"Pomvale, an orchard-valley match-3 puzzle game", "pomvale"};
     root.set_version_flag("--version", std::string("pomvale ") + QGameConfig::AppVersion);
@@ -41,6 +53,13 @@ int CommandLine::Run(int argc, char** argv) {
                      [](const auto& a, const auto& b) { return a.name < b.name; });
     for (const auto& builtin : builtins) builtin.add(root);
     for (auto& registration : registrations_) registration(root);
+    // A player who starts the program without words (a double click) wants the game.
+    char runWord[] = "run";
+    char* justRun[] = {argc > 0 ? argv[0] : runWord, runWord, nullptr};
+    if (argc <= 1) {
+        argc = 2;
+        argv = justRun;
+    }
     try {
         root.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

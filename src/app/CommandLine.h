@@ -38,6 +38,12 @@ private:
     std::vector<Registration> registrations_;
 };
 
+// One meaning per option in every command: `--data-dir` is the player's save folder, `--assets-dir`
+// the folder that holds the bundles (AssetBundles_android/; the build's own by default). A command
+// that reads bundles but no saves takes `--assets-dir` and refuses `--data-dir` with a message
+// that names the other.
+CLI::Option* AddAssetsDirOption(CLI::App& command, std::string& dir);
+
 }  // namespace app
 
 #define POMVALE_COMMAND_JOIN2(a, b) a##b

@@ -23,4 +23,9 @@ bool ParseSize(const std::string& text, glm::ivec2& size);
 // having said why, when they cannot be loaded.
 bool LoadLevelTables(const std::string& dataDir);
 
+// A shot asked for a screen or dialog the bundles do not have: the shot exits 1 and lists the
+// names it knows.
+void ReportUnknownScreen(const std::string& name);
+bool AnyUnknownScreen();
+
 }  // namespace app

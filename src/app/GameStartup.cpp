@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "base/Text.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/gui/Canvas.h"
+#include "engine/gui/EventSystem.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -231,6 +233,8 @@ void BuildMainScene(engine::World& world) {
         drained = &world;
         world.AddSystem(engine::FramePhase::Input, [](engine::World&) { base::PostQueue::Main().Drain(); });
     }
+    // The window's touches reach the UI through the event system, before anything else sees them.
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     auto& canvas = engine::GameObject::Create("Canvas");
     canvas.SetActive(false);
     canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
@@ -249,7 +253,7 @@ void BuildMainScene(engine::World& world) {
 struct StartupOptions {
     bool offline = false;
     std::vector<std::string> sdk;
-    std::string trace;
+    std::vector<std::string> trace;
     std::string assetsDir;
     sdk::LocalNative::Options native;
 };
@@ -261,14 +265,18 @@ void Apply(const StartupOptions& options) {
         std::string error;
         if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
     }
-    sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(options.native));
+    sdk::LocalNative::Options native = options.native;
+    if (!native.recoverDeviceId) native.recoverDeviceId = [] { return QUserDataLogic::OnlySavedDeviceId(); };
+    sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(native));
     // TODO(feature): the login flow signs the backend account in once online lands.
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
-    if (options.trace == "startup") {
-        QGameRuntime::SetTrace([](const std::string& line) { std::cout << line << '\n'; });
-    }
+    const auto traced = [&](const char* what) {
+        return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
+    };
+    if (traced("startup")) QGameRuntime::SetTrace([](const std::string& line) { std::cout << line << '\n'; });
+    SetJourneyTraces(traced("flow"), traced("play"));
 }
 
 }  // namespace
@@ -300,7 +308,10 @@ void AddStartupOptions(CLI::App& root) {
     run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
     run->add_option("--assets-dir", options->assetsDir,
                     "Read-only data folder that holds AssetBundles_android/ (default: the build's own)");
-    run->add_option("--trace", options->trace, "Print a trace: startup")->check(CLI::IsMember({"startup"}));
+    run->add_option("--trace", options->trace,
+                    "Print a trace (may repeat): startup (the start-up tasks), flow (the dialogs' events), "
+                    "play (touches that no UI element caught)")
+        ->check(CLI::IsMember({"startup", "flow", "play"}));
     run->add_option("--lang", options->native.language, "The device language as the platform spells it")
         ->capture_default_str();
     run->add_option("--country", options->native.country, "The device's two-letter country code")

@@ -186,7 +186,7 @@ void AddLevelsCommand(CLI::App& root) {
     auto* check = levels->add_subcommand("check", "check every level of the level table; exit 1 on a fault");
     auto dir = std::make_shared<std::string>();
     auto seeds = std::make_shared<int>(20);
-    check->add_option("--data-dir", *dir, "the folder that holds AssetBundles_android/ (default: the build's own)");
+    AddAssetsDirOption(*check, *dir);
     check->add_option("--seeds", *seeds, "boards built per level");
     auto editor = std::make_shared<bool>(false);
     check->add_flag("--editor", *editor, "run the level editor's save checks instead");
@@ -201,7 +201,7 @@ void AddLevelCommand(CLI::App& root) {
     auto seeds = std::make_shared<int>(20);
     auto* check = level->add_subcommand("check", "check one level file; exit 1 naming each fault");
     check->add_option("file", *file, "the level file")->required();
-    check->add_option("--data-dir", *dir, "the folder that holds AssetBundles_android/");
+    AddAssetsDirOption(*check, *dir);
     check->add_option("--seeds", *seeds, "boards built");
     check->callback([file, dir, seeds] { CommandLine::SetExitCode(CheckOneLevel(*file, *dir, *seeds)); });
 
@@ -210,7 +210,7 @@ void AddLevelCommand(CLI::App& root) {
     auto* show = level->add_subcommand("show", "print the board of a level id or file, top row first");
     show->add_option("level", *what, "a level id or a level file path")->required();
     show->add_option("--seed", *seed, "the board's random seed");
-    show->add_option("--data-dir", *dir, "the folder that holds AssetBundles_android/");
+    AddAssetsDirOption(*show, *dir);
     show->callback([what, seed, dir] { CommandLine::SetExitCode(ShowLevel(*what, *seed, *dir)); });
 }
 

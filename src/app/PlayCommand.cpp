@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Progress.h"
 #include "base/Log.h"
 #include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessPlay.h"
@@ -93,6 +94,8 @@ int Play(const PlayOptions& options) {
         levels.push_back(options.level);
     }
     bool clean = true;
+    std::optional<Progress> progress;
+    if (options.allLevels) progress.emplace("play", static_cast<long>(levels.size()) * options.plays);
     for (const auto& what : levels) {
         std::optional<HeadlessLevels::Level> level;
         try {
@@ -102,6 +105,7 @@ int Play(const PlayOptions& options) {
                 return 2;
             }
             clean = PlayLevel(options, *level) && clean;
+            if (progress) progress->Advance(options.plays);
         } catch (const std::exception& failure) {
             std::cerr << "play: " << what << ": " << failure.what() << "\n";
             return 2;
@@ -137,7 +141,7 @@ void AddPlayCommand(CLI::App& root) {
     play->add_option("--limit", options->limit,
                      "the move limit (seconds on a timed level) in place of the level's")
         ->check(CLI::PositiveNumber);
-    play->add_option("--data-dir", options->dataDir, "the folder that holds AssetBundles_android/");
+    AddAssetsDirOption(*play, options->dataDir);
     play->callback([options] { CommandLine::SetExitCode(Play(*options)); });
 }
 

@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 #include "base/Clocks.h"
+#include "base/Files.h"
 #include "base/ManualClock.h"
 #include "base/Random.h"
 #include "game/config/QTableManager.h"
+#include "base/Preferences.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/LocalSaveFile.h"
+#include "game/playerdata/QUserDataLogic.h"
+#include "sdk/native/local/LocalNative.h"
 #include "game/playerdata/RecordEnvironment.h"
-#include "base/Files.h"
 #include "game/playerdata/SaveDataText.h"
 #include "game/playerdata/SaveTextCodec.h"
 
@@ -28,16 +32,25 @@ fs::path DefaultTablesDir() {
     return fs::path(POMVALE_SOURCE_DIR) / "assets" / "tables";
 }
 
+struct NewRecordOptions {
+    fs::path tablesDir = DefaultTablesDir();
+    bool compact = false;
+    int level = 0;    // 0: as a new player starts
+    int abGroup = -1;  // -1: as drawn
+    std::string out;  // a save folder to write, else the document is printed
+};
+
 // A new player's record with the shipped tables, a fixed clock (2024-03-01 12:00:00.123 UTC),
-// stable time 0, device "inspect" and engine seed 1, so that two runs print the same document.
-int PrintNewRecord(const fs::path& tablesDir, bool compact) {
-    if (!fs::is_directory(tablesDir)) {
-        std::cerr << "playerdata new: no tables at " << tablesDir.string() << "\n";
+// stable time 0 and engine seed 1, so that two runs give the same document. Printed, its device is
+// "inspect"; written to a save folder, it is that folder's device, as the game finds it there.
+int NewRecord(const NewRecordOptions& options) {
+    if (!fs::is_directory(options.tablesDir)) {
+        std::cerr << "playerdata new: no tables at " << options.tablesDir.string() << "\n";
         return 2;
     }
     // The inspector reads the row sources themselves, so it needs no packed bundle.
     for (const char* key : {"game_config", "player_avatar", "player_name", "endless_treasure", "iap_store", "event"}) {
-        std::ifstream in(tablesDir / (std::string(key) + ".json"), std::ios::binary);
+        std::ifstream in(options.tablesDir / (std::string(key) + ".json"), std::ios::binary);
         if (!in) continue;
         std::stringstream text;
         text << in.rdbuf();
@@ -51,10 +64,37 @@ int PrintNewRecord(const fs::path& tablesDir, bool compact) {
     environment.gameDayDateInt = [] { return 20240301; };
     environment.localDateInt = [] { return 20240301; };
     environment.localStableTime = [] { return std::int64_t{0}; };
-    environment.clientId = [] { return std::string("inspect"); };
+    if (options.out.empty()) {
+        environment.clientId = [] { return std::string("inspect"); };
+    } else {
+        std::error_code error;
+        fs::create_directories(options.out, error);
+        base::Preferences::SetDataFolder(options.out);
+        sdk::NativeService::Install(std::make_unique<sdk::LocalNative>());
+    }
     base::Random::Shared().Seed(1);
     QUserData record;
-    std::cout << playerdata::DumpDocument(record.ToJson(), !compact) << "\n";
+    // A player at level N has finished the levels before it.
+    if (options.level > 0) {
+        record.SetLevel(options.level);
+        record.SetFinishedLevel(options.level - 1);
+    }
+    if (options.abGroup >= 0) record.SetAbTestGroup(options.abGroup);
+    if (options.out.empty()) {
+        std::cout << playerdata::DumpDocument(record.ToJson(), !options.compact) << "\n";
+        return 0;
+    }
+    try {
+        if (!QUserDataLogic::WriteToLocal(record)) {
+            std::cerr << "playerdata new: no device id for " << options.out << "\n";
+            return 2;
+        }
+        base::Preferences::SaveShared();
+    } catch (const std::exception& error) {
+        std::cerr << "playerdata new: " << error.what() << "\n";
+        return 2;
+    }
+    std::cout << QUserDataLogic::LocalFileFor(QUserData::GetClientId()).string() << "\n";
     return 0;
 }
 
@@ -72,6 +112,8 @@ int EncodeFile(const std::string& in, const std::string& out) {
         return 1;
     }
     try {
+        // A run killed mid-write left its temporary beside the file; this run's write replaces it.
+        base::RemoveTemporariesOf(out);
         base::WriteAtomically(out, *bytes);
     } catch (const std::exception& error) {
         std::cerr << "playerdata encode: " << error.what() << "\n";
@@ -80,26 +122,22 @@ int EncodeFile(const std::string& in, const std::string& out) {
     return 0;
 }
 
-// Unscrambles a save file, checks that it holds a complete record document and prints it pretty.
+// Reads a save file as the game's own load does (size, text, marks, every value's conversion)
+// and prints its record pretty; exit 1 with the reason when the game would refuse it.
 int DecodeFile(const std::string& in) {
-    auto bytes = base::ReadFile(in);
+    std::string error;
+    auto bytes = playerdata::ReadSaveFile(in, &error);
     if (!bytes) {
-        std::cerr << "playerdata decode: cannot read " << in << "\n";
-        return 2;
-    }
-    auto text = playerdata::SaveFileText(*bytes);
-    if (!text) {
-        std::cerr << "playerdata decode: " << in << " is not valid UTF-8\n";
-        return 1;
+        std::cerr << "playerdata decode: " << error << "\n";
+        return error.rfind("cannot read", 0) == 0 ? 2 : 1;
     }
     base::Json document;
-    std::string error;
-    if (!playerdata::ParseDocument(*text, document, &error)) {
+    if (!QUserDataLogic::ReadSaveBytes(*bytes, document, error)) {
         std::cerr << "playerdata decode: " << in << ": " << error << "\n";
         return 1;
     }
-    if (!document.is_object() || !QUserData::IsCompleteJson(&document) || !document.contains("_completeEnd")) {
-        std::cerr << "playerdata decode: " << in << " holds no complete record (no end mark)\n";
+    if (document.is_null()) {
+        std::cerr << "playerdata decode: " << in << " is empty: the game loads nothing from it\n";
         return 1;
     }
     std::cout << playerdata::DumpDocument(document, true) << "\n";
@@ -111,12 +149,19 @@ int DecodeFile(const std::string& in) {
 void AddPlayerdataCommand(CLI::App& root) {
     auto* playerdata = root.add_subcommand("playerdata", "inspect player records");
     playerdata->require_subcommand(1);
-    auto* create = playerdata->add_subcommand("new", "print a new player's record document");
-    auto compact = std::make_shared<bool>(false);
-    auto dir = std::make_shared<std::string>(DefaultTablesDir().string());
-    create->add_flag("--compact", *compact, "one line instead of indented");
-    create->add_option("--tables", *dir, "folder of the tables bundle's files");
-    create->callback([compact, dir] { CommandLine::SetExitCode(PrintNewRecord(*dir, *compact)); });
+    auto* create = playerdata->add_subcommand(
+        "new", "a new player's record: printed, or written as the save of a --data-dir folder with --out");
+    auto created = std::make_shared<NewRecordOptions>();
+    auto tables = std::make_shared<std::string>(created->tablesDir.string());
+    create->add_flag("--compact", created->compact, "one line instead of indented");
+    create->add_option("--tables", *tables, "folder of the tables bundle's files");
+    create->add_option("--level", created->level, "the level the player is at (those before it finished)")->check(CLI::Range(1, 100000));
+    create->add_option("--ab-group", created->abGroup, "the record's A/B test group")->check(CLI::NonNegativeNumber);
+    create->add_option("--out", created->out, "a save folder (what `run --data-dir` reads) to write the record to");
+    create->callback([created, tables] {
+        created->tablesDir = *tables;
+        CommandLine::SetExitCode(NewRecord(*created));
+    });
 
     auto encodeIn = std::make_shared<std::string>();
     auto encodeOut = std::make_shared<std::string>();
@@ -126,7 +171,7 @@ void AddPlayerdataCommand(CLI::App& root) {
     encode->callback([encodeIn, encodeOut] { CommandLine::SetExitCode(EncodeFile(*encodeIn, *encodeOut)); });
 
     auto decodeIn = std::make_shared<std::string>();
-    auto* decode = playerdata->add_subcommand("decode", "print a save file's record; exit 1 when it is not complete");
+    auto* decode = playerdata->add_subcommand("decode", "print a save file's record as the game reads it; exit 1 when the game would refuse it");
     decode->add_option("IN", *decodeIn, "save file")->required();
     decode->callback([decodeIn] { CommandLine::SetExitCode(DecodeFile(*decodeIn)); });
 }

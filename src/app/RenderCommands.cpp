@@ -32,12 +32,18 @@ int Shot(const ShotOptions& options) {
     if (!screen.Ok()) return 2;
     // Screens show their texts in a language, English unless told.
     SetUpShotLanguage(options.lang.empty() ? "EN" : options.lang);
-    if (!ShowScreen(options.templateName)) return 2;
+    if (!ShowScreen(options.templateName)) ReportUnknownScreen(options.templateName);
     // Layout settles a frame after it is built, so the picture is taken on the last frame.
     const int frames = options.frames < 1 ? 1 : options.frames;
     for (int frame = 0; frame < frames; ++frame) {
         if (frame + 1 == frames) screen.Render().CaptureNextFrame();
         screen.Frame(1.0 / 60.0);
+    }
+    if (AnyUnknownScreen()) {
+        std::string known;
+        for (const std::string& name : KnownTemplates()) known += "\n  " + name;
+        std::fprintf(stderr, "shot: the bundles know these templates:%s\n", known.c_str());
+        return 1;
     }
     const engine::Image picture = screen.Render().Screenshot();
     if (picture.width == 0 || !picture.SavePng(options.out)) {
@@ -47,7 +53,15 @@ int Shot(const ShotOptions& options) {
     return 0;
 }
 
+std::vector<std::string>& Unknown() {
+    static std::vector<std::string> unknown;
+    return unknown;
+}
+
 }  // namespace
+
+void ReportUnknownScreen(const std::string& name) { Unknown().push_back(name); }
+bool AnyUnknownScreen() { return !Unknown().empty(); }
 
 void AddShotCommand(CLI::App& root) {
     auto shot = std::make_shared<ShotOptions>();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -68,6 +69,16 @@ private:
     double last_;
 };
 
+// A window needs a display, or SDL's offscreen driver asked for by name; SDL would otherwise try
+// every driver it knows and fail with a list of them.
+bool DisplayAvailable() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 // The seed of the current run, read by scenes that draw at random from their own generators.
 std::uint64_t gRunSeed = 1;
 
@@ -81,13 +92,18 @@ int Run(const RunOptions& options) {
         std::cerr << "run: --headless needs --frames\n";
         return 2;
     }
+    if (!options.headless && !DisplayAvailable()) {
+        std::cerr << "run: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); use "
+                     "--headless, or SDL_VIDEODRIVER=offscreen for a window without a screen\n";
+        return 2;
+    }
     gRunSeed = options.seed;
     base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
     if (!options.dataDir.empty()) base::Preferences::SetDataFolder(options.dataDir);
     RegisterSoakScene();
     Screen screen(options.headless ? Screen::Mode::Headless : Screen::Mode::Window, size);
     if (!screen.Ok()) return 2;
-    SetJourneyRender(options.headless ? nullptr : &screen.Render());
+    SetJourneyScreen(&screen);
     // A scene built in code, or a template from the bundles ("demo/style").
     if (!ShowScreen(options.scene)) {
         std::cerr << fmt::format("run: no scene or template named \"{}\"\n", options.scene);
@@ -104,10 +120,11 @@ int Run(const RunOptions& options) {
         std::cout << fmt::format("scene: {}\nframes: {}\nobjects: {}\n", options.scene, frame, world.ObjectCount());
         std::cout << fmt::format("hash: {:016x}\n", engine::HashWorld(world));
     }
-    // The game is quitting, however the loop ended: listeners hear it, and the settings of the
-    // run reach their file.
+    // The game is quitting, however the loop ended (the window closed, the game quit, the frames
+    // ran out): listeners hear it, and the settings of the run reach their file.
     engine::Application::NotifyQuit();
     base::Preferences::SaveShared();
+    SetJourneyScreen(nullptr);
     return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
 }
 

@@ -1,19 +1,54 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace engine {
-class RenderSystem;
 class World;
 }
 
 namespace app {
 
+class Screen;
+
 // A journey plays the real game from the command line: timed actions a player or the settings
-// could cause (push a dialog, switch the language, the music switch), a recording of what the
-// mixer puts out, and a dump of every label a language switch touched. Its clock starts when
-// start-up has finished and the start screen stands for home.
+// could cause. Input actions (click, tap, drag, key) push events into SDL's queue, so that they
+// take the way a player's mouse and keyboard take; the rest push a dialog, switch the language,
+// the music, take a picture. `--at 'T VERB ARGS'` runs T seconds after start-up has finished and
+// the start screen stands for home, `--at 'fN VERB ARGS'` at frame N of the run (start-up frames
+// included); `--script FILE` runs one action a line, each once the one before has finished.
 void InstallJourney(engine::World& world);
 void StartJourney();
-// The drawing a `shot` action reads back; none on a null device (headless runs).
-void SetJourneyRender(engine::RenderSystem* render);
+// The screen the journey's input and pictures go to; none before the run opens one.
+void SetJourneyScreen(Screen* screen);
+// The journey's traces, asked for with `--trace flow|play`.
+void SetJourneyTraces(bool flow, bool play);
+
+// One verb of the journey runner. Other parts of the game add theirs with POMVALE_JOURNEY_VERB;
+// a verb's `check` reads its arguments at the command line (an empty answer is fine, anything else
+// says what is wrong), and `start` begins it, possibly leaving steps for later frames with
+// JourneyLater. A script's next line waits until every step of the one before has run.
+struct JourneyVerb {
+    const char* name;
+    const char* usage;  // the arguments as the help shows them
+    std::function<std::string(const std::vector<std::string>& args)> check;
+    std::function<void(const std::vector<std::string>& args)> start;
+};
+void AddJourneyVerb(JourneyVerb verb);
+// Runs `step` `seconds` after the step before it of the same action (at least one frame later).
+void JourneyLater(double seconds, std::function<void()> step);
+// Prints one line of the journey's output.
+void JourneySay(const std::string& line);
 
 }  // namespace app
+
+#define POMVALE_JOURNEY_VERB_JOIN2(a, b) a##b
+#define POMVALE_JOURNEY_VERB_JOIN(a, b) POMVALE_JOURNEY_VERB_JOIN2(a, b)
+// Registers a verb before main() runs: POMVALE_JOURNEY_VERB(MakeSwapVerb) with a function that
+// returns the JourneyVerb.
+#define POMVALE_JOURNEY_VERB(make)                                                              \
+    static const bool POMVALE_JOURNEY_VERB_JOIN(pomvaleJourneyVerb_, __LINE__) = [] {           \
+        ::app::AddJourneyVerb(make());                                                          \
+        return true;                                                                            \
+    }();

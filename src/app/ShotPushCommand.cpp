@@ -23,6 +23,7 @@
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataSelectDialog.h"
+#include "game/playerdata/SaveDataText.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -46,20 +47,30 @@ struct PushOptions {
     std::vector<std::string> selectRecords;  // device copy, cloud copy
 };
 
-// A record read from a plain document file, as the record chooser shows it.
-std::shared_ptr<QUserData> RecordFromFile(const std::string& path) {
+// A record read from a plain document file, as the record chooser shows it; null with error
+// saying why when the file cannot be read or holds no record.
+std::shared_ptr<QUserData> ReadRecordFile(const std::string& path, std::string& error) {
     const auto text = base::ReadFile(path);
     if (!text) {
-        base::Log::Error("shot: cannot read " + path);
+        error = "cannot read " + path;
         return nullptr;
     }
     auto record = std::make_shared<QUserData>();
     try {
-        record->FromJson(base::Json::parse(*text));
-    } catch (const std::exception& error) {
-        base::Log::Error("shot: " + path + " is not a record: " + error.what());
+        base::Json document;
+        if (!playerdata::ParseDocument(*text, document, &error)) throw playerdata::SaveDataError(error);
+        record->FromJson(document);
+    } catch (const std::exception& failure) {
+        error = path + " is not a record: " + failure.what();
         return nullptr;
     }
+    return record;
+}
+
+std::shared_ptr<QUserData> RecordFromFile(const std::string& path) {
+    std::string error;
+    auto record = ReadRecordFile(path, error);
+    if (!record) base::Log::Error("shot: " + error);
     return record;
 }
 
@@ -147,7 +158,10 @@ void BuildDialogsScene(const PushOptions& options) {
                 chooser->Init(RecordFromFile(options.selectRecords[0]), RecordFromFile(options.selectRecords[1]), {});
         } catch (const std::exception&) {
             // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
-            if (!manager.LoadTemplate(bundle, name)) base::Log::Error("shot: nothing to show for " + path);
+            if (!manager.LoadTemplate(bundle, name)) {
+                base::Log::Error("shot: nothing to show for " + path);
+                ReportUnknownScreen(path);
+            }
         }
     }
     // A tip goes to whichever prompt layer was loaded, as the game sends it.
@@ -177,6 +191,15 @@ void AddShotPushOptions(CLI::App& root) {
     screen->required(false);
     screen->default_val(kSceneName);
     shot->parse_complete_callback([options, shot] {
+        // A record that cannot be shown ends the command before any window opens.
+        for (const std::string& path : options->selectRecords) {
+            const auto text = base::ReadFile(path);
+            if (!text) throw CLI::ValidationError("--select-records", "cannot read " + path);
+            base::Json document;
+            std::string error = "not an object";
+            if (!playerdata::ParseDocument(*text, document, &error) || !document.is_object())
+                throw CLI::ValidationError("--select-records", path + ": " + error);
+        }
         if (CLI::Option* lang = shot->get_option("--lang"); lang && lang->count() > 0)
             options->lang = lang->as<std::string>();
         // Pushed dialogs open with their clips and the dim mask fades in with them: unless told

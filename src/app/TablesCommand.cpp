@@ -1,3 +1,4 @@
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -16,15 +17,49 @@
 namespace app {
 namespace {
 
-// Tables whose rows ship now; any other table without rows is listed as empty until the feature
-// that reads it brings them.
-const std::set<std::string_view> kShippedTables = {"game_config",  "item",        "m3_booster", "m3_goal",
-                                                   "m3_encourage", "m3_element",  "level",      "drop",
-                                                   "drop_group",   "greedy_cave", "save_lily"};
+// Registered tables whose rows come with the feature that reads them, which takes its table out of
+// this list when it ships the rows. Every other registered table must ship rows.
+const std::set<std::string_view> kLaterFeatureTables = {
+    "ad_config",  "ads_video", "daily_bonus",      "daily_task", "event",    "event_davi_shop", "mini_garden",
+    "tournament", "robot",     "endless_treasure", "candy_gift", "pop_dialog", "notification", "story",
+    "super_sale", "iap_store", "time_price"};
+
+// Loads the text table of every language in the bundle, the way a change of language does, and
+// prints each one's rows; a table that fails to load or holds fewer rows than the English one (a
+// file cut at a row's end still parses) counts as failed. The English table stays loaded.
+int CheckEveryLanguage(QTableManager& manager, const std::shared_ptr<engine::AssetBundle>& bundle,
+                       std::vector<std::string>& errors) {
+    constexpr std::string_view kPrefix = "string_";
+    QTableInterface* strings = manager.FindTable(QTableManager::stringTableKey);
+    const int englishRows = strings ? strings->RowCount() : 0;
+    int failures = 0;
+    for (const auto& asset : bundle->Assets()) {
+        if (asset.kind != engine::AssetKind::Text || asset.name.rfind(kPrefix, 0) != 0 || asset.name == "string_en")
+            continue;
+        std::string lang = asset.name.substr(kPrefix.size());
+        for (char& c : lang) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        errors.clear();
+        manager.SetSources({TableBundle::FromBundle(bundle), [lang] { return lang; }});
+        try {
+            manager.LoadOneTable(std::string(QTableManager::stringTableKey));
+        } catch (const std::exception& error) {
+            errors.push_back(error.what());
+        }
+        int rows = strings ? strings->RowCount() : 0;
+        std::string state = "ok";
+        if (!errors.empty()) state = "FAILED: " + errors.front();
+        else if (rows < englishRows) state = "FAILED: " + std::to_string(englishRows - rows) + " rows fewer than string_en";
+        if (state != "ok") ++failures;
+        std::cout << asset.name << "  rows " << rows << "  " << state << "\n";
+    }
+    manager.SetSources({TableBundle::FromBundle(bundle), [] { return std::string("EN"); }});
+    manager.LoadOneTable(std::string(QTableManager::stringTableKey));
+    return failures;
+}
 
 // Loads every registered table from the built "tables" bundle through the registry, the way
 // start-up does, and prints key, rows and column count. Returns 1 when a table fails to load or a
-// shipped table's asset is missing, 2 when the bundle cannot be opened at all.
+// table that must ship rows has none, 2 when the bundle cannot be opened at all.
 int CheckTables(const std::string& dataDir, bool rules) {
     if (!dataDir.empty()) engine::AssetLibrary::SetDataFolder(dataDir);
     std::shared_ptr<engine::AssetBundle> bundle = engine::AssetLibrary::OpenBundle(TableBundle::bundleName);
@@ -51,15 +86,17 @@ int CheckTables(const std::string& dataDir, bool rules) {
             errors.push_back(error.what());
         }
         std::string state = "ok";
-        if (!present) {
-            state = kShippedTables.count(key) ? "MISSING" : "empty";
-        } else if (!errors.empty()) {
+        const bool later = kLaterFeatureTables.count(key) > 0;
+        if (!errors.empty()) {
             state = "FAILED: " + errors.front();
+        } else if (entry.table->RowCount() == 0) {
+            state = later ? "empty" : present ? "EMPTY: a shipped table needs rows" : "MISSING";
         }
         if (state != "ok" && state != "empty") ++failures;
         std::cout << key << "  rows " << entry.table->RowCount() << "  MAX_RECORD "
                   << entry.table->ColumnCount() << "  " << state << "\n";
     }
+    failures += CheckEveryLanguage(manager, bundle, errors);
     base::Log::RemoveListener(listener);
     if (!manager.GetGameConfigByID("group01")) {
         std::cout << "game_config has no row group01\n";
@@ -85,8 +122,7 @@ void AddTablesCommand(CLI::App& root) {
         tables->add_subcommand("check", "load every registered table and list key, rows and MAX_RECORD");
     auto dir = std::make_shared<std::string>();
     auto rules = std::make_shared<bool>(false);
-    check->add_option("--data-dir", *dir,
-                      "the folder that holds AssetBundles_android/ (default: the build's own)");
+    AddAssetsDirOption(*check, *dir);
     check->add_flag("--rules", *rules,
                     "also check the message, swap and element tables against the rules engine");
     check->callback([dir, rules] { CommandLine::SetExitCode(CheckTables(*dir, *rules)); });

@@ -1,6 +1,12 @@
 #include "base/Files.h"
 
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -65,6 +71,41 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
         fsync(dir);
         close(dir);
     }
+}
+
+void RemoveTemporariesOf(const std::filesystem::path& path) {
+    // mkstemp fills its six places with letters and digits only.
+    const std::string prefix = path.filename().string() + ".";
+    auto isTemporary = [&prefix](const std::string& name) {
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(name[i]);
+            if (!std::isalnum(c)) return false;
+        }
+        return true;
+    };
+    std::error_code error;
+    std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::filesystem::directory_iterator it(folder, error);
+    if (error) return;
+    for (const auto& entry : it) {
+        if (!isTemporary(entry.path().filename().string())) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
+std::string ContentDigest(std::string_view bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        auto chunk = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+        crc = crc32(crc, data, chunk);
+        data += chunk;
+        left -= chunk;
+    }
+    return fmt::format("{}-{:08x}", bytes.size(), static_cast<std::uint32_t>(crc));
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

@@ -11,6 +11,14 @@ namespace base {
 // Creates missing folders; throws std::system_error naming the path when the write fails.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Deletes the temporaries that WriteAtomically left beside path when its process was killed
+// mid-write ("<path>." and six characters); the caller knows that no other writer is busy.
+void RemoveTemporariesOf(const std::filesystem::path& path);
+
+// A short text that changes whenever the bytes do (their length and CRC-32), for noticing a
+// damaged file; it proves nothing against a deliberate change.
+std::string ContentDigest(std::string_view bytes);
+
 // The whole file, or nullopt when it is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

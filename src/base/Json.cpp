@@ -1,5 +1,7 @@
 #include "base/Json.h"
 
+#include "base/JsonDepth.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,37 @@ Json& SetKeySlot(Json& object, std::string_view key) {
     return object[std::string(key)];
 }
 
+bool JsonWithinDepth(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    return ParseJsonWithin(text, kMaxJsonDepth, out, error);
+}
+
+bool ParseJsonWithin(std::string_view text, int maxDepth, Json& out, std::string* error) {
+    if (!JsonWithinDepth(text, maxDepth)) {
+        out = nullptr;
+        if (error) *error = fmt::format("the text nests deeper than {} levels", maxDepth);
+        return false;
+    }
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
@@ -145,6 +177,14 @@ void JsonWrite(Json& out, std::string_view value) { out = std::string(value); }
 void JsonWrite(Json& out, const std::string& value) { out = value; }
 void JsonWrite(Json& out, const char* value) { out = std::string(value); }
 void JsonWrite(Json& out, const Json& value) { out = value; }
+
+std::vector<std::string> JsonKeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    if (!object.is_object()) return keys;
+    keys.reserve(object.size());
+    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
 
 bool JsonIsNull(const Json& value) { return value.is_null(); }
 bool JsonIsObject(const Json& value) { return value.is_object(); }

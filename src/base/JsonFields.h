@@ -3,8 +3,10 @@
 #include "base/EnumNames.h"
 #include "base/Json.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +25,9 @@
 // of any of these. The list needs only json_fwd.hpp; the conversions live in Json.cpp.
 
 namespace base {
+
+// The keys of an object in document order; none unless it is an object.
+std::vector<std::string> JsonKeysOf(const Json& object);
 
 // How a field is spelled in the file. Enums are written by name unless the format stores numbers.
 enum class FieldStyle { Default, EnumAsNumber };
@@ -159,6 +164,34 @@ struct JsonCodec<std::vector<E>> {
     }
 };
 
+template <JsonRecord T>
+void FindUnknownKeys(const Json& in, const std::string& path, std::vector<std::string>& out);
+
+// The keys of a value that its type does not read, for checks that refuse a misspelt key: every
+// key of a record that its table does not list, inside records and lists of them at any depth.
+template <typename V>
+struct JsonUnknownKeys {
+    static void Find(const Json& in, const std::string& path, std::vector<std::string>& out) {
+        if constexpr (JsonRecord<V>) FindUnknownKeys<V>(in, path, out);
+    }
+};
+
+template <typename E>
+struct JsonUnknownKeys<std::vector<E>> {
+    static void Find(const Json& in, const std::string& path, std::vector<std::string>& out) {
+        if (!JsonIsArray(in)) return;
+        for (std::size_t i = 0; i < JsonSize(in); ++i)
+            JsonUnknownKeys<E>::Find(JsonAt(in, i), path + "[" + std::to_string(i) + "]", out);
+    }
+};
+
+template <typename E>
+struct JsonUnknownKeys<std::optional<E>> {
+    static void Find(const Json& in, const std::string& path, std::vector<std::string>& out) {
+        JsonUnknownKeys<E>::Find(in, path, out);
+    }
+};
+
 // The fields of one record type, in the order they are written.
 template <typename T>
 class FieldTable {
@@ -170,11 +203,13 @@ public:
               read([member, style](const Json& in, T& record, JsonReadContext& context) {
                   return JsonCodec<M>::Read(in, record.*member, context, style);
               }),
-              write([member, style](Json& out, const T& record) { JsonCodec<M>::Write(out, record.*member, style); }) {}
+              write([member, style](Json& out, const T& record) { JsonCodec<M>::Write(out, record.*member, style); }),
+              unknownKeys(&JsonUnknownKeys<M>::Find) {}
 
         std::string_view name;
         std::function<bool(const Json&, T&, JsonReadContext&)> read;
         std::function<void(Json&, const T&)> write;
+        void (*unknownKeys)(const Json&, const std::string&, std::vector<std::string>&);
     };
 
     FieldTable(std::initializer_list<Field> fields) : fields_(fields) {}
@@ -201,6 +236,18 @@ bool ReadRecordInto(const Json& in, T& record, JsonReadContext& context) {
         ok = field.read(*value, record, context) && ok;
     }
     return ok;
+}
+
+template <JsonRecord T>
+void FindUnknownKeys(const Json& in, const std::string& path, std::vector<std::string>& out) {
+    if (!JsonIsObject(in)) return;
+    const auto& fields = JsonFields(static_cast<const T*>(nullptr)).Fields();
+    for (const std::string& key : JsonKeysOf(in)) {
+        std::string at = path.empty() ? key : path + "." + key;
+        auto field = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.name == key; });
+        if (field == fields.end()) out.push_back(std::move(at));
+        else field->unknownKeys(*FindKey(in, key), at, out);
+    }
 }
 
 template <JsonRecord T>

@@ -32,6 +32,22 @@ SharedStore& Shared() {
     return shared;
 }
 
+// A damaged file is kept under a name of its own ("preferences.json.damaged", then "-1", "-2"...),
+// so that the next save does not write over what a person could still read back by hand.
+void MoveDamagedAside(const std::filesystem::path& file, const std::string& why) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int i = 1; std::filesystem::exists(aside); ++i) aside = file.string() + ".damaged-" + std::to_string(i);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::Errorf("Preferences file {} is damaged and is read as empty ({}); it cannot be moved aside: {}",
+                    file.string(), why, error.message());
+    } else {
+        Log::Errorf("Preferences file {} is damaged and is read as empty ({}); it is kept as {}", file.string(),
+                    why, aside.string());
+    }
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : file_(std::move(folder) / kFileName) { Load(); }
@@ -71,8 +87,7 @@ void Preferences::Load() {
     Json doc;
     std::string error;
     if (!ParseJson(*text, doc, &error) || !doc.is_object()) {
-        Log::Warningf("Preferences file {} is damaged and is read as empty: {}", file_.string(),
-                      error.empty() ? "not an object" : error);
+        MoveDamagedAside(file_, error.empty() ? "not an object" : error);
         return;
     }
     for (const auto& [key, value] : doc.items()) {

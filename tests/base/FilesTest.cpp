@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -48,6 +49,31 @@ TEST_F(FilesTest, WriteAtomicallyReplacesAndLeavesNothingBeside) {
     EXPECT_THROW(base::WriteAtomically(folder / "taken", "x"), std::system_error);
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(Names().size(), 2u);
+}
+
+// Only names of WriteAtomically's own temporaries go: six letters or digits after the file's name.
+TEST_F(FilesTest, RemoveTemporariesOfTakesOnlyTheWritersLeftovers) {
+    fs::create_directories(folder);
+    for (const char* name : {"save", "save.Ab12Cd", "save.bak", "save.sum", "save.bak.Xy34Zw", "save.Ab12C-", "other.Ab12Cd",
+                             "save.Ab12Cde"})
+        base::WriteAtomically(folder / name, "x");
+    base::RemoveTemporariesOf(folder / "save");
+    auto names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.Ab12Cd", "save", "save.Ab12C-", "save.Ab12Cde", "save.bak",
+                                               "save.bak.Xy34Zw", "save.sum"}));
+}
+
+TEST(Files, ContentDigestChangesWithAnyByte) {
+    const std::string text(4096, 'a');
+    const std::string digest = base::ContentDigest(text);
+    EXPECT_EQ(digest, base::ContentDigest(text));
+    for (std::size_t at : {std::size_t{0}, std::size_t{1000}, text.size() - 1}) {
+        std::string changed = text;
+        changed[at] = 'b';
+        EXPECT_NE(base::ContentDigest(changed), digest) << at;
+    }
+    EXPECT_NE(base::ContentDigest(text + "a"), digest);
 }
 
 TEST(Deflate, RawRoundTrip) {
@@ -103,15 +129,26 @@ TEST_F(PreferencesTest, RoundTripThroughTheFile) {
     EXPECT_EQ(base::ReadFile(prefs.File()), "{}");
 }
 
-TEST_F(PreferencesTest, DamagedFileReadsAsEmpty) {
-    base::WriteAtomically(folder / "preferences.json", "{\"a\": 1,");
+// A damaged file (cut, not an object, nested past the limit) reads as empty and is kept aside as
+// it was, a second one beside the first; the store then saves a whole file of its own.
+TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndReadsAsEmpty) {
+    const std::vector<std::string> damaged = {"{\"a\": 1,", "[1, 2]",
+                                              "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     base::Log::SetConsole(false);
-    base::Preferences prefs(folder);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        base::WriteAtomically(folder / "preferences.json", damaged[i]);
+        base::Preferences prefs(folder);
+        EXPECT_FALSE(prefs.HasKey("a"));
+        fs::path aside = folder / (i == 0 ? std::string("preferences.json.damaged")
+                                          : "preferences.json.damaged-" + std::to_string(i));
+        EXPECT_EQ(base::ReadFile(aside), damaged[i]);
+        EXPECT_FALSE(fs::exists(folder / "preferences.json"));
+        prefs.SetInt("a", 2);
+        prefs.Save();
+        EXPECT_EQ(base::Preferences(folder).GetInt("a"), 2);
+    }
     base::Log::SetConsole(true);
-    EXPECT_FALSE(prefs.HasKey("a"));
-    prefs.SetInt("a", 2);
-    prefs.Save();
-    EXPECT_EQ(base::Preferences(folder).GetInt("a"), 2);
 }
 
 TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {

@@ -1,4 +1,4 @@
-#include "base/Json.h"
+#include "base/JsonDepth.h"
 #include "base/JsonFields.h"
 #include "base/OrderedMap.h"
 
@@ -101,6 +101,29 @@ TEST(Json, ParseErrorsAreMessages) {
     EXPECT_TRUE(doc.is_null());
     EXPECT_NE(error.find("parse error"), std::string::npos) << error;
     EXPECT_FALSE(base::ParseJson("", doc, &error));
+}
+
+// The limit holds for arrays and objects alike, counts no bracket inside a string, and a text far
+// deeper than the stack could walk fails with a message instead of a crash.
+TEST(Json, NestingBeyondTheLimitIsRefused) {
+    auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    base::Json out;
+    std::string error;
+    EXPECT_TRUE(base::ParseJson(nested(base::kMaxJsonDepth, "[", "]"), out, &error)) << error;
+    EXPECT_FALSE(base::ParseJson(nested(base::kMaxJsonDepth + 1, "[", "]"), out, &error));
+    EXPECT_NE(error.find("nests deeper than 256"), std::string::npos) << error;
+    EXPECT_TRUE(out.is_null());
+    EXPECT_FALSE(base::ParseJson(nested(base::kMaxJsonDepth + 1, "{\"k\":", "}"), out, &error));
+    EXPECT_FALSE(base::ParseJson(nested(100000, "[", "]"), out, &error));
+    EXPECT_TRUE(base::ParseJson("[\"" + std::string(1000, '[') + "\\\"]\"]", out, &error)) << error;
+    EXPECT_TRUE(base::ParseJsonWithin(nested(3, "[", "]"), 3, out, &error));
+    EXPECT_FALSE(base::ParseJsonWithin(nested(4, "[", "]"), 3, out, &error));
 }
 
 TEST(JsonFields, RecordRoundTrip) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -100,6 +101,8 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
         {"match3/piece_pop", "clip"},       {"match3/piece_idle", "clip"},
         {"match3/piece", "animator"},       {"match3/glow", "material"},
         {"match3/board", "bytes"},          {"match3/fx_shards_blue", "template"},
+        {"match3/pieces", "atlas"},         {"match3/target_wood", "sprite"},
+        {"match3/floor", "sprite"},
         {"match3/fx_shards_red", "template"}, {"match3/fx_shards_yellow", "template"},
         {"otherui/demo_dialog/demo_dialog", "template"},
         {"background/big/meadow/meadow", "bytes"}, {"background/big/meadow/front", "sprite"},
@@ -107,6 +110,22 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
     for (const auto& [asset, kind] : expected) EXPECT_EQ(kinds[asset], kind) << asset;
     EXPECT_FALSE(kinds.count("background/big/meadow/back")) << "a picture's unlisted layer is no sprite of its own";
     EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
+}
+
+// A family member is a template of its own; a system's turn aims its object, the rest are fields.
+TEST(PackerRun, ParticleFamiliesBecomeOneTemplateEach) {
+    const fs::path out = FreshOut("particles");
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "match3"), 0);
+    const json red = json::parse(ReadEntry(out / "AssetBundles_android/match3.ab", "fx_shards_red.prefab"));
+    const json& fields = red["components"][0]["fields"];
+    EXPECT_EQ(red["name"], "fx_shards_red");
+    EXPECT_EQ(fields["color"], json::parse("[1, 0.3, 0.25, 1]"));
+    ASSERT_EQ(red["children"].size(), 2u);
+    const json& spray = red["children"][1];
+    EXPECT_EQ(spray["name"], "spray");
+    EXPECT_EQ(spray["rotation"], -90);
+    EXPECT_EQ(spray["components"][0]["fields"]["cone_angle"], 10);
+    EXPECT_FALSE(spray["components"][0]["fields"].contains("turn"));
 }
 
 // The layers of a picture are drawn back to front into one opaque JPEG the game can decode.
@@ -163,6 +182,81 @@ TEST(PackerRun, PngPictureKeepsItsClearPixels) {
     EXPECT_EQ(alpha(0, 0), 0) << "a corner outside the berry stays clear";
     EXPECT_EQ(alpha(8, 4), 255) << "the berry itself is solid";
     g_object_unref(loader);
+}
+
+// Pictures decoded from a bundle entry, as premultiplied-free RGBA rows.
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<std::array<int, 4>> pixels;
+    std::array<int, 4> At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Decoded DecodePng(const std::string& png) {
+    Decoded out;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr);
+    if (gdk_pixbuf_loader_close(loader, nullptr)) {
+        GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader);
+        out.width = gdk_pixbuf_get_width(picture);
+        out.height = gdk_pixbuf_get_height(picture);
+        const int channels = gdk_pixbuf_get_n_channels(picture);
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                const guchar* p = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture) + x * channels;
+                out.pixels.push_back({p[0], p[1], p[2], channels == 4 ? p[3] : 255});
+            }
+    }
+    g_object_unref(loader);
+    return out;
+}
+
+// One folder can hold atlas regions, pictures of their own, second names and painted copies.
+TEST(PackerRun, SpritesKeepTheirOwnTexturesScaleAndAliases) {
+    const fs::path out = FreshOut("sprite-kinds");
+    packer::Diagnostics problems;
+    ASSERT_EQ(Pack(kFixtures / "assets", out, &problems, "match3"), 0) << AllText(problems);
+    const fs::path bundle = out / "AssetBundles_android/match3.ab";
+    const json atlas = json::parse(ReadEntry(bundle, "pieces.atlas.json"));
+    const json& regions = atlas["sprites"];
+    EXPECT_FALSE(regions.contains("floor")) << "a sprite kept apart is no region of the atlas";
+    EXPECT_FALSE(regions.contains("floor_dark")) << "an alias follows its sprite out of the atlas";
+    EXPECT_EQ(regions["target_wood"]["rect"], regions["wood"]["rect"]) << "a plain alias shares its sprite's pixels";
+    EXPECT_NE(regions["wood_blue"]["rect"], regions["wood"]["rect"]);
+    EXPECT_EQ(regions["badge"]["pixelsPerUnit"], 100);
+    EXPECT_EQ(regions["badge"]["pixels"], json::array({20, 10}));
+    EXPECT_NEAR(regions["badge"]["size"][0].get<double>(), 0.2, 1e-6);
+    EXPECT_EQ(regions["badge"]["pivot"], json::array({0, 1}));
+    EXPECT_EQ(regions["wood"]["pixelsPerUnit"], 1);
+
+    // The painted copy turns grey into the tint and keeps white.
+    const Decoded page = DecodePng(ReadEntry(bundle, "pieces.atlas.png"));
+    ASSERT_GT(page.width, 0);
+    const int x = regions["wood_blue"]["rect"][0], y = regions["wood_blue"]["rect"][1];
+    const auto grey = page.At(x + 8, y + 2), white = page.At(x + 8, y + 12);
+    EXPECT_NEAR(grey[0], 0x35, 3);
+    EXPECT_NEAR(grey[1], 0x96, 3);
+    EXPECT_NEAR(grey[2], 0xf5, 3);
+    EXPECT_EQ(white, (std::array<int, 4>{255, 255, 255, 255}));
+
+    // Sprites kept apart are whole PNGs listed in sprites.json, the manifest naming no atlas.
+    const json index = json::parse(ReadEntry(bundle, "sprites.json"))["sprites"];
+    ASSERT_TRUE(index.contains("floor"));
+    EXPECT_EQ(index["floor"]["texture"], "floor.png");
+    EXPECT_EQ(index["floor_dark"]["texture"], "floor_dark.png");
+    EXPECT_EQ(DecodePng(ReadEntry(bundle, "floor.png")).width, 32);
+    const Decoded dark = DecodePng(ReadEntry(bundle, "floor_dark.png"));
+    ASSERT_EQ(dark.width, 32);
+    EXPECT_NEAR(dark.At(5, 5)[2], 0x60, 3);
+    const json manifest = ReadJson(out / "AssetBundles_android/manifest.json");
+    for (const json& asset : manifest["bundles"]["match3"]["assets"]) {
+        const std::string name = asset["name"];
+        if (name == "floor" || name == "floor_dark") {
+            EXPECT_FALSE(asset.contains("atlas")) << name;
+        }
+        if (name == "wood_blue" || name == "target_wood") {
+            EXPECT_EQ(asset.value("atlas", ""), "pieces") << name;
+        }
+    }
 }
 
 // The component of a given type in a flattened node, or null.
@@ -276,6 +370,8 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"bad_bar", "audios/bad.sound", 6, "a bar holds 4 beats, not 2"},
         {"bad_clip", "match3/bad.clip.yaml", 4, "unknown key 'kees'"},
         {"drop_shadow", "common/shadowed.svg", 3, "feDropShadow is not drawn"},
+        {"bad_alias", "match3/sprites.yaml", 3, "alias 'target_moon' of unknown sprite 'moon'"},
+        {"alias_clash", "match3/sprites.yaml", 2, "alias 'sun' is also sun.svg"},
         {"unknown_layer", "background/big/x/sprites.yaml", 3, "unknown layer 'moon'"},
         {"layer_size", "background/big/x/sprites.yaml", 2, "layer 'small' is 8 x 8 pixels, not 16 x 8"},
         {"see_through", "background/big/x/sprites.yaml", 2, "picture 'x' is not opaque"},

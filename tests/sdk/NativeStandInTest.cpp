@@ -80,6 +80,20 @@ TEST_F(NativeStandIn, TheDeviceIdSurvivesARestart) {
     EXPECT_EQ(base::Preferences(folder_).GetString("pomvale_local_device_id"), id);
 }
 
+// Preferences without an id (lost with a damaged file) take the one the game recovers from its
+// save; only without one is a new id made. Either way it is kept at once.
+TEST_F(NativeStandIn, ALostDeviceIdIsRecoveredWhenTheGameFindsOne) {
+    sdk::LocalNative::Options options;
+    options.recoverDeviceId = [] { return std::string("local-00000000feedbeef"); };
+    EXPECT_EQ(sdk::LocalNative(options).GetDeviceId(), "local-00000000feedbeef");
+    EXPECT_EQ(base::Preferences(folder_).GetString("pomvale_local_device_id"), "local-00000000feedbeef");
+    base::Preferences::Shared().DeleteAll();
+    options.recoverDeviceId = [] { return std::string(); };
+    std::string made = sdk::LocalNative(options).GetDeviceId();
+    EXPECT_NE(made, "local-00000000feedbeef");
+    EXPECT_EQ(made.rfind("local-", 0), 0u);
+}
+
 enum class GdprAnswer { Agree, Cancel, OpenLink };
 
 TEST_F(NativeStandIn, ThePrivacyNoticeAnswersInALaterFrameAsItsModeSays) {

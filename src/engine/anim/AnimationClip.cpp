@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "base/Json.h"
 #include "engine/anim/Animatable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -201,9 +202,10 @@ void AnimationClip::Sample(const std::vector<GameObject*>& objects, float time) 
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJsonText(std::string_view text, std::string_view source,
                                                            std::string* error) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        Fail(error, fmt::format("{}: not valid JSON", source));
+    Json json;
+    std::string why;
+    if (!base::ParseJson(text, json, &why)) {
+        Fail(error, fmt::format("{}: not valid JSON: {}", source, why));
         return nullptr;
     }
     return FromJson(json, source, error);

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
@@ -98,9 +99,10 @@ void Animator::Awake() {
 }
 
 bool Animator::LoadJson(std::string_view text, std::string_view source, std::string* error) {
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        if (error) *error = fmt::format("{}: not a JSON object", source);
+    base::Json json;
+    std::string why;
+    if (!base::ParseJson(text, json, &why)) {
+        if (error) *error = fmt::format("{}: not a JSON object: {}", source, why);
         return false;
     }
     return LoadTree(json, source, error);

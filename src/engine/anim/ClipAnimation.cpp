@@ -1,5 +1,6 @@
 #include "engine/anim/ClipAnimation.h"
 
+#include "base/JsonDepth.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 
@@ -85,6 +86,8 @@ bool ClipAnimation::LoadJson(std::string_view text, std::string_view source, std
         if (error) *error = std::move(message);
         return false;
     };
+    if (!base::JsonWithinDepth(text))
+        return fail(fmt::format("{}: nests deeper than {} levels", source, base::kMaxJsonDepth));
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail(fmt::format("{}: not a JSON object", source));
     for (const auto& [key, value] : json.items())

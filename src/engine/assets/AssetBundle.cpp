@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/anim/AnimationClip.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "engine/assets/AssetName.h"
 #include "engine/assets/FontFile.h"
@@ -24,6 +25,14 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The bundle's own tables and indexes; a damaged or too deeply nested one reads as null, which
+// every caller treats as missing.
+Json ParseOrNull(std::string_view text) {
+    Json parsed;
+    base::ParseJson(text, parsed);
+    return parsed;
+}
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -177,7 +186,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file
     Json spriteIndex = Json::object();
     for (const std::string& entry : names) {
         if (entry != "sprites.json" && !EndsWith(entry, ".atlas.json")) continue;
-        Json parsed = Json::parse(bundle->ReadEntry(entry).value_or(""), nullptr, false);
+        Json parsed = ParseOrNull(bundle->ReadEntry(entry).value_or(""));
         if (!parsed.is_object()) continue;
         if (entry == "sprites.json") {
             if (parsed.contains("sprites") && parsed["sprites"].is_object()) spriteIndex = parsed["sprites"];
@@ -241,7 +250,7 @@ std::shared_ptr<AssetBundle::Fetched> AssetBundle::Fetch(const AssetEntry& entry
         // The atlas table names its picture; the packer's own naming is the fallback.
         std::string texture = AtlasTextureName(entry.entry);
         if (const std::string* table = fetched->File(entry.entry)) {
-            Json parsed = Json::parse(*table, nullptr, false);
+            Json parsed = ParseOrNull(*table);
             if (parsed.is_object() && parsed.contains("texture") && parsed["texture"].is_string())
                 texture = parsed["texture"].get<std::string>();
         }
@@ -265,7 +274,7 @@ std::shared_ptr<const void> AssetBundle::Build(const AssetEntry& entry, Fetched*
         base::Log::Errorf("bundle {}: {} {} {}", impl_->name, AssetKindName(entry.kind), entry.name, why);
         return nullptr;
     };
-    auto parse = [&]() { return Json::parse(*bytes, nullptr, false); };
+    auto parse = [&]() { return ParseOrNull(*bytes); };
     std::shared_ptr<const void> made;
     switch (entry.kind) {
     case AssetKind::Template:
@@ -284,7 +293,7 @@ std::shared_ptr<const void> AssetBundle::Build(const AssetEntry& entry, Fetched*
         }
         if (!impl_->spriteIndex) {
             const std::string* index = fetched->File("sprites.json");
-            Json parsed = index ? Json::parse(*index, nullptr, false) : Json();
+            Json parsed = index ? ParseOrNull(*index) : Json();
             impl_->spriteIndex = parsed.is_object() && parsed.contains("sprites") ? parsed["sprites"] : Json::object();
         }
         const Json meta = impl_->spriteIndex->contains(entry.name) ? (*impl_->spriteIndex)[entry.name] : Json::object();

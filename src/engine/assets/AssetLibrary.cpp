@@ -1,6 +1,7 @@
 #include "engine/assets/AssetLibrary.h"
 
 #include "base/Files.h"
+#include "base/JsonDepth.h"
 #include "base/Log.h"
 #include "engine/assets/AssetName.h"
 
@@ -36,7 +37,7 @@ std::map<std::string, std::vector<AssetEntry>> ReadManifest(const std::filesyste
     std::map<std::string, std::vector<AssetEntry>> bundles;
     const std::optional<std::string> text = base::ReadFile(file);
     if (!text) return bundles;
-    const Json manifest = Json::parse(*text, nullptr, false);
+    const Json manifest = base::JsonWithinDepth(*text) ? Json::parse(*text, nullptr, false) : Json();
     if (!manifest.is_object() || !manifest.contains("bundles") || !manifest["bundles"].is_object()) {
         base::Log::Errorf("{}: not a bundle manifest; bundles list their own entries", file.string());
         return bundles;

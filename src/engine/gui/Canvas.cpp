@@ -6,6 +6,7 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -66,7 +67,7 @@ void Canvas::Awake() {
         RectTransform& rect = RectTransform::Of(Owner());
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.SetPivot({0.5f, 0.5f});
-        rect.SetSizeDelta(RectTransform::kCanvasSize);
+        rect.SetSizeDelta(RenderDevice::ScreenSizeInPoints());
         rect.SetAnchoredPosition({0.0f, 0.0f});
     }
 }
@@ -74,6 +75,10 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     if (!IsRootCanvas()) return;
     Ref<Canvas> self(this);
+    // The screen's new size holds from the frame's start, so that every update sees it.
+    fitSystem_ = Owner().GetWorld().AddSystem(FramePhase::Input, [self](World&) {
+        if (Canvas* canvas = self.Get()) canvas->FitScreen();
+    });
     layoutSystem_ = Owner().GetWorld().AddSystem(
         FramePhase::LateUpdate,
         [self](World&) {
@@ -84,7 +89,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     if (layoutSystem_ != 0) Owner().GetWorld().RemoveSystem(layoutSystem_);
+    if (fitSystem_ != 0) Owner().GetWorld().RemoveSystem(fitSystem_);
     layoutSystem_ = 0;
+    fitSystem_ = 0;
 }
 
 Canvas* Canvas::ParentCanvas() const {
@@ -125,7 +132,17 @@ void Canvas::Collect(DrawList& list, std::uint32_t treeOrder) {
     }
 }
 
-void Canvas::UpdateLayout() { LayoutPass::Run(Owner()); }
+void Canvas::FitScreen() {
+    if (!IsRootCanvas()) return;
+    RectTransform& rect = RectTransform::Of(Owner());
+    const glm::vec2 screen = RenderDevice::ScreenSizeInPoints();
+    if (rect.SizeDelta() != screen && rect.AnchorMin() == rect.AnchorMax()) rect.SetSizeDelta(screen);
+}
+
+void Canvas::UpdateLayout() {
+    FitScreen();
+    LayoutPass::Run(Owner());
+}
 
 void Canvas::ForceUpdateCanvases(World& world) {
     std::vector<Canvas*> roots;

@@ -16,7 +16,8 @@ class World;
 // The root of a UI tree and the renderer that draws it: it walks its graphics in tree order and
 // draws them with its own sorting layer and order. A nested canvas draws with its parent unless
 // it overrides the sorting, in which case it is a renderer of its own (a dialog above another).
-// A root canvas is the 1080 x 1920 screen; its layout settles in late update, before drawing.
+// A root canvas is the screen (the 1080 x 1920 reference canvas, more on a window of another
+// shape) and follows it through resizes; its layout settles in late update, before drawing.
 class Canvas : public Renderer {
 public:
     static void Describe(ClassBuilder<Canvas>& c);
@@ -41,6 +42,8 @@ public:
 
     void Collect(DrawList& list, std::uint32_t treeOrder) override;
 
+    // A root canvas takes the screen's size in points (a resize, full screen); others keep theirs.
+    void FitScreen();
     // Settles layout (sizes, layout groups, fitters, rectangles) of this canvas's tree now.
     void UpdateLayout();
     // Settles every root canvas of the world; the engine does this in late update of each frame.
@@ -59,6 +62,7 @@ private:
     int order_ = 0;
     bool overrideSorting_ = false;
     int layoutSystem_ = 0;
+    int fitSystem_ = 0;
     UiMesh mesh_;
 };
 

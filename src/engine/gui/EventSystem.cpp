@@ -6,6 +6,7 @@
 #include "engine/gui/Graphic.h"
 #include "engine/gui/RectMask.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 #include <glm/geometric.hpp>
@@ -94,7 +95,33 @@ void EventSystem::TypeText(std::string_view utf8) { queue_.push_back({Action::Te
 void EventSystem::Backspace() { queue_.push_back({Action::Backspace, {}, {}}); }
 void EventSystem::Submit() { queue_.push_back({Action::Submit, {}, {}}); }
 
+void EventSystem::ReadInput() {
+    if (Input::TouchCount() > 0) {
+        const Touch touch = Input::GetTouch(0);
+        switch (touch.phase) {
+            case TouchPhase::Began: HandleDown(touch.position); break;
+            case TouchPhase::Moved: HandleMove(touch.position); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: HandleUp(touch.position); break;
+            case TouchPhase::Stationary: break;
+        }
+    }
+    SelectHandler* selected = FindHandler<SelectHandler>(selected_.Get());
+    if (!selected) return;
+    // The window reports the erase key as "\b" among the typed text, in the order typed.
+    const std::string& typed = Input::InputString();
+    std::size_t from = 0;
+    for (std::size_t at = typed.find('\b'); from < typed.size(); at = typed.find('\b', from)) {
+        if (at == std::string::npos) at = typed.size();
+        if (at > from) selected->OnTextInput(std::string_view(typed).substr(from, at - from));
+        if (at < typed.size()) selected->OnBackspace();
+        from = at + 1;
+    }
+    if (Input::GetKeyDown(KeyCode::Return)) selected->OnSubmit();
+}
+
 void EventSystem::Process() {
+    ReadInput();
     std::vector<Queued> queued;
     queued.swap(queue_);
     for (const Queued& entry : queued) {
@@ -151,6 +178,7 @@ void EventSystem::HandleDown(glm::vec2 position) {
     pointer_.eligibleForClick = true;
     UpdateRaycast(position);
     GameObject* hit = pointer_.pointerCurrentRaycast.Get();
+    caughtByUi_ = hit != nullptr;
     pointer_.pointerPressRaycast = hit;
     pointer_.rawPointerPress = hit;
 

@@ -14,9 +14,11 @@ namespace engine {
 class Graphic;
 
 // Turns the touch into pointer events for UI elements: down, up, click, begin-drag, drag and
-// end-drag, sent to the nearest handler on the element under the pointer or its parents. Input
-// is queued by the input layer (or a test's script) and dispatched in the input phase of the
-// next frame, so that every handler runs at the same point of the frame.
+// end-drag, sent to the nearest handler on the element under the pointer or its parents. In the
+// input phase it reads the frame's touch, typed text and Return key from the input system (what
+// the window delivered), then what was queued here directly, so that every handler runs at the
+// same point of the frame. The UI takes a touch first: one that goes down on an element stays the
+// UI's to its end, and only a touch that no element caught is left to gestures and the board.
 class EventSystem final : public Component {
 public:
     static void Describe(ClassBuilder<EventSystem>& c) { c.Field("dragThreshold", &EventSystem::dragThreshold_); }
@@ -37,8 +39,12 @@ public:
     void Backspace();
     void Submit();
 
-    // Dispatches what was queued; the input phase calls it.
+    // Dispatches the frame's input and what was queued; the input phase calls it.
     void Process();
+
+    // The UI's test for a finger (only finger 0 exists): true when that touch went down on an
+    // element, which then keeps it to its end. Gesture recognisers leave such a touch alone.
+    bool IsPointerOverGameObject(int fingerId = 0) const { return fingerId == 0 && caughtByUi_; }
 
     // One hit of a ray-cast: an element's graphic under the pointer.
     struct Hit {
@@ -77,6 +83,7 @@ private:
         std::string text;
     };
 
+    void ReadInput();
     void HandleDown(glm::vec2 position);
     void HandleMove(glm::vec2 position);
     void HandleUp(glm::vec2 position);
@@ -86,6 +93,7 @@ private:
     std::vector<Queued> queue_;
     PointerEventData pointer_;
     bool down_ = false;
+    bool caughtByUi_ = false;
     Ref<GameObject> selected_;
     int inputSystem_ = 0;
 };

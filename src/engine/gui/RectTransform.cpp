@@ -1,5 +1,7 @@
 #include "engine/gui/RectTransform.h"
 
+#include "engine/render/RenderDevice.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -52,7 +54,8 @@ UiRect RectTransform::ParentRect() const {
     if (GameObject* parent = Owner().Parent()) {
         if (auto* rect = parent->GetComponent<RectTransform>()) return rect->Rect();
     }
-    return {-kCanvasSize * 0.5f, kCanvasSize};
+    const glm::vec2 screen = RenderDevice::ScreenSizeInPoints();
+    return {-screen * 0.5f, screen};
 }
 
 glm::vec2 RectTransform::Size() const { return ParentRect().size * (anchorMax_ - anchorMin_) + sizeDelta_; }

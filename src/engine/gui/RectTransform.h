@@ -23,7 +23,8 @@ struct UiRect {
 
 // Places a UI element inside its parent's rectangle: anchors (fractions of the parent), an offset
 // of the pivot from the anchors, a size added to the anchors' span, and the pivot (0..1 from the
-// bottom left) that the object's transform sits on. A root element fills the 1080 x 1920 canvas.
+// bottom left) that the object's transform sits on. A root element fills the screen: the 1080 x
+// 1920 reference canvas, and more on the longer side of a window of another shape.
 class RectTransform : public Component {
 public:
     static void Describe(ClassBuilder<RectTransform>& c);
@@ -60,7 +61,7 @@ public:
     glm::vec2 ScreenPointToLocal(glm::vec2 screenPoint) const;
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
-    // The parent's rectangle in the parent's space; the whole canvas for a root element.
+    // The parent's rectangle in the parent's space; the whole screen for a root element.
     UiRect ParentRect() const;
     // Puts the transform on the pivot's place for the current parent size, here and below.
     void Apply();
@@ -69,6 +70,7 @@ public:
     // The element of an object, added when it has none.
     static RectTransform& Of(GameObject& object);
 
+    // The reference canvas that layouts are made for; the screen is at least this large.
     static constexpr glm::vec2 kCanvasSize{1080.0f, 1920.0f};
 
 protected:

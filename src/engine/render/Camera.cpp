@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
@@ -60,9 +61,9 @@ glm::mat3 Camera::WorldToPixels(glm::ivec2 pixels) const {
 }
 
 glm::mat3 Camera::WorldToViewport(const glm::vec4& viewport) const {
-    // The canvas is letterboxed into the viewport, so one screen point is viewport.w / 1080 pixels.
+    // The reference canvas fits the viewport whole, centred; the rest of the viewport shows more.
     const glm::vec3 eye = GetTransform().Position();
-    const float pixelsPerPoint = viewport.z / kCanvasWidth;
+    const float pixelsPerPoint = ScreenFit::Of({static_cast<int>(viewport.z), static_cast<int>(viewport.w)}).pixelsPerPoint;
     const float scale = pixelsPerPoint / UnitsPerPoint();
     glm::mat3 m(1.0f);
     m[0][0] = scale;

@@ -42,8 +42,8 @@ public:
     // The world -> target pixel transform for a target of `pixels` size.
     glm::mat3 WorldToPixels(glm::ivec2 pixels) const;
 
-    // The world -> pixels transform for the screen, the canvas letterboxed into `viewport`
-    // (x, y, width, height in output pixels).
+    // The world -> pixels transform for the screen: the reference canvas fitted whole into
+    // `viewport` (x, y, width, height in output pixels) and centred, the screen going on beyond it.
     glm::mat3 WorldToViewport(const glm::vec4& viewport) const;
 
     static Camera* Main();  // the first enabled camera named "Main Camera", else the lowest depth

@@ -18,6 +18,8 @@ public:
     void DestroyTexture(void* handle) override;
     void* CreateTargetTexture(int width, int height) override;
     glm::ivec2 OutputSize() const override { return size_; }
+    // A headless run stands for a window that was resized.
+    void SetOutputSize(glm::ivec2 size) { size_ = size; }
     void BeginFrame(const glm::vec4& clearColor) override {}
     void BeginTarget(Texture& target, const glm::vec4& clearColor) override {}
     void Draw(const DrawList& list, const glm::mat3& worldToPixels) override;

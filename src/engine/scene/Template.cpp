@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -200,9 +201,10 @@ std::shared_ptr<const Template> Template::FromJson(const nlohmann::ordered_json&
 }
 
 std::shared_ptr<const Template> Template::Parse(std::string_view jsonText, std::string name, std::string bundle) {
-    nlohmann::ordered_json tree = nlohmann::ordered_json::parse(jsonText, nullptr, false);
-    if (tree.is_discarded()) {
-        base::Log::Errorf("template {}: not valid JSON", name);
+    base::Json tree;
+    std::string why;
+    if (!base::ParseJson(jsonText, tree, &why)) {
+        base::Log::Errorf("template {}: not valid JSON: {}", name, why);
         return nullptr;
     }
     return FromJson(tree, std::move(name), std::move(bundle));

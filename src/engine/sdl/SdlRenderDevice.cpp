@@ -88,15 +88,12 @@ glm::ivec2 SdlRenderDevice::OutputSize() const {
 
 void SdlRenderDevice::BeginFrame(const glm::vec4& clearColor) {
     SDL_SetRenderTarget(renderer_, nullptr);
+    // The whole output, also after a resize that the renderer has not caught up with yet.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const glm::vec4 viewport = Viewport();
-    const SDL_Rect canvas{static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.z),
-                          static_cast<int>(viewport.w)};
     SDL_SetRenderDrawColor(renderer_, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), Channel(clearColor.a));
-    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_RenderClear(renderer_);
     lastFrameBatches_ = batches_;
     batches_ = 0;
 }

@@ -47,8 +47,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // A touch on a phone and a click on a desktop arrive as the same pointer events.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Fingers arrive as themselves (the events read them as the one touch), not as a mouse too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -74,6 +74,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     base::Log::Infof("window {} x {} on {} ({})", options.size.x, options.size.y, info.name ? info.name : "?",
                      SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
     window->device_ = std::make_unique<SdlRenderDevice>(window->renderer_);
+    SdlWindow* self = window.get();
+    window->events_.SetGeometry({[self] { return self->WindowSize(); }, [self] { return self->device_->OutputSize(); }});
     SDL_StopTextInput();
     TtfFontFace::Install();
     return window;
@@ -91,16 +93,6 @@ glm::ivec2 SdlWindow::WindowSize() const {
     return {w, h};
 }
 
-glm::vec2 SdlWindow::WindowToCanvas(glm::vec2 point) const {
-    // Window coordinates can differ from output pixels (high-density displays).
-    const glm::ivec2 window = WindowSize();
-    const glm::ivec2 output = device_->OutputSize();
-    const glm::vec2 pixel = window.x > 0 && window.y > 0 ? point * glm::vec2(output) / glm::vec2(window) : point;
-    const glm::vec4 viewport = RenderDevice::LetterboxViewport(output);
-    const float pointsPerPixel = 1080.0f / viewport.z;
-    return {(pixel.x - viewport.x) * pointsPerPixel, 1920.0f - (pixel.y - viewport.y) * pointsPerPixel};
-}
-
 void SdlWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -114,50 +106,9 @@ void SdlWindow::SetTextInput(bool on) {
     }
 }
 
-void SdlWindow::PollEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                if (listeners_.quit) listeners_.quit();
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    if (listeners_.pause) listeners_.pause(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    if (listeners_.pause) listeners_.pause(false);
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.repeat) break;
-                if (event.key.keysym.sym == SDLK_F11) {
-                    ToggleFullscreen();
-                } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-                    if (listeners_.back) listeners_.back();
-                } else if (event.key.keysym.sym == SDLK_BACKSPACE && SDL_IsTextInputActive()) {
-                    if (listeners_.text) listeners_.text("\b");
-                }
-                break;
-            case SDL_TEXTINPUT:
-                if (listeners_.text) listeners_.text(event.text.text);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
-                pressed_ = true;
-                if (listeners_.touch) listeners_.touch(TouchPhase::Began, WindowToCanvas({event.button.x, event.button.y}));
-                break;
-            case SDL_MOUSEMOTION:
-                if (pressed_ && listeners_.touch) listeners_.touch(TouchPhase::Moved, WindowToCanvas({event.motion.x, event.motion.y}));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
-                pressed_ = false;
-                if (listeners_.touch) listeners_.touch(TouchPhase::Ended, WindowToCanvas({event.button.x, event.button.y}));
-                break;
-            default:
-                break;
-        }
-    }
+void SdlWindow::Resize(glm::ivec2 size) {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, size.x, size.y);
 }
 
 }  // namespace engine::sdl

@@ -33,6 +33,28 @@ QTableManager::StartupQueue QTableManager::InitTaskQueue() {
             }};
 }
 
+namespace {
+
+const QTableManager::Registered* LastTableTask(const std::vector<QTableManager::Registered>& tables,
+                                              std::string_view ignore) {
+    const QTableManager::Registered* last = nullptr;
+    for (const auto& entry : tables)
+        if (!enum_names::EqualsIgnoreCase(entry.key, ignore)) last = &entry;
+    return last;
+}
+
+// One line for every table of the start-up that the bundle does not ship yet.
+void ListTablesWithoutRows(const std::vector<QTableManager::Registered>& tables, const QTableManager& manager) {
+    std::string names;
+    for (const auto& entry : tables) {
+        if (!TableBundle::AbsentFromDataFolder(manager.AssetName(entry.key))) continue;
+        names += (names.empty() ? "" : ", ") + std::string(entry.key);
+    }
+    if (!names.empty()) base::Log::Infof("tables with no rows yet: {}", names);
+}
+
+}  // namespace
+
 void QTableManager::Register(std::string_view key, std::shared_ptr<QTableInterface> table) {
     tableDict_.push_back({key, table.get()});
     owned_.push_back(std::move(table));
@@ -65,7 +87,10 @@ void QTableManager::LoadOneTable(std::string_view key) {
     for (const auto& entry : tableDict_) {
         if (entry.key != key) continue;
         std::string asset = AssetName(key);
-        LoadFrom(entry, sources_.loadText ? sources_.loadText(asset) : std::nullopt);
+        std::optional<std::string> text = sources_.loadText ? sources_.loadText(asset) : std::nullopt;
+        // A table the game's bundle does not ship yet has no rows: start-up lists those once.
+        if (!text && TableBundle::AbsentFromDataFolder(asset)) return;
+        LoadFrom(entry, text);
         return;
     }
 }
@@ -74,13 +99,15 @@ void QTableManager::AddLoadTableTasks(std::string_view ignore, const StartupQueu
     for (const auto& entry : tableDict_) {
         if (enum_names::EqualsIgnoreCase(entry.key, ignore)) continue;
         std::string_view key = entry.key;
-        queue.addTask(1, std::string(key), [this, key, done = queue.done] {
+        const bool last = &entry == LastTableTask(tableDict_, ignore);
+        queue.addTask(1, std::string(key), [this, key, last, done = queue.done] {
             // The registry lives for the whole process, so the task may hold it.
             try {
                 LoadOneTable(key);
             } catch (const std::exception& error) {
                 base::Log::Errorf("Table {} failed to load: {}", key, error.what());
             }
+            if (last) ListTablesWithoutRows(tableDict_, *this);
             done();
         });
     }

@@ -1,12 +1,14 @@
 #include "game/config/TableScanner.h"
 
+#include "base/JsonDepth.h"
+
 #include <string>
 
 namespace config {
 namespace {
 
 // Deep nesting cannot be a table; the cap keeps a hostile file from exhausting the stack.
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = base::kMaxJsonDepth;
 
 class Scanner {
 public:

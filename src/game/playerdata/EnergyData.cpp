@@ -3,6 +3,7 @@
 #include "game/config/QTableManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/RecordEnvironment.h"
+#include "game/playerdata/SaveDataText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,13 +14,17 @@ namespace {
 std::int64_t Now() { return playerdata::Environment().localStableTime(); }
 
 // A key of the saved object read into a field when it is a number of the field's range; a missing
-// or broken key keeps the start value, since a maximum of 0 would make energy full for good.
+// key keeps the start value, since a maximum of 0 would make energy full for good.
+// A value of another kind fails the read, so that the previous save is loaded instead.
 template <typename T>
 void ReadNumber(const base::Json& json, const char* key, T& field) {
     auto found = json.find(key);
     if (found == json.end()) return;
     T value{};
-    if (base::JsonRead(*found, value)) field = value;
+    if (!base::JsonRead(*found, value))
+        throw playerdata::SaveDataError(std::string(key) + ": expected a number of this field's range, found " +
+                                        std::string(base::JsonTypeName(*found)));
+    field = value;
 }
 
 }  // namespace
@@ -126,7 +131,7 @@ base::Json EnergyData::ToJson() {
 }
 
 void EnergyData::FromJson(const base::Json& json) {
-    if (!json.is_object()) return;
+    if (!playerdata::IsObjectOrNull(json)) return;
     ReadNumber(json, "curValue", _curValue);
     // The key's name is historical: it holds stable local time.
     ReadNumber(json, "cdStartBySystemUpTime", _cdStartByLocalStableTime);

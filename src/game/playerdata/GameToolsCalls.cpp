@@ -1,7 +1,7 @@
 #include "game/playerdata/GameToolsCalls.h"
 
 #include "base/Log.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 
 #include <exception>
 #include <string>

@@ -1,6 +1,7 @@
 #include "game/playerdata/QEventsData.h"
 
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/SaveDataText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,10 +36,16 @@ base::Json QEventsData::ToJson() {
 }
 
 void QEventsData::FromJson(const base::Json& json) {
-    if (!json.is_object()) return;
+    if (!playerdata::IsObjectOrNull(json)) return;
     std::vector<std::shared_ptr<EventData>> list;
     auto found = json.find("_eventDataList");
-    if (found != json.end() && found->is_array()) {
+    bool listed = false;
+    try {
+        listed = found != json.end() && playerdata::IsArrayOrNull(*found);
+    } catch (const playerdata::SaveDataError& error) {
+        throw playerdata::SaveDataError(std::string("_eventDataList: ") + error.what());
+    }
+    if (listed) {
         for (const auto& node : *found) {
             auto entry = std::make_shared<EventData>(_owner);
             entry->FromJson(node);

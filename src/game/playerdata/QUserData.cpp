@@ -2,19 +2,19 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
-#include "game/collection/QUserCollectionData.h"
+#include "game/playerdata/records/QUserCollectionData.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
-#include "game/events/dailybonus/QDailyBonusData.h"
-#include "game/events/dailytask/QDailyTaskData.h"
-#include "game/events/davishop/QDaviShopData.h"
-#include "game/events/minigarden/QMiniGardenData.h"
-#include "game/events/tournament/QTournamentData.h"
-#include "game/home/QIntroData.h"
-#include "game/home/QStoryData.h"
-#include "game/levelflow/QM3UserData.h"
-#include "game/platform/QAdData.h"
-#include "game/platform/QSuperSaleData.h"
+#include "game/playerdata/records/QDailyBonusData.h"
+#include "game/playerdata/records/QDailyTaskData.h"
+#include "game/playerdata/records/QDaviShopData.h"
+#include "game/playerdata/records/QMiniGardenData.h"
+#include "game/playerdata/records/QTournamentData.h"
+#include "game/playerdata/records/QIntroData.h"
+#include "game/playerdata/records/QStoryData.h"
+#include "game/playerdata/records/QM3UserData.h"
+#include "game/playerdata/records/QAdData.h"
+#include "game/playerdata/records/QSuperSaleData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QEventsData.h"
 #include "game/playerdata/QLevelChestData.h"
@@ -372,10 +372,31 @@ base::Json QUserData::ToJson() {
     return *_document;
 }
 
+namespace {
+
+// Counts that the record keeps within bounds as it changes: a document holding one outside them
+// was not written by the game, and reading it would hand a feature a value it has no meaning for.
+// Fails the read with a SaveDataError naming the key.
+void CheckRanges(const QUserData& record) {
+    auto atLeast = [](const char* key, std::int64_t value, std::int64_t least) {
+        if (value < least)
+            throw playerdata::SaveDataError(std::string(key) + ": " + std::to_string(value) + " is below " +
+                                            std::to_string(least));
+    };
+    atLeast("_coins", record.GetCoins(), 0);
+    atLeast("_gems", record.GetGems(), 0);
+    atLeast("_level", record.GetLevel(), 1);
+    atLeast("_finishedLevel", record.GetFinishedLevel(), 0);
+    atLeast("_changeNameTimes", record.ChangeNameTimes(), 0);
+}
+
+}  // namespace
+
 void QUserData::FromJson(const base::Json& json) {
     LoadingScope loading(_isInLoading);
     *_document = json;
     _serializer->FromJson(*this, json);
+    CheckRanges(*this);
     // The marks describe the text this record writes, not the one it read: a copy whose end mark
     // was anything but "1" would otherwise save a file that the next start refuses as cut.
     _completeBegin = "1";

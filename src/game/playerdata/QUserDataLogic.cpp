@@ -22,7 +22,7 @@
 #include "game/core/timers/BehaviourExt.h"
 #include "game/core/timers/LoopedCallback.h"
 #include "game/core/timers/QTimerManager.h"
-#include "game/levelflow/QM3UserData.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/LocalSaveFile.h"
 #include "game/playerdata/QAccountManager.h"
@@ -37,6 +37,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
+
+#include <set>
 
 POMVALE_COMPONENT(QUserDataLogic, "QUserDataLogic", QLogicBase)
 
@@ -60,10 +62,12 @@ bool IsPlainName(const std::string& id) {
 }
 
 // One generation of the device file read and checked; document holds a record document that
-// converts, or error says why not.
+// converts, or error says why not. A generation whose bytes match none of the kept digests is
+// changed: it is read all the same, in case no whole generation is left, but it comes last.
 struct SavedGeneration {
     bool ok = false;
     bool empty = false;
+    bool changed = false;
     base::Json document;
     std::string error;
 };
@@ -89,10 +93,13 @@ std::string CheckConverts(const base::Json& document) {
     return error;
 }
 
-SavedGeneration ReadGeneration(const fs::path& file) {
-    auto bytes = base::ReadFile(file);
-    if (!bytes) return Failed("cannot read " + file.string());
-    auto text = playerdata::SaveFileText(*bytes);
+bool HasBeginMark(const base::Json& document) {
+    const base::Json* mark = base::FindKey(document, "_completeBegin");
+    return mark && mark->is_string() && mark->get_ref<const std::string&>() == "1";
+}
+
+SavedGeneration ReadBytes(std::string_view bytes, bool logOlder) {
+    auto text = playerdata::SaveFileText(bytes);
     if (!text) return Failed("the save file is not valid UTF-8");
     if (text->empty()) {
         SavedGeneration empty;
@@ -104,17 +111,70 @@ SavedGeneration ReadGeneration(const fs::path& file) {
     std::string error;
     if (!playerdata::ParseDocument(*text, result.document, &error) || !QUserData::IsCompleteJson(&result.document)) {
         if (error.empty()) error = "user data is uncompleted";
-        base::Log::Error("Maybe got an older data?" + error);
+        if (logOlder) base::Log::Error("Maybe got an older data?" + error);
         // Scrambling again gives back the file's own text: plain JSON in a file from before the
         // scrambler.
         auto plain = playerdata::ScrambleUtf8(*text);
         if (!plain || !playerdata::ParseDocument(*plain, result.document, &error)) return Failed(error);
         if (!QUserData::IsCompleteJson(&result.document)) return Failed("user data is uncompleted");
     }
+    // Every record the game writes opens with its mark; a document without it ("{}", a foreign
+    // object) is no saved progress, whatever the completeness rule lets through.
+    if (!HasBeginMark(result.document))
+        return Failed("the file holds no saved record: _completeBegin is missing");
     std::string conversion = CheckConverts(result.document);
     if (!conversion.empty()) return Failed(conversion);
     result.ok = true;
     return result;
+}
+
+SavedGeneration ReadGeneration(const fs::path& file) {
+    std::string error;
+    auto bytes = playerdata::ReadSaveFile(file, &error);
+    if (!bytes) return Failed(error);
+    SavedGeneration result = ReadBytes(*bytes, true);
+    if (playerdata::SealOf(file, *bytes) == playerdata::SealState::Changed) {
+        result.changed = true;
+        if (result.error.empty())
+            result.error = "the bytes of " + file.filename().string() + " changed after it was saved";
+    }
+    return result;
+}
+
+// Whether a generation can stand as the previous one: it loads and holds a record.
+bool ReadsBack(std::string_view bytes) {
+    SavedGeneration generation = ReadBytes(bytes, false);
+    return generation.ok && !generation.empty;
+}
+
+// The generation to load: a whole current file, else a whole previous one, else a changed file
+// that still reads (better a record with a damaged value than none), else the current file's
+// failure.
+SavedGeneration ChooseGeneration(const fs::path& file) {
+    SavedGeneration current = ReadGeneration(file);
+    if (current.ok && !current.empty && !current.changed) return current;
+    std::error_code missing;
+    fs::path backup = playerdata::PreviousGeneration(file);
+    if (!fs::exists(backup, missing)) {
+        if (current.changed && current.ok)
+            base::Log::Error("Load local userdata from a changed file, no whole save is left: " + current.error);
+        return current;
+    }
+    SavedGeneration previous = ReadGeneration(backup);
+    std::string why = current.ok ? (current.changed ? current.error : "the current file is empty") : current.error;
+    if (previous.ok && !previous.empty && !previous.changed) {
+        base::Log::Warning("Load local userdata from the previous save: " + why);
+        return previous;
+    }
+    if (current.ok && !current.empty) {
+        base::Log::Error("Load local userdata from a changed file, no whole save is left: " + current.error);
+        return current;
+    }
+    if (previous.ok && !previous.empty) {
+        base::Log::Error("Load local userdata from the previous save, changed too: " + previous.error + "; " + why);
+        return previous;
+    }
+    return current;
 }
 
 // What a failed load leaves for the player: a record with a user id starts again blank, one
@@ -140,6 +200,23 @@ fs::path QUserDataLogic::LocalFileFor(const std::string& deviceId) {
     return fs::path(localFilePath() + deviceId);
 }
 
+std::string QUserDataLogic::OnlySavedDeviceId() {
+    fs::path file(localFilePath());
+    const std::string prefix = file.filename().string();
+    std::set<std::string> ids;
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string id = name.substr(prefix.size());
+        // A device whose current file is gone still has its previous generation.
+        if (id.size() > 4 && id.compare(id.size() - 4, 4, ".bak") == 0) id.resize(id.size() - 4);
+        std::error_code ignored;
+        if (IsPlainName(id) && it->is_regular_file(ignored)) ids.insert(id);
+    }
+    return ids.size() == 1 ? *ids.begin() : std::string();
+}
+
 QUserData* QUserDataLogic::userData() const {
     auto* runtime = QGameRuntime::Existing();
     return runtime ? runtime->UserData().get() : nullptr;
@@ -153,7 +230,7 @@ std::optional<std::string> QUserDataLogic::WriteToLocal(QUserData& record) {
     record.SetRecentLocalStableTime(static_cast<int>(playerdata::Environment().localStableTime()));
     auto bytes = playerdata::SaveFileBytes(playerdata::DumpDocument(record.ToJson(), true));
     if (!bytes) throw playerdata::SaveDataError("the record's text is not valid UTF-8");
-    playerdata::WriteSaveFile(file, *bytes);
+    playerdata::WriteSaveFile(file, *bytes, ReadsBack);
     return bytes->substr(playerdata::kUtf8Bom.size());
 }
 
@@ -181,21 +258,15 @@ void QUserDataLogic::LoadFromLocal(QUserData& record) {
             return;
         }
         playerdata::RemoveLeftoverTemporaries(file);
-        SavedGeneration current = ReadGeneration(file);
-        if (!current.ok || current.empty) {
-            // A damaged or empty current file: the previous generation, when it still loads, keeps
-            // the progress that a player without a cloud copy would otherwise lose.
-            std::error_code missing;
-            fs::path backup = playerdata::PreviousGeneration(file);
-            if (fs::exists(backup, missing)) {
-                SavedGeneration previous = ReadGeneration(backup);
-                if (previous.ok && !previous.empty) {
-                    base::Log::Warning("Load local userdata from the previous save: " +
-                                       (current.ok ? std::string("the current file is empty") : current.error));
-                    current = std::move(previous);
-                }
-            }
+        // A first start has nothing to load: that is no failure.
+        std::error_code probe;
+        if (!fs::exists(file, probe) && !fs::exists(playerdata::PreviousGeneration(file), probe)) {
+            base::Log::Info("no local save yet: " + file.string());
+            return;
         }
+        // A damaged or empty current file: the previous generation, when it still loads, keeps the
+        // progress that a player without a cloud copy would otherwise lose.
+        SavedGeneration current = ChooseGeneration(file);
         if (!current.ok) {
             ApplyLoadFailure(record, current.error);
             return;
@@ -207,6 +278,13 @@ void QUserDataLogic::LoadFromLocal(QUserData& record) {
     } catch (...) {
         ApplyLoadFailure(record, "unknown failure");
     }
+}
+
+bool QUserDataLogic::ReadSaveBytes(std::string_view bytes, base::Json& document, std::string& error) {
+    SavedGeneration generation = ReadBytes(bytes, false);
+    document = std::move(generation.document);
+    error = generation.error;
+    return generation.ok;
 }
 
 // Registration.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Connection.h"
+#include "base/Json.h"
 #include "engine/scene/Ref.h"
 #include "game/core/base/QLogicBase.h"
 #include "game/core/types/DropItem.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -40,6 +42,9 @@ public:
     // The file of a device id; empty when the id is not a plain name (letters, digits, '-'), so
     // that an id from the preferences never steers the path.
     static std::filesystem::path LocalFileFor(const std::string& deviceId);
+    // The device id of the one save file in the data folder, or empty when there is none or more
+    // than one: what a device whose preferences were lost takes as its id again.
+    static std::string OnlySavedDeviceId();
 
     // Saving and loading the device copy.
     // The written file text without its byte-order mark, or none without a device id.
@@ -51,6 +56,10 @@ public:
     // record as it was (no user id) or a blank record (with one), unless the previous save
     // generation still loads.
     static void LoadFromLocal(QUserData& record);
+    // The checks of one generation's bytes as the load makes them, for tools that read a save file
+    // the way the game does: the text, the document, its marks and every value's conversion. On
+    // success document holds the record's document (null for an empty file); else error says why.
+    static bool ReadSaveBytes(std::string_view bytes, base::Json& document, std::string& error);
     // After every load of the runtime's record.
     static void PostUserDataLoaded(QUserData& record);
 

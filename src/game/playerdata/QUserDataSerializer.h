@@ -196,6 +196,7 @@ D ReadDict(const base::Json& node) {
     static_assert(kIsScalar<K> && !IsOptionalText<K>::value, "字典的key类型暂不支持序列化");
     static_assert(kIsSupported<V> || kIsRaw<V>, "字典的value类型暂不支持序列化");
     D dictionary;
+    if (!playerdata::IsObjectOrNull(node)) return dictionary;
     playerdata::ForEachMember(node, [&dictionary](const std::string& keyText, const base::Json& valueNode) {
         K key{};
         ReadScalarText(&keyText, "string", key);
@@ -212,7 +213,7 @@ L ReadArray(const base::Json& node) {
     using E = typename List<L>::Element;
     static_assert(kIsSupported<E>, "数组或者List的元素类型暂不支持序列化");
     L list;
-    if (!base::JsonIsArray(node)) return list;
+    if (!playerdata::IsArrayOrNull(node)) return list;
     for (std::size_t i = 0, n = base::JsonSize(node); i < n; ++i) {
         E element{};
         if (ReadField(base::JsonAt(node, i), element)) list.push_back(std::move(element));
@@ -320,11 +321,11 @@ public:
         for (const auto& field : *_dataFields) field.write(data, document);
     }
 
-    // Reads every saved field present in json; absent keys keep their values. A value that cannot
-    // become its field ends the read with a SaveDataError naming the key; the fields read before it
-    // keep their new values.
+    // Reads every saved field present in json; absent keys keep their values, and null reads as
+    // nothing. A node that is no object, or a value that cannot become its field, ends the read
+    // with a SaveDataError naming the key; the fields read before it keep their new values.
     void FromJson(T& data, const base::Json& json) const {
-        if (!base::JsonIsObject(json)) return;
+        if (!playerdata::IsObjectOrNull(json)) return;
         for (const auto& field : *_dataFields) {
             try {
                 field.read(data, json);

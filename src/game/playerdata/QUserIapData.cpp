@@ -2,6 +2,7 @@
 
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/RecordEnvironment.h"
+#include "game/playerdata/SaveDataText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,18 +67,30 @@ base::Json QUserIapData::ToJson() {
 }
 
 void QUserIapData::FromJson(const base::Json& json) {
-    if (!json.is_object()) return;
+    if (!playerdata::IsObjectOrNull(json)) return;
+    // A list or an entry of another kind fails the read instead of dropping the purchases.
+    auto listed = [&json](const char* key) -> const base::Json* {
+        auto found = json.find(key);
+        if (found == json.end()) return nullptr;
+        try {
+            if (!playerdata::IsArrayOrNull(*found)) return nullptr;
+            for (const auto& entry : *found) playerdata::IsObjectOrNull(entry);
+        } catch (const playerdata::SaveDataError& error) {
+            throw playerdata::SaveDataError(std::string(key) + ": " + error.what());
+        }
+        return &*found;
+    };
+    const base::Json* products = listed("_productList");
+    const base::Json* counts = listed("_beginnerPackageBuyTimes");
     _productList.clear();
-    auto products = json.find("_productList");
-    if (products != json.end() && products->is_array()) {
+    if (products) {
         for (const auto& entry : *products) {
             _productList.push_back({TextOr(entry, "transactionID"), TextOr(entry, "productId"),
                                     NumberOr<std::int64_t>(entry, "timeStamp", 0)});
         }
     }
     _packageBuyTimes.clear();
-    auto counts = json.find("_beginnerPackageBuyTimes");
-    if (counts != json.end() && counts->is_array()) {
+    if (counts) {
         for (const auto& entry : *counts) {
             int iapId = NumberOr<int>(entry, "iapId", -1);
             int count = NumberOr<int>(entry, "count", 0);

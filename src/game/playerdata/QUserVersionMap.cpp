@@ -1,6 +1,7 @@
 #include "game/playerdata/QUserVersionMap.h"
 
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/SaveDataText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,8 @@ base::Json QUserVersionMap::ToJson() {
 
 void QUserVersionMap::FromJson(const base::Json& json) {
     _records = {};
-    if (!json.is_object()) return;
+    // Null is an empty map (the writer's form of one); any other kind but an object is damage.
+    if (!playerdata::IsObjectOrNull(json)) return;
     for (auto it = json.begin(); it != json.end(); ++it) {
         int version = 0;
         // Counters are small; one outside the 32-bit range or of another kind counts 0.

@@ -3,7 +3,7 @@
 #include "base/Clocks.h"
 #include "game/config/QTableManager.h"
 #include "game/core/time/QNewTimeUtils.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "sdk/native/Native.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "game/playerdata/SaveDataText.h"
 
+#include "base/JsonDepth.h"
 #include "game/playerdata/IJsonUserData.h"
 
 #include <fmt/format.h>
@@ -29,29 +30,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
         char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
         if (x != y) return false;
-    }
-    return true;
-}
-
-// The deepest nesting of arrays and objects in a JSON text, strings skipped. Ill-formed text is
-// left to the parser; this only has to be right for text that parses.
-bool WithinDepth(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
     }
     return true;
 }
@@ -115,6 +93,18 @@ base::Json& AppendNewMember(base::Json& object, const std::string& key) {
 
 void SetNumber(base::Json& node, std::int64_t value) { node = value; }
 
+bool IsObjectOrNull(const base::Json& node) {
+    if (node.is_object()) return true;
+    if (node.is_null()) return false;
+    throw SaveDataError("expected an object, found " + std::string(base::JsonTypeName(node)));
+}
+
+bool IsArrayOrNull(const base::Json& node) {
+    if (node.is_array()) return true;
+    if (node.is_null()) return false;
+    throw SaveDataError("expected an array, found " + std::string(base::JsonTypeName(node)));
+}
+
 void ForEachMember(const base::Json& object,
                    const std::function<void(const std::string&, const base::Json&)>& visit) {
     if (!object.is_object()) return;
@@ -122,12 +112,7 @@ void ForEachMember(const base::Json& object,
 }
 
 bool ParseDocument(std::string_view text, base::Json& out, std::string* error) {
-    if (!WithinDepth(text, kMaxDocumentDepth)) {
-        out = nullptr;
-        if (error) *error = fmt::format("the document nests deeper than {} levels", kMaxDocumentDepth);
-        return false;
-    }
-    return base::ParseJson(text, out, error);
+    return base::ParseJsonWithin(text, kMaxDocumentDepth, out, error);
 }
 
 std::string DumpDocument(const base::Json& document, bool pretty) {

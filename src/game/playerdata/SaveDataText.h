@@ -60,6 +60,12 @@ void WriteRecordMember(IJsonUserData& record, base::Json& document, const std::s
 // written in linear time.
 base::Json& AppendNewMember(base::Json& object, const std::string& key);
 
+// Whether a node that a record, dictionary or list is read from holds one: true for the kind
+// asked, false for null (read as nothing, as an absent key is), and a SaveDataError for any other
+// kind, so that a value of the wrong type fails the read instead of leaving an empty one.
+bool IsObjectOrNull(const base::Json& node);
+bool IsArrayOrNull(const base::Json& node);
+
 // Every member of an object in document order; nothing for other kinds of node.
 void ForEachMember(const base::Json& object, const std::function<void(const std::string&, const base::Json&)>& visit);
 

@@ -1,12 +1,14 @@
 #include "game/tools/LevelChecker.h"
 
 #include "base/EnumNames.h"
+#include "base/Json.h"
 #include "base/Random.h"
 #include "game/config/QTableManager.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
+#include "game/match3/model/LevelFileKeys.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -251,6 +253,9 @@ private:
     }
 
     void CheckTargets() {
+        // Without a target a play ends as won before the first move.
+        if (_record.targets.empty() || _record.targets.size() > 3)
+            Fault(fmt::format("targets: a level has 1 to 3 targets, this one {}", _record.targets.size()));
         bool coin = false;
         for (const auto& target : _record.targets) {
             QLvTarget kind;
@@ -388,6 +393,20 @@ private:
     bool _stop = false;
 };
 
+// The keys of the file itself, before any default fills a gap: the editor writes every field of
+// the record, so a missing size, limit, layer, creator, generator or target list is a file cut or
+// written by hand, and a key the record does not read is a misspelling that would silently leave
+// its field at the default.
+std::vector<std::string> KeyFaults(std::string_view text) {
+    base::Json document;
+    if (!base::ParseJson(text, document) || !document.is_object()) return {};  // the reader says why
+    std::vector<std::string> faults;
+    for (const char* key : {"width", "height", "limit", "layers", "creators", "genPositions", "targets"})
+        if (!base::FindKey(document, key)) faults.push_back(fmt::format("{}: missing; the level needs it", key));
+    for (const auto& key : UnknownLevelKeys(document)) faults.push_back(fmt::format("{}: unknown key", key));
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> LevelChecker::CheckRecord(const QEraseMapData& record, const Options& options) {
@@ -406,9 +425,12 @@ std::vector<std::string> LevelChecker::CheckText(std::string_view text, std::str
         if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
         return {std::string(message)};
     }
+    std::vector<std::string> faults = KeyFaults(text);
     try {
-        return CheckRecord(record, options);
+        auto more = CheckRecord(record, options);
+        faults.insert(faults.end(), more.begin(), more.end());
     } catch (const std::exception& error) {
-        return {error.what()};
+        faults.push_back(error.what());
     }
+    return faults;
 }

@@ -147,22 +147,33 @@ TEST_F(Render, AlphaAndAdditiveBlend) {
     EXPECT_TRUE(Near(At(0, 0), {255, 0, 200, 255}, 8));
 }
 
-TEST_F(Render, CanvasIsLetterboxedIntoAnyWindow) {
+TEST_F(Render, ScreenFillsAnyWindowAroundTheCanvas) {
     struct Case {
         glm::ivec2 output;
-        glm::vec4 viewport;
+        float pixelsPerPoint;
+        glm::vec2 points;
     };
-    for (const Case& c : {Case{{1080, 1920}, {0, 0, 1080, 1920}}, Case{{540, 960}, {0, 0, 540, 960}},
-                          Case{{1280, 960}, {370, 0, 540, 960}}, Case{{540, 1200}, {0, 120, 540, 960}}}) {
-        EXPECT_EQ(engine::RenderDevice::LetterboxViewport(c.output), c.viewport);
+    for (const Case& c : {Case{{1080, 1920}, 1.0f, {1080, 1920}}, Case{{540, 960}, 0.5f, {1080, 1920}},
+                          Case{{1080, 2400}, 1.0f, {1080, 2400}}, Case{{1920, 1080}, 0.5625f, {3413.333f, 1920}},
+                          Case{{1536, 2048}, 2048.0f / 1920.0f, {1440, 1920}}}) {
+        const engine::ScreenFit fit = engine::ScreenFit::Of(c.output);
+        EXPECT_FLOAT_EQ(fit.pixelsPerPoint, c.pixelsPerPoint) << c.output.x << "x" << c.output.y;
+        EXPECT_NEAR(fit.SizeInPoints().x, c.points.x, 0.01f);
+        EXPECT_NEAR(fit.SizeInPoints().y, c.points.y, 0.01f);
+        // The reference canvas sits in the middle; its centre is the output's.
+        EXPECT_EQ(fit.PointToPixel({540, 960}), glm::vec2(c.output) * 0.5f);
+        const glm::vec2 corner = fit.PixelToPoint({0, 0});
+        EXPECT_NEAR(corner.x, 540.0f - c.points.x / 2.0f, 0.01f);
+        EXPECT_NEAR(corner.y, 960.0f + c.points.y / 2.0f, 0.01f);
     }
-    // The window's own picture: a full-canvas sprite stops at the canvas edge.
+    // The window's own picture: the clear colour and a full-canvas sprite reach its corners.
     AddSprite("canvas", {0, 255, 0, 255}, {0, 0}, nullptr, 1920.0f);
     DrawFrame();
     EXPECT_TRUE(Near(At(0, 0), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(530, 950), {0, 255, 0, 255}));
-    EXPECT_EQ(window_->WindowToCanvas({0, 0}), glm::vec2(0, 1920));
-    EXPECT_EQ(window_->WindowToCanvas({270, 480}), glm::vec2(540, 960));
+    EXPECT_EQ(window_->Events().WindowToScreen({0, 0}), glm::vec2(0, 1920));
+    EXPECT_EQ(window_->Events().WindowToScreen({270, 480}), glm::vec2(540, 960));
+    EXPECT_EQ(window_->Events().ScreenToWindow({540, 960}), glm::vec2(270, 480));
 }
 
 TEST_F(Render, CameraConversions) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "SanitizerBuild.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/gui/SpriteName.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -149,7 +150,7 @@ TEST_F(SteadyFrame, OffscreenMemoryStaysFlatOverManyFrames) {
     for (int i = 0; i < 60; ++i) world_->RunFrame(1.0 / 60.0);
     const long before = ResidentKilobytes();
     for (int i = 0; i < 600; ++i) world_->RunFrame(1.0 / 60.0);
-    EXPECT_LT(ResidentKilobytes() - before, 20 * 1024) << "kilobytes before: " << before;
+    EXPECT_LT(ResidentKilobytes() - before, 20 * 1024 + testbuild::kQuarantineKilobytes) << "kilobytes before: " << before;
 }
 
 // The counter does count: a frame that lays a label out again allocates.

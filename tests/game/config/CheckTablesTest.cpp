@@ -164,4 +164,37 @@ TEST(CheckTables, ShippedRowsLoadThroughTheRegistry) {
     for (int id : {1, 2, 3, 4, 10, 20, 21, 22, 23, 24, 25, 26, 27, 33, 34}) EXPECT_TRUE(manager.GetItemByID(id)) << id;
 }
 
+
+// Cells and rows that the loader reads without a word but not as written: a number past 32 bits,
+// a row without an id or without anything, bytes that are not UTF-8, NUL in a text.
+const std::vector<CheckCase> kCellCases = {
+    {"ints past 32 bits",
+     {{"m3_encourage.json", R"([{"id": 2147483648, "round": 1000000000000000000000000000000}, {"id": -2147483648}])"}},
+     {"assets/tables/m3_encourage.json:1:id: 2147483648 does not fit an int column's 32 bits (line 1)",
+      "assets/tables/m3_encourage.json:1:round: 1000000000000000000000000000000 does not fit an int column's 32 bits (line 1)",
+      // Cut to 32 bits, the first id is the second one.
+      "assets/tables/m3_encourage.json:2:id: repeated id -2147483648 (first in row 1); the load stops here (line 1)"}},
+    {"a row without an id, and an empty row",
+     {{"m3_encourage.json", "[{\"round\": 2},\n{}]"}},
+     {"assets/tables/m3_encourage.json:1:id: the row has no id (line 1)",
+      "assets/tables/m3_encourage.json:2: the row is empty (line 2)",
+      "assets/tables/m3_encourage.json:2:id: repeated id 0 (first in row 1); the load stops here (line 2)"}},
+    {"bytes that are not UTF-8, and an escaped NUL",
+     {{"m3_booster.json", "[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\",\n \"note\": \"caf\xE9 a\\u0000b\"}]"}},
+     {"assets/tables/m3_booster.json: byte 68 is not valid UTF-8 (line 2)",
+      "assets/tables/m3_booster.json:1:note: the text holds a NUL character (line 2)"}},
+    {"a NUL byte",
+     {{"m3_booster.json", std::string("[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\"}]\0", 56)}},
+     {"assets/tables/m3_booster.json: the file holds a NUL byte (line 1)",
+      "assets/tables/m3_booster.json: JSON syntax error at line 1, column 56: unexpected text after the value"}},
+};
+
+TEST(CheckTables, RefusesCellsTheLoaderWouldMisread) {
+    for (const auto& checkCase : kCellCases) {
+        SCOPED_TRACE(checkCase.name);
+        DataFixture fixture(checkCase.files);
+        EXPECT_EQ(fixture.Problems(), checkCase.problems);
+    }
+}
+
 }  // namespace

@@ -115,7 +115,24 @@ TableRun Start(const TablesFolder& folder) {
     return run;
 }
 
-TEST(StartupTables, TableTasksReadTheBundleAndAMissingTableIsReportedOnceByKey) {
+// The tables of a start-up that the bundle does not ship yet, from its one info line.
+std::vector<std::string> TablesWithoutRows(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    const std::string mark = "tables with no rows yet: ";
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(mark);
+        if (at == std::string::npos) continue;
+        std::stringstream list(line.substr(at + mark.size()));
+        for (std::string name; std::getline(list, name, ',');) names.push_back(name.substr(name.find_first_not_of(' ')));
+    }
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(StartupTables, TableTasksReadTheBundleAndTablesWithoutRowsAreListedOnce) {
     ASSERT_TRUE(fs::exists(kBuiltBundles / "tables.ab")) << "pack the assets first";
     if (QGameConfig::IsProduction()) GTEST_SKIP() << "a production build logs nothing";
     const std::string eventRows = R"([{"id": 1, "name": "Candy shop", "type": "DaviShop", "duration": 3}])";
@@ -124,21 +141,30 @@ TEST(StartupTables, TableTasksReadTheBundleAndAMissingTableIsReportedOnceByKey) 
     TableRun present = Start(withEvent);
     EXPECT_EQ(present.tasks, 71);
     EXPECT_TRUE(present.finished);
-    EXPECT_EQ(Count(present.lines, "Table not found: event"), 0);
+    const std::vector<std::string> absent = TablesWithoutRows(present.lines);
+    EXPECT_FALSE(Has(absent, "event"));
     EXPECT_EQ(Count(present.lines, "can't load event asset from tables"), 0);
-    EXPECT_EQ(Count(present.lines, "Table not found: event_davi_shop"), 1);
-    // The shipped tables come from the bundle: none of them is reported missing.
-    for (const char* key : {"game_config", "item", "m3_booster", "m3_goal", "m3_encourage"})
+    // A table the bundle lacks is no error: it is named in the one line and nowhere else.
+    EXPECT_TRUE(Has(absent, "event_davi_shop"));
+    EXPECT_EQ(Count(present.lines, "Table not found: event_davi_shop"), 0);
+    EXPECT_EQ(std::count_if(present.lines.begin(), present.lines.end(),
+                            [](const std::string& line) { return line.find("tables with no rows yet") != std::string::npos; }),
+              1);
+    // The shipped tables come from the bundle: none of them is listed or reported missing.
+    for (const char* key : {"game_config", "item", "m3_booster", "m3_goal", "m3_encourage"}) {
+        EXPECT_FALSE(Has(absent, key)) << key;
         EXPECT_EQ(Count(present.lines, std::string("Table not found: ") + key), 0) << key;
+    }
 
     // The built bundle has no "event" yet; take a shipped table out as well.
     TablesFolder removed({}, "item.json");
     TableRun missing = Start(removed);
     EXPECT_EQ(missing.tasks, 71);
     EXPECT_TRUE(missing.finished);
-    EXPECT_EQ(Count(missing.lines, "Table not found: item"), 1);
-    EXPECT_EQ(Count(missing.lines, "can't load item asset from tables"), 1);
-    EXPECT_EQ(Count(missing.lines, "Table not found: event"), 1);
+    const std::vector<std::string> without = TablesWithoutRows(missing.lines);
+    EXPECT_TRUE(Has(without, "item"));
+    EXPECT_TRUE(Has(without, "event"));
+    EXPECT_EQ(Count(missing.lines, "can't load item asset from tables"), 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "GameToolsFixture.h"
 
 #include "game/core/time/QNewTimeUtils.h"
-#include "game/core/tools/QGameTools.h"
-#include "game/levelflow/QM3UserData.h"
+#include "game/gametools/QGameTools.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/playerdata/QUserData.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
-#include "game/core/tools/QGameTools.h"
-#include "game/home/rewards/QCommonItem.h"
+#include "game/gametools/QGameTools.h"
+#include "game/ui/widgets/QCommonItem.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
-#include "game/core/tools/QGameTools.h"
-#include "game/home/rewards/QCommonItem.h"
+#include "game/gametools/QGameTools.h"
+#include "game/ui/widgets/QCommonItem.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST_F(GameTools_Items, ItemsByTypeOrById) {
     EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::BOOSTER, 0)),
               (std::vector<int>{20, 21, 22, 23, 24, 25, 26, 27}));
     EXPECT_EQ(Ids(*QGameTools::GetItemsByType(ItemType::UNLIMITED_BOOSTER, -1)),
-              (std::vector<int>{40, 41, 42, 43}));
+              (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47}));
     auto none = QGameTools::GetItemsByType(ItemType::GEM, 999);
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty());

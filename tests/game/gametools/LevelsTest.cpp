@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "game/config/QTableManager.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/playerdata/QLevelChestData.h"
 #include "game/playerdata/QUserData.h"

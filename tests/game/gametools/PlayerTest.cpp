@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DialogEvents.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/ui/localization/QLocalizationManager.h"
 #include "game/ui/overlays/QMainWaitingDialog.h"
 

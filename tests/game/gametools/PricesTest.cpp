@@ -1,8 +1,8 @@
 #include "GameToolsFixture.h"
 
 #include "game/config/QTableManager.h"
-#include "game/core/tools/QGameTools.h"
-#include "game/events/davishop/QDaviShopData.h"
+#include "game/gametools/QGameTools.h"
+#include "game/playerdata/records/QDaviShopData.h"
 #include "game/playerdata/QUserData.h"
 
 #include <gtest/gtest.h>

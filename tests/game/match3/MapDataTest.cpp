@@ -70,7 +70,7 @@ TEST(Match3ModelMapData, NullIsAbsentAndUnknownKeysAreIgnored) {
 
 TEST(Match3ModelMapData, FaultsNameTheFileAndTheKey) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* expected;
     };
     const Case cases[] = {
@@ -80,6 +80,13 @@ TEST(Match3ModelMapData, FaultsNameTheFileAndTheKey) {
         {R"({"mode": 7})", "mode"},
         {"[1, 2]", "expected an object"},
         {"{\"width\": ", "broken.json"},
+        {R"({"creators": [{"elements": [{"k": "NORMAL_A", "v": -1}]}]})", "creators[0].elements[0].v"},
+        {R"({"creators": [{}, {"elements": [{"k": "NORMAL_A", "v": 200000}, {"k": "NORMAL_B", "v": 20000}]}]})",
+         "creators[1].elements[1].v: the weights of creators[1] sum past 214748"},
+        {R"({"magicBoxCreator": {"elements": [{"k": "NORMAL_A", "v": 2147483647}]}})", "magicBoxCreator.elements[0]"},
+        {R"({"cellWeightConfig": {"normal": -3}})", "cellWeightConfig.normal"},
+        {R"({"width": 10, "height": 10, "giftBoxWeightConfig": {"special2": 21474837}})", "giftBoxWeightConfig.special2"},
+        {std::string(300, '['), "nests deeper than 256"},
     };
     for (const auto& c : cases) {
         try {

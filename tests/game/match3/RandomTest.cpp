@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -96,6 +97,19 @@ TEST(Match3ModelRandom, WeightedPickFallsBackToTheLastItem) {
     EXPECT_EQ(QEraseRandom::RandomElementByWeight(std::vector<char>{}, std::vector<int>{}), '\0');
     EXPECT_EQ(QEraseRandom::RandomElement(std::vector<char>{}), '\0');
     EXPECT_EQ(draws.Count(), 0);
+}
+
+// Weights whose sum passes 32 bits still split the draws between them instead of wrapping into a
+// negative total that always gives the last item.
+TEST(Match3ModelRandom, WeightedPickSumsLargeWeightsWithoutWrapping) {
+    const std::vector<int> items{0, 1, 2};
+    const std::vector<int> weights{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0};
+    std::vector<int> counts(3, 0);
+    QEraseRandom::SetSeed(5);
+    for (int i = 0; i < 400; ++i) ++counts[static_cast<std::size_t>(QEraseRandom::RandomElementByWeight(items, weights))];
+    EXPECT_GT(counts[0], 100);
+    EXPECT_GT(counts[1], 100);
+    EXPECT_EQ(counts[2], 0);
 }
 
 TEST(Match3ModelRandom, WeightedPickFollowsTheWeights) {

@@ -148,13 +148,15 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
     };
     EXPECT_GT(firstPuzzle(tables.GetBackgrounds().entries()), 0);
     EXPECT_GE(backgrounds, firstPuzzle(tables.GetBackgrounds().entries()));
-    EXPECT_GE(avatars, firstPuzzle(tables.GetPlayerAvatar().entries()));
-    ASSERT_EQ(tables.GetGreedyCave().entries().size(), 1u);
-    EXPECT_EQ(tables.GetGreedyCave().entries()[0]->Level(), 31);
-    EXPECT_NE(tables.GetDropByID(tables.GetGreedyCave().entries()[0]->Reward()), nullptr);
-    ASSERT_EQ(tables.GetSaveLily().entries().size(), 1u);
-    EXPECT_EQ(tables.GetSaveLily().entries()[0]->Level(), 50);
-    EXPECT_NE(tables.GetDropByID(tables.GetSaveLily().entries()[0]->Reward()), nullptr);
+    EXPECT_GT(avatars, 0);
+    ASSERT_EQ(tables.GetGreedyCave().entries().size(), 3u);
+    ASSERT_EQ(tables.GetSaveLily().entries().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(tables.GetGreedyCave().entries()[i]->Level(), 31 + 40 * i);
+        EXPECT_NE(tables.GetDropByID(tables.GetGreedyCave().entries()[i]->Reward()), nullptr);
+        EXPECT_EQ(tables.GetSaveLily().entries()[i]->Level(), 50 + 40 * i);
+        EXPECT_NE(tables.GetDropByID(tables.GetSaveLily().entries()[i]->Reward()), nullptr);
+    }
 }
 
 // Every key of every nested object in the writer's order, as a flat list.
@@ -210,6 +212,36 @@ TEST_F(Match3ModelContent, CheckerNamesTheFaultOfEachBrokenFixture) {
         bool named = false;
         for (const auto& text : faults) named = named || text.find(fault) != std::string::npos;
         EXPECT_TRUE(named) << faults.front();
+    }
+}
+
+// Faulty copies of a shipped level: a gap that a default would fill silently, a misspelt key at
+// the top or deep inside, or no target at all is named; the level itself passes.
+TEST_F(Match3ModelContent, CheckerRefusesMissingAndMisspeltKeysAndLevelsWithoutTargets) {
+    const auto level = nlohmann::ordered_json::parse(ReadText(kSource / "assets/levels/1.json"));
+    LevelChecker::Options options;
+    options.seeds = 2;
+    EXPECT_EQ(LevelChecker::CheckText(level.dump(), "1.json", options), std::vector<std::string>{});
+    const std::vector<std::pair<std::function<void(nlohmann::ordered_json&)>, const char*>> cases{
+        {[](auto& d) { d.erase("width"); }, "width: missing"},
+        {[](auto& d) { d.erase("limit"); }, "limit: missing"},
+        {[](auto& d) { d.erase("genPositions"); }, "genPositions: missing"},
+        {[](auto& d) { d.erase("targets"); }, "targets: missing"},
+        {[](auto& d) { d["targets"] = nlohmann::ordered_json::array(); }, "targets: a level has 1 to 3 targets, this one 0"},
+        {[](auto& d) { d["widht"] = 9; }, "widht: unknown key"},
+        {[](auto& d) { d["targets"][0]["cuont"] = 3; }, "targets[0].cuont: unknown key"},
+        {[](auto& d) { d["creators"][0]["elements"][0]["w"] = 3; }, "creators[0].elements[0].w: unknown key"},
+        {[](auto& d) { d["magicBoxCreator"] = {{"elements", nlohmann::ordered_json::array()}, {"type", 0}}; },
+         "magicBoxCreator.type: unknown key"},
+    };
+    for (const auto& [edit, fault] : cases) {
+        SCOPED_TRACE(fault);
+        auto copy = level;
+        edit(copy);
+        auto faults = LevelChecker::CheckText(copy.dump(), "1.json", options);
+        bool named = false;
+        for (const auto& text : faults) named = named || text.find(fault) != std::string::npos;
+        EXPECT_TRUE(named) << (faults.empty() ? "no fault" : faults.front());
     }
 }
 

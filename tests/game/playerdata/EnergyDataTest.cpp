@@ -1,6 +1,7 @@
 #include "RecordFixture.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/SaveDataText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,12 +110,17 @@ TEST_F(EnergyData, FullTimeRewardAndSavedForm) {
     EXPECT_EQ(record.energyData().ToJson().dump(),
               R"({"curValue":3,"cdStartBySystemUpTime":12345,"maxValue":5,"recoverCd":1800,"dailyRewardId":0,)"
               R"("unlimitedEnergyEndTime":8589934592})");
-    // A broken or missing key keeps what the account had.
-    record.energyData().FromJson(Json::parse(R"({"curValue": "4", "maxValue": 3000000000})"));
-    EXPECT_EQ(record.energyData().curValue(), 3);
+    // A missing key keeps what the account had; a broken one, or an object of another kind, fails
+    // the read (the load then takes the previous save) and changes nothing.
+    record.energyData().FromJson(Json::parse(R"({"curValue": 4})"));
+    EXPECT_EQ(record.energyData().curValue(), 4);
     EXPECT_EQ(record.energyData().maxValue(), 5);
-    record.energyData().FromJson(Json::array());
-    EXPECT_EQ(record.energyData().curValue(), 3);
+    EXPECT_THROW(record.energyData().FromJson(Json::parse(R"({"curValue": "3"})")), playerdata::SaveDataError);
+    EXPECT_THROW(record.energyData().FromJson(Json::parse(R"({"maxValue": 3000000000})")), playerdata::SaveDataError);
+    EXPECT_THROW(record.energyData().FromJson(Json::array()), playerdata::SaveDataError);
+    EXPECT_EQ(record.energyData().curValue(), 4);
+    EXPECT_EQ(record.energyData().maxValue(), 5);
+    record.energyData().FromJson(Json());
 }
 
 }  // namespace

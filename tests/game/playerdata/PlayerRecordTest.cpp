@@ -1,6 +1,6 @@
 #include "RecordFixture.h"
 #include "engine/TestLog.h"
-#include "game/events/tournament/QTournamentData.h"
+#include "game/playerdata/records/QTournamentData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QEventsData.h"
 #include "game/playerdata/QLevelChestData.h"
@@ -111,8 +111,9 @@ void FillEveryField(QUserData& record) {
     record.SetClaimReturnRewardTime(1700000003);
     record.IncreaseRecordVersion();
     record.SetCoins(std::numeric_limits<std::int64_t>::max());
-    record.SetGems(std::numeric_limits<std::int64_t>::min());
-    record.SetLevel(std::numeric_limits<int>::min());
+    // The widest counts the record keeps; the lowest texts are read back by the negative fields.
+    record.SetGems(std::numeric_limits<std::int64_t>::max());
+    record.SetLevel(std::numeric_limits<int>::max());
     record.SetFinishedLevel(99);
     record.SetIsSendLevelRank(false);
     record.SetAvatarUrl("");
@@ -158,7 +159,7 @@ TEST_F(PlayerRecord, RoundTripIsByteIdentical) {
     EXPECT_EQ(playerdata::DumpDocument(second.ToJson(), true), text);
 
     EXPECT_EQ(second.GetCoins(), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(second.GetGems(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(second.GetGems(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(second.GetAvatarUrl(), "");
     EXPECT_TRUE(parsed.contains("_userAvatarUrl")) << "an empty text is not an absent one";
     EXPECT_EQ(second.versionMap().GetVersion("device-A"), 1);
@@ -212,8 +213,6 @@ TEST_F(PlayerRecord, BadValuesFailCleanlyOrReadAsThePartSays) {
              EXPECT_EQ(r.versionMap().GetVersion("dev"), 0);
              EXPECT_EQ(r.versionMap().GetVersion("other"), 4);
          }},
-        {"sub-record given an array", [](Json& d) { d["_levelChestData"] = Json::array({1, 2}); }, false,
-         [](QUserData& r) { EXPECT_EQ(r.levelChestData().claimedLevel(), 0); }},
         {"energy without maxValue", [](Json& d) { d["_energy"].erase("maxValue"); d["_energy"]["curValue"] = 2; },
          false, [](QUserData& r) {
              EXPECT_EQ(r.energyData().maxValue(), 5);
@@ -246,6 +245,64 @@ TEST_F(PlayerRecord, BadValuesFailCleanlyOrReadAsThePartSays) {
     std::string deep = "{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     Json document;
     EXPECT_FALSE(playerdata::ParseDocument(deep, document));
+}
+
+class RecordRead : public RecordFixture {};
+
+// A value of the wrong type in any family of fields, or a count outside its bounds, fails the read
+// with the key's name instead of leaving an empty or a meaningless value; null, missing keys and
+// unknown keys still read.
+TEST_F(RecordRead, WrongTypesAndRangesFailWithTheKey) {
+    const std::vector<std::pair<const char*, std::function<void(Json&)>>> failing = {
+        {"_level", [](Json& d) { d["_level"] = 12; }},
+        {"_levelChestData", [](Json& d) { d["_levelChestData"] = Json::array({1, 2}); }},
+        {"_levelChestData: _claimedCounts", [](Json& d) { d["_levelChestData"]["_claimedCounts"] = Json::array(); }},
+        {"_popedFeature", [](Json& d) { d["_popedFeature"] = {{"a", "b"}}; }},
+        {"_popedFeature", [](Json& d) { d["_popedFeature"] = "feature_1"; }},
+        {"_energy: curValue", [](Json& d) { d["_energy"]["curValue"] = "5"; }},
+        {"_energy", [](Json& d) { d["_energy"] = 5; }},
+        {"_versionMap", [](Json& d) { d["_versionMap"] = "x"; }},
+        {"_eventsData: _eventDataList", [](Json& d) { d["_eventsData"]["_eventDataList"] = {{"a", 1}}; }},
+        {"_eventsData", [](Json& d) { d["_eventsData"]["_eventDataList"] = Json::array({5}); }},
+        {"_iapData: _productList", [](Json& d) { d["_iapData"]["_productList"] = "none"; }},
+        {"_iapData: _beginnerPackageBuyTimes", [](Json& d) { d["_iapData"]["_beginnerPackageBuyTimes"] = Json::array({"x"}); }},
+        {"_level: -5 is below 1", [](Json& d) { d["_level"] = "-5"; }},
+        {"_level: 0 is below 1", [](Json& d) { d["_level"] = "0"; }},
+        {"_gems: -1000000 is below 0", [](Json& d) { d["_gems"] = "-1000000"; }},
+        {"_coins: -1 is below 0", [](Json& d) { d["_coins"] = "-1"; }},
+        {"_finishedLevel", [](Json& d) { d["_finishedLevel"] = "-1"; }},
+        {"_changeNameTimes", [](Json& d) { d["_changeNameTimes"] = "-2"; }},
+    };
+    for (const auto& [key, edit] : failing) {
+        SCOPED_TRACE(key);
+        QUserData record;
+        Json document = record.ToJson();
+        edit(document);
+        try {
+            record.Load(document);
+            ADD_FAILURE() << "read " << document.dump().substr(0, 200);
+        } catch (const playerdata::SaveDataError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(key, 0), 0u) << error.what();
+        }
+    }
+
+    const std::vector<std::pair<const char*, std::function<void(Json&)>>> reading = {
+        {"the record as written", [](Json&) {}},
+        {"an unknown key at the top and inside", [](Json& d) { d["_later"] = {{"x", 1}}; d["_energy"]["later"] = "1"; }},
+        {"null containers", [](Json& d) { d["_popedFeature"] = nullptr; d["_versionMap"] = nullptr; d["_energy"] = nullptr; }},
+        {"missing keys", [](Json& d) { d.erase("_userName"); d["_energy"].erase("maxValue"); }},
+    };
+    for (const auto& [name, edit] : reading) {
+        SCOPED_TRACE(name);
+        QUserData record;
+        record.SetCoins(40);
+        Json document = record.ToJson();
+        edit(document);
+        QUserData read;
+        EXPECT_NO_THROW(read.Load(document));
+        EXPECT_EQ(read.GetCoins(), 40);
+        if (document.contains("_later")) EXPECT_EQ(read.ToJson()["_later"], document["_later"]);
+    }
 }
 
 TEST_F(PlayerRecord, LoadMergesAndKeepsSubRecordObjects) {

@@ -8,6 +8,7 @@
 #include "game/core/events/catalogue/LoginEvents.h"
 #include "game/core/events/catalogue/PlayerRecordEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/playerdata/LocalSaveFile.h"
 #include "game/playerdata/QAccountManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
@@ -18,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -170,38 +172,178 @@ TEST_F(SaveFile, LeftoverTemporaryIsNeverReadAndIsRemoved) {
     EXPECT_FALSE(fs::exists(leftover));
 }
 
-// A child saves a changing record in a loop and is killed at random moments: every load after
-// the first complete save gives a whole record, old or new, never a reset.
-TEST_F(SaveFile, KilledWhileSavingLeavesAWholeRecord) {
+// What one generation on disk holds: whole (its digest is kept and it loads), and its coins.
+struct OnDisk {
+    bool present = false;
+    bool whole = false;
+    std::int64_t coins = -1;
+};
+
+OnDisk Inspect(const fs::path& file) {
+    OnDisk result;
+    auto bytes = base::ReadFile(file);
+    if (!bytes) return result;
+    result.present = true;
+    base::Json document;
+    std::string error;
+    if (playerdata::SealOf(file, *bytes) != playerdata::SealState::Whole) return result;
+    if (!QUserDataLogic::ReadSaveBytes(*bytes, document, error) || document.is_null()) return result;
+    result.whole = true;
+    result.coins = std::stoll(document["_coins"].get<std::string>());
+    return result;
+}
+
+// Flips one bit of the current file at a random place.
+void Damage(const fs::path& file, std::mt19937& random) {
+    std::string bytes = base::ReadFile(file).value();
+    std::size_t at = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << std::uniform_int_distribution<int>(0, 7)(random)));
+    base::WriteAtomically(file, bytes);
+}
+
+// Each round damages the current file, then a child loads (from the previous generation), saves a
+// changing record in a loop and is killed at a random moment of one of its first saves; the moment
+// is measured from the child's own progress, so a slower build shifts it along. After every kill
+// the files themselves are looked at: a current or a previous generation is whole, and the load
+// gives at least what the child started from.
+TEST_F(SaveFile, KilledWhileSavingFromADamagedFileKeepsAWholeGeneration) {
     std::mt19937 random(11);
-    std::int64_t lastCoins = 0;
+    double saveMicroseconds = 2000;
+    int killsInsideASave = 0;
     for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        OnDisk before = Inspect(PreviousGeneration());
+        OnDisk current = Inspect(DeviceFile());
+        if (current.present) Damage(DeviceFile(), random);
+        std::int64_t floor = std::max<std::int64_t>(before.whole ? before.coins : 0, 0);
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(pipeEnds[0]);
             base::Log::SetEnabled(false);
             QUserData record;
             QUserDataLogic::LoadFromLocal(record);
             if (record.GetUserId().empty()) record.SetUserId("crash-user");
-            for (;;) {
+            char mark = 'L';
+            if (write(pipeEnds[1], &mark, 1) != 1) _exit(3);
+            for (mark = 'S';;) {
                 record.ModifyCoins(1);
                 QUserDataLogic::WriteToLocal(record);
+                if (write(pipeEnds[1], &mark, 1) != 1) _exit(3);
             }
         }
-        usleep(std::uniform_int_distribution<int>(200, 4000)(random));
+        close(pipeEnds[1]);
+        char mark = 0;
+        ASSERT_EQ(read(pipeEnds[0], &mark, 1), 1);
+        auto started = std::chrono::steady_clock::now();
+        int saves = std::uniform_int_distribution<int>(0, 2)(random);
+        for (int i = 0; i < saves; ++i) ASSERT_EQ(read(pipeEnds[0], &mark, 1), 1);
+        if (saves > 0) {
+            double took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+            saveMicroseconds = 0.7 * saveMicroseconds + 0.3 * took / saves;
+        }
+        auto wait = static_cast<useconds_t>(
+            std::uniform_real_distribution<double>(0.0, saveMicroseconds)(random));
+        usleep(wait);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
-        if (!fs::exists(DeviceFile()) && !fs::exists(PreviousGeneration())) continue;
+        close(pipeEnds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+        // A write cut short leaves its temporary beside the file until the next load.
+        const std::string prefix = DeviceFile().filename().string() + ".";
+        for (const auto& entry : fs::directory_iterator(DeviceFile().parent_path())) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0 && entry.path().extension().string().size() == 7) {
+                ++killsInsideASave;
+                break;
+            }
+        }
+
+        OnDisk afterCurrent = Inspect(DeviceFile());
+        OnDisk afterPrevious = Inspect(PreviousGeneration());
+        // Before the first save is done there is nothing to keep.
+        if (!before.whole && !current.whole && !afterCurrent.present && !afterPrevious.present) continue;
+        ASSERT_TRUE(afterCurrent.whole || afterPrevious.whole) << "no whole generation is left";
+        if (before.whole) ASSERT_TRUE(afterPrevious.whole || afterCurrent.coins >= before.coins);
         QUserData loaded;
         loaded.SetUserId("crash-user");
         QUserDataLogic::LoadFromLocal(loaded);
-        ASSERT_EQ(loaded.GetUserId(), "crash-user") << "reset in round " << round;
-        ASSERT_GE(loaded.GetCoins(), lastCoins) << "went back in round " << round;
-        lastCoins = loaded.GetCoins();
+        ASSERT_EQ(loaded.GetUserId(), "crash-user") << "reset";
+        ASSERT_GE(loaded.GetCoins(), floor) << "went back past the previous generation";
     }
-    EXPECT_GT(lastCoins, 0);
+    std::printf("kills inside a file write: %d of 200\n", killsInsideASave);
+    EXPECT_GT(killsInsideASave, 20);
+}
+
+// A damaged current file beside a whole previous one: the load takes the previous one, and the save
+// after it writes over the damaged file and keeps the previous one whole, so a second fault (the new
+// file damaged too) still finds it.
+TEST_F(SaveFile, TwoFaultsInARowLoseNothing) {
+    MakeRealSave();
+    Record().SetCoins(130);
+    RunFrames(1);
+    ASSERT_EQ(Inspect(PreviousGeneration()).coins, 120);
+    std::mt19937 random(3);
+    Damage(DeviceFile(), random);
+    QUserData first;
+    first.SetUserId("user-1");
+    QUserDataLogic::LoadFromLocal(first);
+    EXPECT_EQ(first.GetCoins(), 120);
+    first.SetCoins(125);
+    QUserDataLogic::WriteToLocal(first);
+    EXPECT_EQ(Inspect(PreviousGeneration()).coins, 120);
+    EXPECT_EQ(Inspect(DeviceFile()).coins, 125);
+    Damage(DeviceFile(), random);
+    QUserData second;
+    second.SetUserId("user-1");
+    QUserDataLogic::LoadFromLocal(second);
+    EXPECT_EQ(second.GetCoins(), 120);
+    EXPECT_EQ(second.GetUserId(), "user-1");
+}
+
+// One changed byte anywhere in the file, even where the text still reads as another record, is
+// noticed: the load says why and takes the previous generation. Files without digests (an older
+// installation) still load as they are.
+TEST_F(SaveFile, AChangedByteAnywhereFallsBackToThePreviousGeneration) {
+    MakeRealSave();
+    Record().SetCoins(130);
+    RunFrames(1);
+    const std::string real = base::ReadFile(DeviceFile()).value();
+    std::mt19937 random(5);
+    for (int i = 0; i < 70; ++i) {
+        std::size_t at = (real.size() - 1) * static_cast<std::size_t>(i) / 69;
+        SCOPED_TRACE("byte " + std::to_string(at));
+        std::string changed = real;
+        changed[at] = static_cast<char>(changed[at] ^ (1 << std::uniform_int_distribution<int>(0, 7)(random)));
+        base::WriteAtomically(DeviceFile(), changed);
+        MarkLog();
+        QUserData loaded;
+        loaded.SetUserId("user-1");
+        QUserDataLogic::LoadFromLocal(loaded);
+        EXPECT_TRUE(Logged("Load local userdata from the previous save: "));
+        EXPECT_EQ(loaded.GetCoins(), 120);
+    }
+    base::WriteAtomically(DeviceFile(), real);
+    fs::remove(playerdata::DigestFile(DeviceFile()));
+    MarkLog();
+    QUserData older;
+    QUserDataLogic::LoadFromLocal(older);
+    EXPECT_EQ(older.GetCoins(), 130);
+    EXPECT_FALSE(Logged("previous save"));
+}
+
+// The id a device takes again when its preferences were lost: that of the one save file in the
+// data folder (its previous generation counts), and none when there are two devices' files.
+TEST_F(SaveFile, TheOneSaveFileNamesTheDeviceWhoseIdWasLost) {
+    EXPECT_EQ(QUserDataLogic::OnlySavedDeviceId(), "");
+    MakeRealSave();
+    fs::rename(DeviceFile(), PreviousGeneration());
+    EXPECT_EQ(QUserDataLogic::OnlySavedDeviceId(), "device-A");
+    base::WriteAtomically(QUserDataLogic::LocalFileFor("device-B"), "x");
+    EXPECT_EQ(QUserDataLogic::OnlySavedDeviceId(), "");
 }
 
 TEST_F(SaveFile, NoSaveBeforeGameStartThenInTheFirstFrameAfter) {

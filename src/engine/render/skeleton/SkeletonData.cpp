@@ -1,5 +1,7 @@
 #include "engine/render/skeleton/SkeletonData.h"
 
+#include "base/JsonDepth.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -85,6 +87,8 @@ glm::vec2 BoneTimeline::Evaluate(float time) const {
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, std::string& error) {
     auto data = std::make_shared<SkeletonData>();
     try {
+        if (!base::JsonWithinDepth(text))
+            Fail(fmt::format("skeleton: nests deeper than {} levels", base::kMaxJsonDepth));
         const Json json = Json::parse(text);
         OnlyKeys(json, {"bones", "slots", "animations"}, "skeleton");
         const Json& bones = json.value("bones", Json::array());

@@ -5,6 +5,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -66,9 +67,8 @@ void QComponentBase::BindBtns(engine::GameObject& root) {
 void QComponentBase::AdjustBottomSafeArea() {
     engine::RectTransform* rect = rectTransfrom();
     if (!rect) return;
-    // The screen is the 1080 x 1920 canvas whatever the window's size, so the fit never depends on it.
-    glm::vec2 screen = engine::RectTransform::kCanvasSize;
-    glm::vec2 canvas = engine::RectTransform::kCanvasSize;
+    const glm::vec2 screen(engine::RenderDevice::ScreenSizeInPixels());
+    glm::vec2 canvas = engine::RenderDevice::ScreenSizeInPoints();
     if (QGameRuntime* runtime = QGameRuntime::Existing()) {
         // The runtime's UI root is the canvas that holds the dialog stack.
         if (auto* root = runtime->Canvas()) canvas = root->Size();

@@ -140,7 +140,9 @@ void QNtpTimeManager::GetNetworkTime(std::shared_ptr<NtpQueryState> state, std::
     std::string error;
     auto milliseconds = Query(server, options, error);
     if (!milliseconds) {
-        base::Log::Warning(countryCode + " " + server + " False" + error);
+        // The query runs alone, so the count is the worker's until it clears isRequesting.
+        if (state->failedServers++ == 0)
+            base::Log::Warning(countryCode + " " + server + " False" + error + " (the other time servers are tried quietly)");
         state->isRequesting.store(false, std::memory_order_release);
         return;
     }

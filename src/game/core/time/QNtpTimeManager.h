@@ -24,6 +24,7 @@ namespace NTP {
 struct NtpQueryState {
     std::atomic<bool> isRequesting{false};
     bool gotNtpTime = false;
+    int failedServers = 0;  // only the first failure is logged: a run offline would list them all
     std::int64_t ntpUTCTimeStamp = 0;
     std::int64_t ntpUnixMilliseconds = 0;
     base::DateTime ntpLocalTime;  // the last result in the device's zone, as the log shows it

@@ -26,10 +26,10 @@ RandomSource& GetRandomSource() { return *currentSource; }
 void SetRandomSource(RandomSource* source) { currentSource = source ? source : &sharedSource; }
 
 int RandomIndexByWeight(std::span<const int> weights) {
-    // The sum wraps as a 32-bit int would; callers keep it far below that.
-    std::uint32_t sum = 0;
-    for (int weight : weights) sum += static_cast<std::uint32_t>(weight);
-    float r = GetRandomSource().Range(0.0f, static_cast<float>(static_cast<std::int32_t>(sum)));
+    // Summed in 64 bits, so that large weights never wrap into a negative range.
+    std::int64_t sum = 0;
+    for (int weight : weights) sum += weight;
+    float r = GetRandomSource().Range(0.0f, static_cast<float>(sum));
     for (std::size_t i = 0; i < weights.size(); ++i) {
         float weight = static_cast<float>(weights[i]);
         if (r < weight) return static_cast<int>(i);

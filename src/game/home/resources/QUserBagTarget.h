@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/home/resources/QUserResourceTarget.h"
+#include "game/ui/overlays/QUserResourceTarget.h"
 
 // The bag button: where icons of items other than coins, gems and energy land.
 class QUserBagTarget : public QUserResourceTarget {};

@@ -3,12 +3,12 @@
 #include "base/EnumNames.h"
 #include "game/config/QTableManager.h"
 #include "game/config/tables/QTableM3Goal.h"
+#include "game/match3/model/BoardRuleHooks.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QTargetHelper.h"
-#include "game/core/tools/QGameTools.h"
 #include "game/core/utils/CommonUtilsRandom.h"
 
 #include <algorithm>
@@ -257,7 +257,7 @@ std::shared_ptr<const QTableGameConfig::Entry> QEraseDefine::GameConfig() {
 }
 
 int QEraseDefine::MagicToCoin(QElementName name) {
-    const bool lessGem = QGameTools::IsLessGem2();
+    const bool lessGem = BoardRuleHooks::Current().IsLessGem2();
     if (!QEraseCurrentPlay::CurrentIsEditor() && lessGem) {
         switch (name) {
             case QElementName::LINE_H:

@@ -12,6 +12,8 @@
 #include "game/match3/rules/QEraseFlow.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -23,6 +25,14 @@ bool Contains(std::span<const QElementName> names, QElementName name) {
 // towards zero, as the stored replays were made.
 int PercentToWeight(float percent) {
     return static_cast<int>(percent * static_cast<float>(QEraseElementCreator::CreatorNormal::WEIGHT_SCALE_BASE));
+}
+
+// A designer's weight on the scale of the draw. The level loader refuses negative weights and
+// sums past the scale; a record built another way saturates instead of wrapping.
+int ScaledWeight(int weight) {
+    std::int64_t scaled =
+        static_cast<std::int64_t>(weight) * QEraseElementCreator::CreatorNormal::WEIGHT_SCALE_BASE;
+    return static_cast<int>(std::clamp<std::int64_t>(scaled, 0, std::numeric_limits<int>::max()));
 }
 
 // What a table rolls when every entry is excluded or it has none: exclusions do not apply here.
@@ -59,7 +69,7 @@ QEraseElementCreator::CreatorNormal::CreatorNormal(const QEraseMapData::CreatorD
             case QElementName::JELLY_L2: _jellyProbability[1] = entry.v; break;
             case QElementName::JELLY_L3: _jellyProbability[2] = entry.v; break;
             default: {
-                _weights[i] = entry.v * WEIGHT_SCALE_BASE;
+                _weights[i] = ScaledWeight(entry.v);
                 if (protection == nullptr || protection->empty()) break;
                 auto found = protection->find(name);
                 if (found == protection->end()) break;

@@ -2,11 +2,16 @@
 
 #include "base/JsonFields.h"
 #include "game/config/QTableManager.h"
+#include "game/match3/model/LevelFileKeys.h"
 #include "game/match3/model/QEraseDefine.h"
+#include "game/match3/model/QEraseElementCreator.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -38,6 +43,50 @@ void DropNullMembers(base::Json& value) {
     } else if (value.is_array()) {
         for (auto& item : value) DropNullMembers(item);
     }
+}
+
+bool IsJellyPercentage(const std::string& name) {
+    return name == "JELLY_L1" || name == "JELLY_L2" || name == "JELLY_L3";
+}
+
+// A drop table's weights are scaled by the creator's base before they are summed and drawn from,
+// and a weight grid's by the cells it covers: both must stay within what a draw can sum.
+void CheckCreatorWeights(const QEraseMapData::CreatorData& creator, const std::string& where) {
+    constexpr std::int64_t kLimit =
+        std::numeric_limits<int>::max() / QEraseElementCreator::CreatorNormal::WEIGHT_SCALE_BASE;
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < creator.elements.size(); ++i) {
+        const auto& entry = creator.elements[i];
+        std::string cell = fmt::format("{}.elements[{}].v", where, i);
+        if (entry.v < 0) throw QEraseMapDataError(fmt::format("{}: the weight {} is below 0", cell, entry.v));
+        if (IsJellyPercentage(entry.k)) continue;
+        sum += entry.v;
+        if (sum > kLimit)
+            throw QEraseMapDataError(fmt::format("{}: the weights of {} sum past {}", cell, where, kLimit));
+    }
+}
+
+void CheckGridWeights(const QEraseMapData::ItemBoosterConfig& grid, std::int64_t cells,
+                      const std::string& where) {
+    const std::int64_t limit = std::numeric_limits<int>::max() / std::max<std::int64_t>(cells, 1);
+    const std::pair<const char*, int> weights[] = {
+        {"normal", grid.normal}, {"special1", grid.special1}, {"special2", grid.special2}};
+    for (auto [name, weight] : weights) {
+        if (weight < 0 || weight > limit)
+            throw QEraseMapDataError(fmt::format("{}.{}: the weight {} is outside 0 to {} for this board", where,
+                                                 name, weight, limit));
+    }
+}
+
+void CheckWeights(const QEraseMapData& record) {
+    for (std::size_t i = 0; i < record.creators.size(); ++i)
+        CheckCreatorWeights(record.creators[i], fmt::format("creators[{}]", i));
+    if (record.magicBoxCreator) CheckCreatorWeights(*record.magicBoxCreator, "magicBoxCreator");
+    std::int64_t cells = static_cast<std::int64_t>(std::max(record.width, 1)) * std::max(record.height, 1);
+    CheckGridWeights(record.itemBoosterConfig, cells, "itemBoosterConfig");
+    CheckGridWeights(record.cellWeightConfig, cells, "cellWeightConfig");
+    CheckGridWeights(record.collectionWeightConfig, cells, "collectionWeightConfig");
+    CheckGridWeights(record.giftBoxWeightConfig, cells, "giftBoxWeightConfig");
 }
 
 }  // namespace
@@ -187,6 +236,11 @@ QEraseMapData QEraseMapData::FromJson(const base::Json& json, std::string_view f
     QEraseMapData record;
     std::string error;
     if (!base::ReadRecord(document, record, &error)) throw QEraseMapDataError(where + ": " + error);
+    try {
+        CheckWeights(record);
+    } catch (const QEraseMapDataError& fault) {
+        throw QEraseMapDataError(where + ": " + fault.what());
+    }
     if (reading == Reading::AsSaved) return record;
     try {
         record.VersionFix();
@@ -203,6 +257,12 @@ QEraseMapData QEraseMapData::FromJsonText(std::string_view text, std::string_vie
         throw QEraseMapDataError((fileName.empty() ? std::string("level") : std::string(fileName)) + ": " + error);
     }
     return FromJson(json, fileName, reading);
+}
+
+std::vector<std::string> UnknownLevelKeys(const base::Json& json) {
+    std::vector<std::string> keys;
+    base::FindUnknownKeys<QEraseMapData>(json, "", keys);
+    return keys;
 }
 
 base::Json QEraseMapData::ToJson() const {

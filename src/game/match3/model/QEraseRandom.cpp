@@ -1,6 +1,7 @@
 #include "game/match3/model/QEraseRandom.h"
 
 #include <chrono>
+#include <cstdint>
 
 QConsistentRandom& QEraseRandom::Generator() {
     // Made at the first draw, as the class's one generator, and never replaced.
@@ -26,7 +27,9 @@ void QEraseRandom::SkipDraws(int count) {
 }
 
 std::size_t QEraseRandom::PickByWeight(std::span<const int> weights, std::size_t itemCount) {
-    int total = 0;
+    // Summed in 64 bits: the level loader bounds a table's weights, but a sum past 32 bits must not
+    // wrap into a negative draw.
+    std::int64_t total = 0;
     for (int w : weights) total += w;
     auto t = static_cast<float>(Generator().Random() * static_cast<double>(total));
     std::size_t count = weights.size() < itemCount ? weights.size() : itemCount;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/match3/model/QEraseMapData.h"
 #include "game/tools/bot/QAIInfoMove.h"
@@ -134,6 +135,23 @@ double QBotStatsReport::RankAgreement(const std::vector<Row>& rows) {
         table.push_back(r.tablePct);
     }
     return QBotStatMath::Spearman(bot, table);
+}
+
+std::vector<std::string> QBotStatsReport::Gate(const std::vector<Row>& rows, double minRho, double points) {
+    std::vector<std::string> failures;
+    const double rho = RankAgreement(rows);
+    if (rho < minRho) failures.push_back(fmt::format("spearman {:.3f} is below {:.3f}", rho, minRho));
+    for (const Row& r : rows) {
+        if (r.verdict == "time") {
+            if (r.delta < 0)
+                failures.push_back(fmt::format("level {} (timed): the bot wins {:.1f} %, below the table's {:.1f} %", r.id,
+                                               r.winPct, r.tablePct));
+        } else if (std::abs(r.delta) > points) {
+            failures.push_back(fmt::format("level {}: the bot wins {:.1f} %, {:+.1f} points from the table's {:.1f} %", r.id,
+                                           r.winPct, r.delta, r.tablePct));
+        }
+    }
+    return failures;
 }
 
 std::string QBotStatsReport::Csv(const std::vector<Row>& rows, bool withRecommend) {

@@ -41,6 +41,10 @@ public:
                        const std::vector<QBotStatsRunner::Run>* moveRuns);
     // Spearman's rho between the bot's and the table's win rates over the levels not on time.
     static double RankAgreement(const std::vector<Row>& rows);
+    // The curve's gate: rho at least minRho, every level not on time within `points` of its table
+    // rate either way, and every timed level at or above its rate (the bot thinks for free there).
+    // One line per failure; none when the curve passes.
+    static std::vector<std::string> Gate(const std::vector<Row>& rows, double minRho, double points);
 
     static std::string Csv(const std::vector<Row>& rows, bool withRecommend);
     static std::string Markdown(const std::vector<Row>& rows, const Header& header, bool withRecommend);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "base/JsonDepth.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/tools/bot/BotMovePicker.h"
@@ -134,6 +135,7 @@ std::string QBotStatsRunner::ToJsonLine(const QBotStatsLevel& level, const Run& 
 }
 
 bool QBotStatsRunner::FromJsonLine(std::string_view text, int& levelId, bool& moveLimitRun, Run& run) {
+    if (!base::JsonWithinDepth(text)) return false;
     auto line = nlohmann::json::parse(text, nullptr, false);
     if (line.is_discarded() || !line.is_object() || !line.contains("level") || !line.contains("run"))
         return false;

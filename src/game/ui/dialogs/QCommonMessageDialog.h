@@ -19,6 +19,8 @@ public:
         c.Field("messageLabel", &QCommonMessageDialog::messageLabel);
         c.Field("buttonOneLabel", &QCommonMessageDialog::buttonOneLabel);
         c.Field("closeButtonGo", &QCommonMessageDialog::closeButtonGo);
+        // What a box that no caller set up does on a button; Show sets its own.
+        c.Field("clickAndClose", &QCommonMessageDialog::_clickAndClose);
         // Buttons call methods without arguments: the first button is index 0, the close button -1.
         c.Method("OnButton", &QCommonMessageDialog::OnButtonOne);
         c.Method("OnButton", &QCommonMessageDialog::OnButton);

@@ -6,7 +6,10 @@
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -58,6 +61,15 @@ void QUIManager::Awake() {
 void QUIManager::OnEnable() {
     if (_adjustedSafeArea) return;
     _adjustedSafeArea = true;
+    AdjustSafeArea();
+}
+
+// A phone's screen keeps its size; a desktop window can be resized or go full screen, and the
+// roots and masks then fit the new screen as they fitted the first.
+void QUIManager::Update() {
+    const glm::ivec2 screen = engine::RenderDevice::ScreenSizeInPixels();
+    if (screen == _adjustedFor) return;
+    if (auto* canvas = Owner().GetComponentInParent<engine::Canvas>(true)) canvas->FitScreen();
     AdjustSafeArea();
 }
 
@@ -373,9 +385,8 @@ void QUIManager::AdjustSafeArea() {
     engine::GameObject* parent = content ? content->Parent() : nullptr;
     auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
     const glm::vec2 p = parentRect ? parentRect->Size() : engine::RectTransform::kCanvasSize;
-    // TODO(feature): the window's size in pixels once the platform loop reports it; headless, the
-    // screen is the canvas.
-    const glm::vec2 screen = engine::RectTransform::kCanvasSize;
+    _adjustedFor = engine::RenderDevice::ScreenSizeInPixels();
+    const glm::vec2 screen(_adjustedFor);
     sdk::ScreenRect s{0.0f, 0.0f, screen.x, screen.y};
     if (sdk::NativeService::IsInstalled()) s = sdk::NativeService::Get().GetSafeArea(screen.x, screen.y);
     _safeArea.min = {s.x * p.x / screen.x, s.y * p.y / screen.y};

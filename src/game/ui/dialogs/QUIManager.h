@@ -95,6 +95,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     engine::GameObject* LoadAsset(const std::string& bundle, const std::string& assetName,
@@ -109,4 +110,5 @@ private:
     engine::Ref<engine::UiImage> _maskLayerImage;
     bool _initedMaskLayerImage = false;
     bool _adjustedSafeArea = false;
+    glm::ivec2 _adjustedFor{0, 0};  // the screen's pixels when the safe area was last fitted
 };

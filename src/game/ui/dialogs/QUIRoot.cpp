@@ -65,8 +65,10 @@ QUIManager& QUIRoot::Build(engine::GameObject& canvas) {
     auto& cover = engine::GameObject::Create("iphoneXMask", &canvas);
     auto& coverRect = cover.AddComponent<engine::RectTransform>();
     coverRect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Top, 0.0f, 90.0f);
-    coverRect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Left, 0.0f,
-                                            engine::RectTransform::kCanvasSize.x);
+    // Across the whole top edge, however wide the screen.
+    coverRect.SetAnchorMin({0.0f, coverRect.AnchorMin().y});
+    coverRect.SetAnchorMax({1.0f, coverRect.AnchorMax().y});
+    coverRect.SetSizeDelta({0.0f, coverRect.SizeDelta().y});
     Flat(cover, {0.0f, 0.0f, 0.0f, 1.0f});
 
     auto& manager = canvas.AddComponent<QUIManager>();

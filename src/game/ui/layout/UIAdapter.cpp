@@ -13,7 +13,12 @@ void UIAdapter::Start() {
     if (AdapterStart::HasPicture(*this, _image)) Adapt();
 }
 
+void UIAdapter::Update() {
+    if (_screen.Changed()) Adapt();
+}
+
 void UIAdapter::Adapt() {
+    _screen.Fitted();
     auto* image = Owner().GetComponent<engine::UiImage>();
     auto sprite = image ? image->ActiveSprite() : nullptr;
     if (!sprite) return;

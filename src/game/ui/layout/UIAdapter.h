@@ -4,6 +4,7 @@
 #include "engine/gui/UiImage.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
+#include "game/ui/layout/AdapterStart.h"
 #include "game/core/base/QComponentBase.h"
 
 // Sizes a picture to its sprite and scales it to the screen's width, height or to cover it, so
@@ -28,4 +29,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    AdapterScreen _screen;
 };

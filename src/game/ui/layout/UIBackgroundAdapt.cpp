@@ -13,7 +13,12 @@ void UIBackgroundAdapt::Start() {
     if (AdapterStart::HasPicture(*this, _image)) Adapt();
 }
 
+void UIBackgroundAdapt::Update() {
+    if (_screen.Changed()) Adapt();
+}
+
 void UIBackgroundAdapt::Adapt() {
+    _screen.Fitted();
     auto* image = Owner().GetComponent<engine::UiImage>();
     auto sprite = image ? image->ActiveSprite() : nullptr;
     if (!sprite || !sprite->texture) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
+#include "game/ui/layout/AdapterStart.h"
 
 // A background picture that covers its canvas: native size at the world origin, scaled up until
 // both sides are covered.
@@ -19,4 +20,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    AdapterScreen _screen;
 };

@@ -11,7 +11,12 @@ void UIBackgroundAdapt2::Start() {
     if (AdapterStart::HasPicture(*this, _image)) Adapt();
 }
 
+void UIBackgroundAdapt2::Update() {
+    if (_screen.Changed()) Adapt();
+}
+
 void UIBackgroundAdapt2::Adapt() {
+    _screen.Fitted();
     auto& rect = engine::RectTransform::Of(Owner());
     engine::GameObject* mark = refPoint.Get();
     glm::vec2 fraction{0.5f};

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
+#include "game/ui/layout/AdapterStart.h"
 
 // A background that covers the main canvas at its picture's aspect, keeping a marked spot (a
 // character, a door) on the same place of the picture.
@@ -21,4 +22,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    AdapterScreen _screen;
 };

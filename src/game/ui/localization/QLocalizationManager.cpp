@@ -1,5 +1,6 @@
 #include "game/ui/localization/QLocalizationManager.h"
 
+#include "base/JsonDepth.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/assets/FontFile.h"
@@ -131,6 +132,8 @@ std::shared_ptr<const QGameFont> QLocalizationManager::LoadFont(std::string_view
     auto font = std::make_shared<QGameFont>();
     font->name = std::string(name);
     try {
+        if (!base::JsonWithinDepth(description->Text()))
+            throw std::runtime_error("the description nests too deeply");
         auto json = nlohmann::json::parse(description->Text());
         for (const auto& face : json.at("faces"))
             if (auto file = resources->LoadFromAssetBundle<engine::FontFile>(bundle, face.get<std::string>()))

@@ -35,8 +35,13 @@ std::string LocalNative::GetDeviceId() {
     auto& preferences = base::Preferences::Shared();
     deviceId_ = preferences.GetString(kKey);
     if (deviceId_.empty()) {
-        std::random_device source;
-        deviceId_ = fmt::format("local-{:08x}{:08x}", source(), source());
+        if (options_.recoverDeviceId) deviceId_ = options_.recoverDeviceId();
+        if (!deviceId_.empty()) {
+            base::Log::Warningf("The device id {} is taken from the save file beside the preferences", deviceId_);
+        } else {
+            std::random_device source;
+            deviceId_ = fmt::format("local-{:08x}{:08x}", source(), source());
+        }
         preferences.SetString(kKey, deviceId_);
         // Saved at once, not at quit: a crash before then would give the next start a new id, and
         // with it a new save file that holds none of this device's progress.

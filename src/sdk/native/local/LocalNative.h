@@ -22,6 +22,10 @@ public:
         int notchPixels = 0;  // a cut-out of this height at the top of portrait screens
         int memoryMb = 4096;
         bool spawnOpener = false;  // open addresses with xdg-open (windowed runs only)
+        // The id to take when the preferences hold none, as after a damaged preferences file: the
+        // game answers the id of its one save file, so that the player's progress is found again.
+        // Empty, or an empty answer, makes a new id.
+        std::function<std::string()> recoverDeviceId;
     };
 
     LocalNative();

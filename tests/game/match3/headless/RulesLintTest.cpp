@@ -134,7 +134,7 @@ TEST_F(Match3RulesLint, RowsAndSwapCellsMustNameWhatTheRulesHave) {
 // Runs the command line's check on a data folder; its exit code and output.
 std::pair<int, std::string> CheckRules(const fs::path& dataDir) {
     const std::string command = std::string(POMVALE_BINARY_DIR) +
-                                "/pomvale tables check --rules --data-dir '" + dataDir.string() + "' 2>&1";
+                                "/pomvale tables check --rules --assets-dir '" + dataDir.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "cannot run"};
     std::string output;

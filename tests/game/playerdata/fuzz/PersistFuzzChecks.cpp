@@ -51,6 +51,7 @@ void ClearFiles() {
     std::error_code ignored;
     fs::remove(DeviceFile(), ignored);
     fs::remove(DeviceFile().string() + ".bak", ignored);
+    fs::remove(DeviceFile().string() + ".sum", ignored);
 }
 
 // Save, load into a new record, save again: the two saves must agree.

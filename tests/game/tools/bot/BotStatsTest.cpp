@@ -256,4 +256,30 @@ TEST(BotStats, TheVerdictComparesTheTablesRateWithTheInterval) {
     }
 }
 
+// The gate fails on the agreement of the order, on a level off the curve either way, and on a timed
+// level below its rate, but never on a timed level above it.
+TEST(BotStats, TheGateNamesEachLevelOffTheCurve) {
+    auto row = [](int id, double bot, double table, const char* verdict) {
+        QBotStatsReport::Row r;
+        r.id = id;
+        r.winPct = bot;
+        r.tablePct = table;
+        r.delta = bot - table;
+        r.verdict = verdict;
+        return r;
+    };
+    std::vector<QBotStatsReport::Row> rows{row(1, 95, 90, "ok"), row(2, 70, 80, "ok"), row(3, 40, 50, "ok"),
+                                           row(4, 99, 60, "time")};
+    EXPECT_TRUE(QBotStatsReport::Gate(rows, 0.8, 15).empty());
+    EXPECT_EQ(QBotStatsReport::Gate(rows, 0.8, 9.5),
+              (std::vector<std::string>{"level 2: the bot wins 70.0 %, -10.0 points from the table's 80.0 %",
+                                        "level 3: the bot wins 40.0 %, -10.0 points from the table's 50.0 %"}));
+    rows[2] = row(3, 85, 50, "easy");
+    rows[3] = row(4, 55, 60, "time");
+    EXPECT_EQ(QBotStatsReport::Gate(rows, 0.8, 15),
+              (std::vector<std::string>{"spearman 0.500 is below 0.800",
+                                        "level 3: the bot wins 85.0 %, +35.0 points from the table's 50.0 %",
+                                        "level 4 (timed): the bot wins 55.0 %, below the table's 60.0 %"}));
+}
+
 }  // namespace

@@ -35,6 +35,15 @@ stuck="$(sed -n 2p "$out/stuck/levels.csv" | cut -d, -f25)"
 "$pomvale" bot stats --level "$fixtures/never_settles.json" --runs 2 --strict --out "$out/stuck" >/dev/null
 [ $? -eq 1 ] || fail "--strict should exit 1 on stuck runs"
 
+# The gate: a loose one passes, one no curve can meet fails, and a malformed one cannot run.
+"$pomvale" bot stats --level 1 --level 2 --runs 6 --gate=-1,100 --out "$out/gate" | grep -q '^gate -1,100: pass$' ||
+  fail "a loose gate should pass"
+"$pomvale" bot stats --level 1 --level 2 --runs 6 --gate 2,0 --out "$out/gate" >"$out/gate.txt"
+[ $? -eq 1 ] || fail "an impossible gate should exit 1"
+grep -q '^gate: spearman .* is below 2.000$' "$out/gate.txt" || fail "the gate should name rho"
+"$pomvale" bot stats --level 1 --runs 6 --gate 0.8 --out "$out/gate" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a gate without POINTS should exit 2"
+
 "$pomvale" bot stats --out "$out/none" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "no level should exit 2"
 "$pomvale" bot stats --level "$fixtures/missing.json" --out "$out/none" >/dev/null 2>&1

@@ -21,7 +21,7 @@
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
-#include "game/home/resources/QFlyResource.h"
+#include "game/ui/overlays/QFlyResource.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
 #include "game/playerdata/QUserData.h"

@@ -9,7 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "game/core/tools/QGameTools.h"
+#include "game/gametools/QGameTools.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/pictures/QImageConverter.h"
 #include "game/ui/pictures/QRawImageManager.h"

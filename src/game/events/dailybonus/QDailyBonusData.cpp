@@ -1,7 +1,0 @@
-#include "game/events/dailybonus/QDailyBonusData.h"
-
-#include <nlohmann/json.hpp>
-
-base::Json QDailyBonusData::ToJson() { return base::Json::object(); }
-
-void QDailyBonusData::FromJson(const base::Json&) {}

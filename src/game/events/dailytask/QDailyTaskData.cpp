@@ -1,7 +1,0 @@
-#include "game/events/dailytask/QDailyTaskData.h"
-
-#include <nlohmann/json.hpp>
-
-base::Json QDailyTaskData::ToJson() { return base::Json::object(); }
-
-void QDailyTaskData::FromJson(const base::Json&) {}

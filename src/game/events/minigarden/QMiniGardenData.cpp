@@ -1,7 +1,0 @@
-#include "game/events/minigarden/QMiniGardenData.h"
-
-#include <nlohmann/json.hpp>
-
-base::Json QMiniGardenData::ToJson() { return base::Json::object(); }
-
-void QMiniGardenData::FromJson(const base::Json&) {}

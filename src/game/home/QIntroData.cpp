@@ -1,7 +1,0 @@
-#include "game/home/QIntroData.h"
-
-#include <nlohmann/json.hpp>
-
-base::Json QIntroData::ToJson() { return base::Json::object(); }
-
-void QIntroData::FromJson(const base::Json&) {}

@@ -1,7 +1,0 @@
-#include "game/home/QStoryData.h"
-
-#include <nlohmann/json.hpp>
-
-base::Json QStoryData::ToJson() { return base::Json::object(); }
-
-void QStoryData::FromJson(const base::Json&) {}

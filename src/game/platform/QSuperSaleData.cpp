@@ -1,7 +1,0 @@
-#include "game/platform/QSuperSaleData.h"
-
-#include <nlohmann/json.hpp>
-
-base::Json QSuperSaleData::ToJson() { return base::Json::object(); }
-
-void QSuperSaleData::FromJson(const base::Json&) {}

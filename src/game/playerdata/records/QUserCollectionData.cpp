@@ -1,0 +1,14 @@
+#include "game/playerdata/records/QUserCollectionData.h"
+
+#include <nlohmann/json.hpp>
+
+// TODO(feature): the owned lists and pieces land with the collection.
+void QUserCollectionData::InitData() {}
+bool QUserCollectionData::IsAvatarCollected(int) const { return false; }
+int QUserCollectionData::GetAvatarFragmentCount(int) const { return 0; }
+void QUserCollectionData::RemoveAvatarPuzzle(int) {}
+void QUserCollectionData::ObtainPuzzle(PuzzleType, int, int) {}
+
+base::Json QUserCollectionData::ToJson() { return base::Json::object(); }
+
+void QUserCollectionData::FromJson(const base::Json&) {}
