@@ -11,6 +11,9 @@ find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
   add_link_options(-fuse-ld=mold)
 endif()
+# Every test and benchmark program carries the whole game's debug information; compressed, a
+# build tree takes a third of the disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 if(POMVALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -16,19 +16,19 @@ copy() {
 }
 
 copy
-"$pomvale" tables check --data-dir "$out/data" >"$out/ok.txt" || fail "the shipped tables should pass: $(tail -3 "$out/ok.txt")"
+"$pomvale" tables check --assets-dir "$out/data" >"$out/ok.txt" || fail "the shipped tables should pass: $(tail -3 "$out/ok.txt")"
 grep -q '^event  rows 0 .* empty$' "$out/ok.txt" || fail "a later feature's table should be listed as empty"
 
 copy
 mkdir -p "$out/rows" && echo '[]' >"$out/rows/drop.json"
 (cd "$out/rows" && zip -q "$out/data/AssetBundles_android/tables.ab" drop.json)
-"$pomvale" tables check --data-dir "$out/data" >"$out/empty.txt"
+"$pomvale" tables check --assets-dir "$out/data" >"$out/empty.txt"
 [ $? -eq 1 ] || fail "an emptied drop table should fail"
 grep -q '^drop  rows 0 .* EMPTY: a shipped table needs rows$' "$out/empty.txt" || fail "the emptied table should be named"
 
 copy
 zip -q -d "$out/data/AssetBundles_android/tables.ab" item.json
-"$pomvale" tables check --data-dir "$out/data" >"$out/missing.txt" 2>&1
+"$pomvale" tables check --assets-dir "$out/data" >"$out/missing.txt" 2>&1
 [ $? -eq 1 ] || fail "a missing item table should fail"
 grep -Eq '^item  rows 0 .* (MISSING|FAILED: can.t load item asset from tables)$' "$out/missing.txt" || fail "the missing table should be named"
 echo "tables check: ok"

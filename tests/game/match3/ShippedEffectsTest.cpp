@@ -48,12 +48,13 @@ TEST(Match3ShippedEffects, EveryBurstShowsAtOnceAndIsOverByHalfASecond) {
     for (const engine::AssetEntry& asset : bundle->Assets()) {
         if (asset.kind != engine::AssetKind::Template) continue;
         SCOPED_TRACE(asset.name);
-        ++effects;
         engine::World world;
         world.MakeCurrent();
         std::shared_ptr<const engine::Template> effect = bundle->LoadTemplate(asset.name);
         ASSERT_TRUE(effect);
         engine::GameObject& root = engine::Instantiate(*effect);
+        if (!root.GetComponent<engine::ParticleSystem>()) continue;  // a template of the board's views
+        ++effects;
         Step(root, 3);
         EXPECT_GT(Alive(root), 0u) << "shows nothing at first";
         Step(root, 30);  // 0.55 s after the spawn

@@ -154,7 +154,7 @@ fs::path CopyWithRules(const std::string& name, const std::string& msg, bool swa
     const QTableManager& manager = QTableManager::Instance();
     const std::pair<std::string, std::string> replaced[] = {
         {manager.AssetName("m3_msg"), msg},
-        {manager.AssetName("m3_swap"), "[]"},
+        {manager.AssetName("m3_swap"), R"([{"id": "normal"}])"},  // plain moves only; the check needs rows
         {manager.AssetName("m3_element"), ElementRows(swappableBomb)}};
     packer::BundleWriter writer;
     for (const auto& asset : bundle->Assets()) {
