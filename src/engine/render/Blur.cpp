@@ -55,4 +55,32 @@ void Blur::Apply(Image& image, int radius) {
     }
 }
 
+Image Blur::Downscaled(const Image& image, int factor) {
+    Image small;
+    if (factor < 1 || image.width < factor || image.height < factor) return small;
+    small.width = image.width / factor;
+    small.height = image.height / factor;
+    small.pixels.resize(static_cast<std::size_t>(small.width) * static_cast<std::size_t>(small.height) * 4);
+    const int area = factor * factor;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += image.pixels[(static_cast<std::size_t>(y * factor + dy) *
+                                                 static_cast<std::size_t>(image.width) +
+                                             static_cast<std::size_t>(x * factor + dx)) *
+                                                4 +
+                                            static_cast<std::size_t>(c)];
+                small.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(small.width) +
+                              static_cast<std::size_t>(x)) *
+                                 4 +
+                             static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum / area);
+            }
+        }
+    }
+    return small;
+}
+
 }  // namespace engine

@@ -10,6 +10,9 @@ class Blur {
 public:
     // Blurs in place; colour is weighted by alpha so that transparent edges do not darken.
     static void Apply(Image& image, int radius);
+    // A copy `factor` times smaller a side, each pixel the mean of the block it covers: a wide blur
+    // costs a sixteenth as much on a quarter-size copy. Empty for a picture smaller than one block.
+    static Image Downscaled(const Image& image, int factor);
 };
 
 }  // namespace engine

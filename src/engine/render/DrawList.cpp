@@ -13,6 +13,14 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
+glm::vec4 IntersectClips(const glm::vec4& a, const glm::vec4& b) {
+    glm::vec4 r{std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+    // Rectangles that do not meet leave an empty one, which clips everything away.
+    if (r.z < r.x) r.z = r.x;
+    if (r.w < r.y) r.w = r.y;
+    return r;
+}
+
 void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
@@ -32,6 +40,10 @@ void DrawList::Add(const SortKey& key, const Texture* texture, BlendMode blend, 
     if (clip) {
         item.clipped = true;
         item.clip = *clip;
+    }
+    if (scopeClip_) {
+        item.clip = item.clipped ? IntersectClips(item.clip, *scopeClip_) : *scopeClip_;
+        item.clipped = true;
     }
     item.firstIndex = static_cast<std::uint32_t>(indices_.size());
     item.indexCount = static_cast<std::uint32_t>(indexCount);

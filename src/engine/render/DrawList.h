@@ -45,6 +45,9 @@ struct DrawItem {
     std::uint32_t indexCount = 0;
 };
 
+// The part of two clip rectangles (x0, y0, x1, y1) that lies in both; empty when they do not meet.
+glm::vec4 IntersectClips(const glm::vec4& a, const glm::vec4& b);
+
 // What one camera draws this frame: vertices and indices of every renderer, then sorted items.
 // Reused frame to frame without freeing its storage, so that a steady frame allocates nothing.
 class DrawList {
@@ -57,6 +60,9 @@ public:
     // A textured quad from four corners (bottom left, bottom right, top right, top left).
     void AddQuad(const SortKey& key, const Texture* texture, BlendMode blend, const Vertex corners[4],
                  const glm::vec4* clip = nullptr);
+    // A world rectangle that every later addition is clipped to as well (a subtree's clip, set
+    // while its renderers collect); null for none. The rectangle must outlive the additions.
+    void SetScopeClip(const glm::vec4* clip) { scopeClip_ = clip; }
     // Stable sort by key; adjacent items with one texture, blend and clip merge into one batch.
     void Sort();
 
@@ -70,6 +76,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<DrawItem> sorted_;
     std::vector<std::uint32_t> sortedIndices_;
+    const glm::vec4* scopeClip_ = nullptr;
 };
 
 }  // namespace engine

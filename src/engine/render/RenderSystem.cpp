@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldClip.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/scene/World.h"
@@ -15,11 +16,20 @@
 
 namespace engine {
 
+namespace {
+// An object still to visit and the clip its subtree draws within (an index into the clips, -1 none).
+struct CollectEntry {
+    GameObject* object;
+    int clip;
+};
+}  // namespace
+
 struct RenderSystem::State {
     RenderDevice& device;
     DrawList list;
     std::vector<Camera*> cameras;
-    std::vector<GameObject*> stack;
+    std::vector<CollectEntry> stack;
+    std::vector<glm::vec4> clips;
     struct Line {
         glm::vec2 from, to;
         std::uint32_t rgba;
@@ -60,16 +70,31 @@ namespace {
 
 // Every renderer the camera sees, depth first in child order, so that the running index is the
 // tree order: a later sibling (and everything under it) draws over an earlier one.
-void CollectWorld(World& world, const Camera& camera, DrawList& list, std::vector<GameObject*>& stack) {
+void CollectWorld(World& world, const Camera& camera, DrawList& list, std::vector<CollectEntry>& stack,
+                  std::vector<glm::vec4>& clips) {
     std::uint32_t treeOrder = 0;
     stack.clear();
+    clips.clear();
     const auto& roots = world.Roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, -1});
     while (!stack.empty()) {
-        GameObject* object = stack.back();
+        const CollectEntry entry = stack.back();
+        GameObject* object = entry.object;
         stack.pop_back();
         if (!object->ActiveInHierarchy() || object->IsDestroying()) continue;
         ++treeOrder;
+        int clipIndex = entry.clip;
+        for (const auto& component : object->Components()) {
+            auto* clip = dynamic_cast<WorldClip*>(component.get());
+            if (!clip || !clip->Enabled()) continue;
+            const glm::vec4 rect =
+                clipIndex >= 0 ? IntersectClips(clips[static_cast<std::size_t>(clipIndex)], clip->WorldRect())
+                               : clip->WorldRect();
+            clips.push_back(rect);
+            clipIndex = static_cast<int>(clips.size()) - 1;
+        }
+        // The clips vector may grow below, so the scope is set again for every object.
+        list.SetScopeClip(clipIndex >= 0 ? &clips[static_cast<std::size_t>(clipIndex)] : nullptr);
         for (const auto& component : object->Components()) {
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (!renderer || !renderer->Enabled() || renderer->IsDestroying()) continue;
@@ -80,8 +105,9 @@ void CollectWorld(World& world, const Camera& camera, DrawList& list, std::vecto
                 base::Log::Exception("drawing " + object->Path(), error);
             }
         }
+        list.SetScopeClip(nullptr);
         const auto& children = object->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, clipIndex});
     }
 }
 
@@ -107,7 +133,7 @@ void RenderSystem::DrawFrame(World& world) {
         if (!camera->TargetTexture()) continue;
         Texture& target = *camera->TargetTexture();
         s.list.Clear();
-        CollectWorld(world, *camera, s.list, s.stack);
+        CollectWorld(world, *camera, s.list, s.stack, s.clips);
         s.list.Sort();
         s.device.BeginTarget(target, camera->ClearColor());
         s.device.Draw(s.list, camera->WorldToPixels({target.Width(), target.Height()}));
@@ -127,7 +153,7 @@ void RenderSystem::DrawFrame(World& world) {
     for (Camera* camera : s.cameras) {
         if (camera->TargetTexture()) continue;
         s.list.Clear();
-        CollectWorld(world, *camera, s.list, s.stack);
+        CollectWorld(world, *camera, s.list, s.stack, s.clips);
         s.list.Sort();
         s.device.Draw(s.list, camera->WorldToViewport(viewport));
         last = camera;
@@ -165,7 +191,7 @@ std::shared_ptr<Texture> RenderSystem::RenderToTexture(World& world, Camera& cam
     State& s = *state_;
     auto target = Texture::CreateTarget(width, height, camera.Name() + " (render)");
     s.list.Clear();
-    CollectWorld(world, camera, s.list, s.stack);
+    CollectWorld(world, camera, s.list, s.stack, s.clips);
     s.list.Sort();
     s.device.BeginTarget(*target, camera.ClearColor());
     s.device.Draw(s.list, camera.WorldToPixels({width, height}));

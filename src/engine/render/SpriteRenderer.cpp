@@ -18,6 +18,15 @@ glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) { return {m[0][0] * p.x + m[1][
 
 }  // namespace
 
+void SpriteRenderer::Awake() {
+    if (!layerName_.empty()) SetSortingLayerName(layerName_);
+    if (order_ != 0) SetSortingOrder(order_);
+    if (!sprite_ && !spriteName_.name.empty()) {
+        sprite_ = SpriteLookup::Find(spriteName_.name);
+        if (!sprite_) base::Log::Errorf("{}: no sprite \"{}\" to show", Owner().Path(), spriteName_.name);
+    }
+}
+
 void SpriteRenderer::SetAnimatedSprite(std::string_view spriteName) {
     auto found = SpriteLookup::Find(spriteName);
     if (!found) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/Animatable.h"
+#include "engine/gui/SpriteName.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Color.h"
 
@@ -17,6 +18,17 @@ class Sprite;
 // colour and swap its sprite by name.
 class SpriteRenderer : public Renderer, public Animatable {
 public:
+    // Templates name the sprite and the sorting; they are applied when the renderer wakes.
+    static void Describe(ClassBuilder<SpriteRenderer>& c) {
+        c.Field("sprite", &SpriteRenderer::spriteName_);
+        c.Field("color", &SpriteRenderer::color_);
+        c.Field("flipX", &SpriteRenderer::flipX_);
+        c.Field("flipY", &SpriteRenderer::flipY_);
+        c.Field("size", &SpriteRenderer::size_);
+        c.Field("sortingLayer", &SpriteRenderer::layerName_);
+        c.Field("sortingOrder", &SpriteRenderer::order_);
+    }
+
     enum class DrawMode { Simple, Sliced };
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
@@ -40,6 +52,9 @@ public:
     // Found through the sprite lookup; an unknown name keeps the sprite shown and is logged.
     void SetAnimatedSprite(std::string_view spriteName) override;
 
+protected:
+    void Awake() override;
+
 private:
     void Emit(DrawList& list, const SortKey& key, const Texture* texture, const Color& color,
               const glm::mat4& toWorld) const;
@@ -50,6 +65,9 @@ private:
     bool flipY_ = false;
     DrawMode mode_ = DrawMode::Simple;
     glm::vec2 size_{0.0f};
+    SpriteName spriteName_;
+    std::string layerName_;
+    int order_ = 0;
 };
 
 }  // namespace engine

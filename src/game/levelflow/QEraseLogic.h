@@ -1,11 +1,67 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "game/core/base/QLogicBase.h"
+#include "game/core/types/BoosterItem.h"
+#include "game/core/types/QGameMode.h"
+
+class QEraseMapData;
+class QEraseMapExtraData;
+class QEraseRuntimeData;
+
+namespace GameEvents {
+struct EraseAction;
+struct EraseStartGame;
+}  // namespace GameEvents
 
 namespace QMatch3 {
 
-// Runs the life of one level from its start to its end.
-// TODO(feature): its listeners come with its feature; until then it registers nothing.
-class QEraseLogic : public QLogicBase {};
+class QEraseGameDialog;
+class QEraseMapController;
+
+// Opens and closes a match-3 play: on EraseStartGame it builds the play behind the loading
+// overlay (runtime data, HUD, controller) and starts the controller when the overlay has gone;
+// while the play runs it drives the controller every frame and fixed step and hands it the board
+// gestures the action mask allows; EraseEndGame tears the play down.
+class QEraseLogic : public QLogicBase {
+public:
+    QEraseLogic();
+    ~QEraseLogic() override;
+    void registerEvents() override;
+
+    QEraseMapController* controller() const { return _eraseController.get(); }
+    std::uint32_t actionMask() const { return _eraseActionMask; }
+    // Ends a play that is still open: EraseExitGame, then the controller is released.
+    void EndUnFinishedErase();
+
+protected:
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    // What a start asks for, kept past the pooled event for the overlay's callbacks.
+    struct StartRequest {
+        int levelId = 0;
+        std::vector<std::shared_ptr<const QEraseMapData>> mapDatas;
+        std::shared_ptr<QEraseMapExtraData> extraData;
+        std::vector<BoosterItem> usedItems;
+        bool isEditor = false;
+        QGameMode gameMode{};
+        bool endLastGame = false;
+    };
+
+    void OnStartGame(GameEvents::EraseStartGame* event);
+    void BuildPlay(const StartRequest& start);
+    void OnAction(GameEvents::EraseAction* event);
+    void OnEndGame(bool restart);
+
+    QEraseGameDialog* _gameDialog = nullptr;
+    std::shared_ptr<QEraseRuntimeData> _runtime;
+    std::unique_ptr<QEraseMapController> _eraseController;
+    std::uint32_t _eraseActionMask = 15;
+};
 
 }  // namespace QMatch3

@@ -1,7 +1,6 @@
 #include "game/playerdata/GameToolsCalls.h"
 
 #include "base/Log.h"
-#include "game/gametools/QGameTools.h"
 
 #include <exception>
 #include <string>
@@ -10,18 +9,27 @@ namespace playerdata {
 
 namespace {
 
+GameToolsFacade& Facade() {
+    static GameToolsFacade facade;
+    return facade;
+}
+
+// Each default asks the facade when it runs, so the order in which the facade hands its calls in
+// does not matter.
 GameToolsCalls Defaults() {
     GameToolsCalls calls;
     calls.handleGemNotEnough = [](ResourceSlot slot) {
         // A shop that cannot open must not cost the caller its answer: the purchase is refused
         // either way.
         try {
-            QGameTools::HandleGemNotEnough(slot);
+            if (Facade().handleGemNotEnough) Facade().handleGemNotEnough(slot);
         } catch (const std::exception& error) {
             base::Log::Error(std::string("[userdata] the gem shop did not open: ") + error.what());
         }
     };
-    calls.getEnergyRefillPrice = [] { return QGameTools::GetEnergyRefillPrice(); };
+    calls.getEnergyRefillPrice = [] {
+        return Facade().getEnergyRefillPrice ? Facade().getEnergyRefillPrice() : 0;
+    };
     return calls;
 }
 
@@ -33,5 +41,7 @@ GameToolsCalls& GameTools() {
 }
 
 void ResetGameTools() { GameTools() = Defaults(); }
+
+void SetGameToolsFacade(const GameToolsFacade& facade) { Facade() = facade; }
 
 }  // namespace playerdata

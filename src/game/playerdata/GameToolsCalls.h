@@ -18,4 +18,12 @@ struct GameToolsCalls {
 GameToolsCalls& GameTools();
 void ResetGameTools();
 
+// The facade's own calls. The facade sits above the player record and hands them in at start-up;
+// the calls above start as these, and ResetGameTools puts them back.
+struct GameToolsFacade {
+    void (*handleGemNotEnough)(ResourceSlot slot) = nullptr;
+    int (*getEnergyRefillPrice)() = nullptr;
+};
+void SetGameToolsFacade(const GameToolsFacade& facade);
+
 }  // namespace playerdata

@@ -10,7 +10,7 @@
 #include "game/core/events/catalogue/DailyEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/timers/QTimerManager.h"
-#include "game/gametools/QGameTools.h"
+#include "game/core/utils/QItemIds.h"
 #include "game/playerdata/records/QM3UserData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/GameToolsCalls.h"
@@ -41,7 +41,7 @@ std::string QUserDataLogic::ResolveItemInfo(ItemType& type, int& itemId) {
         }
     }
     if (itemId != 0) return text;
-    itemId = QGameTools::GetItemIdOfType(type);
+    itemId = QItemIds::GetItemIdOfType(type);
     auto row = tables.GetItemByID(itemId);
     if (!row) throw std::runtime_error("no item of kind " + std::string(base::EnumName(type)));
     type = row->Type();

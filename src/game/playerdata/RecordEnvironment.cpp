@@ -3,7 +3,6 @@
 #include "base/Clocks.h"
 #include "game/config/QTableManager.h"
 #include "game/core/time/QNewTimeUtils.h"
-#include "game/gametools/QGameTools.h"
 #include "sdk/native/Native.h"
 
 #include <algorithm>
@@ -19,6 +18,11 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
            });
 }
 
+std::string (*&RandomPlayerNameSource())() {
+    static std::string (*source)() = nullptr;
+    return source;
+}
+
 RecordEnvironment GameEnvironment() {
     RecordEnvironment environment;
     environment.utcNowMilliseconds = [] { return base::Clocks::WallUnixMilliseconds(); };
@@ -32,7 +36,10 @@ RecordEnvironment GameEnvironment() {
     environment.clientId = [] {
         return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetDeviceId() : std::string();
     };
-    environment.randomPlayerName = [] { return QGameTools::GetRandomPlayerName(); };
+    environment.randomPlayerName = [] {
+        auto* source = RandomPlayerNameSource();
+        return source ? source() : std::string();
+    };
     return environment;
 }
 
@@ -44,6 +51,8 @@ RecordEnvironment& Environment() {
 }
 
 void ResetEnvironment() { Environment() = GameEnvironment(); }
+
+void SetRandomPlayerNameSource(std::string (*source)()) { RandomPlayerNameSource() = source; }
 
 int MaxEndlessChestId() {
     const auto& rows = QTableManager::Instance().GetEndlessTreasure().entries();

@@ -34,6 +34,9 @@ struct RecordEnvironment {
 RecordEnvironment& Environment();
 // Puts every source back to the game's own.
 void ResetEnvironment();
+// The random player name comes from the rules facade, which sits above the record and hands its
+// source in at start-up; until then the name is empty.
+void SetRandomPlayerNameSource(std::string (*source)());
 
 // Lookups in other features' tables that the record's sub-records rely on.
 // TODO(feature): QEndlessTreasureHelper::GetMaxChestId once the endless treasure lands.

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/WorldClip.h"
 
 #include <cmath>
 
@@ -47,6 +48,29 @@ TEST_F(Render, MaskAreaClipsAMesh) {
     renderer.OwnMaterial()->SetVector("_MaskArea", {10.0f, 10.0f, 10.0f, 10.0f});
     DrawFrame();
     EXPECT_TRUE(Near(At(0, 0), {0, 0, 0, 255}));
+}
+
+// A clip on an object cuts every renderer below it, within each renderer's own material clip;
+// renderers beside it are left whole, and the clip follows a rectangle changed between frames.
+TEST_F(Render, WorldClipCutsItsSubtreeWithinEachMaterialClip) {
+    auto& page = engine::GameObject::Create("page");
+    auto& clip = page.AddComponent<engine::WorldClip>();
+    clip.SetWorldRect({-100.0f, -100.0f, 100.0f, 100.0f});
+    auto& inside = AddSprite("inside", {255, 0, 0, 255}, {0.0f, 0.0f}, &page, 500.0f);
+    inside.SetSharedMaterial(engine::Material::Create("own"));
+    inside.OwnMaterial()->SetVector("_MaskArea", {-50.0f, -300.0f, 300.0f, 300.0f});
+    AddSprite("beside", {0, 0, 255, 255}, {300.0f, 0.0f});
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(-75, 0), {0, 0, 0, 255}));    // inside the page clip, outside its own
+    EXPECT_TRUE(Near(At(0, 150), {0, 0, 0, 255}));    // inside its own clip, outside the page's
+    EXPECT_TRUE(Near(At(300, 0), {0, 0, 255, 255}));  // not below the clip
+    clip.SetWorldRect({-100.0f, 120.0f, 100.0f, 300.0f});
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), {0, 0, 0, 255}));
+    clip.SetEnabled(false);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), {255, 0, 0, 255}));
 }
 
 TEST_F(Render, ReplacingUvsChangesThePictureNotTheVertices) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -97,15 +98,13 @@ TEST_F(Match3ModelContent, ElementTableHoldsEveryKindByTheRulesOfThumb) {
     EXPECT_EQ(resource(N::WOOD_3), "crate_3");
     EXPECT_EQ(resource(N::LOCK_CHAIN2), "lock_chain_2");
     EXPECT_EQ(resource(N::STONE_L4), "stone_4");
-    // Each is a picture of its own in the atlas folder, or a second name of one.
-    std::string atlas = ReadText(kSource / "assets/match3atlas/sprites.yaml");
-    for (N drawn : {N::NORMAL_A, N::NORMAL_B, N::NORMAL_C, N::NORMAL_D, N::NORMAL_E, N::NORMAL_F, N::LINE_H, N::LINE_V,
-                    N::WOOD_1, N::WOOD_2, N::WOOD_3}) {
-        std::string name = resource(drawn);
-        EXPECT_TRUE(std::filesystem::exists(kSource / "assets/match3atlas" / (name + ".svg")) ||
-                    atlas.find("  " + name + ":") != std::string::npos)
-            << name;
-    }
+    // Every kind is drawn in the element atlas, by a picture of its own or a second name for one.
+    const std::string atlas = ReadText(kSource / "assets/match3atlas/sprites.yaml");
+    const std::string aliases = atlas.substr(std::min(atlas.find("\naliases:"), atlas.size()));
+    for (const std::string& drawn : resources)
+        EXPECT_TRUE(fs::exists(kSource / "assets/match3atlas" / (drawn + ".svg")) ||
+                    aliases.find("\n  " + drawn + ":") != std::string::npos)
+            << drawn;
     // Levels come from the digit in the name.
     EXPECT_EQ(QTableManager::Instance().GetM3ElementByID(N::GADFLY_4)->Level(), 4);
     EXPECT_EQ(QTableManager::Instance().GetM3ElementByID(N::STONE_L3)->Level(), 3);

@@ -1,7 +1,5 @@
 #include "game/core/runtime/QGameRuntime.h"
 
-#include "game/ui/localization/QLocalizationManager.h"
-
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "engine/gui/RectTransform.h"
@@ -15,6 +13,7 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
 #include "game/core/events/catalogue/PurchaseEvents.h"
+#include "game/core/runtime/PlatformTexts.h"
 #include "game/core/runtime/RuntimeSettings.h"
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/core/timers/BehaviourExt.h"
@@ -188,10 +187,7 @@ void QGameRuntime::RateApp() {
 void QGameRuntime::ShowGDPR() {
     // The platform shows these as they are, so they go out translated (the key itself when no
     // localization runs yet).
-    const QLocalizationManager* localization = QLocalizationManager::Existing();
-    auto text = [localization](std::string_view key) {
-        return localization ? localization->Translate(key) : std::string(key);
-    };
+    auto text = [](std::string_view key) { return platformtexts::Translate(key); };
     sdk::GdprTexts texts;
     texts.title = text("TID_UI_IMPORTANT_INFO");
     texts.message = text("TID_UI_PRIVACY_INTRO_DESC");

@@ -5,9 +5,7 @@
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/SettingEvents.h"
-#include "game/core/runtime/QGameRuntime.h"
-#include "game/match3/model/QEraseCurrentPlay.h"
-#include "game/playerdata/QUserData.h"
+#include "game/ui/audio/MusicContext.h"
 #include "game/ui/audio/QAudioManager.h"
 
 POMVALE_COMPONENT(QAudioLogic, "QAudioLogic", QLogicBase)
@@ -16,13 +14,6 @@ namespace {
 QAudioManager*& RuntimeAudio() {
     static QAudioManager* manager = nullptr;
     return manager;
-}
-// The player's current level (the next level to play), as the music choice reads it; level 1
-// before the runtime has a player record.
-int PlayerLevel() {
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    const QUserData* record = runtime ? runtime->UserData().get() : nullptr;
-    return record ? record->GetLevel() : 1;
 }
 }  // namespace
 
@@ -34,7 +25,7 @@ QAudioManager* QAudioLogic::RuntimeManager() { return RuntimeAudio(); }
 
 void QAudioLogic::registerEvents() {
     _audioManger = RuntimeAudio();
-    if (!_audioManger || QEraseCurrentPlay::CurrentIsEditor()) {
+    if (!_audioManger || MusicContext::Current().EditorPlay()) {
         _ownManager = std::make_unique<QAudioManager>(transform());
         _audioManger = _ownManager.get();
     }
@@ -67,9 +58,9 @@ void QAudioLogic::registerEvents() {
 }
 
 void QAudioLogic::PlayMusic(bool isLobby) {
-    const int level = PlayerLevel();
+    const int level = MusicContext::Current().PlayerLevel();
     std::string track = QAudioManager::ChooseMusic(isLobby, _audioManger->MusicCandidates(isLobby), level,
-                                                   QEraseCurrentPlay::CurrentIsEditor());
+                                                   MusicContext::Current().EditorPlay());
     if (!track.empty()) _audioManger->PlayMusics({track});
 }
 

@@ -9,8 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
-#include "game/home/QIntroHelper.h"
-#include "game/home/QStoryHelper.h"
+#include "game/ui/dialogs/DialogFeatureHooks.h"
 #include "game/ui/dialogs/QBackButton.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -179,7 +178,8 @@ QBackButton* FindBackButton(engine::GameObject& root) {
 
 void QGameDialogBase::OnBackKey() {
     // The tutorial and the story own the screen while they run.
-    if (QIntroHelper::currentStep || QStoryHelper::currentStoryId > 0) return;
+    const DialogFeatureHooks& hooks = DialogFeatureHooks::Current();
+    if (hooks.tutorialOrStoryShown && hooks.tutorialOrStoryShown()) return;
     QBackButton* back = FindBackButton(Owner());
     if (!back || !back->IsValid()) return;
     if (auto* button = back->Owner().GetComponent<engine::Button>()) button->Invoke();

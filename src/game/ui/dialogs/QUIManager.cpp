@@ -16,7 +16,7 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
-#include "game/home/QIntroDialog.h"
+#include "game/ui/dialogs/DialogFeatureHooks.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "sdk/native/Native.h"
@@ -115,13 +115,17 @@ engine::GameObject* QUIManager::LoadTemplate(const std::string& bundle, const st
 }
 
 QIntroDialog* QUIManager::CreateIntroDialog() {
-    if (auto* kept = _introDialog.Get()) return kept;
+    // The overlay's class comes with the tutorial, which hands in how to find it on its instance.
+    const DialogFeatureHooks& hooks = DialogFeatureHooks::Current();
+    auto kept = [&hooks](const engine::Ref<QIntroDialog>& handle) {
+        return hooks.keptIntroDialog ? hooks.keptIntroDialog(handle) : nullptr;
+    };
+    if (QIntroDialog* intro = kept(_introDialog)) return intro;
     engine::GameObject* instance = LoadTemplate(kOtherUi, "Intro_Dialog");
     if (!instance) return nullptr;
     instance->SetParent(&Owner(), false);
-    auto* intro = instance->GetComponent<QIntroDialog>();
-    _introDialog = engine::Ref<QIntroDialog>(intro);
-    return intro;
+    _introDialog = hooks.takeIntroDialog ? hooks.takeIntroDialog(*instance) : nullptr;
+    return kept(_introDialog);
 }
 
 // Push and pop ---------------------------------------------------------------------------------

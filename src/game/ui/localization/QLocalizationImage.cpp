@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
-#include "game/playerdata/QGameSettings.h"
+#include "game/ui/localization/LanguageSettings.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 POMVALE_COMPONENT(QLocalizationImage, "QLocalizationImage", QComponentBase)
@@ -24,8 +24,9 @@ void QLocalizationImage::Start() {
     });
     // The device settings' language, the one the player chose; a tool without the settings shows
     // the manager's.
-    QGameSettings* settings = QGameSettings::Existing();
-    Apply(settings ? settings->GetCurrentLanguage() : manager->CurrentLang());
+    const LanguageSettings& settings = LanguageSettings::Current();
+    std::optional<std::string> chosen = settings.chosenLanguage ? settings.chosenLanguage() : std::nullopt;
+    Apply(chosen ? *chosen : manager->CurrentLang());
 }
 
 void QLocalizationImage::Apply(const std::string& code) {

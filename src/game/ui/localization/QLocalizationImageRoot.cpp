@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
-#include "game/playerdata/QGameSettings.h"
+#include "game/ui/localization/LanguageSettings.h"
 
 POMVALE_COMPONENT(QLocalizationImageRoot, "QLocalizationImageRoot", QComponentBase)
 
@@ -16,7 +16,9 @@ void QLocalizationImageRoot::Start() {
     });
     // Before the localisation is ready its language says nothing yet: the device settings' saved
     // one is what the game is about to start in.
-    Apply(QLocalizationManager::IsInited() ? manager->CurrentLang() : QGameSettings::GetSavedLanguage());
+    const LanguageSettings& settings = LanguageSettings::Current();
+    const bool fromSettings = !QLocalizationManager::IsInited() && settings.savedLanguage;
+    Apply(fromSettings ? settings.savedLanguage() : manager->CurrentLang());
 }
 
 void QLocalizationImageRoot::Apply(const std::string& code) {

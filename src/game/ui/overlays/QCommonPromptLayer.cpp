@@ -20,21 +20,14 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
-#include "game/gametools/GameRulesContext.h"
-#include "game/gametools/QGameTools.h"
 #include "game/core/utils/CommonUtilsRender.h"
-#include "game/ui/overlays/QFlyResource.h"
-#include "game/home/resources/QUserBagTarget.h"
-#include "game/home/resources/QUserCoinLabel.h"
-#include "game/home/resources/QUserEnergyLabel.h"
-#include "game/home/resources/QUserGemLabel.h"
-#include "game/match3/model/QEraseCurrentPlay.h"
-#include "game/match3/view/QEraseMapUIBackground.h"
-#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"
+#include "game/ui/overlays/PromptLayerHooks.h"
+#include "game/ui/overlays/QFlyResource.h"
+#include "game/ui/overlays/QUserResourceTarget.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
@@ -42,8 +35,8 @@ namespace {
 
 // The kind of an item by its "item" row; INVALID without one.
 ItemType SubTypeOf(int itemId) {
-    auto row = QTableManager::Instance().GetItemByID(itemId);
-    return row ? QGameTools::GetSubType(*row) : ItemType::INVALID;
+    const PromptLayerHooks& hooks = PromptLayerHooks::Current();
+    return hooks.itemSubType ? hooks.itemSubType(itemId) : ItemType::INVALID;
 }
 
 // A copy of the picture at a quarter of its size, blurred: the loading screen cross-fades to it
@@ -188,19 +181,11 @@ void QCommonPromptLayer::AnimateBlur(float to) {
 
 void QCommonPromptLayer::TakeBackground(LoadingType type) {
     ReleaseSprite();
-    // The special levels have pictures of their own; the editor always shows the first background.
+    // The rules choose the picture: the special levels have their own, the editor the first one.
     std::optional<std::string> key;
-    std::shared_ptr<const engine::Sprite> sprite;
-    if (type == LoadingType::SaveLily) {
-        sprite = QGameTools::GetBackgroundSprite("save_lily_bg", key);
-    } else if (type == LoadingType::GreedyCave) {
-        sprite = QGameTools::GetBackgroundSprite("greedy_cave_bg", key);
-    } else if (QEraseCurrentPlay::CurrentIsEditor()) {
-        sprite = QGameTools::GetBackgroundSprite(1, key);
-    } else {
-        QUserData* player = gamerules::Player();
-        sprite = QGameTools::GetBackgroundSprite(player ? player->backgroundId() : 0, key);
-    }
+    const PromptLayerHooks& hooks = PromptLayerHooks::Current();
+    std::shared_ptr<const engine::Sprite> sprite =
+        hooks.loadingBackground ? hooks.loadingBackground(type, key) : nullptr;
     // A failed take holds nothing; the loading screen keeps the picture it showed last.
     if (!sprite) return;
     _spritePath = key.value_or("");
@@ -278,7 +263,7 @@ void QCommonPromptLayer::SetBackgroundSprite(std::shared_ptr<const engine::Sprit
         SetBlurSize(_blurSize);
     }
     // The adapter's own start may already have run; fit the new picture now.
-    if (auto* fit = image->Owner().GetComponent<QEraseMapUIBackground>()) fit->AdaptImage();
+    if (const auto fit = PromptLayerHooks::Current().fitBackground) fit(image->Owner());
     if (engine::UiImage* blurred = blurBg.Get()) {
         auto& from = engine::RectTransform::Of(image->Owner());
         auto& to = engine::RectTransform::Of(blurred->Owner());
@@ -320,26 +305,13 @@ void QCommonPromptLayer::PlayAddItemsAnimation(const std::vector<ItemData>& item
 QUserResourceTarget* QCommonPromptLayer::GetTargetByFlyType(ItemType itemType) {
     QUIManager* manager = QUIManager::Existing();
     QUserResourceTarget* chosen = nullptr;
+    // Which label takes which kind is the home screen's to say.
+    const auto takes = PromptLayerHooks::Current().takesFlyType;
     if (manager) {
         // Scene-tree order: the last one found is the one drawn last.
         for (QUserResourceTarget* target : manager->Owner().GetComponentsInChildren<QUserResourceTarget>()) {
             if (!target->IsActiveAndEnabled() || !target->isTarget) continue;
-            bool matches = false;
-            switch (itemType) {
-                case ItemType::COIN:
-                    matches = dynamic_cast<QUserCoinLabel*>(target) != nullptr;
-                    break;
-                case ItemType::GEM:
-                    matches = dynamic_cast<QUserGemLabel*>(target) != nullptr;
-                    break;
-                case ItemType::ENERGY:
-                    matches = dynamic_cast<QUserEnergyLabel*>(target) != nullptr;
-                    break;
-                default:
-                    matches = dynamic_cast<QUserBagTarget*>(target) != nullptr;
-                    break;
-            }
-            if (matches) chosen = target;
+            if (takes && takes(*target, itemType)) chosen = target;
         }
     }
     if (!chosen) base::Log::Error("can 't find flyTagret, type is " + std::string(base::EnumName(itemType)));

@@ -10,6 +10,7 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/home/QIntroHelper.h"
+#include "game/home/QStoryHelper.h"
 #include "game/ui/dialogs/QBackButton.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
@@ -249,11 +250,19 @@ TEST_F(DialogStack, BackKeyPressesTheBackButtonAndPassesDownWhenAsked) {
     EXPECT_EQ(Manager().GetDialogCount(), 1);
     Manager().ClearDialogs();
 
+    // A tutorial step or a story on screen holds the key; a story id of -1 or 0 shows none.
     Manager().PushDialog("otherui", "Lower");
     QIntroHelper::currentStep = 3;
     Manager().OnBackKey();
     QIntroHelper::currentStep.reset();
     EXPECT_EQ(Manager().GetDialogCount(), 1);
+    QStoryHelper::currentStoryId = 7;
+    Manager().OnBackKey();
+    EXPECT_EQ(Manager().GetDialogCount(), 1);
+    QStoryHelper::currentStoryId = -1;
+    Manager().OnBackKey();
+    QStoryHelper::currentStoryId = 0;
+    EXPECT_EQ(Manager().GetDialogCount(), 0);
     Manager().ClearDialogs();
     Manager().OnBackKey();  // an empty stack does nothing
 }

@@ -324,12 +324,15 @@ TEST_F(Prompt, AnIconFlyingIntoAClosingDialogGoesWithItAndStillFinishesOnce) {
     RunFrames(15, 0.02);
     ASSERT_EQ(FlyingIcons(), 1);
     EXPECT_NE(dialog->FlyFx(), nullptr);
+    EXPECT_EQ(counter.HitCount(), 0);
+    // The counter goes with its dialog: it is looked at through a handle from here on.
+    engine::Ref<QUserGemLabel> counterRef(&counter);
     Manager().PopDialog(dialog);
     RunFrames(1, 0.02);
     EXPECT_EQ(FlyingIcons(), 0);
+    EXPECT_FALSE(counterRef) << "the dialog's counter outlived it";
     RunFrames(100, 0.02);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(counter.HitCount(), 0);
 }
 
 TEST_F(Prompt, ItemsWithoutTargetOrIconReportAtOnce) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+class QSegmentConfig;
+
+namespace QMatch3 {
+
+class QElementConfig;
+class QErasePreloadConfig;
+
+// The board's presentation settings, loaded on first use and kept for the run: the segment
+// constants (the scene's "SegmentConsts" object when the scene has one, else the built-in
+// "M3Config/SegmentConsts"), the element presentation table ("M3Config/ElementConfig") and the
+// preload list ("M3Config/ErasePreloadConfig"). The model reads the segment constants through its
+// own ::QEraseConfig, which these install.
+class QEraseConfig {
+public:
+    QEraseConfig() = delete;
+
+    static const QSegmentConfig& segConfig();
+    static const QElementConfig& elementConfig();
+    static const QErasePreloadConfig& preloadConfig();
+
+    // Forgets what was loaded (tests, and a scene change that destroyed the scene's constants).
+    static void Reset();
+    // Stands in a table for tests.
+    static void SetElementConfig(std::shared_ptr<const QElementConfig> config);
+    static void SetPreloadConfig(std::shared_ptr<const QErasePreloadConfig> config);
+};
+
+}  // namespace QMatch3

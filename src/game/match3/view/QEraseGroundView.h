@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/ComponentClass.h"
+#include "engine/scene/Ref.h"
+#include "game/core/base/QComponentBase.h"
+#include "game/match3/model/QCoordinate.h"
+#include "game/match3/model/QMapArea.h"
+#include "game/match3/model/QRectInt.h"
+
+class QEraseMap;
+
+namespace engine {
+class GameObject;
+}
+
+namespace QMatch3 {
+
+class QEraseGroundMesh;
+class QEraseWormHoleView;
+
+// The floor of one page: a ground mesh with a tile for every existing cell, and the marks placed
+// on it: air between cells of a column, collectors under the exits of collectables, generators,
+// and the two ends of every worm hole. It sits where the element root sits, so its marks line up
+// with the element views.
+class QEraseGroundView : public QComponentBase {
+public:
+    static void Describe(engine::ClassBuilder<QEraseGroundView>&) {}
+
+    static constexpr const char* kBundle = "match3";
+
+    virtual void Init(const QEraseMap& map);
+    // Collectors, generators and worm holes: with onlyArea each is shown exactly when the area
+    // holds its cell; without, all are shown.
+    void ShowOther(const QMapArea& area, bool onlyArea);
+    // Each air mark shown exactly when its cell lies in the box.
+    void ShowAirCell(const QRectInt& box);
+    void SetDisplayArea(const glm::vec4& rect);
+    void SetDisplayAll();
+
+    void AddWormHole(QCoordinate cell, bool isHead);
+    void RemoveWormHole(QCoordinate cell);
+    void ClearWormWole();
+    QEraseWormHoleView* GetWormHoleView(QCoordinate cell) const;
+    engine::GameObject* GetWormHole(QCoordinate cell) const;
+
+    // Generator marks. TODO(feature): the mark's list of what the generator makes comes with the
+    // board's accessory views; the mark itself is placed, found and removed here.
+    void AddSpecialGenPos(QCoordinate cell);
+    void RemoveSpecialGenPos(QCoordinate cell);
+    engine::GameObject* GetSpecialCreator(QCoordinate cell) const;
+
+    QEraseGroundMesh* groundMesh() const;
+    engine::GameObject* GetAirMarker(QCoordinate cell) const;
+    engine::GameObject* GetCollector(QCoordinate cell) const;
+    std::size_t AirMarkerCount() const { return _mapAirDic.size(); }
+
+    // Where marks come from; by default the bundle through the resource manager. Tests stand in.
+    void SetLoader(std::function<engine::GameObject*(const std::string&)> loader) {
+        _loader = std::move(loader);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    using Marks = std::vector<std::pair<QCoordinate, engine::Ref<engine::GameObject>>>;
+
+    engine::GameObject* NewMark(const std::string& templateName, QCoordinate cell, glm::vec2 offset);
+    engine::Ref<engine::GameObject>& Slot(std::vector<engine::Ref<engine::GameObject>>& grid,
+                                          QCoordinate cell);
+    const engine::Ref<engine::GameObject>* Slot(const std::vector<engine::Ref<engine::GameObject>>& grid,
+                                                QCoordinate cell) const;
+    static engine::GameObject* Find(const Marks& marks, QCoordinate cell);
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<engine::Ref<engine::GameObject>> _wormHoles;       // [x * height + y]
+    std::vector<engine::Ref<engine::GameObject>> _specialCreator;  // [x * height + y]
+    engine::Ref<QEraseGroundMesh> _groundMesh;
+    Marks _collectorDic;
+    Marks _mapAirDic;
+    std::function<engine::GameObject*(const std::string&)> _loader;
+};
+
+}  // namespace QMatch3

@@ -1,0 +1,429 @@
+#include "game/match3/view/QEraseMapBoard.h"
+
+#include <algorithm>
+
+#include "engine/anim/Easing.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tweens.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/AudioEvents.h"
+#include "game/gametools/QGameTools.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/rules/QPredefinedAnim.h"
+#include "game/match3/view/LadderItem.h"
+#include "game/match3/view/QEraseBackgroundBlur.h"
+#include "game/match3/view/QEraseDropDriver.h"
+#include "game/match3/view/QEraseGroundView.h"
+#include "game/match3/view/QEraseInputBoard.h"
+#include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseViewSpace.h"
+#include "game/ui/pictures/CommonUtilsPictures.h"
+
+namespace QMatch3 {
+
+namespace {
+
+std::function<void()> PageSound(const engine::Ref<QEraseMapBoard>& board) {
+    return [board] {
+        if (board) board->GetEventComp().Send(GameEvents::PlayAudio::Create("m_multiple_page"));
+    };
+}
+
+}  // namespace
+
+QEraseMapBoard::QEraseMapBoard() = default;
+QEraseMapBoard::~QEraseMapBoard() = default;
+
+void QEraseMapBoard::Awake() {
+    QComponentBase::Awake();
+    if (engine::GameObject* mask = Owner().Find("bg_mask")) {
+        _bgMaskLayer = mask;
+        mask->SetActive(false);
+        _bgMask = mask->GetComponent<engine::SpriteRenderer>();
+    }
+    _content = Owner().Find("content");
+    if (engine::GameObject* bg = Owner().Find("bg")) _bg = bg->GetComponent<engine::SpriteRenderer>();
+    _contentScale = 1.0f;
+    // TODO(feature): the animation player and the effect catalogue come with the board's effects.
+    _dropDriver = Owner().GetComponent<QEraseDropDriver>();
+    _input = Owner().GetComponentInChildren<QEraseInputBoard>(true);
+    _mapGrids.clear();
+    if (QEraseMapGrid* grid = Owner().GetComponentInChildren<QEraseMapGrid>(true))
+        _mapGrids.emplace_back(grid);
+}
+
+void QEraseMapBoard::OnDestroy() {
+    ReleaseSprite();
+    QComponentBase::OnDestroy();
+}
+
+QEraseInputBoard* QEraseMapBoard::input() const { return _input.Get(); }
+QEraseDropDriver* QEraseMapBoard::dropDriver() const { return _dropDriver.Get(); }
+engine::SpriteRenderer* QEraseMapBoard::background() const { return _bg.Get(); }
+
+QEraseMapGrid* QEraseMapBoard::currentMapGrid() const {
+    if (_currentPage < 0 || static_cast<std::size_t>(_currentPage) >= _mapGrids.size()) return nullptr;
+    return _mapGrids[static_cast<std::size_t>(_currentPage)].Get();
+}
+
+void QEraseMapBoard::SetMaskLayerShown(bool shown) {
+    if (_bgMaskLayer) _bgMaskLayer->SetActive(shown);
+}
+
+void QEraseMapBoard::InitInput(const QEraseMap& map, bool wholeMap) {
+    if (!_input) return;
+    _input->Init(map.width(), map.height(),
+                 wholeMap ? map.GetMapABBox() : map.GetMapAreaABBox(map.currentSubArea()));
+}
+
+void QEraseMapBoard::InitMap(const std::vector<std::shared_ptr<QEraseMap>>& maps) {
+    _currentPage = 0;
+    if (maps.empty() || _mapGrids.empty() || !_mapGrids.front()) return;
+    QEraseMapGrid* first = _mapGrids.front().Get();
+    _mapGrids.resize(1);
+    for (std::size_t i = 1; i < maps.size(); ++i) {
+        engine::GameObject& copy = engine::Instantiate(first->Owner(), first->Owner().Parent());
+        copy.SetActive(false);
+        QEraseMapGrid* grid = copy.GetComponent<QEraseMapGrid>();
+        _mapGrids.emplace_back(grid);
+        if (grid) grid->Init(maps[i]);
+    }
+    first->Init(maps[0]);
+    InitLadder(*maps[0]);
+    _mapType = maps[0]->mapType();
+    if (maps[0]->isBigMap()) {
+        SetMaskLayerShown(true);
+        InitInput(*maps[0], false);
+    } else {
+        InitInput(*maps[0], true);
+        SetMaskLayerShown(false);
+    }
+    // TODO(feature): the flying elements' shared draw-order counter restarts with the effects.
+}
+
+void QEraseMapBoard::FullFillMap(const std::vector<std::shared_ptr<QEraseMap>>& maps) {
+    for (std::size_t i = 0; i < maps.size() && i < _mapGrids.size(); ++i)
+        if (_mapGrids[i]) _mapGrids[i]->FullFillMap(*maps[i]);
+}
+
+void QEraseMapBoard::ReFillElements(QEraseMap& map) {
+    if (QEraseMapGrid* grid = currentMapGrid()) grid->ReFillElements(map);
+}
+
+void QEraseMapBoard::FixBoardIntoRect(const engine::RectTransform& area, QEraseGameDialog* hud) {
+    const auto corners = area.WorldCorners();
+    FixBoardIntoWorldRect(corners[0], corners[2]);
+    // TODO(feature): with the HUD, its Lily highlight frame is placed over Lily's bounds.
+    (void)hud;
+}
+
+void QEraseMapBoard::FixBoardIntoWorldRect(glm::vec3 bl, glm::vec3 tr) {
+    if (!_content) return;
+    const float width = tr.x - bl.x;
+    const float height = tr.y - bl.y;
+    _contentScale = std::min(height / kMapHeightInPixel, width / kMapWidthInPixel);
+    engine::Transform& content = _content->GetTransform();
+    content.SetLocalScale(_contentScale);
+    const glm::vec3 centre = (bl + tr) * 0.5f;
+    content.SetPosition(glm::vec3(centre.x, centre.y, content.Position().z));
+    _contentBasePos = content.LocalPosition();
+    if (_mapType == MapType::SaveLily && _bgMask) {
+        // The mask is a world rectangle: the map area, 50 units wider on both sides.
+        _bgMask->OwnMaterial()->SetVector("_MaskArea", {bl.x - 50.0f, bl.y, tr.x + 50.0f, tr.y});
+    }
+}
+
+void QEraseMapBoard::DisplayMap(std::function<void()> callback) {
+    if (_mapGrids.size() < 2 || _currentPage != 0) {
+        DisplayAllArea(std::move(callback));
+        return;
+    }
+    engine::Ref<QEraseMapBoard> self(this);
+    Wander([self, callback = std::move(callback)]() mutable {
+        if (self) self->DisplayAllArea(std::move(callback));
+    });
+}
+
+void QEraseMapBoard::Wander(std::function<void()> callback) {
+    if (!_content) return;
+    const auto pages = static_cast<float>(_mapGrids.size());
+    for (std::size_t i = 0; i < _mapGrids.size(); ++i) {
+        if (!_mapGrids[i]) continue;
+        _mapGrids[i]->Owner().SetActive(true);
+        _mapGrids[i]->GetTransform().SetLocalPosition(
+            glm::vec3(static_cast<float>(i) * kPageStep, 0.0f, 0.0f));
+    }
+    _isMoving = true;
+    const glm::vec3 base = _contentBasePos;
+    engine::Transform& content = _content->GetTransform();
+    engine::Ref<QEraseMapBoard> self(this);
+    auto sequence = engine::Tweens::Sequence();
+    sequence->AppendInterval(1.0f);
+    sequence->AppendCallback(PageSound(self));
+    sequence->Append(engine::Tweens::Move(
+        content, glm::vec2(base.x - _contentScale * (pages - 1.0f) * kPageStep, base.y), pages * 0.7f));
+    sequence->AppendInterval(0.2f);
+    sequence->AppendCallback(PageSound(self));
+    sequence->Append(engine::Tweens::Move(content, glm::vec2(base.x, base.y), pages * 0.7f));
+    sequence->AppendCallback([self, callback = std::move(callback)] {
+        if (!self) return;
+        self->_isMoving = false;
+        self->SetCurrentPage(0);
+        if (callback) callback();
+    });
+    sequence->SetTarget(Owner());
+}
+
+void QEraseMapBoard::DisplayAllArea(std::function<void()> callback) {
+    SetMaskLayerShown(true);
+    QEraseMapGrid* grid = currentMapGrid();
+    engine::Ref<QEraseMapBoard> self(this);
+    auto then = [self, callback = std::move(callback)] {
+        if (!self) return;
+        QEraseMapGrid* current = self->currentMapGrid();
+        if (current && current->eraseMap() && current->eraseMap()->mapType() == MapType::Default)
+            self->SetMaskLayerShown(false);
+        if (callback) callback();
+    };
+    if (grid)
+        grid->DisplayAllArea(then);
+    else
+        then();
+}
+
+void QEraseMapBoard::MoveToArea(QEraseFlow* flow, const QMapArea& current, const QMapArea& next,
+                                std::function<void()> callback) {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid) return;
+    SetMaskLayerShown(true);
+    engine::Ref<QEraseMapBoard> self(this);
+    grid->MoveToArea(flow, current, next, [self, next, callback = std::move(callback)] {
+        if (!self) return;
+        QEraseMapGrid* g = self->currentMapGrid();
+        if (g && g->eraseMap()) {
+            const QEraseMap& map = *g->eraseMap();
+            if (self->_input) self->_input->Init(map.width(), map.height(), map.GetMapAreaABBox(next));
+            if (map.mapType() == MapType::Default) self->SetMaskLayerShown(false);
+        }
+        if (callback) callback();
+    });
+}
+
+void QEraseMapBoard::SetCurrentPage(int page) {
+    _currentPage = page;
+    for (std::size_t i = 0; i < _mapGrids.size(); ++i) {
+        if (!_mapGrids[i]) continue;
+        _mapGrids[i]->Owner().SetActive(static_cast<int>(i) == page);
+        _mapGrids[i]->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    }
+    if (QEraseMapGrid* grid = currentMapGrid())
+        if (grid->eraseMap()) InitInput(*grid->eraseMap(), true);
+}
+
+void QEraseMapBoard::MoveToPage(int page, std::function<void()> callback) {
+    if (page == _currentPage || page < 0 || static_cast<std::size_t>(page) >= _mapGrids.size() || !_content)
+        return;
+    QEraseMapGrid* old = currentMapGrid();
+    _currentPage = page;
+    if (old) old->GetTransform().SetLocalPosition(glm::vec3(-kPageStep, 0.0f, 0.0f));
+    if (QEraseMapGrid* grid = currentMapGrid()) {
+        grid->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        grid->Owner().SetActive(true);
+    }
+    _isMoving = true;
+    PageSound(engine::Ref<QEraseMapBoard>(this))();
+    const glm::vec3 base = _contentBasePos;
+    engine::Transform& content = _content->GetTransform();
+    content.SetLocalPosition(glm::vec3(base.x + _contentScale * kPageStep, base.y, base.z));
+    engine::Ref<QEraseMapBoard> self(this);
+    engine::Tweens::LocalMove(content, glm::vec2(base.x, base.y), 1.0f)
+        ->SetEase(engine::Ease::OutSine)
+        .OnComplete([self, page, callback = std::move(callback)] {
+            if (!self) return;
+            self->SetCurrentPage(page);
+            self->_isMoving = false;
+            if (callback) callback();
+        });
+}
+
+void QEraseMapBoard::SetMapContentHide(bool hide) {
+    if (_content) _content->SetActive(!hide);
+}
+
+// --- Backgrounds ---
+
+void QEraseMapBoard::ShowBackground(const std::shared_ptr<const engine::Sprite>& sprite) {
+    if (_bg) _bg->SetSprite(sprite);
+    if (_bgMask) _bgMask->SetSprite(sprite);
+}
+
+void QEraseMapBoard::SetBackground(int backgroundId) {
+    ReleaseSprite();
+    std::optional<std::string> path;
+    auto sprite = QGameTools::GetBackgroundSprite(backgroundId, path);
+    _spritePath = path.value_or("");
+    if (!sprite) return;
+    auto blurred = QEraseBackgroundBlur::GetBlurSprite(sprite);
+    ShowBackground(blurred ? blurred : sprite);
+}
+
+void QEraseMapBoard::SetBackground(const std::string& spriteName) {
+    ReleaseSprite();
+    std::optional<std::string> path;
+    auto sprite = QGameTools::GetBackgroundSprite(spriteName, path);
+    _spritePath = path.value_or("");
+    if (sprite) ShowBackground(sprite);
+}
+
+void QEraseMapBoard::ReleaseSprite() {
+    if (!_spritePath.empty()) CommonUtils::UnloadRawSprite(_spritePath);
+    _spritePath.clear();
+}
+
+// --- Views ---
+
+QEraseElementView* QEraseMapBoard::CreateElement(const std::shared_ptr<QEraseElement>& element) {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid) return nullptr;
+    QEraseElementView* view = grid->CreateElement(element);
+    if (element) grid->FixForFoam(element->coordinate());
+    return view;
+}
+
+void QEraseMapBoard::InitLadder(const QEraseMap& map) {
+    bool first = true;
+    for (const auto& [index, cells] : map.ladderLinkInfo) {
+        (void)index;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QCoordinate cell = cells[i];
+            LadderItemType type = LadderItemType::Rope;
+            if (i == 0) {
+                if (first) {
+                    if (cell.x < 6)
+                        InitLily({cell.x - 1, cell.y}, QDirection::LEFT);
+                    else
+                        InitLily({cell.x + 1, cell.y}, QDirection::RIGHT);
+                    type = LadderItemType::FloorBottom;
+                }
+            } else if (i == 2) {
+                type = LadderItemType::Locked;
+            } else if (i + 1 == cells.size()) {
+                type = LadderItemType::FloorUp;
+            }
+            SyncLadder(cell, type);
+        }
+        first = false;
+    }
+}
+
+void QEraseMapBoard::SyncLadder(QCoordinate cell, LadderItemType type) {
+    if (QEraseMapGrid* grid = currentMapGrid()) grid->SyncLadder(*this, cell, type);
+}
+
+void QEraseMapBoard::RemoveLadder(QCoordinate cell) {
+    if (QEraseMapGrid* grid = currentMapGrid()) grid->RemoveLadder(cell);
+}
+
+void QEraseMapBoard::UnlockLadder(QCoordinate cell) {
+    if (QEraseMapGrid* grid = currentMapGrid()) grid->UnlockLadder(cell);
+}
+
+void QEraseMapBoard::InitLily(QCoordinate cell, QDirection direction) {
+    if (QEraseMapGrid* grid = currentMapGrid()) grid->InitLily(cell, direction);
+}
+
+engine::GameObject* QEraseMapBoard::GetSpecialCreator(QCoordinate cell) const {
+    QEraseMapGrid* grid = currentMapGrid();
+    return grid && grid->groundView() ? grid->groundView()->GetSpecialCreator(cell) : nullptr;
+}
+
+// --- Geometry ---
+
+glm::vec2 QEraseMapBoard::Coordinate2Pos(QCoordinate cell) {
+    return CellCenter(static_cast<float>(cell.x), static_cast<float>(cell.y));
+}
+
+glm::vec2 QEraseMapBoard::Coordinate2Pos(QCoordinate cell, int width, int height) {
+    return {(static_cast<float>(cell.x) + static_cast<float>(width) / 2.0f) * kCellSize,
+            (static_cast<float>(cell.y) + static_cast<float>(height) / 2.0f) * kCellSize};
+}
+
+glm::vec2 QEraseMapBoard::Coordinate2Pos(float x, float y) { return CellCenter(x, y); }
+
+namespace {
+
+glm::vec3 ToWorld(const QEraseMapGrid* grid, glm::vec2 local) {
+    if (!grid || !grid->elementRoot()) return glm::vec3(local, 0.0f);
+    return grid->elementRoot()->GetTransform().TransformPoint(glm::vec3(local, 0.0f));
+}
+
+}  // namespace
+
+glm::vec3 QEraseMapBoard::Coordinate2WordPos(QCoordinate cell) const {
+    return ToWorld(currentMapGrid(), Coordinate2Pos(cell));
+}
+glm::vec3 QEraseMapBoard::Coordinate2WordPos(QCoordinate cell, int width, int height) const {
+    return ToWorld(currentMapGrid(), Coordinate2Pos(cell, width, height));
+}
+glm::vec3 QEraseMapBoard::Coordinate2WordPos(float x, float y) const {
+    return ToWorld(currentMapGrid(), Coordinate2Pos(x, y));
+}
+
+glm::vec3 QEraseMapBoard::World2Local(glm::vec3 world) const {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid || !grid->elementRoot()) return world;
+    return grid->elementRoot()->GetTransform().InverseTransformPoint(world);
+}
+
+bool QEraseMapBoard::IsWorldPosOnBoard(glm::vec3 world) const {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid) return false;
+    const glm::vec3 local = World2Local(world);
+    return local.x >= 0.0f && local.y >= 0.0f && local.x <= static_cast<float>(grid->width()) * kCellSize &&
+           local.y <= static_cast<float>(grid->height()) * kCellSize;
+}
+
+std::array<glm::vec3, 4> QEraseMapBoard::GetMapBoardRect() const {
+    QEraseMapGrid* grid = currentMapGrid();
+    const float w = grid ? static_cast<float>(grid->width()) * kCellSize : 0.0f;
+    const float h = grid ? static_cast<float>(grid->height()) * kCellSize : 0.0f;
+    return {ToWorld(grid, {0.0f, 0.0f}), ToWorld(grid, {0.0f, h}), ToWorld(grid, {w, h}),
+            ToWorld(grid, {w, 0.0f})};
+}
+
+std::array<glm::vec3, 4> QEraseMapBoard::GetMapBoardAreaRect() const {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid || !grid->eraseMap()) return GetMapBoardRect();
+    const QEraseMap& map = *grid->eraseMap();
+    const QMapArea& area = map.currentSubArea();
+    const auto lb = glm::vec2(area.leftBottom.x, area.leftBottom.y);
+    const auto rt = glm::vec2(area.rightTop.x, area.rightTop.y);
+    const auto w = static_cast<float>(map.subAreaWidth());
+    const auto h = static_cast<float>(map.subAreaHeight());
+    return {Coordinate2WordPos(lb.x - 0.5f, lb.y - 0.5f), Coordinate2WordPos(lb.x - 0.5f, lb.y + h - 0.5f),
+            Coordinate2WordPos(rt.x - 0.5f, rt.y - 0.5f), Coordinate2WordPos(lb.x + w - 0.5f, lb.y - 0.5f)};
+}
+
+glm::vec2 QEraseMapBoard::GetMapBoardCenter() const {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid) return {0.0f, 0.0f};
+    return {static_cast<float>(grid->width()) * 64.0f, static_cast<float>(grid->height()) * 64.0f};
+}
+
+glm::vec2 QEraseMapBoard::GetMapAreaCenter() const {
+    QEraseMapGrid* grid = currentMapGrid();
+    if (!grid || !grid->eraseMap()) return GetMapBoardCenter();
+    const QMapArea& area = grid->eraseMap()->currentSubArea();
+    return {static_cast<float>(area.leftBottom.x + area.rightTop.x) * 64.0f,
+            static_cast<float>(area.leftBottom.y + area.rightTop.y) * 64.0f};
+}
+
+}  // namespace QMatch3
+
+POMVALE_COMPONENT(QMatch3::QEraseMapBoard, "QMatch3.QEraseMapBoard", QComponentBase)

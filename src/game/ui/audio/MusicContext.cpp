@@ -1,0 +1,6 @@
+#include "game/ui/audio/MusicContext.h"
+
+MusicContext& MusicContext::Current() {
+    static MusicContext context;
+    return context;
+}

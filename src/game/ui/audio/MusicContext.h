@@ -1,0 +1,13 @@
+#pragma once
+
+// What the audio logic reads from above the framework when it picks music and a manager: the
+// player's current level and whether the level editor's play is the current one. The player
+// record and the board fill these at start-up; until then the level is 1 and no editor play runs.
+struct MusicContext {
+    int (*playerLevel)() = nullptr;
+    bool (*editorPlay)() = nullptr;
+
+    static MusicContext& Current();
+    int PlayerLevel() const { return playerLevel ? playerLevel() : 1; }
+    bool EditorPlay() const { return editorPlay && editorPlay(); }
+};

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/Log.h"
+#include "engine/gui/BoxCollider.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldClip.h"
+#include "engine/scene/GameObject.h"
+#include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/view/QEraseDropDriver.h"
+#include "game/match3/view/QEraseGroundView.h"
+#include "game/match3/view/QEraseInputBoard.h"
+#include "game/match3/view/QEraseMapBoard.h"
+#include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/ViewFixture.h"
+
+namespace {
+
+using QMatch3::QEraseMapBoard;
+using QMatch3::QEraseMapGrid;
+
+// The board's tree as its template builds it, without pictures.
+class Match3BoardScene : public ::testing::Test {
+protected:
+    QEraseMapBoard& MakeBoard(const std::string& level) {
+        headlesstest::LoadBuiltContent();
+        auto record = headlesstest::LoadLevel(headlesstest::RuleLevel(level));
+        map = std::make_shared<QEraseMap>(record.pages.back(), nullptr, true);
+        auto& root = engine::GameObject::Create("Game_Map_Board");
+        root.SetActive(false);
+        root.AddComponent<QMatch3::QEraseDropDriver>();
+        engine::GameObject::Create("bg", &root).AddComponent<engine::SpriteRenderer>();
+        engine::GameObject::Create("bg_mask", &root).AddComponent<engine::SpriteRenderer>();
+        auto& content = engine::GameObject::Create("content", &root);
+        auto& input = engine::GameObject::Create("input", &content);
+        input.AddComponent<engine::BoxCollider>();
+        input.AddComponent<QMatch3::QEraseInputBoard>();
+        auto& gridObject = engine::GameObject::Create("grid", &content);
+        auto& clip = gridObject.AddComponent<engine::WorldClip>();
+        auto& mapRoot = engine::GameObject::Create("mapRoot", &gridObject);
+        engine::GameObject::Create("ground", &mapRoot).AddComponent<QMatch3::QEraseGroundView>();
+        auto& grid = gridObject.AddComponent<QEraseMapGrid>();
+        grid.gridMask = &clip;
+        grid.mapRoot = &mapRoot;
+        root.SetActive(true);
+        auto& board = root.AddComponent<QEraseMapBoard>();
+        base::Log::SetEnabled(false);  // no bundles: the marks and views are missing here
+        board.InitMap({map});
+        board.FullFillMap({map});
+        base::Log::SetEnabled(true);
+        return board;
+    }
+
+    viewtest::ScopedWorld world;
+    std::shared_ptr<QEraseMap> map;
+};
+
+TEST_F(Match3BoardScene, AWideAreaScalesByHeightAndCentresTheBoard) {
+    QEraseMapBoard& board = MakeBoard("plain");
+    board.FixBoardIntoWorldRect({-540.0f, -300.0f, 0.0f}, {540.0f, 600.0f, 0.0f});
+    EXPECT_FLOAT_EQ(board.contentScale(), 900.0f / 1408.0f);
+    EXPECT_EQ(glm::vec2(board.content()->GetTransform().Position()), glm::vec2(0.0f, 150.0f));
+    // The board's edges count as on it.
+    const auto corners = board.GetMapBoardRect();
+    EXPECT_TRUE(board.IsWorldPosOnBoard(corners[0]));
+    EXPECT_TRUE(board.IsWorldPosOnBoard(corners[2]));
+    EXPECT_FALSE(board.IsWorldPosOnBoard(corners[2] + glm::vec3(1.0f, 0.0f, 0.0f)));
+    // A board of one area: its area's corners are the board's.
+    const auto area = board.GetMapBoardAreaRect();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(glm::distance(area[static_cast<std::size_t>(i)], corners[static_cast<std::size_t>(i)]),
+                    0.0f, 1e-3f)
+            << "corner " << i;
+    bool called = false;
+    board.MoveToPage(0, [&] { called = true; });
+    EXPECT_FALSE(called);  // the page already shown: nothing happens at all
+    EXPECT_FALSE(board.isMoving());
+}
+
+TEST_F(Match3BoardScene, ABigBoardShowsItsAreaWithARimOnlyTowardTheOutside) {
+    QEraseMapBoard& board = MakeBoard("big_map");
+    QEraseMapGrid* grid = board.currentMapGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->gridMask->Enabled());
+    // The lower 5 x 5 area of the 5 x 10 board: its left, right and bottom sides are the board's
+    // edge and get the rim; its top borders the upper area and does not.
+    const glm::vec4 clip = grid->gridMask->WorldRect();
+    EXPECT_FLOAT_EQ(clip.x, -320.0f - 38.4f);
+    EXPECT_FLOAT_EQ(clip.z, 320.0f + 38.4f);
+    EXPECT_FLOAT_EQ(clip.y, -320.0f - 38.4f);
+    EXPECT_FLOAT_EQ(clip.w, 320.0f);
+    // The area is centred on the page; the input's cells follow it.
+    const glm::vec3 centre = board.Coordinate2WordPos(QCoordinate{2, 2});
+    EXPECT_NEAR(centre.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 0.0f, 1e-3f);
+    EXPECT_EQ(board.input()->GetTouchCoordinate(engine::WorldToScreen({0.0f, 0.0f})), (QCoordinate{2, 2}));
+    // The area's corners are those of its cells, inside the board's.
+    const auto area = board.GetMapBoardAreaRect();
+    EXPECT_NEAR(area[0].x, -320.0f, 1e-3f);
+    EXPECT_NEAR(area[0].y, -320.0f, 1e-3f);
+    EXPECT_NEAR(area[2].y, 320.0f, 1e-3f);
+    EXPECT_GT(board.GetMapBoardRect()[2].y, area[2].y);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/match3/view/IUVAdapter.h"
+#include "game/match3/view/QEraseGroundMesh.h"
+#include "game/match3/view/ViewFixture.h"
+
+namespace {
+
+using QMatch3::QEraseGroundMesh;
+using QMatch3::QUVElementAdapter;
+using QMatch3::QUVGroundAdapter;
+
+class Match3BoardGround : public ::testing::Test {
+protected:
+    QEraseGroundMesh& Floor(int w, int h) {
+        auto& object = engine::GameObject::Create("ground");
+        auto& mesh = object.AddComponent<QEraseGroundMesh>();
+        mesh.InitMap(w, h, 128, std::make_shared<QUVGroundAdapter>());
+        return mesh;
+    }
+
+    viewtest::ScopedWorld world;
+};
+
+TEST_F(Match3BoardGround, CellsSetTheMasksOfTheTilesAroundThem) {
+    QEraseGroundMesh& mesh = Floor(4, 4);
+    mesh.SetPiece(1, 1, true);
+    EXPECT_EQ(mesh.MaskAt(1, 1), 8);
+    EXPECT_EQ(mesh.MaskAt(2, 1), 4);
+    EXPECT_EQ(mesh.MaskAt(1, 2), 2);
+    EXPECT_EQ(mesh.MaskAt(2, 2), 1);
+
+    QEraseGroundMesh& pair = Floor(4, 4);
+    pair.SetPiece(0, 0, true);
+    pair.SetPiece(1, 0, true);
+    EXPECT_EQ(pair.MaskAt(1, 0), 12);
+    EXPECT_EQ(pair.MaskAt(1, 1), 3);
+    // A cell that was never added leaves every mask as it was; one outside the board is ignored.
+    pair.SetPiece(3, 3, false);
+    pair.SetPiece(4, 0, true);
+    pair.SetPiece(-1, 0, true);
+    int filled = 0;
+    for (int ty = 0; ty < pair.height(); ++ty)
+        for (int tx = 0; tx < pair.width(); ++tx) filled += pair.MaskAt(tx, ty) != 0;
+    EXPECT_EQ(filled, 6);
+    // Removing a cell clears only its own bits.
+    pair.SetPiece(0, 0, false);
+    EXPECT_EQ(pair.MaskAt(1, 0), 8);
+    EXPECT_EQ(pair.MaskAt(0, 0), 0);
+}
+
+TEST_F(Match3BoardGround, EqualMasksOnNeighbouringCornersTakeOppositeCheckerHalves) {
+    QUVGroundAdapter adapter;
+    for (int mask = 1; mask <= 15; ++mask) {
+        const glm::vec2 here = adapter.GetUV(2, 2, 0, mask);
+        const glm::vec2 right = adapter.GetUV(3, 2, 0, mask);
+        const glm::vec2 above = adapter.GetUV(2, 3, 0, mask);
+        EXPECT_FLOAT_EQ(std::abs(here.y - right.y), 0.5f) << "mask " << mask;
+        EXPECT_FLOAT_EQ(std::abs(here.y - above.y), 0.5f) << "mask " << mask;
+        EXPECT_FLOAT_EQ(here.x, right.x) << "mask " << mask;
+    }
+    // Flipped shapes swap their corners: mask 2 is mask 1 mirrored left to right.
+    EXPECT_FLOAT_EQ(adapter.GetUV(0, 0, 0, 2).x, adapter.GetUV(1, 0, 1, 1).x);
+    EXPECT_EQ(adapter.GetUV(0, 0, 7, 5), glm::vec2(1.0f, 0.0f));
+}
+
+TEST_F(Match3BoardGround, ADecoratedFullTileShowsOnePicturePerSumOfItsCorner) {
+    QUVElementAdapter adapter(true);
+    std::set<std::pair<float, float>> pictures;
+    for (int sum = 0; sum < 40; ++sum) {
+        const glm::vec2 first = adapter.GetUV(sum, 0, 0, 15);
+        EXPECT_EQ(adapter.GetUV(0, sum, 0, 15), first) << "x + y = " << sum;
+        EXPECT_EQ(adapter.GetUV(sum / 2, sum - sum / 2, 0, 15), first) << "x + y = " << sum;
+        pictures.insert({first.x, first.y});
+    }
+    EXPECT_EQ(pictures.size(), 5u);  // the plain full picture and its four decorations
+    QUVElementAdapter plain(false);
+    EXPECT_EQ(plain.GetUV(3, 9, 0, 15), plain.GetUV(7, 1, 0, 15));
+    EXPECT_FLOAT_EQ(plain.GetUV(0, 0, 3, 15).y, 1.0f - 0.01f);
+}
+
+// A probe texture of the floor's layout: the lower half of each tile picture's rows opaque blue,
+// its upper half opaque red, and the patch that empty tiles use clear. Sampled the way the
+// renderer samples (rows top down), the full tile must come out upright and the empty one clear.
+TEST_F(Match3BoardGround, OnAProbeTextureTheFullTileIsUprightAndEmptyTilesAreClear) {
+    constexpr int W = 300;
+    constexpr int H = 400;
+    auto sample = [](glm::vec2 uv) {
+        const int row = static_cast<int>(uv.y * H);  // the renderer's v counts rows from the top
+        const int column = static_cast<int>(uv.x * W);
+        const float vUp =
+            1.0f - (static_cast<float>(row) + 0.5f) / H;  // the atlas's v counts from the bottom
+        const bool patch = column >= static_cast<int>(0.95f * W) - 1 &&
+                           column <= static_cast<int>(0.955f * W) + 1 && vUp >= 0.145f && vUp <= 0.16f;
+        if (patch) return 'c';
+        const float inQuarter = std::fmod(vUp, 0.25f) / 0.25f;
+        return inQuarter >= 0.5f ? 'r' : 'b';
+    };
+    QEraseGroundMesh& mesh = Floor(3, 3);
+    mesh.SetPiece(0, 0, true);
+    mesh.SetPiece(1, 0, true);
+    mesh.SetPiece(0, 1, true);
+    mesh.SetPiece(1, 1, true);
+    mesh.UpdateMesh();
+    ASSERT_EQ(mesh.MaskAt(1, 1), 15);
+    const auto& uv = mesh.mesh()->uvs;
+    const std::size_t full = 4 * static_cast<std::size_t>(1 + 1 * mesh.width());
+    const glm::vec2 inward{0.0f, 0.02f};
+    EXPECT_EQ(sample(uv[full + 2] + inward), 'r');  // top-left vertex: the picture's top
+    EXPECT_EQ(sample(uv[full + 0] - inward), 'b');  // bottom-left vertex: its bottom
+    const std::size_t empty = 4 * static_cast<std::size_t>(3 + 3 * mesh.width());
+    ASSERT_EQ(mesh.MaskAt(3, 3), 0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(sample(uv[empty + static_cast<std::size_t>(k)]), 'c') << "corner " << k;
+}
+
+}  // namespace
