@@ -70,7 +70,7 @@ void AddShotCommand(CLI::App& root) {
     command->add_option("--out", shot->out, "PNG to write")->required();
     command->add_option("--frames", shot->frames, "Frames to run before the picture");
     command->add_option("--size", shot->size, "Picture size, WIDTHxHEIGHT");
-    command->add_option("--lang", shot->lang, "Language of the texts");
+    command->add_option("--lang", shot->lang, "Language of the texts: a game code (RU, CHS) or a device language (ru, zh-TW)");
     command->callback([shot] { CommandLine::SetExitCode(Shot(*shot)); });
 }
 
