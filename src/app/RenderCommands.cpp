@@ -30,7 +30,8 @@ int Shot(const ShotOptions& options) {
     }
     Screen screen(Screen::Mode::Offscreen, size);
     if (!screen.Ok()) return 2;
-    if (!options.lang.empty()) SetUpShotLanguage(options.lang);
+    // Screens show their texts in a language, English unless told.
+    SetUpShotLanguage(options.lang.empty() ? "EN" : options.lang);
     if (!ShowScreen(options.templateName)) ReportUnknownScreen(options.templateName);
     // Layout settles a frame after it is built, so the picture is taken on the last frame.
     const int frames = options.frames < 1 ? 1 : options.frames;
