@@ -226,6 +226,9 @@ std::string Packer::InputHash(const Bundle& bundle) const {
     for (const Source& source : bundle.sources) {
         hash.Add(source.prefix + source.file.filename().string()).AddFile(source.file);
         const Kind kind = KindOf(source.file.filename().string());
+        if (kind == Kind::Settings)
+            for (const fs::path& file : SpriteBuilder::PictureSources(source.file))
+                if (fs::is_regular_file(file)) hash.Add(fs::relative(file, options_.assets).generic_string()).AddFile(file);
         checksTemplates = checksTemplates || kind == Kind::Template || kind == Kind::Particles;
     }
     if (checksTemplates) {

@@ -93,6 +93,9 @@ struct SpriteBuilder::Settings {
     // puzzle icons are PNG, keeping the clear corners round their shape.
     std::string picture;
     std::vector<std::string> layers;
+    // With `from`, the layers are another folder's picture layers (its SVGs), rendered here at this
+    // folder's scale: a background's small picture and puzzle icon drawn from its big one.
+    std::map<std::string, std::filesystem::path> layerFiles;
     int quality = 90;
     bool png = false;
     YAML::Node pictureNode;
@@ -102,8 +105,8 @@ void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::f
                                 const std::string& settingsPath, Settings& settings) {
     settings.pictureNode = node;
     if (!node.IsMap()) throw PackError(settingsPath, yaml::Line(node), "picture is {name, layers: [back, ..., front], quality, format}");
-    yaml::CheckKeys(node, {"name", "layers", "quality", "format"}, settingsPath, diagnostics_);
-    if (!node["name"] || !node["layers"]) throw PackError(settingsPath, yaml::Line(node), "a picture needs a name and its layers");
+    yaml::CheckKeys(node, {"name", "layers", "from", "quality", "format"}, settingsPath, diagnostics_);
+    if (!node["name"]) throw PackError(settingsPath, yaml::Line(node), "a picture needs a name and its layers");
     settings.picture = yaml::Text(node["name"], settingsPath, "name");
     if (node["quality"]) settings.quality = static_cast<int>(yaml::Number(node["quality"], settingsPath, "quality"));
     if (settings.quality < 1 || settings.quality > 100)
@@ -113,6 +116,22 @@ void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::f
         if (format == "png") settings.png = true;
         else if (format != "jpeg") diagnostics_.Add(settingsPath, yaml::Line(node["format"]), "format is jpeg or png");
     }
+    if (node["from"]) {
+        if (node["layers"]) throw PackError(settingsPath, yaml::Line(node["layers"]), "a picture takes its layers from 'from' or lists them, not both");
+        const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path() / yaml::Text(node["from"], settingsPath, "from");
+        const YAML::Node source = FromPicture(folder);
+        if (!source.IsMap()) throw PackError(settingsPath, yaml::Line(node["from"]), fmt::format("'from' names no folder with a picture: {}", folder.generic_string()));
+        for (const auto& layer : source["layers"]) {
+            const std::string name = layer.IsScalar() ? layer.Scalar() : std::string();
+            const std::filesystem::path file = folder / (name + ".svg");
+            if (name.empty() || !std::filesystem::is_regular_file(file))
+                throw PackError(settingsPath, yaml::Line(node["from"]), fmt::format("'from' picture's layer '{}' has no SVG", name));
+            settings.layers.push_back(name);
+            settings.layerFiles[name] = file;
+        }
+        return;
+    }
+    if (!node["layers"]) throw PackError(settingsPath, yaml::Line(node), "a picture needs its layers or a folder to take them 'from'");
     const YAML::Node layers = node["layers"];
     if (!layers.IsSequence() || layers.size() == 0)
         throw PackError(settingsPath, yaml::Line(layers), "layers lists the picture's SVGs, back to front");
@@ -122,6 +141,33 @@ void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::f
         if (!exists) diagnostics_.Add(settingsPath, yaml::Line(layer), fmt::format("unknown layer '{}': no {}.svg", name, name));
         settings.layers.push_back(name);
     }
+}
+
+YAML::Node SpriteBuilder::FromPicture(const std::filesystem::path& folder) {
+    try {
+        const YAML::Node root = yaml::Load(folder / "sprites.yaml");
+        const YAML::Node picture = root.IsMap() ? root["picture"] : YAML::Node();
+        if (picture && picture.IsMap() && picture["layers"] && picture["layers"].IsSequence()) return picture;
+    } catch (const std::exception&) {
+    }
+    return YAML::Node();
+}
+
+std::vector<std::filesystem::path> SpriteBuilder::PictureSources(const std::filesystem::path& settings) {
+    std::vector<std::filesystem::path> files;
+    try {
+        const YAML::Node root = yaml::Load(settings);
+        const YAML::Node from = root.IsMap() && root["picture"] && root["picture"].IsMap() ? root["picture"]["from"] : YAML::Node();
+        if (!from || !from.IsScalar()) return files;
+        const std::filesystem::path folder = settings.parent_path() / from.Scalar();
+        files.push_back(folder / "sprites.yaml");
+        if (const YAML::Node picture = FromPicture(folder); picture.IsMap())
+            for (const auto& layer : picture["layers"])
+                if (layer.IsScalar()) files.push_back(folder / (layer.Scalar() + ".svg"));
+    } catch (const std::exception&) {
+        files.clear();
+    }
+    return files;
 }
 
 std::vector<std::string> SpriteBuilder::LayersOnly(const std::filesystem::path& settings) {
@@ -309,6 +355,15 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
                              "a sprite's settings are {pivot: [x, y], border: [l, b, r, t], pixels_per_unit, own_texture}");
         }
         sprites.push_back(std::move(sprite));
+    }
+    for (const auto& [name, file] : settings.layerFiles) {
+        if (!CheckFilters(file, diagnostics_)) continue;
+        try {
+            float width = 0, height = 0;
+            layers[name] = Image::FromSvg(file, settings.scale, &width, &height);
+        } catch (const PackError& error) {
+            diagnostics_.Add(error.problem());
+        }
     }
     if (diagnostics_.Count() != before) return false;
     if (!settings.picture.empty() && !BuildPicture(settings, layers, settingsPath, bundle, assets)) return false;

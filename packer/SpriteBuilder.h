@@ -33,12 +33,16 @@ public:
     // The SVGs of a folder's sprites.yaml that only make its picture and are no sprites; empty when
     // the file is absent or unreadable (the build reports that).
     static std::vector<std::string> LayersOnly(const std::filesystem::path& settings);
+    // The files of another folder that a sprites.yaml's picture takes its layers `from` (that
+    // folder's sprites.yaml and layer SVGs), so a change there rebuilds this bundle too.
+    static std::vector<std::filesystem::path> PictureSources(const std::filesystem::path& settings);
     // The second names a folder's sprites.yaml gives its sprites; empty when it gives none or the
     // file is unreadable (the build reports that).
     static std::vector<std::string> AliasNames(const std::filesystem::path& settings);
 
 private:
     struct Settings;
+    static YAML::Node FromPicture(const std::filesystem::path& folder);
     void ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
                      Settings& settings);
     void ReadAliases(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,

@@ -159,6 +159,25 @@ TEST(PackerRun, PictureLayersAreCompositedIntoOneJpeg) {
     EXPECT_TRUE(near(at(14, 1), {128, 0, 128})) << "half-clear blue over red";
     EXPECT_TRUE(near(at(8, 4), {0, 255, 0})) << "the front-most layer on top";
     g_object_unref(loader);
+
+    // The small picture takes the big one's layers and draws them at its own scale.
+    const fs::path small = out / "AssetBundles_android/background/small/meadow.ab";
+    ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "background/small/meadow"), 0);
+    const std::string smallJpeg = ReadEntry(small, "meadow.bytes");
+    GdkPixbufLoader* smallLoader = gdk_pixbuf_loader_new_with_type("jpeg", nullptr);
+    gdk_pixbuf_loader_write(smallLoader, reinterpret_cast<const guchar*>(smallJpeg.data()), smallJpeg.size(), nullptr);
+    ASSERT_TRUE(gdk_pixbuf_loader_close(smallLoader, nullptr));
+    picture = gdk_pixbuf_loader_get_pixbuf(smallLoader);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(gdk_pixbuf_get_width(picture), 8);
+    EXPECT_EQ(gdk_pixbuf_get_height(picture), 4);
+    // At 8 x 4 pixels the JPEG's colour blocks blur the small circle, so compare channels.
+    const auto front = at(4, 2), middle = at(7, 0), back = at(0, 0);
+    EXPECT_GT(front[1], front[0]) << "the front layer, at half size";
+    EXPECT_GT(middle[2], 60) << "the middle layer over the back one";
+    EXPECT_GT(back[0], 200) << "the back layer alone";
+    EXPECT_LT(back[2], 60) << "the back layer alone";
+    g_object_unref(smallLoader);
 }
 
 // A PNG picture keeps its alpha, so a round puzzle icon shows no square behind it.
@@ -376,6 +395,7 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"layer_size", "background/big/x/sprites.yaml", 2, "layer 'small' is 8 x 8 pixels, not 16 x 8"},
         {"see_through", "background/big/x/sprites.yaml", 2, "picture 'x' is not opaque"},
         {"bad_format", "background/big/x/sprites.yaml", 2, "format is jpeg or png"},
+        {"from_nothing", "background/small/x/sprites.yaml", 2, "'from' names no folder with a picture"},
         {"layer_sprite", "otherui/bad/bad.prefab.yaml", 7, "unknown sprite 'background/big/x:back'"},
     };
     for (const Case& c : cases) {
