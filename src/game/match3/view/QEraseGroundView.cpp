@@ -1,5 +1,6 @@
 #include "game/match3/view/QEraseGroundView.h"
 
+#include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/match3/model/QEraseMap.h"
@@ -147,6 +148,30 @@ void QEraseGroundView::ClearWormWole() {
 engine::GameObject* QEraseGroundView::GetWormHole(QCoordinate cell) const {
     const auto* slot = Slot(_wormHoles, cell);
     return slot ? slot->Get() : nullptr;
+}
+
+void QEraseGroundView::SetWormHoleColor(QCoordinate cell, int index) {
+    engine::GameObject* mark = GetWormHole(cell);
+    if (!mark) return;
+    engine::TextRenderer* label = mark->GetComponentInChildren<engine::TextRenderer>(true);
+    if (!label) label = &CreateLabel("", *mark, {0.0f, 0.0f}, 0.0f);
+    label->SetText(std::to_string(index + 1));
+}
+
+engine::TextRenderer& QEraseGroundView::CreateLabel(const std::string& text, engine::GameObject& parent,
+                                                    glm::vec2 position, float offset) {
+    auto& object = engine::GameObject::Create(text, &parent);
+    object.GetTransform().SetLocalPosition(glm::vec3(position.x, position.y + offset, 20.0f));
+    auto& label = object.AddComponent<engine::TextRenderer>();
+    label.EditSettings([](engine::TextSettings& settings) {
+        settings.size = 30.0f;
+        settings.align = engine::TextAlign::MiddleCenter;
+        settings.color = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    });
+    label.SetText(text);
+    label.SetSortingLayerName("UI");
+    label.SetSortingOrder(1000000);
+    return label;
 }
 
 QEraseWormHoleView* QEraseGroundView::GetWormHoleView(QCoordinate cell) const {

@@ -18,6 +18,7 @@ class QEraseMap;
 
 namespace engine {
 class GameObject;
+class TextRenderer;
 }
 
 namespace QMatch3 {
@@ -49,6 +50,12 @@ public:
     void ClearWormWole();
     QEraseWormHoleView* GetWormHoleView(QCoordinate cell) const;
     engine::GameObject* GetWormHole(QCoordinate cell) const;
+    // Labels the cell's worm-hole mark with index + 1, reusing its label; a cell without a mark
+    // is left alone.
+    void SetWormHoleColor(QCoordinate cell, int index);
+    // A black, centred text label at (position.x, position.y + offset) in front of its parent.
+    static engine::TextRenderer& CreateLabel(const std::string& text, engine::GameObject& parent,
+                                             glm::vec2 position, float offset);
 
     // Generator marks. TODO(feature): the mark's list of what the generator makes comes with the
     // board's accessory views; the mark itself is placed, found and removed here.

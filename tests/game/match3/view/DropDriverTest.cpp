@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,30 @@ TEST_F(Match3BoardDrop, AThreeCellFallAcceleratesAndBouncesOnceUpward) {
     EXPECT_EQ(view->bounces[0].side, glm::vec2(0.0f, 1.0f));
     EXPECT_EQ(view->bounces[0].target, CellCenter(2, 0));
     EXPECT_EQ(piece.dropInfo().fallingSpeed, 0.0f);
+}
+
+// A piece bounces back toward where it came from, except that a generated piece and one out of a
+// worm hole come from above, whatever cell their last move names as its source.
+TEST_F(Match3BoardDrop, TheBounceLeansTowardTheSourceOrTheCellAbove) {
+    const float diagonal = 1.0f / std::sqrt(2.0f);
+    struct Case {
+        QEraseDropType type;
+        QCoordinate from;
+        glm::vec2 side;
+    } cases[] = {
+        {QEraseDropType::NORMAL, {1, 2}, {-diagonal, diagonal}},   // a slide from up-left
+        {QEraseDropType::NORMAL, {3, 2}, {diagonal, diagonal}},    // a slide from up-right
+        {QEraseDropType::TRANS, {1, 2}, {0.0f, 1.0f}},             // out of a worm hole
+        {QEraseDropType::GENERATE, {2, 1}, {0.0f, 1.0f}},          // made at its own cell
+    };
+    for (const Case& c : cases) {
+        QEraseElement& piece = PieceAt({2, 1});
+        piece.dropInfo().AddDrop(c.from, {2, 1}, c.type == QEraseDropType::TRANS ? 2 : 0, c.type);
+        driver->Step(1.0f);
+        ASSERT_EQ(view->bounces.size(), 1u) << static_cast<int>(c.type);
+        EXPECT_NEAR(view->bounces[0].side.x, c.side.x, 1e-5f) << static_cast<int>(c.type);
+        EXPECT_NEAR(view->bounces[0].side.y, c.side.y, 1e-5f) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(Match3BoardDrop, OneLongFrameCompletesSeveralMoves) {

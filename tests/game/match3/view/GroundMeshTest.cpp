@@ -5,9 +5,13 @@
 #include <utility>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseMap.h"
 #include "game/match3/view/IUVAdapter.h"
+#include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/ViewFixture.h"
 
@@ -119,6 +123,35 @@ TEST_F(Match3BoardGround, OnAProbeTextureTheFullTileIsUprightAndEmptyTilesAreCle
     ASSERT_EQ(mesh.MaskAt(3, 3), 0);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(sample(uv[empty + static_cast<std::size_t>(k)]), 'c') << "corner " << k;
+}
+
+// Worm-hole marks: one per cell, replaced by the next, labelled with the hole's number once.
+TEST_F(Match3BoardGround, AWormHoleMarkIsReplacedAndLabelledOnce) {
+    headlesstest::LoadBuiltContent();
+    auto record = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+    QEraseMap map(record.pages.back(), nullptr, true);
+    auto& object = engine::GameObject::Create("ground");
+    auto& ground = object.AddComponent<QMatch3::QEraseGroundView>();
+    ground.SetLoader([](const std::string& name) { return &engine::GameObject::Create(name); });
+    ground.Init(map);
+
+    ground.AddWormHole({1, 2}, true);
+    engine::GameObject* first = ground.GetWormHole({1, 2});
+    ASSERT_NE(first, nullptr);
+    ground.AddWormHole({1, 2}, false);
+    engine::GameObject* second = ground.GetWormHole({1, 2});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Name(), "WORM_HOLE_TAIL");
+    EXPECT_EQ(second->GetTransform().LocalPosition(), glm::vec3(1.5f * 128.0f, 2.5f * 128.0f + 62.0f, 0.0f));
+
+    ground.SetWormHoleColor({1, 2}, 2);
+    ground.SetWormHoleColor({1, 2}, 4);
+    ground.SetWormHoleColor({2, 2}, 0);  // no mark: nothing happens
+    const auto labels = second->GetComponentsInChildren<engine::TextRenderer>(true);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->Text(), "5");
+    EXPECT_EQ(labels[0]->SortingOrder(), 1000000);
+    EXPECT_EQ(labels[0]->Owner().GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, 20.0f));
 }
 
 }  // namespace
