@@ -205,6 +205,8 @@ void CreateLoginDialog(QGameRuntime&) {
     QGameSettings::Instance()->Init();
     QTableManager::Instance().LoadOneTable(QTableManager::stringTableKey);
     QLocalizationManager::UpdateStringTable();
+    // The start screen stood before the texts were read: its labels show them now.
+    localization.SetCurrentLang(localization.CurrentLang());
     // TODO(feature): push "Main_Login_Dialog" of bundle "otherui" once the login dialog lands.
 }
 

@@ -30,7 +30,8 @@ int Shot(const ShotOptions& options) {
     }
     Screen screen(Screen::Mode::Offscreen, size);
     if (!screen.Ok()) return 2;
-    if (!options.lang.empty()) SetUpShotLanguage(options.lang);
+    // Screens show their texts in a language, English unless told.
+    SetUpShotLanguage(options.lang.empty() ? "EN" : options.lang);
     if (!ShowScreen(options.templateName)) ReportUnknownScreen(options.templateName);
     // Layout settles a frame after it is built, so the picture is taken on the last frame.
     const int frames = options.frames < 1 ? 1 : options.frames;
@@ -69,7 +70,7 @@ void AddShotCommand(CLI::App& root) {
     command->add_option("--out", shot->out, "PNG to write")->required();
     command->add_option("--frames", shot->frames, "Frames to run before the picture");
     command->add_option("--size", shot->size, "Picture size, WIDTHxHEIGHT");
-    command->add_option("--lang", shot->lang, "Language of the texts");
+    command->add_option("--lang", shot->lang, "Language of the texts: a game code (RU, CHS) or a device language (ru, zh-TW)");
     command->callback([shot] { CommandLine::SetExitCode(Shot(*shot)); });
 }
 

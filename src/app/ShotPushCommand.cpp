@@ -21,6 +21,7 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataSelectDialog.h"
 #include "game/playerdata/SaveDataText.h"
@@ -170,10 +171,13 @@ void BuildDialogsScene(const PushOptions& options) {
 
 }  // namespace
 
+// `--lang` takes the game's own code ("RU", "CHS") or a device language as `run --lang` does
+// ("ru", "zh-TW"), which goes through the same map as a device's.
 void SetUpShotLanguage(const std::string& lang) {
     if (QNewResourceManager* resources = QNewResourceManager::Instance(); resources && !resources->IsInited())
         resources->Init();
-    SetUpStringTables(lang);
+    const bool gameCode = lang.empty() || QLocalizationManager::IsLanguageSupported(lang);
+    SetUpStringTables(gameCode ? lang : QPlatformUtils::SystemLangToLanguageCode(lang));
 }
 
 // Registers after "shot" ("shot" sorts before "shot push").

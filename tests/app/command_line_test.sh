@@ -48,6 +48,14 @@ SDL_VIDEODRIVER=offscreen "$pomvale" shot --template demo/nope --out "$work/nope
 [ $? -eq 1 ] || fail "shot --template demo/nope did not exit 1"
 grep -q "demo/style" "$work/nope2.err" || fail "shot --template did not list the known templates"
 
+# A screen's language by the game's code or as a device spells it: "ru" is Russian, not English.
+for lang in RU ru en; do
+  SDL_VIDEODRIVER=offscreen "$pomvale" shot --lang "$lang" --push otherui/Common_Message_Dialog --out "$work/box_$lang.png" \
+    >/dev/null 2>&1 || fail "shot --lang $lang exit $?"
+done
+cmp -s "$work/box_RU.png" "$work/box_ru.png" || fail "shot --lang ru did not show the Russian texts"
+cmp -s "$work/box_RU.png" "$work/box_en.png" && fail "shot --lang RU showed the English texts"
+
 # Progress on a pipe: one line for each tenth, and the report folder at the end.
 "$pomvale" bot stats --level 1 --level 2 --runs 10 --jobs 2 --out "$work/report" >"$work/stats.out" 2>"$work/stats.err" ||
   fail "bot stats exit $?"

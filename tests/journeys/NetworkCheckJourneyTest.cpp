@@ -112,7 +112,7 @@ TEST(NetworkCheckJourney, PictureIsTakenWhileTheOfflineTipShows) {
 }
 
 // The waiting overlay lies over the start screen: away from its plate, every pixel of the screen is
-// the one before the check under the overlay's dim colour (#160E2A at 0xA6).
+// the one before the check under the overlay's dim colour (#1A0F08 at 0x99).
 TEST(NetworkCheckJourney, WaitingOverlayDimsTheStartScreen) {
     const std::string before = std::string(POMVALE_BINARY_DIR) + "/journey_network_before.png";
     const std::string during = std::string(POMVALE_BINARY_DIR) + "/journey_network_waiting.png";
@@ -134,8 +134,8 @@ TEST(NetworkCheckJourney, WaitingOverlayDimsTheStartScreen) {
     ASSERT_GT(plain.width, 0) << before;
     ASSERT_EQ(dimmed.width, plain.width);
     ASSERT_EQ(dimmed.height, plain.height);
-    const float alpha = 0xA6 / 255.0f;
-    const int dim[3] = {0x16, 0x0E, 0x2A};
+    const float alpha = 0x99 / 255.0f;
+    const int dim[3] = {0x1A, 0x0F, 0x08};
     // The sky above the board, the grass beside the pop-up, and the lane below it.
     for (const auto [fx, fy] : {std::pair{0.5f, 0.02f}, std::pair{0.04f, 0.7f}, std::pair{0.5f, 0.985f}}) {
         const int x = static_cast<int>(fx * plain.width), y = static_cast<int>(fy * plain.height);

@@ -14,6 +14,9 @@ namespace {
 constexpr float kOutlineDirections[8][2] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
                                             {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
 
+// The thickening of a bold label, as a share of its size.
+constexpr float kBoldOffset = 0.035f;
+
 TextAlign AlignOf(TextAnchor anchor) { return static_cast<TextAlign>(static_cast<int>(anchor)); }
 
 }  // namespace
@@ -27,7 +30,7 @@ void RenderTextLayouter::InstallShared() { TextLayouter::Install(std::make_share
 
 void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResult& result) {
     result = TextLayoutResult{};
-    std::shared_ptr<Font> font = font_ ? font_ : Font::Get();
+    std::shared_ptr<Font> font = font_ ? font_ : Font::Get(request.font);
     if (!font) return;
 
     TextSettings settings;
@@ -40,6 +43,7 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
     settings.wrap = request.wrap;
     settings.lineSpacing = request.lineSpacing;
     settings.richText = request.richText;
+    settings.avoidLoneWord = request.avoidLoneWord;
     settings.bestFit = request.shrinkToFit;
     // Shrinking never grows a label past the size its designer gave it.
     settings.maxSize = std::max(1, static_cast<int>(std::floor(request.fontSize)));
@@ -66,17 +70,26 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
         out.texture = quad.page >= 0 ? font->Atlas().PageTexture(quad.page) : blank;
         return out;
     };
+    // A label shrunk to fit keeps its outline and drop in proportion to its letters.
+    const float shrink = request.fontSize > 0.0f ? std::min(1.0f, result.fontSizeUsed / request.fontSize) : 1.0f;
+    const float outlineWidth = request.outlineWidth * shrink;
+    const glm::vec2 shadowOffset = request.shadowOffset * shrink;
     const bool shadow = request.shadowOffset.x != 0.0f || request.shadowOffset.y != 0.0f;
     const bool outline = request.outlineWidth > 0.0f;
+    const bool bold = request.fontStyle == FontStyle::Bold;
     std::size_t drawn = 0;
     for (const TextQuad& quad : quads) drawn += quad.page >= 0 ? 1 : 0;
-    result.outline.reserve(drawn * ((shadow ? 1 : 0) + (outline ? 8 : 0)));
+    result.outline.reserve(drawn * ((shadow ? (outline ? 9 : 1) : 0) + (outline ? 8 : 0) + (bold ? 1 : 0)));
     if (shadow) {
+        // The drop is the outlined word's own silhouette, set below it.
         for (const TextQuad& quad : quads) {
             if (quad.page < 0) continue;
             Color color = request.shadowColor;
             color.a *= quad.color.a;
-            result.outline.push_back(quadOf(quad, request.shadowOffset, color));
+            result.outline.push_back(quadOf(quad, shadowOffset, color));
+            if (!outline) continue;
+            for (const auto& d : kOutlineDirections)
+                result.outline.push_back(quadOf(quad, shadowOffset + glm::vec2(d[0], d[1]) * outlineWidth, color));
         }
     }
     if (outline) {
@@ -85,8 +98,14 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
             Color color = request.outlineColor;
             color.a *= quad.color.a;
             for (const auto& d : kOutlineDirections)
-                result.outline.push_back(quadOf(quad, glm::vec2(d[0], d[1]) * request.outlineWidth, color));
+                result.outline.push_back(quadOf(quad, glm::vec2(d[0], d[1]) * outlineWidth, color));
         }
+    }
+    if (bold) {
+        // A second copy a little to the right thickens every stem, as a bold cut would.
+        const glm::vec2 offset(std::max(1.0f, result.fontSizeUsed * kBoldOffset), 0.0f);
+        for (const TextQuad& quad : quads)
+            if (quad.page >= 0) result.outline.push_back(quadOf(quad, offset, quad.color));
     }
     result.glyphs.reserve(quads.size());
     for (const TextQuad& quad : quads) result.glyphs.push_back(quadOf(quad, glm::vec2(0.0f), quad.color));

@@ -26,6 +26,8 @@ struct GlyphQuad {
 // What a label asks of the text engine.
 struct TextLayoutRequest {
     std::string_view text;
+    std::string_view font;  // a font name of the data; empty: the game font
+    FontStyle fontStyle = FontStyle::Normal;
     float fontSize = 40.0f;
     glm::vec2 boxMin{0.0f};  // the label's rectangle in its own space
     glm::vec2 boxSize{0.0f};
@@ -40,6 +42,7 @@ struct TextLayoutRequest {
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
     glm::vec2 shadowOffset{0.0f};  // canvas units; zero draws no shadow
     bool richText = true;       // <color=...> tags
+    bool avoidLoneWord = false;  // a wrapped text never ends on one word alone
 };
 
 // The laid-out text: shadow and outline quads (in `outline`) are drawn before the glyphs; one

@@ -14,6 +14,9 @@ auto EnumNames(E) {
 POMVALE_ENUM(TextAnchor, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
              LowerCenter, LowerRight)
 
+// How a label's face is drawn: as the font draws it, or thickened.
+POMVALE_ENUM(FontStyle, int, Normal, Bold)
+
 // 0, 0.5 or 1 along x for an anchor (left, centre, right) and along y (bottom, middle, top).
 inline float AnchorX(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
 inline float AnchorY(TextAnchor anchor) { return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }

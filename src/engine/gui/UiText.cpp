@@ -18,6 +18,8 @@ TextLayouter* TextLayouter::Installed() { return InstalledLayouter().get(); }
 
 void UiText::Describe(ClassBuilder<UiText>& c) {
     c.Field("text", &UiText::text_);
+    c.Field("font", &UiText::font_);
+    c.Field("fontStyle", &UiText::fontStyle_);
     c.Field("fontSize", &UiText::fontSize_);
     c.Field("alignment", &UiText::alignment_);
     c.Field("wrap", &UiText::wrap_);
@@ -29,11 +31,29 @@ void UiText::Describe(ClassBuilder<UiText>& c) {
     c.Field("shadowColor", &UiText::shadowColor_);
     c.Field("shadowOffset", &UiText::shadowOffset_);
     c.Field("richText", &UiText::richText_);
+    c.Field("avoidLoneWord", &UiText::avoidLoneWord_);
 }
 
 void UiText::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    ++stamp_;
+}
+
+void UiText::SetFont(std::string name) {
+    if (name == font_) return;
+    font_ = std::move(name);
+    ++stamp_;
+}
+
+void UiText::SetFontStyle(FontStyle style) {
+    if (style == fontStyle_) return;
+    fontStyle_ = style;
+    ++stamp_;
+}
+
+void UiText::SetAvoidLoneWord(bool avoid) {
+    avoidLoneWord_ = avoid;
     ++stamp_;
 }
 
@@ -89,6 +109,9 @@ const TextLayoutResult& UiText::Layout() const {
     if (!layouter) return layout_;
     TextLayoutRequest request;
     request.text = text_;
+    request.font = font_;
+    request.fontStyle = fontStyle_;
+    request.avoidLoneWord = avoidLoneWord_;
     request.fontSize = fontSize_;
     request.boxMin = rect.min;
     request.boxSize = rect.size;

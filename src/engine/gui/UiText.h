@@ -19,6 +19,11 @@ public:
     void SetText(std::string text);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
+    // The font by its name in the data ("DR_Black", "GodoB"); empty draws with the game font.
+    const std::string& FontName() const { return font_; }
+    void SetFont(std::string name);
+    FontStyle GetFontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style);
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
     void SetOutline(const Color& color, float width);
@@ -26,6 +31,8 @@ public:
     void SetWrap(bool wrap);
     // Shrinks the text (down to `minSize`) until it fits the rectangle.
     void SetShrinkToFit(bool shrink, float minSize);
+    // A wrapped text takes a word down rather than end on one word alone.
+    void SetAvoidLoneWord(bool avoid);
 
     // The layout for the current rectangle, redone when text, size or rectangle changed.
     const TextLayoutResult& Layout() const;
@@ -35,6 +42,8 @@ public:
 
 private:
     std::string text_;
+    std::string font_;
+    FontStyle fontStyle_ = FontStyle::Normal;
     float fontSize_ = 40.0f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wrap_ = true;
@@ -46,6 +55,7 @@ private:
     Color shadowColor_{0.0f, 0.0f, 0.0f, 0.5f};
     glm::vec2 shadowOffset_{0.0f};
     bool richText_ = true;
+    bool avoidLoneWord_ = false;
 
     mutable TextLayoutResult layout_;
     mutable std::string laidText_;

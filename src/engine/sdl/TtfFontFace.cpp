@@ -23,7 +23,28 @@ std::unique_ptr<FontFace> TtfFontFace::Open(const std::string& path) {
     return face;
 }
 
-void TtfFontFace::Install() { FontFace::SetLoader(&TtfFontFace::Open); }
+std::unique_ptr<FontFace> TtfFontFace::OpenBytes(std::shared_ptr<const std::string> bytes) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        base::Log::Errorf("font rendering could not start: {}", TTF_GetError());
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, 32) : nullptr;
+    if (!font) {
+        base::Log::Errorf("font of {} bytes could not be opened: {}", bytes->size(), TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    auto face = std::unique_ptr<TtfFontFace>(new TtfFontFace(font));
+    face->size_ = 32;
+    face->bytes_ = std::move(bytes);
+    return face;
+}
+
+void TtfFontFace::Install() {
+    FontFace::SetLoader(&TtfFontFace::Open);
+    FontFace::SetBytesLoader(&TtfFontFace::OpenBytes);
+}
 
 TtfFontFace::~TtfFontFace() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);

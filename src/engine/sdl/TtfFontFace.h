@@ -10,7 +10,8 @@ namespace engine::sdl {
 class TtfFontFace : public FontFace {
 public:
     static std::unique_ptr<FontFace> Open(const std::string& path);
-    // Makes FontFace::Load open files with SDL_ttf (initialising it once).
+    static std::unique_ptr<FontFace> OpenBytes(std::shared_ptr<const std::string> bytes);
+    // Makes FontFace::Load and LoadBytes open fonts with SDL_ttf (initialising it once).
     static void Install();
     ~TtfFontFace() override;
 
@@ -27,6 +28,7 @@ private:
     explicit TtfFontFace(TTF_Font* font) : font_(font) {}
     TTF_Font* font_;
     int size_ = 0;
+    std::shared_ptr<const std::string> bytes_;  // what a face opened from memory reads
 };
 
 }  // namespace engine::sdl

@@ -49,6 +49,9 @@ public:
     // The view template of a board element: a piece carrying a subscript item answers its
     // parameter, any other its row's template with its group's suffix.
     static std::string GetElementPrefab(const QEraseElement& element);
+    // The sprite name (bundle "common") of the subscript item the play's pieces carry; "" outside a
+    // play or without one. TODO(feature): the play's extra data and its item row.
+    std::string GetSubscriptElementIcon() const { return {}; }
     // The world place of a cell on the board in play, zero outside a play.
     glm::vec3 GetWorldPosByCoordinate(glm::vec2 cell) const;
 

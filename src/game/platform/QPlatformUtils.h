@@ -16,6 +16,10 @@ public:
     // for gives DefaultLanguage.
     std::string GetSystemLanguage();
 
-    // The game code of a platform language code ("zhs" -> "CHS"), or DefaultLanguage.
+    // The game code of a device language, as a platform code ("zhs"), a language tag ("zh-Hant-TW",
+    // "pt-BR") or a POSIX locale ("de_AT.UTF-8"); DefaultLanguage for a language the game lacks.
     static std::string SystemLangToLanguageCode(std::string_view sysLang);
+    // The platform code a device language stands for: its language, lower-cased, with Chinese
+    // told apart by script or region ("zh-TW" -> "zh", "zh-CN" -> "zhs").
+    static std::string PlatformLanguageOf(std::string_view deviceLanguage);
 };

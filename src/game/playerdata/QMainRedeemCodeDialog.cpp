@@ -29,7 +29,7 @@ int Weight(char16_t unit) { return (unit >= 0x4E00 && unit <= 0x9FFF) || unit > 
 void QMainRedeemCodeDialog::Awake() {
     QGameDialogBase::Awake();
     for (engine::UiText* label : {titleLabel.Get(), submitLabel.Get()}) {
-        if (label && !label->GetText().empty()) QLocalizeLabel::SetText(*label, label->GetText());
+        if (label) QLocalizeLabel::FollowLanguage(*label);
     }
 }
 

@@ -19,7 +19,7 @@ void QUserDataSelectDialog::Awake() {
     for (engine::UiText* label : {titleLabel.Get(), tipLabel.Get(), localButtonLabel.Get(), serverButtonLabel.Get(),
                                   localItem.Get() ? localItem->title.Get() : nullptr,
                                   serverItem.Get() ? serverItem->title.Get() : nullptr}) {
-        if (label && !label->GetText().empty()) QLocalizeLabel::SetText(*label, label->GetText());
+        if (label) QLocalizeLabel::FollowLanguage(*label);
     }
     if (engine::GameObject* close = closeButtonGo.Get()) close->SetActive(false);
 }

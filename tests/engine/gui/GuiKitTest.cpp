@@ -240,7 +240,8 @@ TEST_F(GuiKit, OutlineAndShadowAreQuadsOutsideTheGlyphMeshAndTextShrinksToFit) {
     const engine::TextLayoutResult& layout = label.text.Layout();
     ASSERT_EQ(layout.glyphs.size(), 8u);
     const std::size_t visible = 7;  // the space draws nothing around it
-    EXPECT_EQ(layout.outline.size(), visible * 9) << "one shadow and eight outline copies per visible glyph";
+    // The drop is the outlined glyph again, lower: nine copies for it and eight for the outline.
+    EXPECT_EQ(layout.outline.size(), visible * 17) << "an outlined drop and an outline per visible glyph";
     EXPECT_EQ(layout.fontSizeUsed, 60.0f);
 
     Label tight("A long title that cannot fit", {300.0f, 80.0f}, 60.0f);

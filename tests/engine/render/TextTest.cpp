@@ -1,10 +1,16 @@
 #include "base/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/LineBreak.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/sdl/TtfFontFace.h"
 #include "engine/render/RenderFixture.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace rendertest {
 namespace {
@@ -142,6 +148,144 @@ TEST_F(RenderText, ShrinkToFitStaysInsideItsRectangle) {
         bigger.Layout(c.text, settings);
         EXPECT_FALSE(bigger.Fits());
     }
+}
+
+// The lines of a layout as text, trailing spaces dropped.
+std::vector<std::u32string> LinesOf(const engine::TextLayout& layout) {
+    std::vector<std::u32string> lines(static_cast<std::size_t>(layout.LineCount()));
+    for (const auto& quad : layout.Quads())
+        if (quad.codePoint != U'\n') lines[static_cast<std::size_t>(quad.line)] += quad.codePoint;
+    for (auto& line : lines)
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+    return lines;
+}
+
+bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
+
+// Each line of the table is set at many widths; at every one, Korean breaks only where a space
+// is, Chinese and Japanese break between characters, no line opens with closing punctuation or
+// ends with an opening one, and a Latin word that fits is never cut.
+TEST_F(RenderText, LinesBreakByScript) {
+    const char* table[] = {
+        "네트워크에 연결되어 있지 않습니다. 연결을 확인한 후 다시 시도해 주세요.",
+        "효과가 지속되는 동안 모든 레벨에서 라인 로켓을 무료로 받아요.",
+        "网络未连接，请检查网络后重试。每关消耗一点体力，体力会随时间恢复。",
+        "開局時帶一枚火箭（可消除一整行），「限時」優惠、立即領取！",
+        "ネットワークに接続されていません。接続を確認して、もう一度お試しください。",
+        "Pomvaleは進行状況をこの端末に保存し、ログインするとサーバーにも保存します。",
+        "Pomvale 会将你的进度保存在本设备上；登录后，也会保存在我们的服务器上。",
+        "Нет подключения к сети. Проверьте соединение и попробуйте снова.",
+        "Keine Netzwerkverbindung. Bitte prüfe deine Verbindung (WLAN) und versuche es erneut!",
+    };
+    const std::u32string neverFirst = U"。，、．！？：；）」』】〕〉》ー々っゃゅょッャュョ,.!?:;)]";
+    const std::u32string neverLast = U"（「『【〔〈《([";
+    for (const char* text : table) {
+        for (float width = 480.0f; width <= 960.0f; width += 23.0f) {
+            SCOPED_TRACE(std::string(text) + " at width " + std::to_string(width));
+            engine::TextLayout layout;
+            engine::TextSettings settings;
+            settings.size = 40;
+            settings.rect = {0, -1000, width, 0};
+            settings.align = engine::TextAlign::UpperLeft;
+            layout.Layout(text, settings);
+            EXPECT_LE(layout.InkBounds().z, width + 1.0f);
+            const std::vector<std::u32string> lines = LinesOf(layout);
+            ASSERT_FALSE(lines.empty());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_FALSE(lines[i].empty());
+                if (i > 0) EXPECT_EQ(neverFirst.find(lines[i].front()), std::u32string::npos) << "line " << i;
+                if (i + 1 < lines.size()) EXPECT_EQ(neverLast.find(lines[i].back()), std::u32string::npos) << "line " << i;
+            }
+            // What the layout joined back without its breaks is the text; a break between two
+            // letters of one word, Korean or Latin, leaves no space at the join.
+            const std::u32string source = [&] {
+                std::u32string all;
+                for (std::size_t pos = 0; pos < std::strlen(text);) all += base::DecodeUtf8(text, pos);
+                return all;
+            }();
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(source.compare(at, lines[i].size(), lines[i]), 0) << "line " << i;
+                at += lines[i].size();
+                if (i + 1 == lines.size()) break;
+                const char32_t last = lines[i].back(), next = source[at];
+                const bool spaced = next == U' ';
+                auto latin = [](char32_t c) { return c < 0x80 && std::isalpha(static_cast<int>(c)); };
+                const bool lettersJoin = (IsHangul(last) && IsHangul(next)) || (latin(last) && latin(next));
+                EXPECT_FALSE(!spaced && lettersJoin) << "a word is cut after line " << i;
+                while (at < source.size() && source[at] == U' ') ++at;
+            }
+        }
+    }
+    // Text without spaces breaks between characters.
+    engine::TextLayout layout;
+    engine::TextSettings settings;
+    settings.size = 40;
+    settings.rect = {0, -1000, 300, 0};
+    layout.Layout("网络未连接请检查网络后重试每关消耗一点体力", settings);
+    EXPECT_GE(layout.LineCount(), 3);
+}
+
+// Pairs on either side of a possible break: what the script allows.
+TEST(LineBreak, PairsByScript) {
+    struct Case {
+        char32_t before, after;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {U' ', U'a', true},  {U'a', U' ', false}, {U'a', U'b', false}, {U'한', U'국', false}, {U' ', U'한', true},
+        {U'网', U'络', true}, {U'网', U'，', false}, {U'，', U'请', true}, {U'す', U'。', false}, {U'。', U'接', true},
+        {U'（', U'可', false}, {U'行', U'）', false}, {U'）', U'「', true}, {U'ン', U'ー', false}, {U'し', U'ょ', false},
+        {U'a', U'网', true}, {U'网', U'a', true},  {U'5', U'分', true},  {U'(', U'W', false}, {U'N', U')', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::LineBreak::Allowed(c.before, c.after), c.allowed)
+            << "U+" << std::hex << static_cast<unsigned>(c.before) << " U+" << static_cast<unsigned>(c.after);
+}
+
+// A tip that would end on one word takes a word down with it and keeps its number of lines.
+TEST_F(RenderText, LastLineKeepsAWordCompany) {
+    const char* texts[] = {"Each level costs one energy. It refills over time.", "Spend coins on boosters and extra moves.",
+                           "Rare gems buy the best things in the orchard.", "网络未连接，请检查网络后重试。"};
+    int lonely = 0;
+    for (const char* text : texts) {
+        for (float width = 240.0f; width <= 640.0f; width += 10.0f) {
+            SCOPED_TRACE(std::string(text) + " at width " + std::to_string(width));
+            engine::TextSettings settings;
+            settings.size = 40;
+            settings.rect = {0, -1000, width, 0};
+            engine::TextLayout plain;
+            plain.Layout(text, settings);
+            settings.avoidLoneWord = true;
+            engine::TextLayout kept;
+            kept.Layout(text, settings);
+            EXPECT_EQ(kept.LineCount(), plain.LineCount());
+            EXPECT_LE(kept.InkBounds().z, width + 1.0f);
+            const std::vector<std::u32string> before = LinesOf(plain), after = LinesOf(kept);
+            if (before.size() < 2) continue;
+            auto oneWord = [](const std::u32string& line) {
+                for (std::size_t i = 1; i < line.size(); ++i)
+                    if (engine::LineBreak::Allowed(line[i - 1], line[i])) return false;
+                return true;
+            };
+            // Only a line before with a word to spare can keep the last one company, and only when
+            // the two words fit one line.
+            const std::u32string& previous = before[before.size() - 2];
+            if (!oneWord(before.back()) || oneWord(previous)) continue;
+            std::size_t from = previous.size() - 1;
+            while (from > 0 && !engine::LineBreak::Allowed(previous[from - 1], previous[from])) --from;
+            std::string pair;
+            for (char32_t c : previous.substr(from) + U" " + before.back()) base::AppendUtf8(pair, c);
+            engine::TextLayout together;
+            settings.wrap = false;
+            together.Layout(pair, settings);
+            settings.wrap = true;
+            if (together.PreferredSize().x > width) continue;
+            ++lonely;
+            EXPECT_GT(after.back().size(), before.back().size()) << "still one word on the last line";
+        }
+    }
+    EXPECT_GT(lonely, 5) << "the widths never left a word alone";
 }
 
 class RenderTextDrawing : public RenderFixture {};

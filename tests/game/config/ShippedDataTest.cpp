@@ -49,10 +49,10 @@ TEST(ShippedData, TheCheckFindsThreeFaultsPlantedInACopy) {
     fs::copy(kAssets, root / "assets", fs::copy_options::recursive);
     const fs::path tables = root / "assets" / "tables";
     Break(tables / "drop.json", "{\"id\": 6003,", "{\"id\": 6903,");
-    Break(tables / "level.json", "{\"id\": 1, \"note\": \"Tutorial: the first swap\", \"level_file\": \"1\", \"fail_count\": 0, "
-                                 "\"box_reward\": 0, \"win_rate\": \"0.96\"",
-          "{\"id\": 1, \"note\": \"Tutorial: the first swap\", \"level_file\": \"1\", \"fail_count\": 0, "
-          "\"box_reward\": 0, \"win_rate\": 0.96");
+    Break(tables / "level.json", "{\"id\": 1, \"note\": \"Tutorial: the first swap\", \"level_file\": \"1\", \"fail_count\": 3, "
+                                 "\"box_reward\": 0, \"win_rate\": \"0.95\"",
+          "{\"id\": 1, \"note\": \"Tutorial: the first swap\", \"level_file\": \"1\", \"fail_count\": 3, "
+          "\"box_reward\": 0, \"win_rate\": 0.95");
     Break(tables / "game_config.json", "\"m3_enter_energy \"", "\"m3_enter_energy\"");
 
     std::vector<std::string> problems;
@@ -61,7 +61,7 @@ TEST(ShippedData, TheCheckFindsThreeFaultsPlantedInACopy) {
     EXPECT_EQ(problems,
               (std::vector<std::string>{
                   "assets/tables/game_config.json:1:m3_enter_energy: no column of table game_config has this key (check spelling and blanks) (line 2)",
-                  "assets/tables/level.json:1:win_rate: column \"win_rate\" holds the bare number 0.96; floats are written as text, \"0.96\" (line 2)",
+                  "assets/tables/level.json:1:win_rate: column \"win_rate\" holds the bare number 0.95; floats are written as text, \"0.95\" (line 2)",
                   "assets/tables/greedy_cave.json:3:reward: 6003 names no row of table drop (line 4)"}));
 }
 

@@ -114,7 +114,7 @@ TEST_F(Match3ModelContent, ElementTableHoldsEveryKindByTheRulesOfThumb) {
 TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
     const auto& tables = QTableManager::Instance();
     const auto& rows = tables.GetLevel().entries();
-    ASSERT_EQ(rows.size(), 60u);
+    ASSERT_EQ(rows.size(), 150u);
     int bonus = 0, chests = 0, masters = 0, backgrounds = 0, avatars = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = *rows[i];
@@ -134,16 +134,16 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
                 if (drop->GetDropByIndex(slot) > 0) EXPECT_NE(tables.GetDropGroupByID(drop->GetDropByIndex(slot)), nullptr);
         }
         bool saveLily = record.mapType == 1;
-        EXPECT_EQ(saveLily, row.Id() == 50);
+        EXPECT_EQ(saveLily, row.Id() == 50 || row.Id() == 90 || row.Id() == 130);
         if (row.WinRate() <= 0.4f && !isBonus && !saveLily) ++masters;
         EXPECT_GT(row.WinRate(), 0.0f);
         EXPECT_LE(row.WinRate(), 1.0f);
         backgrounds += row.DropFragment() == 1;
         avatars += row.DropFragment() == 2;
     }
-    EXPECT_EQ(bonus, 4);
-    EXPECT_EQ(chests, 6);
-    EXPECT_GE(masters, 5);
+    EXPECT_EQ(bonus, 8);
+    EXPECT_EQ(chests, 15);
+    EXPECT_GE(masters, 12);
     // Enough pieces drop to finish the first picture of each kind that is a puzzle.
     auto firstPuzzle = [](const auto& entries) {
         for (const auto& entry : entries)
@@ -189,7 +189,7 @@ TEST_F(Match3ModelContent, ShippedLevelsReadBackEqualWithKeysInRecordOrder) {
         EXPECT_EQ(fileKeys, writtenKeys);
         ++files;
     }
-    EXPECT_EQ(files, 60);
+    EXPECT_EQ(files, 150);
 }
 
 // One broken level per fault the checker must name; each gives a fault and never a crash.

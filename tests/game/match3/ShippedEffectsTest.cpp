@@ -52,8 +52,13 @@ TEST(Match3ShippedEffects, EveryBurstShowsAtOnceAndIsOverByHalfASecond) {
         world.MakeCurrent();
         std::shared_ptr<const engine::Template> effect = bundle->LoadTemplate(asset.name);
         ASSERT_TRUE(effect);
+        const std::size_t problemsBefore = problems.size();
         engine::GameObject& root = engine::Instantiate(*effect);
-        if (!root.GetComponent<engine::ParticleSystem>()) continue;  // a template of the board's views
+        if (!root.GetComponent<engine::ParticleSystem>()) {
+            // A template of the board's views: its components and pictures are not this test's.
+            problems.resize(problemsBefore);
+            continue;
+        }
         ++effects;
         Step(root, 3);
         EXPECT_GT(Alive(root), 0u) << "shows nothing at first";

@@ -7,7 +7,7 @@ fixtures="$2"
 fail() { echo "FAIL: $*"; exit 1; }
 
 out=$("$pomvale" levels check) || fail "levels check exited $?: $out"
-[ "$(echo "$out" | tail -1)" = "checked 60 levels, 0 failed" ] || fail "levels check printed: $out"
+[ "$(echo "$out" | tail -1)" = "checked 150 levels, 0 failed" ] || fail "levels check printed: $out"
 
 for file in "$fixtures"/broken/*.json; do
   out=$(timeout 30 "$pomvale" level check "$file")

@@ -13,6 +13,10 @@ std::shared_ptr<Font>& Shared() {
     static std::shared_ptr<Font> font;
     return font;
 }
+std::map<std::string, std::shared_ptr<Font>, std::less<>>& Registered() {
+    static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
+    return fonts;
+}
 bool& Tried() {
     static bool tried = false;
     return tried;
@@ -24,8 +28,10 @@ Font::Font(std::string name, std::vector<std::unique_ptr<FontFace>> faces) : nam
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Get(std::string_view name) {
-    // Every font name of the data is the game's one family.
-    (void)name;
+    if (!name.empty()) {
+        auto found = Registered().find(name);
+        if (found != Registered().end()) return found->second;
+    }
     if (!Tried()) {
         Tried() = true;
         std::vector<std::unique_ptr<FontFace>> faces;
@@ -43,7 +49,26 @@ std::shared_ptr<Font> Font::Get(std::string_view name) {
     return Shared();
 }
 
+void Font::Register(std::string_view name, std::shared_ptr<Font> font) {
+    if (font) {
+        Registered()[std::string(name)] = std::move(font);
+    } else if (auto found = Registered().find(name); found != Registered().end()) {
+        Registered().erase(found);
+    }
+}
+
+bool Font::IsRegistered(std::string_view name) { return Registered().find(name) != Registered().end(); }
+
+std::shared_ptr<Font> Font::FromFiles(std::string name, const std::vector<std::shared_ptr<const std::string>>& files) {
+    std::vector<std::unique_ptr<FontFace>> faces;
+    for (const auto& bytes : files)
+        if (auto face = FontFace::LoadBytes(bytes)) faces.push_back(std::move(face));
+    if (faces.empty()) return nullptr;
+    return std::make_shared<Font>(std::move(name), std::move(faces));
+}
+
 void Font::ResetShared() {
+    Registered().clear();
     Shared().reset();
     Tried() = false;
 }

@@ -36,10 +36,15 @@ public:
     Font(std::string name, std::vector<std::unique_ptr<FontFace>> faces);
     ~Font();
 
-    // The shared game font for a font name of the data ("DR_Black", "GodoB", "Fonts/Arial Black"
-    // and any other name map to it); null when no face could be opened.
+    // The font registered under a font name of the data ("DR_Black", "GodoB"); any other name,
+    // and the empty one, is the shared game font. Null when no face could be opened.
     static std::shared_ptr<Font> Get(std::string_view name = "");
-    // Forgets the shared font (tests that swap the face loader).
+    // Makes `name` draw with `font` from now on; null forgets the name.
+    static void Register(std::string_view name, std::shared_ptr<Font> font);
+    static bool IsRegistered(std::string_view name);
+    // A font of face files in fallback order, as bundles carry them; null when none opens.
+    static std::shared_ptr<Font> FromFiles(std::string name, const std::vector<std::shared_ptr<const std::string>>& files);
+    // Forgets the shared font and the registered ones (tests that swap the face loader).
     static void ResetShared();
 
     const std::string& Name() const { return name_; }

@@ -7,7 +7,18 @@ FontFace::Loader& CurrentLoader() {
     static FontFace::Loader loader;
     return loader;
 }
+FontFace::BytesLoader& CurrentBytesLoader() {
+    static FontFace::BytesLoader loader;
+    return loader;
+}
 }  // namespace
+
+void FontFace::SetBytesLoader(BytesLoader loader) { CurrentBytesLoader() = std::move(loader); }
+
+std::unique_ptr<FontFace> FontFace::LoadBytes(std::shared_ptr<const std::string> bytes) {
+    if (!CurrentBytesLoader() || !bytes || bytes->empty()) return nullptr;
+    return CurrentBytesLoader()(std::move(bytes));
+}
 
 void FontFace::SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
 

@@ -38,6 +38,11 @@ public:
     static void SetLoader(Loader loader);
     // Opens a font file through the registered loader; null when there is none or it fails.
     static std::unique_ptr<FontFace> Load(const std::string& path);
+
+    // Font files a bundle carries: the face reads the bytes, which it keeps alive.
+    using BytesLoader = std::function<std::unique_ptr<FontFace>(std::shared_ptr<const std::string> bytes)>;
+    static void SetBytesLoader(BytesLoader loader);
+    static std::unique_ptr<FontFace> LoadBytes(std::shared_ptr<const std::string> bytes);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/LineBreak.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,13 +47,6 @@ bool ParseColor(std::string_view text, Color& out) {
         }
     }
     return false;
-}
-
-// Where a line may break: after a space, and on either side of a CJK character, which writes
-// without spaces.
-bool IsWide(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
 }
 
 glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) { return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]}; }
@@ -119,6 +113,7 @@ void TextLayout::Layout(std::string_view utf8, const TextSettings& settings) {
     }
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
     Measure(pixelSize, width, settings.wrap);
+    if (settings.wrap && settings.avoidLoneWord) KeepLastWordCompany(pixelSize, width);
     fits_ = preferred_.x <= width + 0.5f && preferred_.y <= height + 0.5f;
 
     const float scale = fontSize_ / static_cast<float>(pixelSize);
@@ -187,9 +182,13 @@ void TextLayout::Measure(int pixelSize, float width, bool wrap) {
             x = 0.0f;
             continue;
         }
-        if (wrap && i > lineStart && ch.codePoint != U' ' && x + ch.width > width + 0.5f) {
-            // Break at the last opportunity, or before this character when the word alone is too wide.
-            const std::size_t start = lastBreak > lineStart ? lastBreak : i;
+        if (i > lineStart && LineBreak::Allowed(chars_[i - 1].codePoint, ch.codePoint)) lastBreak = i;
+        const bool forced = wrap && i == forcedBreak_ && i > lineStart;
+        if (forced || (wrap && i > lineStart && ch.codePoint != U' ' && x + ch.width > width + 0.5f)) {
+            // Break at the last opportunity; when the word alone is too wide, before this
+            // character, or before the one ahead of it so that punctuation never opens a line.
+            std::size_t start = forced ? i : lastBreak > lineStart ? lastBreak : i;
+            if (!forced && start == i && i > lineStart + 1 && LineBreak::IsClosing(ch.codePoint)) start = i - 1;
             lineWidths_.push_back(contentWidth(lineStart, start));
             ++line;
             lineStart = start;
@@ -202,8 +201,6 @@ void TextLayout::Measure(int pixelSize, float width, bool wrap) {
             x = ch.x;
         }
         x += ch.width;
-        if (ch.codePoint == U' ' || IsWide(ch.codePoint)) lastBreak = i + 1;
-        if (i + 1 < chars_.size() && IsWide(chars_[i + 1].codePoint)) lastBreak = i + 1;
     }
     lineWidths_.push_back(contentWidth(lineStart, chars_.size()));
     lineCount_ = chars_.empty() ? 0 : line + 1;
@@ -211,6 +208,34 @@ void TextLayout::Measure(int pixelSize, float width, bool wrap) {
     const float firstLine = (metrics.ascent - metrics.descent) * scale;
     preferred_.x = lineWidths_.empty() ? 0.0f : *std::max_element(lineWidths_.begin(), lineWidths_.end());
     preferred_.y = lineCount_ == 0 ? 0.0f : firstLine + static_cast<float>(lineCount_ - 1) * lineHeight;
+}
+
+bool TextLayout::LastLineIsOneWord() const {
+    if (lineCount_ < 2) return false;
+    std::size_t end = chars_.size();
+    while (end > 0 && chars_[end - 1].codePoint == U' ') --end;
+    std::size_t start = end;
+    while (start > 0 && chars_[start - 1].line == lineCount_ - 1) --start;
+    for (std::size_t i = start + 1; i < end; ++i)
+        if (LineBreak::Allowed(chars_[i - 1].codePoint, chars_[i].codePoint)) return false;
+    return true;
+}
+
+void TextLayout::KeepLastWordCompany(int pixelSize, float width) {
+    if (!LastLineIsOneWord()) return;
+    // The line before gives its last word to the lone one, unless that makes another line.
+    const int lines = lineCount_;
+    std::size_t take = 0;
+    for (std::size_t i = 1; i < chars_.size(); ++i)
+        if (chars_[i].line == lines - 2 && chars_[i - 1].line == lines - 2 &&
+            LineBreak::Allowed(chars_[i - 1].codePoint, chars_[i].codePoint))
+            take = i;
+    if (take == 0) return;
+    forcedBreak_ = take;
+    Measure(pixelSize, width, true);
+    forcedBreak_ = 0;
+    if (lineCount_ == lines && !LastLineIsOneWord()) return;
+    Measure(pixelSize, width, true);
 }
 
 glm::vec4 TextLayout::InkBounds() const {

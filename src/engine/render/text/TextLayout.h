@@ -31,6 +31,8 @@ struct TextSettings {
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    // A wrapped text whose last line would hold one word alone takes a word down with it.
+    bool avoidLoneWord = false;
     // Drawn under the glyphs as extra quads, so the glyph quads stay one per character.
     bool outline = false;
     Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -85,6 +87,8 @@ private:
         int line;
     };
     void Measure(int pixelSize, float width, bool wrap);
+    bool LastLineIsOneWord() const;
+    void KeepLastWordCompany(int pixelSize, float width);
 
     std::shared_ptr<Font> font_;
     TextSettings settings_;
@@ -96,6 +100,7 @@ private:
     glm::vec2 preferred_{0.0f};
     bool fits_ = true;
     int missing_ = 0;
+    std::size_t forcedBreak_ = 0;  // a line starts at this character; 0: none
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/ComponentClass.h"
@@ -15,7 +18,10 @@
 class QEraseElement;
 
 namespace engine {
+class ClipAnimation;
+class Renderer;
 class Sequence;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -54,7 +60,31 @@ public:
     engine::Transform* content() const;
     engine::Transform* root() const;
 
-    // Motion. TODO(feature): the fade tween, the landing bounce and its end come with the views.
+    // Drawing order. ChangeRenderOrder works on the renderers active at its first use, kept from
+    // then on; AddSortOrderTemp lifts every renderer below the root and hands back the undo.
+    virtual void ChangeRenderOrder(std::string_view sortingLayerName, int order, bool ignoreOrder);
+    virtual void AddSortOrderTemp(int addOrder, std::function<void()>& resetCallback);
+    // Moves every active sprite below the view over the HUD, slightly transparent.
+    void SetToSpecialElement();
+    float GetSpeedCoefficient(float speed) const;
+
+    // The hint glow: an "outLine" effect from the pool under GetOutLineParent().
+    engine::SpriteRenderer* ShowOutLine();
+    void HideOutLine();
+    // The glow's order, or one below the element's order when `order` is 0 or less.
+    void FixOutLineOrder(int order);
+    virtual engine::Transform* GetOutLineParent() const;
+
+    // The appearance effect calls these when the view starts and ends appearing.
+    virtual void OnAppear() {}
+    virtual void OnAppearFinished() {}
+
+    // Plays a clip of the view (its own, else a copy from the board's bundle) unless one of higher
+    // priority plays; the callback runs after the clip, or at once when nothing plays. Answers the
+    // clip's length, or 0.
+    float PlayAnimation(const std::string& animationName, int priority, std::function<void()> callback);
+
+    // Motion: the fade over a duration, the landing bounce (4.8 units along side and back) and its end.
     virtual engine::TweenPtr DoAlpha(float from, float to, float duration);
     virtual void DoBounce(glm::vec2 target, glm::vec2 side, float speed);
     virtual void EndBounce();
@@ -68,6 +98,20 @@ public:
     bool isPlayBounceAnimation() const override { return _isPlayBounceAnimation; }
     void SetIsPlaySwapAnimation(bool playing) { _isPlaySwapAnimation = playing; }
 
+    // The shared look-ups of the element families: the element's sprite at its layer's order,
+    // and for a coloured piece the subscript icon one layer above; the renderer is disabled when
+    // there is nothing to show.
+    static void SetElementImg(const QEraseElement& element, engine::SpriteRenderer* spriteRenderer);
+    static void SetSubscriptImg(const QEraseElement& element, engine::SpriteRenderer* spriteRenderer);
+    // The element's order on "Element": its row's layer through ElementLayerToOrder, or -1 without a row.
+    static int ElementOrder(const QEraseElement& element);
+
+    static constexpr const char* kBundle = "match3";
+    static constexpr float kBounceDistance = 4.8f;
+    static constexpr float kBounceOut = 0.1008f;
+    static constexpr float kBounceBack = 0.072f;
+    static constexpr float kBounceRest = 0.18f;
+
 protected:
     void Awake() override;
 
@@ -78,6 +122,11 @@ protected:
     engine::Ref<engine::GameObject> _anchor;
     engine::Ref<engine::GameObject> _content;
     engine::Ref<engine::GameObject> _root;
+    std::vector<engine::Ref<engine::Renderer>> _renderArray;
+    bool _renderArrayFilled = false;
+    int _playingAnimPriority = -1;
+    engine::Ref<engine::GameObject> _outLine;
+    engine::Ref<engine::SpriteRenderer> _outLineRender;
     bool _isPlaySwapAnimation = false;
     bool _isPlayBounceAnimation = false;
 };

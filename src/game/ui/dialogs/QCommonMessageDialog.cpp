@@ -9,7 +9,7 @@ void QCommonMessageDialog::Awake() {
     QGameDialogBase::Awake();
     for (engine::UiText* label :
          {titleBar.Get(), titleLabel.Get(), messageLabel.Get(), buttonOneLabel.Get()}) {
-        if (label && !label->GetText().empty()) QLocalizeLabel::SetText(*label, label->GetText());
+        if (label) QLocalizeLabel::FollowLanguage(*label);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/assets/FontFile.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/ComponentClass.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
@@ -31,10 +32,11 @@ bool PlatformHasCulture(std::string_view platformCode) {
 
 const std::vector<std::pair<std::string, std::string>>& QLocalizationManager::PlatformLangMap() {
     // TODO(feature): QPlatformUtils::LangMap once the platform layer lands; the same entries.
+    // The order matters: a later platform code of the same game code wins the reverse map.
     static const std::vector<std::pair<std::string, std::string>> map = {
-        {"en", "EN"}, {"zhs", "CHS"}, {"zh", "CH"}, {"ru", "RU"}, {"be", "RU"}, {"de", "DE"},
-        {"pt", "PT"}, {"ko", "KR"},   {"ja", "JP"}, {"fr", "FR"}, {"it", "IT"}, {"tr", "TR"},
-        {"es", "ES"}, {"nl", "DU"},   {"id", "IN"}, {"ms", "IN"}, {"th", "TH"},
+        {"zhs", "CHS"}, {"zh", "CH"}, {"en", "EN"}, {"de", "DE"}, {"fr", "FR"}, {"it", "IT"}, {"ja", "JP"},
+        {"ko", "KR"},   {"es", "ES"}, {"ru", "RU"}, {"uk", "RU"}, {"be", "RU"}, {"th", "TH"}, {"pt", "PT"},
+        {"in", "IN"},   {"id", "IN"}, {"ms", "IN"}, {"nl", "DU"}, {"tr", "TR"},
     };
     return map;
 }
@@ -140,7 +142,14 @@ std::shared_ptr<const QGameFont> QLocalizationManager::LoadFont(std::string_view
         base::Log::Error("font " + std::string(name) + " in bundle " + std::string(bundle) + ": " + error.what());
         return nullptr;
     }
-    return font->faces.empty() ? nullptr : font;
+    if (font->faces.empty()) return nullptr;
+    // Labels name their font; the text engine draws that name with these faces from now on.
+    if (!engine::Font::IsRegistered(font->name)) {
+        std::vector<std::shared_ptr<const std::string>> files;
+        for (const auto& face : font->faces) files.emplace_back(face, &face->bytes);
+        engine::Font::Register(font->name, engine::Font::FromFiles(font->name, files));
+    }
+    return font;
 }
 
 void QLocalizationManager::SetCurrentFont() {

@@ -36,14 +36,21 @@ void QLocalizeLabel::OnDestroy() {
     QComponentBase::OnDestroy();
 }
 
+std::string QLocalizeLabel::FontName() const {
+    const engine::UiText* label = _label.Get();
+    return label ? label->FontName() : std::string();
+}
+
 void QLocalizeLabel::ShowText() {
     engine::UiText* label = _label.Get();
     if (!label || orgText.empty()) return;
     auto* manager = QLocalizationManager::Instance();
     if (!manager) return;
-    // The engine draws every font name with the game's one family; the label records its font so
-    // that a switch to a language with another font is seen where it is asked for.
-    if (const auto& font = manager->CurrentFont(); font && font->name != _fontName) _fontName = font->name;
+    // A language that writes with another font hands it to the label, in its plain style.
+    if (const auto& font = manager->CurrentFont(); font && font->name != label->FontName()) {
+        label->SetFont(font->name);
+        label->SetFontStyle(engine::FontStyle::Normal);
+    }
     std::string text;
     switch (_paramType) {
         case ParamType::NONE: text = manager->Translate(orgText); break;
@@ -66,6 +73,15 @@ QLocalizeLabel& QLocalizeLabel::Ensure(engine::Component& component) {
     engine::GameObject& object = component.Owner();
     if (auto* label = object.GetComponent<QLocalizeLabel>()) return *label;
     return object.AddComponent<QLocalizeLabel>();
+}
+
+void QLocalizeLabel::FollowLanguage(engine::UiText& label) {
+    // A label of the kit may follow its key already and show its translation by now.
+    if (const auto* localized = label.Owner().GetComponent<QLocalizeLabel>(); localized && !localized->orgText.empty()) {
+        SetText(label, localized->orgText);
+    } else if (!label.GetText().empty()) {
+        SetText(label, label.GetText());
+    }
 }
 
 QLocalizeLabel* QLocalizeLabel::SetText(engine::Component& component, std::string_view key) {

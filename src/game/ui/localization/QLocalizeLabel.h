@@ -35,10 +35,14 @@ public:
     static QLocalizeLabel* SetText(engine::Component& component, std::string_view key, std::string_view value);
     static QLocalizeLabel* SetText(engine::Component& component, std::string_view key, std::vector<Value> values);
 
+    // Makes a template's text follow the language: the key the label already follows, or else the
+    // key the text shows. Nothing for an empty text.
+    static void FollowLanguage(engine::UiText& label);
+
     const std::string& Key() const { return orgText; }
     ParamType GetParamType() const { return _paramType; }
-    // The font this label last took from the manager ("DR_Black", "GodoB").
-    const std::string& FontName() const { return _fontName; }
+    // The font of its text element, as the manager last handed it ("DR_Black", "GodoB").
+    std::string FontName() const;
     // Shows the text again in the current language.
     void ShowText();
 
@@ -58,6 +62,5 @@ private:
     float _floatParam = 0.0f;
     std::string _stringParam;
     std::vector<Value> _objectsParam;
-    std::string _fontName;
     QLocalizationManager::CallbackId _callback = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/ui/localization/CommonUtilsLocalization.h"
 #include "game/ui/localization/QLocalizationImage.h"
@@ -14,6 +15,7 @@
 #include "game/ui/localization/QLocalizeLabel.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
+#include <map>
 #include <vector>
 
 namespace mediatest {
@@ -114,16 +116,49 @@ TEST_F(Localization, FontsAndCulturesByLanguage) {
     EXPECT_EQ(manager->ReverseLangMap().at("IN"), "ms");
 }
 
+// Devices name their language as platform codes, language tags or POSIX locales; each reaches
+// the table a player of that language reads, and anything else reads English.
+TEST(LanguageMap, DeviceLanguagesReachTheTablesAPlayerExpects) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh", "CHS"},      {"zh-Hans", "CHS"},    {"zh-CN", "CHS"},      {"zh-SG", "CHS"},
+        {"zh_CN.UTF-8", "CHS"}, {"zh-Hans-HK", "CHS"}, {"zhs", "CHS"},
+        {"zh-Hant", "CH"},  {"zh-TW", "CH"},       {"zh-HK", "CH"},       {"zh-MO", "CH"},
+        {"zh_TW.UTF-8", "CH"}, {"zh-Hant-CN", "CH"},
+        {"pt-BR", "PT"},    {"pt-PT", "PT"},       {"pt", "PT"},
+        {"en", "EN"},       {"en-GB", "EN"},       {"ru", "RU"},          {"uk", "RU"},
+        {"be-BY", "RU"},    {"de_AT.UTF-8", "DE"}, {"ko-KR", "KR"},       {"ja-JP", "JP"},
+        {"fr-CA", "FR"},    {"it", "IT"},          {"tr-TR", "TR"},       {"es-419", "ES"},
+        {"nl-BE", "DU"},    {"id", "IN"},          {"in", "IN"},          {"ms-MY", "IN"},
+        {"DE", "DE"},       {"th", "TH"},
+        {"sv-SE", "EN"},    {"xx", "EN"},          {"", "EN"},            {"C", "EN"},
+    };
+    for (const auto& [device, table] : cases)
+        EXPECT_EQ(QPlatformUtils::SystemLangToLanguageCode(device), table) << device;
+}
+
+// The reverse map keeps the last platform code of each language, as the cultures are looked up.
+TEST(LanguageMap, ReverseMapKeepsTheLastPlatformCode) {
+    std::map<std::string, std::string> reverse;
+    for (const auto& [platform, game] : QLocalizationManager::PlatformLangMap()) reverse[game] = platform;
+    const std::map<std::string, std::string> expected = {
+        {"EN", "en"}, {"CHS", "zhs"}, {"CH", "zh"}, {"RU", "be"}, {"DE", "de"}, {"PT", "pt"}, {"KR", "ko"}, {"JP", "ja"},
+        {"FR", "fr"}, {"IT", "it"},   {"TR", "tr"}, {"ES", "es"}, {"DU", "nl"}, {"IN", "ms"}, {"TH", "th"}};
+    EXPECT_EQ(reverse, expected);
+}
+
 TEST_F(Localization, LabelsFollowASwitchWithTheirArguments) {
     auto& object = engine::GameObject::Create("label");
     auto& text = object.AddComponent<engine::UiText>();
     QLocalizeLabel::SetText(text, "TID_CODE_MINUTES", 5);
     EXPECT_EQ(text.GetText(), "5 minutes");
     EXPECT_EQ(object.GetComponent<QLocalizeLabel>()->FontName(), "DR_Black");
+    EXPECT_EQ(text.FontName(), "DR_Black");
+    text.SetFontStyle(engine::FontStyle::Bold);
     LoadStrings(R"([{"id": "TID_CODE_MINUTES", "value": "{0} Minuten"}])");
     manager->SetCurrentLang("KR");
     EXPECT_EQ(text.GetText(), "5 Minuten");
-    EXPECT_EQ(object.GetComponent<QLocalizeLabel>()->FontName(), "GodoB");
+    EXPECT_EQ(text.FontName(), "GodoB") << "the text element takes the language's font";
+    EXPECT_EQ(text.GetFontStyle(), engine::FontStyle::Normal) << "in its plain style";
     QLocalizeLabel::SetText(text, "TID_MISSING");
     EXPECT_EQ(text.GetText(), "TID_MISSING");
     const std::size_t before = manager->LanguageChangeCount();
