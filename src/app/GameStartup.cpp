@@ -11,6 +11,7 @@
 #include "app/BundleLookups.h"
 #include "app/CommandLine.h"
 #include "app/RunJourney.h"
+#include "app/RunLevel.h"
 #include "base/Log.h"
 #include "base/PostQueue.h"
 #include "base/Text.h"
@@ -218,6 +219,7 @@ void EnterStartScreen() {
     BehaviourExt::Delay(runtime, 0.0f, [self] {
         if (auto* owner = self.Get()) owner->GetEventComp().Send(GameEvents::PlayMusic::Create(true));
     });
+    StartLevelRun();
     StartJourney();
 }
 

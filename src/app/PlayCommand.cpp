@@ -68,6 +68,7 @@ bool PlayLevel(const PlayOptions& options, const HeadlessLevels::Level& level) {
             result.stuck ? " STUCK: " + result.stuckReason : std::string());
         std::cout << "result: " << result.ResultText() << "\n";
         std::cout << "hash: " << MoveLog::HashText(result.hash) << "\n";
+        std::cout << "digest: " << MoveLog::HashText(result.digest) << "\n";
         if (result.stuck || result.errorLines > 0) clean = false;
     }
     return clean;
@@ -119,7 +120,7 @@ int Play(const PlayOptions& options) {
 void AddPlayCommand(CLI::App& root) {
     auto options = std::make_shared<PlayOptions>();
     auto* play =
-        root.add_subcommand("play", "seeded plays of a level without a window; prints result: and hash:");
+        root.add_subcommand("play", "seeded plays of a level without a window; prints result:, hash: and digest:");
     play->add_flag("--headless", options->headless, "run without a window (the only way this command runs)");
     play->add_option("--level", options->level, "a level id of the level table, or a level file");
     play->add_flag("--all-levels", options->allLevels, "every level of the level table");

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/RunJourney.h"
+#include "app/RunLevel.h"
 #include "app/Screen.h"
 #include "base/Clocks.h"
 #include "base/Log.h"
@@ -99,7 +100,12 @@ int Run(const RunOptions& options) {
     }
     gRunSeed = options.seed;
     base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
-    if (!options.dataDir.empty()) base::Preferences::SetDataFolder(options.dataDir);
+    if (!options.dataDir.empty()) {
+        base::Preferences::SetDataFolder(options.dataDir);
+    } else if (!UseLevelRunRecord()) {
+        std::cerr << "run: no temporary folder for the level's record\n";
+        return 2;
+    }
     RegisterSoakScene();
     Screen screen(options.headless ? Screen::Mode::Headless : Screen::Mode::Window, size);
     if (!screen.Ok()) return 2;

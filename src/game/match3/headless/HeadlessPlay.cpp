@@ -125,6 +125,7 @@ HeadlessPlay::Result HeadlessPlay::Run(MovePicker& picker) {
             Stuck(fmt::format("no wait or end {} ticks after the last move", _options.stuckTicks));
     }
     _result.hash = _log.Hash();
+    _result.digest = _digest.Hash();
     _result.log = _log.lines();
     QEraseCurrentPlay::Set(nullptr);
     QEraseGameTime::SetSource({});
@@ -150,7 +151,9 @@ void HeadlessPlay::StartPage(int page) {
 }
 
 bool HeadlessPlay::PlayOneMove(MovePicker& picker) {
-    _log.Add(BoardDigest(*_map, *_runtime));
+    const std::string board = BoardDigest(*_map, *_runtime);
+    _log.Add(board);
+    _digest.Wait(board);
     std::vector<std::shared_ptr<HintMove>> hints;
     if (_searchHints) hints = _map->GetAllHintMoves();
     std::optional<HeadlessMove> move = picker.Pick(hints);
@@ -171,6 +174,7 @@ bool HeadlessPlay::PlayOneMove(MovePicker& picker) {
     ++_result.moves;
     _result.moveList.push_back(*move);
     _log.Add(fmt::format("move {} tick {} {}", _result.moves, tick, move->Text()));
+    _digest.Move(_result.moves, move->Text());
     // A swap that makes nothing goes back and leaves the flow waiting; the hint search offered it
     // as a move, so the two disagree.
     // An endless run of such swaps is caught as stuck, since only a move that starts a resolution
@@ -187,6 +191,7 @@ void HeadlessPlay::Finish(bool success, const char* how) {
     _result.success = success;
     _log.Add(fmt::format("end {} moves {} ticks {} page {} ({})", success ? "win" : "lose", _result.moves,
                          _result.ticks, _runtime->currentPage, how));
+    _digest.End(success ? "win" : "lose", _result.moves, _runtime->currentPage);
 }
 
 void HeadlessPlay::Stuck(std::string reason) {
@@ -196,6 +201,7 @@ void HeadlessPlay::Stuck(std::string reason) {
     _result.success = false;
     _log.Add(fmt::format("end stuck moves {} ticks {} page {} ({})", _result.moves, _result.ticks,
                          _runtime->currentPage, reason));
+    _digest.End("stuck", _result.moves, _runtime->currentPage);
 }
 
 void HeadlessPlay::EraseEnd(bool success) {

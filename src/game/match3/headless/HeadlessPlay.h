@@ -69,6 +69,7 @@ public:
         bool endedInBonus = false;     // the last EraseEnd came while bonus mode ran
         bool endedByTimeStep = false;  // the last EraseEnd came from the clock's step
         std::uint64_t hash = 0;
+        std::uint64_t digest = 0;  // the play without its ticks (PlayDigest)
         std::vector<HeadlessMove> moveList;
         std::vector<std::string> log;  // with keepLog
 
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<QEraseFlow> _flow;
     std::unique_ptr<CurrentPlay> _currentPlay;
     MoveLog _log;
+    PlayDigest _digest;
     Result _result;
     bool _done = false;
     bool _ended = false;

@@ -20,3 +20,9 @@ void MoveLog::Add(std::string_view line) {
     ++_lineCount;
     if (_keepLines) _lines.emplace_back(line);
 }
+
+void PlayDigest::Move(int number, std::string_view move) { _log.Add(fmt::format("move {} {}", number, move)); }
+
+void PlayDigest::End(std::string_view result, int moves, int page) {
+    _log.Add(fmt::format("end {} moves {} page {}", result, moves, page));
+}

@@ -33,3 +33,19 @@ private:
     int _lineCount = 0;
     std::vector<std::string> _lines;
 };
+
+// The digest of a play that leaves time out, so that a play on screen, whose waits last as long as
+// its player takes, compares with a headless one: FNV-1a 64 over the board's line at each wait,
+// each move by its number and cells, and the end's result, moves and page, without ticks.
+class PlayDigest {
+public:
+    void Wait(std::string_view boardDigest) { _log.Add(boardDigest); }
+    void Move(int number, std::string_view move);
+    // result is "win", "lose" or "stuck".
+    void End(std::string_view result, int moves, int page);
+    std::uint64_t Hash() const { return _log.Hash(); }
+    std::string HashText() const { return _log.HashText(); }
+
+private:
+    MoveLog _log;
+};

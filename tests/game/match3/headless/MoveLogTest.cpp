@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
 #include "game/match3/headless/HeadlessMove.h"
 #include "game/match3/headless/MoveLog.h"
 
@@ -35,6 +40,58 @@ TEST(Match3RunnerLog, MovesReadBackFromTheirText) {
     EXPECT_EQ(HeadlessMove::Parse(tap.Text()), tap);
     for (const char* bad : {"", "swap 2,1", "swap 2,1 2", "tap 3", "tap 3,4 ", "jump 1,1", "swap 2,1  2,2"})
         EXPECT_FALSE(HeadlessMove::Parse(bad).has_value()) << bad;
+}
+
+// One play as its log and digest see it: the board at each wait, then the move made there, at
+// the tick it was made.
+struct DigestPlay {
+    struct Step {
+        const char* board;
+        int tick;
+        const char* move;
+    };
+    std::vector<Step> steps;
+    const char* result;
+    int endTicks;
+};
+
+std::pair<std::uint64_t, std::uint64_t> HashAndDigest(const DigestPlay& play) {
+    MoveLog log;
+    PlayDigest digest;
+    int moves = 0;
+    for (const auto& step : play.steps) {
+        log.Add(step.board);
+        digest.Wait(step.board);
+        ++moves;
+        log.Add(fmt::format("move {} tick {} {}", moves, step.tick, step.move));
+        digest.Move(moves, step.move);
+    }
+    log.Add(fmt::format("end {} moves {} ticks {} page 0", play.result, moves, play.endTicks));
+    digest.End(play.result, moves, 0);
+    return {log.Hash(), digest.Hash()};
+}
+
+TEST(Match3RunnerLog, DigestLeavesTicksOutButSeesBoardsMovesAndResult) {
+    // The same play headless and on screen, where the player waits before each move.
+    const DigestPlay headless{{{"p0 a0 m20 r", 30, "swap 2,1 2,2"}, {"p0 a0 m19 g", 95, "tap 3,4"}}, "win", 160};
+    const DigestPlay onScreen{{{"p0 a0 m20 r", 74, "swap 2,1 2,2"}, {"p0 a0 m19 g", 301, "tap 3,4"}}, "win", 388};
+    const auto [headlessHash, headlessDigest] = HashAndDigest(headless);
+    const auto [screenHash, screenDigest] = HashAndDigest(onScreen);
+    EXPECT_NE(headlessHash, screenHash) << "the hash counts ticks";
+    EXPECT_EQ(headlessDigest, screenDigest) << "the digest does not";
+
+    struct Change {
+        const char* what;
+        DigestPlay play;
+    };
+    const Change changes[] = {
+        {"another board", {{{"p0 a0 m20 r", 30, "swap 2,1 2,2"}, {"p0 a0 m19 b", 95, "tap 3,4"}}, "win", 160}},
+        {"another move", {{{"p0 a0 m20 r", 30, "swap 2,1 2,2"}, {"p0 a0 m19 g", 95, "tap 3,5"}}, "win", 160}},
+        {"another result", {{{"p0 a0 m20 r", 30, "swap 2,1 2,2"}, {"p0 a0 m19 g", 95, "tap 3,4"}}, "lose", 160}},
+        {"a move less", {{{"p0 a0 m20 r", 30, "swap 2,1 2,2"}}, "win", 160}},
+    };
+    for (const auto& change : changes)
+        EXPECT_NE(HashAndDigest(change.play).second, headlessDigest) << change.what;
 }
 
 }  // namespace

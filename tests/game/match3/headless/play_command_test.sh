@@ -11,8 +11,10 @@ for file in "$rules"/*.json; do
   out=$("$pomvale" play --headless --level "$file" --seed 7 --player random 2>/dev/null) || fail "$file: exit $?: $out"
   echo "$out" | grep -qE '^result: (win|lose)$' || fail "$file: no result line: $out"
   echo "$out" | grep -qE '^hash: [0-9a-f]{16}$' || fail "$file: no hash line: $out"
+  echo "$out" | grep -qE '^digest: [0-9a-f]{16}$' || fail "$file: no digest line: $out"
   again=$("$pomvale" play --headless --level "$file" --seed 7 --player random 2>/dev/null)
-  [ "$(echo "$out" | grep '^hash:')" = "$(echo "$again" | grep '^hash:')" ] || fail "$file: two processes differ"
+  [ "$(echo "$out" | grep -E '^(hash|digest):')" = "$(echo "$again" | grep -E '^(hash|digest):')" ] ||
+    fail "$file: two processes differ"
 done
 
 out=$("$pomvale" play --headless --level "$rules/plain.json" --seed 3 --plays 3 2>/dev/null)

@@ -1,0 +1,100 @@
+#include "app/RunLevel.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "base/Log.h"
+#include "base/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/LevelEndEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
+#include "game/gametools/QGameTools.h"
+#include "game/match3/model/QEraseMapData.h"
+#include "game/match3/model/QEraseMapExtraData.h"
+#include "game/ui/dialogs/QCommonMessageDialog.h"
+#include "game/ui/localization/QLocalizeLabel.h"
+
+namespace app {
+namespace {
+
+int gLevel = 0;
+
+// The save folder of a run that was given none: a fresh record, removed when the process ends.
+struct ThrowawayRecord {
+    std::filesystem::path folder;
+    ~ThrowawayRecord() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+};
+ThrowawayRecord gThrowaway;
+
+bool UseThrowawayRecord() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pomvale-level-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return false;
+    gThrowaway.folder = pattern;
+    base::Preferences::SetDataFolder(gThrowaway.folder);
+    return true;
+}
+
+void ShowResult(int levelId, bool success) {
+    QCommonMessageDialog* box = QCommonMessageDialog::Show(false, {}, true);
+    if (!box) {
+        base::Log::Error("The level's result box could not be shown");
+        return;
+    }
+    if (engine::UiText* title = box->titleLabel.Get()) QLocalizeLabel::SetText(*title, "TID_CODE_LEVEL_TITLE", levelId);
+    if (engine::UiText* message = box->messageLabel.Get())
+        QLocalizeLabel::SetText(*message, success ? "TID_CODE_LEVEL_WIN" : "TID_CODE_LEVEL_LOSE");
+}
+
+void AddLevelOption(CLI::App& root) {
+    CLI::App* run = root.get_subcommand("run");
+    run->add_option("--level", gLevel, "Play this level once start-up has finished (without --data-dir, on a "
+                                       "throwaway record)")
+        ->check(CLI::PositiveNumber);
+}
+
+}  // namespace
+
+bool UseLevelRunRecord() {
+    if (gLevel <= 0) return true;
+    // TODO(feature): the throwaway record marks every tutorial finished once the tutorial record
+    // keeps them; until then a fresh record starts none.
+    return UseThrowawayRecord();
+}
+
+void StartLevelRun() {
+    if (gLevel <= 0) return;
+    QGameRuntime* runtime = QGameRuntime::Existing();
+    if (!runtime) return;
+    std::vector<std::shared_ptr<const QEraseMapData>> pages;
+    for (auto& page : QGameTools::LoadLevelMapDatas(gLevel)) pages.push_back(std::move(page));
+    if (pages.empty()) {
+        base::Log::Errorf("run: level {} has no level record", gLevel);
+        engine::Application::Quit(2);
+        return;
+    }
+    auto extra = std::make_shared<QEraseMapExtraData>(pages.back(), gLevel, true);
+    extra->SetGreedyCaveCfg(QGameTools::GetGreedyCaveCfg(gLevel));
+    extra->SetSaveLilyCfg(QGameTools::GetSaveLilyCfg(gLevel));
+    const int levelId = gLevel;
+    base::Log::Infof("run: level {} starts ({} page(s))", levelId, pages.size());
+    runtime->GetEventComp().Listen<GameEvents::EraseGameFinish>([levelId](GameEvents::EraseGameFinish* event) {
+        if (event) ShowResult(levelId, event->success);
+    });
+    runtime->GetEventComp().Send(
+        GameEvents::EraseStartGame::Create(levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
+}
+
+// Extends the run command, which registers before it ("run" sorts before "run level").
+POMVALE_COMMAND("run level", AddLevelOption)
+
+}  // namespace app

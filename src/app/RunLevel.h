@@ -1,0 +1,13 @@
+#pragma once
+
+namespace app {
+
+// `run --level ID` starts that level's play once start-up has finished, the way the level's start
+// button does: the level's pages and extra data go out with EraseStartGame, and the end of the
+// play shows a message box with the level and whether it was won. Does nothing without --level.
+void StartLevelRun();
+// A level run without a save folder plays on a fresh record in a temporary folder, removed when
+// the process ends; false when no such folder can be made. Nothing to do without --level.
+bool UseLevelRunRecord();
+
+}  // namespace app

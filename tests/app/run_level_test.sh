@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# `run --level` as a designer starts a level: the play starts through the level logic without an
+# error line, a run without a save folder leaves no record behind, and a level without a row
+# stops the run with exit 2.
+set -uo pipefail
+pomvale="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export TMPDIR="$tmp"
+
+out=$("$pomvale" run --headless --frames 900 --offline --level 12 2>&1) || fail "level 12: exit $?: $out"
+echo "$out" | grep -q "run: level 12 starts (1 page(s))" || fail "level 12 did not start: $out"
+echo "$out" | grep -q "PreActions" || fail "the controller's start never ran: $out"
+echo "$out" | grep "\[error\]" && fail "level 12 logged errors"
+[ -z "$(ls -A "$tmp")" ] || fail "the throwaway record was left behind: $(ls "$tmp")"
+
+"$pomvale" run --headless --frames 300 --offline --level 9999 >/dev/null 2>&1
+[ $? = 2 ] || fail "a level without a row did not exit 2"
+echo "run --level: ok"
