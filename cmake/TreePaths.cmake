@@ -1,0 +1,33 @@
+# The source and build folders are compiled into the few files that read them (tests finding
+# their fixtures, the app finding the shipped tables), directly or through a header of theirs,
+# never onto a whole target: a path on every command line would keep work trees from sharing one
+# compiler cache. Call it once the target has all its sources.
+function(pomvale_tree_paths target)
+  get_property(pattern GLOBAL PROPERTY POMVALE_TREE_PATH_PATTERN)
+  if(NOT pattern)
+    set(pattern "POMVALE_(SOURCE|BINARY)_DIR")
+    file(GLOB_RECURSE headers ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/tests/*.h)
+    foreach(header IN LISTS headers)
+      file(STRINGS "${header}" uses REGEX "POMVALE_(SOURCE|BINARY)_DIR" LIMIT_COUNT 1)
+      if(uses)
+        get_filename_component(name "${header}" NAME)
+        string(REPLACE "." "\\." name "${name}")
+        string(APPEND pattern "|#include .*/?${name}\"")
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY POMVALE_TREE_PATH_PATTERN "${pattern}")
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(base ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    get_filename_component(file "${source}" ABSOLUTE BASE_DIR "${base}")
+    if(NOT file MATCHES "\\.cpp$" OR NOT EXISTS "${file}")
+      continue()
+    endif()
+    file(STRINGS "${file}" uses REGEX "${pattern}" LIMIT_COUNT 1)
+    if(uses)
+      set_property(SOURCE "${file}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS
+        POMVALE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" POMVALE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    endif()
+  endforeach()
+endfunction()
