@@ -183,6 +183,21 @@ void QEraseElementView::SetToSpecialElement() {
 
 float QEraseElementView::GetSpeedCoefficient(float) const { return 1.2f; }
 
+std::shared_ptr<const engine::Sprite> QEraseElementView::AtlasSprite(std::string_view name) {
+    QEraseManager* manager = QEraseManager::Instance();
+    return manager ? manager->GetElementSprite(name) : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> QEraseElementView::ElementSprite(QElementName name) {
+    QEraseManager* manager = QEraseManager::Instance();
+    return manager ? manager->GetElementResource(name) : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> QEraseElementView::TargetSprite(QLvTarget target) {
+    QEraseManager* manager = QEraseManager::Instance();
+    return manager ? manager->GetTargetResource(target) : nullptr;
+}
+
 int QEraseElementView::ElementOrder(const QEraseElement& element) {
     auto row = QTableManager::Instance().GetM3ElementByID(element.name());
     return row ? QEraseDefine::ElementLayerToOrder(row->Layer(), false) : -1;
