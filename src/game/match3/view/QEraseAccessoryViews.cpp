@@ -215,6 +215,7 @@ void QEraseWormHoleView::PlayEffect() {
     if (!effect) return;
     effect->SetActive(true);
     for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(false)) {
+        particles->SetSortingLayerName("Effect");
         particles->Stop(false);
         particles->Play(false);
     }

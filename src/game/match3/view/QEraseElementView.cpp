@@ -184,18 +184,15 @@ void QEraseElementView::SetToSpecialElement() {
 float QEraseElementView::GetSpeedCoefficient(float) const { return 1.2f; }
 
 std::shared_ptr<const engine::Sprite> QEraseElementView::AtlasSprite(std::string_view name) {
-    QEraseManager* manager = QEraseManager::Instance();
-    return manager ? manager->GetElementSprite(name) : nullptr;
+    return BoardViewLookups::ElementSprite(name);
 }
 
 std::shared_ptr<const engine::Sprite> QEraseElementView::ElementSprite(QElementName name) {
-    QEraseManager* manager = QEraseManager::Instance();
-    return manager ? manager->GetElementResource(name) : nullptr;
+    return BoardViewLookups::ElementResource(name);
 }
 
 std::shared_ptr<const engine::Sprite> QEraseElementView::TargetSprite(QLvTarget target) {
-    QEraseManager* manager = QEraseManager::Instance();
-    return manager ? manager->GetTargetResource(target) : nullptr;
+    return BoardViewLookups::TargetResource(target);
 }
 
 int QEraseElementView::ElementOrder(const QEraseElement& element) {

@@ -384,7 +384,10 @@ void QEraseRainbowCakeView::FixTowelPosition() {
 void QEraseRainbowCakeView::PlayFx(int eraseColor) {
     const int index = eraseColor - 1;
     if (index < 0 || index >= static_cast<int>(effects.size())) return;
-    if (engine::ParticleSystem* burst = effects[static_cast<std::size_t>(index)].Get()) burst->Play(true);
+    if (engine::ParticleSystem* burst = effects[static_cast<std::size_t>(index)].Get()) {
+        burst->SetSortingLayerName("Effect");  // over the pieces round the cake
+        burst->Play(true);
+    }
 }
 
 glm::vec3 QEraseRainbowCakeView::GetTowelPostion(int eraseColor) const {

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
@@ -268,6 +269,26 @@ TEST_F(Match3BoardViewsFamilies, EnergyBombWritesItsChargeAndLiftsItOverALockCha
     bomb->SetEnergy(5);
     view.EnergyChanged();
     EXPECT_EQ(num.Text(), "5");
+}
+
+TEST_F(Match3BoardViewsFamilies, SpecialPieceKeepsItsStackAcrossBindingsAndRisesOverFoam) {
+    auto& object = MakeViewObject("special");
+    engine::SpriteRenderer* glow = Picture("glow", *root, 0);
+    engine::SpriteRenderer* icon = Picture("icon", *root, 1);
+    auto& clips = engine::GameObject::Create("sparks", root).AddComponent<engine::ClipAnimation>();
+    auto& view = object.AddComponent<QEraseSpecialElementView>();
+    for (int binding = 0; binding < 2; ++binding) {
+        view.InitElement(QEraseElementFactory::Create(QElementName::BOMB, ""));
+        EXPECT_EQ(glow->SortingOrder(), 155);  // template order + 150 + 5, however often it is bound
+        EXPECT_EQ(icon->SortingOrder(), 156);
+    }
+    view.SetLayerOrder(401);
+    EXPECT_EQ(glow->SortingOrder(), 401);
+    EXPECT_EQ(icon->SortingOrder(), 402);
+    view.SetFreeze(true);
+    EXPECT_FALSE(clips.Enabled());
+    view.SetFreeze(false);
+    EXPECT_TRUE(clips.Enabled());
 }
 
 TEST_F(Match3BoardViewsFamilies, ButtonShowsOnlyTheConnectorTowardItsPredecessor) {
