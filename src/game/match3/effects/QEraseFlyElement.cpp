@@ -8,10 +8,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/levelflow/QEraseManager.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/rules/QSegmentConfig.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseConfig.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
@@ -50,15 +50,14 @@ void QEraseFlyElement::SetIcons(const std::shared_ptr<const engine::Sprite>& spr
 
 void QEraseFlyElement::SetElement(const QEraseElement& element, const std::string& layer, int order) {
     std::shared_ptr<const engine::Sprite> sprite;
-    if (QEraseManager* manager = QEraseManager::Instance()) {
-        if (element.group() == QElementGroup::JEWELRY_BOX) {
-            sprite = manager->GetElementSprite("JEWELRY");
-        } else if (element.group() == QElementGroup::GEM) {
-            const int colour = std::clamp(element.color(), 1, 6);
-            sprite = manager->GetElementSprite("ColorGem_" + std::string(QEraseDefine::GetColorDesc(colour)));
-        } else {
-            sprite = manager->GetElementResource(element.name());
-        }
+    if (element.group() == QElementGroup::JEWELRY_BOX) {
+        sprite = BoardViewLookups::ElementSprite("JEWELRY");
+    } else if (element.group() == QElementGroup::GEM) {
+        const int colour = std::clamp(element.color(), 1, 6);
+        sprite =
+            BoardViewLookups::ElementSprite("ColorGem_" + std::string(QEraseDefine::GetColorDesc(colour)));
+    } else {
+        sprite = BoardViewLookups::ElementResource(element.name());
     }
     SetSortingOrder(layer, order);
     SetIcons(sprite);
@@ -81,8 +80,7 @@ void QEraseFlyElement::SetElement(std::shared_ptr<const engine::Sprite> sprite, 
 
 void QEraseFlyElement::SetSubscriptElement(const QEraseElement& /*element*/) {
     InitRoot();
-    std::string icon;
-    if (QEraseManager* manager = QEraseManager::Instance()) icon = manager->GetSubscriptElementIcon();
+    const std::string icon = BoardViewLookups::SubscriptIcon();
     SetSortingOrder("GameUI", 1000);
     QNewResourceManager* resources = QNewResourceManager::Instance();
     if (resources && !icon.empty()) SetIcons(resources->LoadFromAssetBundle<engine::Sprite>("common", icon));
