@@ -19,6 +19,13 @@ printf '#include "game/ui/dialogs/QUIManager.h"\n#include "game/home/QIntroDialo
 printf '#pragma once\n\n#include "game/playerdata/QUserData.h"\n' > "$work/src/game/core/runtime/Breach.h"
 printf '#include "game/events/Anything.h"\n' > "$work/src/game/home/Allowed.cpp"
 printf '#include "game/core/runtime/QGameRuntime.h"\n' > "$work/src/game/casino/Anything.cpp"
+# The same breaches spelled the ways the compiler also accepts: beside the including file, with
+# "..", or reaching out of src/; the board model reaching its own view; a source in no folder.
+mkdir -p "$work/src/game/match3/model" "$work/tests"
+printf '#include "../../home/QIntroDialog.h"\n#include "../../../../tests/Fixture.h"\n' > "$work/src/game/core/runtime/Relative.cpp"
+printf '#pragma once\n' > "$work/tests/Fixture.h"
+printf '#include "QEraseCell.h"\n#include "game//match3/view/QEraseElementPool.h"\n' > "$work/src/game/match3/model/Breach.cpp"
+printf '#include "game/core/runtime/QGameRuntime.h"\n' > "$work/src/game/Loose.cpp"
 
 set +e
 output="$("$work/scripts/check-layers" "$work")"
@@ -31,5 +38,9 @@ grep -q '^src/game/core/Breach.cpp:2: SDL headers belong in engine/sdl/ only' <<
 grep -q '^src/game/ui/dialogs/Breach.cpp:2: game/ui/ may not include game/home/' <<<"$output"
 grep -q '^src/game/core/runtime/Breach.h:3: game/core/ may not include game/playerdata/' <<<"$output"
 grep -q '^src/game/casino:0: folder game/casino has no floor' <<<"$output"
+grep -q '^src/game/core/runtime/Relative.cpp:1: game/core/ may not include game/home/' <<<"$output"
+grep -q '^src/game/core/runtime/Relative.cpp:2: src/ may not include a file outside it' <<<"$output"
+grep -q '^src/game/match3/model/Breach.cpp:2: the board model and rules draw nothing and may not include game/match3/view/' <<<"$output"
+grep -q '^src/game/Loose.cpp:0: a source directly in game/' <<<"$output"
 if grep -q 'Allowed.cpp' <<<"$output"; then echo "a feature may read another feature"; exit 1; fi
-grep -q '^check-layers: 5 breach(es)$' <<<"$output"
+grep -q '^check-layers: 9 breach(es)$' <<<"$output"
