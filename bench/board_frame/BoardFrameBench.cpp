@@ -4,15 +4,19 @@
 // Refill: every piece of the board comes down again from above its column's top cell, as after
 // a board-wide clear: a GENERATE drop at the top and a fall to its own cell, with the fade-in
 // above the generator and the bounce at the end. An iteration is the whole refill at 1/60 s a
-// frame; "frame_ms" is its mean frame, drawing and presenting included.
+// frame; "frame_ms" is its mean frame, drawing and presenting included, "floor_ms" the mean of the
+// same frames' sorted draw lists handed to the device again alone, and "steady_allocs" the
+// allocations of 60 frames once everything has landed.
 // FullFillMap: the board's views rebuilt from the pool once it holds them (ReFillElements, which
 // gives every view back and takes it again); "new_objects" counts what the pool had to make.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,17 @@
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/ui/resources/QNewResourceManager.h"
+
+// Every allocation of the program is counted, so that a steady frame can show it makes none.
+std::atomic<long> gAllocations{0};
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -136,8 +151,11 @@ void Refill(benchmark::State& state) {
         return;
     }
     double seconds = 0.0;
+    double floorSeconds = 0.0;
     long frames = 0;
+    long steadyAllocations = 0;
     int pieces = 0;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         state.PauseTiming();
         pieces = stage.QueueRefill();
@@ -145,17 +163,29 @@ void Refill(benchmark::State& state) {
         // The refill runs until every piece has landed, then a few frames for the last bounces.
         int settle = 0;
         for (int frame = 0; frame < 1200 && settle < 20; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Clock::now();
             stage.world->RunFrame(kFrame);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += std::chrono::duration<double>(Clock::now() - start).count();
             ++frames;
+            state.PauseTiming();
+            const auto floorStart = Clock::now();
+            stage.render->RedrawLastFrame();
+            floorSeconds += std::chrono::duration<double>(Clock::now() - floorStart).count();
+            state.ResumeTiming();
             if (!stage.AnyMove()) ++settle;
         }
+        state.PauseTiming();
+        const long before = gAllocations.load();
+        for (int frame = 0; frame < 60; ++frame) stage.world->RunFrame(kFrame);
+        steadyAllocations += gAllocations.load() - before;
+        state.ResumeTiming();
     }
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["pieces"] = pieces;
-    state.counters["frames_per_refill"] =
-        static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["frames_per_refill"] = static_cast<double>(frames) / iterations;
     state.counters["frame_ms"] = frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    state.counters["floor_ms"] = frames > 0 ? floorSeconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    state.counters["steady_allocs"] = static_cast<double>(steadyAllocations) / iterations;
 }
 BENCHMARK(Refill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -167,7 +197,14 @@ void FullFillMap(benchmark::State& state) {
     }
     stage.board->ReFillElements(*stage.map);  // the pool holds every view from here on
     const std::size_t before = stage.world->ObjectCount();
-    for (auto _ : state) stage.board->ReFillElements(*stage.map);
+    const auto start = std::chrono::steady_clock::now();
+    long rounds = 0;
+    for (auto _ : state) {
+        stage.board->ReFillElements(*stage.map);
+        ++rounds;
+    }
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["rebuild_ms"] = rounds > 0 ? total * 1000.0 / static_cast<double>(rounds) : 0.0;
     state.counters["new_objects"] =
         static_cast<double>(stage.world->ObjectCount()) - static_cast<double>(before);
 }
