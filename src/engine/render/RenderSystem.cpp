@@ -40,6 +40,10 @@ struct RenderSystem::State {
     int particlesId = 0;
     bool captureNext = false;
     Image captured;
+    // What RedrawLastFrame needs: the lone screen camera's transform and the frame's clear colour.
+    bool redrawable = false;
+    glm::mat3 lastTransform{1.0f};
+    glm::vec4 lastClear{0.0f};
 
     explicit State(RenderDevice& d) : device(d) {}
 };
@@ -150,14 +154,19 @@ void RenderSystem::DrawFrame(World& world) {
     s.device.BeginFrame(clear);
     const glm::vec4 viewport = s.device.Viewport();
     const Camera* last = nullptr;
+    int screenCameras = 0;
     for (Camera* camera : s.cameras) {
         if (camera->TargetTexture()) continue;
         s.list.Clear();
         CollectWorld(world, *camera, s.list, s.stack, s.clips);
         s.list.Sort();
-        s.device.Draw(s.list, camera->WorldToViewport(viewport));
+        s.lastTransform = camera->WorldToViewport(viewport);
+        s.device.Draw(s.list, s.lastTransform);
         last = camera;
+        ++screenCameras;
     }
+    s.redrawable = screenCameras == 1 && s.lines.empty();
+    s.lastClear = clear;
     if (!s.lines.empty() && last) {
         s.list.Clear();
         const SortKey over{1 << 20, 0, 0, 0};
@@ -187,9 +196,18 @@ void RenderSystem::DrawFrame(World& world) {
     s.device.Present();
 }
 
+void RenderSystem::RedrawLastFrame() {
+    State& s = *state_;
+    if (!s.redrawable) return;
+    s.device.BeginFrame(s.lastClear);
+    s.device.Draw(s.list, s.lastTransform);
+    s.device.Present();
+}
+
 std::shared_ptr<Texture> RenderSystem::RenderToTexture(World& world, Camera& camera, int width, int height) {
     State& s = *state_;
     auto target = Texture::CreateTarget(width, height, camera.Name() + " (render)");
+    s.redrawable = false;
     s.list.Clear();
     CollectWorld(world, camera, s.list, s.stack, s.clips);
     s.list.Sort();

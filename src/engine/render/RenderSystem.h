@@ -34,6 +34,11 @@ public:
     // The frame captured after CaptureNextFrame (empty on a null device or before any capture).
     Image Screenshot();
 
+    // Hands the last frame's sorted list of a lone screen camera to the device again and presents
+    // it, without collecting or sorting: the floor under what a frame of that scene costs. Nothing
+    // after a frame with several screen cameras or debug lines.
+    void RedrawLastFrame();
+
     // Debug lines in world units, drawn over everything for one frame.
     void DebugLine(float x0, float y0, float x1, float y1, std::uint32_t rgba);
 
