@@ -349,6 +349,20 @@ TEST_F(Match3BoardHud, TheGoalsFlyIntoTheCountersAfterTheCallback) {
     EXPECT_EQ(NumOf(hud.targetItemList()[1].Get())->GetText(), "6");
 }
 
+TEST_F(Match3BoardHud, GoalsWithoutAWidgetTemplateFlyNothingAndStillGoOn) {
+    MakePlay();
+    QEraseGameDialog& hud = MakeHud();
+    SetTargets({{QLvTarget::NORMAL_A, 0, 10, 10}});
+    hud.Init(controller.get());
+    auto& object = UiObject("Main_Level_Goals", nullptr);
+    auto& goals = object.AddComponent<QEraseTargetDisplayDialog>();
+    bool called = false;
+    goals.Init(runtime, &hud, [&] { called = true; });
+    EXPECT_TRUE(goals.targetDic().empty());
+    for (int i = 0; i < 110 && !called; ++i) world->RunFrame(0.02);
+    EXPECT_TRUE(called);
+}
+
 // Nothing else shows the HUD again after a page change hides it: the next page's start does.
 TEST_F(Match3BoardHud, TheHudComesBackWhenTheNextPageStarts) {
     LoadRuleLevel("two_pages");
