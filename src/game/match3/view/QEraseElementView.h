@@ -11,6 +11,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
+#include "game/core/types/QElementName.h"
+#include "game/core/types/QLvTarget.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseElementView.h"
 #include "game/match3/view/QEraseBaseView.h"
@@ -21,6 +23,7 @@ namespace engine {
 class ClipAnimation;
 class Renderer;
 class Sequence;
+class Sprite;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -105,6 +108,11 @@ public:
     static void SetSubscriptImg(const QEraseElement& element, engine::SpriteRenderer* spriteRenderer);
     // The element's order on "Element": its row's layer through ElementLayerToOrder, or -1 without a row.
     static int ElementOrder(const QEraseElement& element);
+    // Pictures of the element atlas: by sprite name, an element's own, a goal kind's. Null when the
+    // atlas or the sprite is missing.
+    static std::shared_ptr<const engine::Sprite> AtlasSprite(std::string_view name);
+    static std::shared_ptr<const engine::Sprite> ElementSprite(QElementName name);
+    static std::shared_ptr<const engine::Sprite> TargetSprite(QLvTarget target);
 
     static constexpr const char* kBundle = "match3";
     static constexpr float kBounceDistance = 4.8f;
