@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,9 +78,11 @@ public:
     void FixOutLineOrder(int order);
     virtual engine::Transform* GetOutLineParent() const;
 
-    // The appearance effect calls these when the view starts and ends appearing.
+    // The board's coming in calls the first two when the view starts and ends appearing, its
+    // fading out the last.
     virtual void OnAppear() {}
     virtual void OnAppearFinished() {}
+    virtual void OnDisappear() {}
 
     // Plays a clip of the view (its own, else a copy from the board's bundle) unless one of higher
     // priority plays; the callback runs after the clip, or at once when nothing plays. Answers the
