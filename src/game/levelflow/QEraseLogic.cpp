@@ -1,5 +1,7 @@
 #include "game/levelflow/QEraseLogic.h"
 
+#include <stdexcept>
+
 #include "base/EnumNames.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -14,12 +16,14 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QErasePool.h"
 #include "game/match3/view/QEraseElementPool.h"
+#include "game/ui/dialogs/QUIManager.h"
 
 namespace QMatch3 {
 
@@ -120,14 +124,29 @@ void QEraseLogic::BuildPlay(const StartRequest& start) {
     }
     _runtime = std::make_shared<QEraseRuntimeData>(start.levelId, std::move(pages), start.usedItems,
                                                    start.extraData, start.gameMode, start.isEditor);
-    // TODO(feature): the HUD ("Game_Dialog") is pushed here and handed to the controller.
-    _gameDialog = nullptr;
-    _eraseController = std::make_unique<QEraseMapController>(_runtime, _gameDialog, start.isEditor);
+    _gameDialog = PushGameDialog();
+    _eraseController = std::make_unique<QEraseMapController>(_runtime, _gameDialog.Get(), start.isEditor);
     if (QEraseManager* manager = QEraseManager::Instance())
         manager->SetEraseController(_eraseController.get());
-    // TODO(feature): the banner advert and its strip (ResetAdState, ShowBannerAd).
+    if (QEraseGameDialog* hud = _gameDialog.Get()) {
+        // TODO(feature): outside the editor the banner advert is asked for (ResetAdState,
+        // ShowBannerAd) and its answer decides the inset; with no advertising service none shows.
+        hud->InitBannerBg(false);
+        if (start.isEditor && hud->bottomBlack) hud->bottomBlack->Owner().SetActive(false);
+    }
     _eraseController->Init();
     if (start.extraData) _eraseController->SetHintIntro(start.extraData->forceFirstSquare());
+}
+
+QEraseGameDialog* QEraseLogic::PushGameDialog() {
+    QUIManager* stack = QUIManager::Existing();
+    if (!stack) return nullptr;
+    try {
+        return dynamic_cast<QEraseGameDialog*>(stack->PushDialog("match3ui", "Game_Dialog"));
+    } catch (const std::invalid_argument& error) {
+        base::Log::Error(std::string("The level HUD cannot be shown: ") + error.what());
+        return nullptr;
+    }
 }
 
 void QEraseLogic::OnAction(GameEvents::EraseAction* event) {

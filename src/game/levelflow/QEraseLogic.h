@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/core/base/QLogicBase.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QGameMode.h"
@@ -61,8 +62,10 @@ private:
     void BuildPlay(const StartRequest& start);
     void OnAction(GameEvents::EraseAction* event);
     void OnEndGame(bool restart);
+    // The play's HUD, pushed from bundle "match3ui"; null when it is not a HUD or cannot be loaded.
+    QEraseGameDialog* PushGameDialog();
 
-    QEraseGameDialog* _gameDialog = nullptr;
+    engine::Ref<QEraseGameDialog> _gameDialog;
     std::shared_ptr<QEraseRuntimeData> _runtime;
     std::unique_ptr<QEraseMapController> _eraseController;
     std::uint32_t _eraseActionMask = 15;

@@ -1,5 +1,7 @@
 #include "game/levelflow/QEraseMapController.h"
 
+#include <stdexcept>
+
 #include "base/Log.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
@@ -8,10 +10,13 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/BoardProgressEvents.h"
+#include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/hud/QEraseGameDialog.h"
+#include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
@@ -32,6 +37,7 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/ui/dialogs/QUIManager.h"
 
 namespace QMatch3 {
 
@@ -39,7 +45,7 @@ namespace {
 
 void Send(EventPtr<QGameEvent> event) { QEventManager::Instance()->Send(std::move(event)); }
 
-// Until the HUD gives its map area, the board fits the screen between a top and a bottom bar.
+// Without a HUD (tests, headless tools) the board fits the screen between a top and a bottom bar.
 constexpr glm::vec3 kDefaultAreaMin{-510.0f, -700.0f, 0.0f};
 constexpr glm::vec3 kDefaultAreaMax{510.0f, 620.0f, 0.0f};
 
@@ -53,6 +59,8 @@ QEraseMapController::OperationListener& Listener() {
 QEraseMapController::QEraseMapController(std::shared_ptr<QEraseRuntimeData> runtime, QEraseGameDialog* gameUI,
                                          bool isEditor)
     : _eraseRuntime(std::move(runtime)), _gameUI(gameUI), _isEditor(isEditor) {}
+
+QEraseGameDialog* QEraseMapController::GameUI() const { return _gameUI.Get(); }
 
 QEraseMapController::~QEraseMapController() {
     *_alive = false;
@@ -100,8 +108,11 @@ void QEraseMapController::Init() {
     if (board) {
         board->InitMap(_eraseMaps);
         board->FullFillMap(_eraseMaps);
-        // TODO(feature): the HUD's map area; until the HUD lands the board fits a fixed area.
-        board->FixBoardIntoWorldRect(kDefaultAreaMin, kDefaultAreaMax);
+        QEraseGameDialog* hud = GameUI();
+        if (hud && hud->mapArea)
+            board->FixBoardIntoRect(*hud->mapArea, hud);
+        else
+            board->FixBoardIntoWorldRect(kDefaultAreaMin, kDefaultAreaMax);
         if (QEraseInputBoard* input = board->input())
             input->RegisterGesture({GestureType::TAP, GestureType::DOUBLE_TAP, GestureType::DRAG}, false);
     }
@@ -109,7 +120,7 @@ void QEraseMapController::Init() {
     // nothing. Its effects draw from a random source of their own, seeded with the play.
     QBoardPredefinedAnim* boardCatalogue = board ? board->prefinedAnim() : nullptr;
     if (boardCatalogue) {
-        boardCatalogue->Init(_gameUI, _eraseRuntime);
+        boardCatalogue->Init(GameUI(), _eraseRuntime);
         boardCatalogue->SeedPresentation(static_cast<std::uint32_t>(QEraseRandom::Seed()));
     }
     _predefinedAnim = boardCatalogue;
@@ -137,7 +148,7 @@ void QEraseMapController::Init() {
     _eraseFlow = std::make_unique<QEraseFlow>(_eraseRuntime, *_predefinedAnim, player, this);
     _noOperationTime = 0.0f;
     _eraseFlow->isEditor = _isEditor;
-    // TODO(feature): the HUD is initialised with this controller.
+    if (QEraseGameDialog* hud = GameUI()) hud->Init(this);
 }
 
 // --- Start of the play and of each page ---
@@ -159,8 +170,25 @@ void QEraseMapController::StartGame() {
 }
 
 void QEraseMapController::ShowTarget() {
-    // TODO(feature): the goals dialog ("Main_Level_Goals") shows first on a level without a coin goal.
-    StartFlow();
+    auto alive = _alive;
+    auto next = [this, alive] {
+        if (*alive) StartFlow();
+    };
+    QUIManager* stack = QUIManager::Existing();
+    if (_eraseRuntime->goal.IsCoinGoal() || !stack) {
+        next();
+        return;
+    }
+    QEraseTargetDisplayDialog* goals = nullptr;
+    try {
+        goals = dynamic_cast<QEraseTargetDisplayDialog*>(stack->PushDialog("match3ui", "Main_Level_Goals"));
+    } catch (const std::invalid_argument& error) {
+        base::Log::Error(std::string("The level goals cannot be shown: ") + error.what());
+    }
+    if (goals)
+        goals->Init(_eraseRuntime, GameUI(), next);
+    else
+        next();
 }
 
 void QEraseMapController::StartFlow() {
@@ -182,7 +210,14 @@ void QEraseMapController::StartFlow() {
 
 void QEraseMapController::GameStartAnimationAllDone() {
     Send(GameEvents::EraseLevelStart::Create(_eraseRuntime->gameMode));
-    // TODO(feature): in normal mode the start events of the HUD and the booster tutorial.
+    if (_eraseRuntime->gameMode == QGameMode::NORMAL) {
+        Send(GameEvents::EraseStartAnimationDone::Create(_eraseRuntime->levelId));
+        // The HUD does not announce its own push: the tutorial hears it here, once the start is over.
+        Send(QUIEvents::DialogPush::Create("Game_Dialog", nullptr));
+        Send(QUIEvents::DialogPushFinish::Create("Game_Dialog"));
+        // TODO(feature): the booster tutorial's BoosterUnlockIntro for the level's booster.
+    }
+    if (QEraseGameDialog* hud = GameUI()) hud->GameStart();
     _animPlaying = false;
 }
 
@@ -376,10 +411,12 @@ void QEraseMapController::NextPage() {
     ++_currentPage;
     _eraseRuntime->NextPage(*_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     Send(GameEvents::EraseGamePageChanged::Create(_eraseRuntime));
-    // TODO(feature): the HUD hides until the next page starts.
+    if (QEraseGameDialog* hud = GameUI()) hud->SetHide(true);
     auto alive = _alive;
     auto arrived = [this, alive] {
         if (!*alive) return;
+        // Nothing else shows the HUD again: it comes back with the next page.
+        if (QEraseGameDialog* hud = GameUI()) hud->SetHide(false);
         if (QEraseMapBoard* board = eraseMapBoard())
             if (board->dropDriver())
                 board->dropDriver()->Init(_eraseMaps[static_cast<std::size_t>(_currentPage)], board);

@@ -92,7 +92,7 @@ public:
     QEraseMap* eraseMap() const;
     QEraseFlow* eraseFlow() const { return _eraseFlow.get(); }
     QEraseMapBoard* eraseMapBoard() const;
-    QEraseGameDialog* GameUI() const { return _gameUI; }
+    QEraseGameDialog* GameUI() const;
     bool hasFinishGame() const { return _hasFinishGame; }
     float continueProtectTime = -1.0f;
 
@@ -121,7 +121,7 @@ private:
     std::unique_ptr<QPredefinedAnim> _ownCatalogue;
     QPredefinedAnim* _predefinedAnim = nullptr;
     std::unique_ptr<QEraseFlow> _eraseFlow;
-    QEraseGameDialog* _gameUI = nullptr;
+    engine::Ref<QEraseGameDialog> _gameUI;
     bool _boosterButtonPressed = false;
     std::string _boosterId;
     int _itemIndex = 0;

@@ -22,4 +22,8 @@ public:
     // The platform code a device language stands for: its language, lower-cased, with Chinese
     // told apart by script or region ("zh-TW" -> "zh", "zh-CN" -> "zhs").
     static std::string PlatformLanguageOf(std::string_view deviceLanguage);
+
+    // Whether the phone has a notch that the HUD's level label would sit under.
+    // TODO(feature): asked of the device with the platform services; no device here has one.
+    static bool IsIPhoneX() { return false; }
 };

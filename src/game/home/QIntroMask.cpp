@@ -1,0 +1,3 @@
+#include "game/home/QIntroMask.h"
+
+POMVALE_COMPONENT(QIntroMask, "QIntroMask", QComponentBase)

@@ -1,0 +1,10 @@
+#pragma once
+
+// The game's side of the advertising service.
+// TODO(feature): banners, interstitials and rewarded videos come with the advertising service; until
+// then no banner is shown and its height is 0.
+class AdManager {
+public:
+    // The height of the banner now shown, in screen units; 0 while none is.
+    static float GetBannerHeight() { return 0.0f; }
+};
