@@ -5,17 +5,19 @@
 #include "engine/anim/Easing.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
-#include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QPredefinedAnim.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/LadderItem.h"
 #include "game/match3/view/QEraseBackgroundBlur.h"
 #include "game/match3/view/QEraseDropDriver.h"
@@ -24,6 +26,7 @@
 #include "game/match3/view/QEraseMapGrid.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace QMatch3 {
 
@@ -266,17 +269,27 @@ void QEraseMapBoard::ShowBackground(const std::shared_ptr<const engine::Sprite>&
 void QEraseMapBoard::SetBackground(int backgroundId) {
     ReleaseSprite();
     std::optional<std::string> path;
-    auto sprite = QGameTools::GetBackgroundSprite(backgroundId, path);
+    auto sprite = BoardViewLookups::BackgroundSprite(backgroundId, path);
     _spritePath = path.value_or("");
     if (!sprite) return;
-    auto blurred = QEraseBackgroundBlur::GetBlurSprite(sprite);
+    // A big picture keeps no pixels on the device: the blur starts from its bytes in the bundle,
+    // whose name is the release key without the picture's.
+    engine::Image pixels;
+    if (sprite->texture && !sprite->texture->CpuCopy() && _spritePath.size() > sprite->name.size()) {
+        const std::string bundle = _spritePath.substr(0, _spritePath.size() - sprite->name.size());
+        if (QNewResourceManager* resources = QNewResourceManager::Existing())
+            if (auto bytes =
+                    resources->LoadFromAssetBundle<engine::TextAsset>(bundle, sprite->name + ".bytes"))
+                pixels = engine::Image::Decode(bytes->Bytes(), bytes->Size());
+    }
+    auto blurred = QEraseBackgroundBlur::GetBlurSprite(sprite, pixels.width > 0 ? &pixels : nullptr);
     ShowBackground(blurred ? blurred : sprite);
 }
 
 void QEraseMapBoard::SetBackground(const std::string& spriteName) {
     ReleaseSprite();
     std::optional<std::string> path;
-    auto sprite = QGameTools::GetBackgroundSprite(spriteName, path);
+    auto sprite = BoardViewLookups::BackgroundSprite(spriteName, path);
     _spritePath = path.value_or("");
     if (sprite) ShowBackground(sprite);
 }

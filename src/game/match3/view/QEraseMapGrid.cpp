@@ -11,11 +11,11 @@
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/levelflow/QEraseManager.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/LadderItem.h"
 #include "game/match3/view/LilyInMatch3.h"
 #include "game/match3/view/QEraseElementPool.h"
@@ -224,7 +224,7 @@ QEraseElementView* QEraseMapGrid::CreateElement(const std::shared_ptr<QEraseElem
     if (QEraseElementView* existing = ViewOf(*element)) return existing;
     QEraseElementPool* pool = QEraseElementPool::Instance();
     if (!pool || !_element_root) return nullptr;
-    QEraseElementView* view = pool->Get(QEraseManager::GetElementPrefab(*element), _element_root.Get());
+    QEraseElementView* view = pool->Get(BoardViewLookups::ElementPrefab(*element), _element_root.Get());
     if (!view) return nullptr;
     view->InitElement(element);
     view->Owner().SetName(std::string(base::EnumName(element->name())));
