@@ -12,6 +12,8 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/match3/effects/QAnimationPlayer.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/headless/HeadlessMove.h"
 #include "game/match3/headless/HeadlessPlay.h"
@@ -20,6 +22,7 @@
 #include "game/match3/model/QEraseElementView.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QEraseGameTime.h"
@@ -102,9 +105,14 @@ void QEraseMapController::Init() {
         if (QEraseInputBoard* input = board->input())
             input->RegisterGesture({GestureType::TAP, GestureType::DOUBLE_TAP, GestureType::DRAG}, false);
     }
-    // TODO(feature): the board's animation player and effect catalogue. Until they land the rules
-    // play against a catalogue that shows nothing but keeps the falls for the drop driver.
-    _predefinedAnim = board ? board->prefinedAnim() : nullptr;
+    // The board's catalogue shows the play; without a board the rules play against one that shows
+    // nothing. Its effects draw from a random source of their own, seeded with the play.
+    QBoardPredefinedAnim* boardCatalogue = board ? board->prefinedAnim() : nullptr;
+    if (boardCatalogue) {
+        boardCatalogue->Init(_gameUI, _eraseRuntime);
+        boardCatalogue->SeedPresentation(static_cast<std::uint32_t>(QEraseRandom::Seed()));
+    }
+    _predefinedAnim = boardCatalogue;
     if (!_predefinedAnim) {
         _ownCatalogue = std::make_unique<QEmptyPredefinedAnim>();
         _ownCatalogue->isEmptyAnim = board == nullptr;
@@ -125,7 +133,8 @@ void QEraseMapController::Init() {
             board->SetBackground(1);
     }
 
-    _eraseFlow = std::make_unique<QEraseFlow>(_eraseRuntime, *_predefinedAnim, nullptr, this);
+    IEraseAnimPlayer* player = board ? board->animPlayer() : nullptr;
+    _eraseFlow = std::make_unique<QEraseFlow>(_eraseRuntime, *_predefinedAnim, player, this);
     _noOperationTime = 0.0f;
     _eraseFlow->isEditor = _isEditor;
     // TODO(feature): the HUD is initialised with this controller.
@@ -156,6 +165,9 @@ void QEraseMapController::ShowTarget() {
 
 void QEraseMapController::StartFlow() {
     const bool lastPage = _eraseRuntime->isInMainPage();
+    if (QEraseMapBoard* board = eraseMapBoard())
+        if (QBoardPredefinedAnim* catalogue = board->prefinedAnim())
+            catalogue->SetCurrentMap(_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
     // A page before the last runs with input refused until the flow ends it.
     if (!lastPage) return;

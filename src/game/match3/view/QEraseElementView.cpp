@@ -183,6 +183,18 @@ void QEraseElementView::SetToSpecialElement() {
 
 float QEraseElementView::GetSpeedCoefficient(float) const { return 1.2f; }
 
+std::shared_ptr<const engine::Sprite> QEraseElementView::AtlasSprite(std::string_view name) {
+    return BoardViewLookups::ElementSprite(name);
+}
+
+std::shared_ptr<const engine::Sprite> QEraseElementView::ElementSprite(QElementName name) {
+    return BoardViewLookups::ElementResource(name);
+}
+
+std::shared_ptr<const engine::Sprite> QEraseElementView::TargetSprite(QLvTarget target) {
+    return BoardViewLookups::TargetResource(target);
+}
+
 int QEraseElementView::ElementOrder(const QEraseElement& element) {
     auto row = QTableManager::Instance().GetM3ElementByID(element.name());
     return row ? QEraseDefine::ElementLayerToOrder(row->Layer(), false) : -1;

@@ -15,6 +15,9 @@
 #include "engine/scene/Template.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
+#include "game/match3/effects/QAnimationPlayer.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
+#include "game/match3/effects/QEraseFlyElement.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QPredefinedAnim.h"
 #include "game/match3/view/BoardViewLookups.h"
@@ -53,7 +56,9 @@ void QEraseMapBoard::Awake() {
     _content = Owner().Find("content");
     if (engine::GameObject* bg = Owner().Find("bg")) _bg = bg->GetComponent<engine::SpriteRenderer>();
     _contentScale = 1.0f;
-    // TODO(feature): the animation player and the effect catalogue come with the board's effects.
+    _animPlayer = Owner().GetComponent<QAnimationPlayer>();
+    if (!_animPlayer) _animPlayer = &Owner().AddComponent<QAnimationPlayer>();
+    _prefinedAnim = std::make_unique<QBoardPredefinedAnim>(this);
     _dropDriver = Owner().GetComponent<QEraseDropDriver>();
     _input = Owner().GetComponentInChildren<QEraseInputBoard>(true);
     _mapGrids.clear();
@@ -107,7 +112,8 @@ void QEraseMapBoard::InitMap(const std::vector<std::shared_ptr<QEraseMap>>& maps
         InitInput(*maps[0], true);
         SetMaskLayerShown(false);
     }
-    // TODO(feature): the flying elements' shared draw-order counter restarts with the effects.
+    // The flying pieces' shared draw order starts again with each board.
+    QEraseFlyElement::staticOrder = 0;
 }
 
 void QEraseMapBoard::FullFillMap(const std::vector<std::shared_ptr<QEraseMap>>& maps) {

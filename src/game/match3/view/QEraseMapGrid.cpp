@@ -23,6 +23,8 @@
 #include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/QEraseMapBoard.h"
+#include "game/match3/view/QEraseObstacleViews.h"
+#include "game/match3/view/QEraseSpecialViews.h"
 #include "game/match3/view/QEraseSpliceElementLayer.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/ui/resources/QNewResourceManager.h"
@@ -252,8 +254,7 @@ QEraseSpliceElementLayer* QEraseMapGrid::GroundLayer(const std::string& template
     return nullptr;
 }
 
-// TODO(feature): the special and energy-bomb views that these reorder come with the element view
-// variants; the conditions are checked here so that the variants only add their reaction.
+// A special piece in foam draws over the foam.
 void QEraseMapGrid::FixForFoam(QCoordinate cell) {
     if (!_eraseMap) return;
     const QEraseElementPtr& foam = _eraseMap->GetElement(cell, QElementLayer::FOAM);
@@ -261,6 +262,8 @@ void QEraseMapGrid::FixForFoam(QCoordinate cell) {
     if (!foam || foam->group() != QElementGroup::FOAM || !object ||
         !QEraseDefine::IsSpecialElement(object->name()))
         return;
+    if (auto* special = dynamic_cast<QEraseSpecialElementView*>(object->view))
+        special->SetLayerOrder(QEraseDefine::ElementLayerToOrder(QElementLayer::FOAM, false) + 1);
 }
 
 void QEraseMapGrid::FixForLockChain(QCoordinate cell) {
@@ -270,6 +273,7 @@ void QEraseMapGrid::FixForLockChain(QCoordinate cell) {
     if (!chain || chain->group() != QElementGroup::LOCK_CHAIN || !object ||
         object->group() != QElementGroup::ENERGY_BOMB)
         return;
+    if (auto* bomb = dynamic_cast<QEraseEnergyBombView*>(object->view)) bomb->FixLayerForLockChain();
 }
 
 void QEraseMapGrid::FullFillMap(QEraseMap& map) {
@@ -281,7 +285,9 @@ void QEraseMapGrid::FullFillMap(QEraseMap& map) {
                 CreateElement(element);
                 FixForFoam({x, y});
                 FixForLockChain({x, y});
-                // TODO(feature): a button's view draws its connectors to its predecessor.
+                if (element->group() == QElementGroup::BUTTON)
+                    if (auto* button = dynamic_cast<QEraseButtonView*>(element->view))
+                        button->ShowButtonConnect(map);
             }
         }
     }
