@@ -1,18 +1,23 @@
 #include "engine/gui/RenderTextLayouter.h"
 
-#include "engine/render/text/Font.h"
-#include "engine/render/text/TextLayout.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/text/Font.h"
+#include "engine/render/text/TextLayout.h"
 
 namespace engine {
 
 namespace {
 
-// Eight offset copies round each glyph read as a stroke at the widths the kit uses.
-constexpr float kOutlineDirections[8][2] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
-                                            {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+// Sixteen offset copies round each glyph read as a stroke at the widths the kit uses; with fewer,
+// the stroke shows bumps at sharp corners.
+constexpr int kOutlineCopies = 16;
+constexpr float kOutlineDirections[kOutlineCopies][2] = {
+    {1, 0},  {0.92388f, 0.38268f},   {0.70711f, 0.70711f},   {0.38268f, 0.92388f},
+    {0, 1},  {-0.38268f, 0.92388f},  {-0.70711f, 0.70711f},  {-0.92388f, 0.38268f},
+    {-1, 0}, {-0.92388f, -0.38268f}, {-0.70711f, -0.70711f}, {-0.38268f, -0.92388f},
+    {0, -1}, {0.38268f, -0.92388f},  {0.70711f, -0.70711f},  {0.92388f, -0.38268f}};
 
 // The thickening of a bold label, as a share of its size.
 constexpr float kBoldOffset = 0.035f;
@@ -46,7 +51,9 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
     settings.avoidLoneWord = request.avoidLoneWord;
     settings.bestFit = request.shrinkToFit;
     // Shrinking never grows a label past the size its designer gave it.
-    settings.maxSize = std::max(1, static_cast<int>(std::floor(request.fontSize)));
+    const float largest =
+        request.maxFontSize > 0.0f ? std::min(request.fontSize, request.maxFontSize) : request.fontSize;
+    settings.maxSize = std::max(1, static_cast<int>(std::floor(largest)));
     settings.minSize = std::clamp(static_cast<int>(std::ceil(request.minFontSize)), 1, settings.maxSize);
     layout_->Layout(request.text, settings);
     // Pages get their textures when glyphs are first drawn into them.
@@ -71,7 +78,8 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
         return out;
     };
     // A label shrunk to fit keeps its outline and drop in proportion to its letters.
-    const float shrink = request.fontSize > 0.0f ? std::min(1.0f, result.fontSizeUsed / request.fontSize) : 1.0f;
+    const float shrink =
+        request.fontSize > 0.0f ? std::min(1.0f, result.fontSizeUsed / request.fontSize) : 1.0f;
     const float outlineWidth = request.outlineWidth * shrink;
     const glm::vec2 shadowOffset = request.shadowOffset * shrink;
     const bool shadow = request.shadowOffset.x != 0.0f || request.shadowOffset.y != 0.0f;
@@ -79,7 +87,8 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
     const bool bold = request.fontStyle == FontStyle::Bold;
     std::size_t drawn = 0;
     for (const TextQuad& quad : quads) drawn += quad.page >= 0 ? 1 : 0;
-    result.outline.reserve(drawn * ((shadow ? (outline ? 9 : 1) : 0) + (outline ? 8 : 0) + (bold ? 1 : 0)));
+    result.outline.reserve(drawn * ((shadow ? (outline ? 1 + kOutlineCopies : 1) : 0) +
+                                    (outline ? kOutlineCopies : 0) + (bold ? 1 : 0)));
     if (shadow) {
         // The drop is the outlined word's own silhouette, set below it.
         for (const TextQuad& quad : quads) {
@@ -89,7 +98,8 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
             result.outline.push_back(quadOf(quad, shadowOffset, color));
             if (!outline) continue;
             for (const auto& d : kOutlineDirections)
-                result.outline.push_back(quadOf(quad, shadowOffset + glm::vec2(d[0], d[1]) * outlineWidth, color));
+                result.outline.push_back(
+                    quadOf(quad, shadowOffset + glm::vec2(d[0], d[1]) * outlineWidth, color));
         }
     }
     if (outline) {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/gui/UiEnums.h"
-#include "engine/scene/Color.h"
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "engine/gui/UiEnums.h"
+#include "engine/scene/Color.h"
 
 namespace engine {
 
@@ -35,14 +34,15 @@ struct TextLayoutRequest {
     bool wrap = true;
     bool shrinkToFit = false;
     float minFontSize = 10.0f;
+    float maxFontSize = 0.0f;  // above 0: shrinking starts at this size rather than at fontSize
     float lineSpacing = 1.0f;
     Color color;
     Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;  // canvas units; 0 draws no outline
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
     glm::vec2 shadowOffset{0.0f};  // canvas units; zero draws no shadow
-    bool richText = true;       // <color=...> tags
-    bool avoidLoneWord = false;  // a wrapped text never ends on one word alone
+    bool richText = true;          // <color=...> tags
+    bool avoidLoneWord = false;    // a wrapped text never ends on one word alone
 };
 
 // The laid-out text: shadow and outline quads (in `outline`) are drawn before the glyphs; one

@@ -1,6 +1,9 @@
 #include "engine/gui/UiText.h"
 
+#include <algorithm>
+
 #include "engine/gui/RectTransform.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -13,7 +16,9 @@ std::shared_ptr<TextLayouter>& InstalledLayouter() {
 
 }  // namespace
 
-void TextLayouter::Install(std::shared_ptr<TextLayouter> layouter) { InstalledLayouter() = std::move(layouter); }
+void TextLayouter::Install(std::shared_ptr<TextLayouter> layouter) {
+    InstalledLayouter() = std::move(layouter);
+}
 TextLayouter* TextLayouter::Installed() { return InstalledLayouter().get(); }
 
 void UiText::Describe(ClassBuilder<UiText>& c) {
@@ -32,6 +37,7 @@ void UiText::Describe(ClassBuilder<UiText>& c) {
     c.Field("shadowOffset", &UiText::shadowOffset_);
     c.Field("richText", &UiText::richText_);
     c.Field("avoidLoneWord", &UiText::avoidLoneWord_);
+    c.Field("fitGroup", &UiText::fitGroup_);
 }
 
 void UiText::SetText(std::string text) {
@@ -54,6 +60,12 @@ void UiText::SetFontStyle(FontStyle style) {
 
 void UiText::SetAvoidLoneWord(bool avoid) {
     avoidLoneWord_ = avoid;
+    ++stamp_;
+}
+
+void UiText::SetFitGroup(std::string group) {
+    if (group == fitGroup_) return;
+    fitGroup_ = std::move(group);
     ++stamp_;
 }
 
@@ -90,23 +102,7 @@ void UiText::SetShadow(const Color& color, glm::vec2 offset) {
     ++stamp_;
 }
 
-const TextLayoutResult& UiText::Layout() const {
-    TextLayouter* layouter = TextLayouter::Installed();
-    // The label's own alpha is applied as it draws, so a fade neither lays the text out again nor
-    // counts twice.
-    const Color opaque{color_.r, color_.g, color_.b, 1.0f};
-    const UiRect rect = const_cast<UiText*>(this)->Rect().Rect();
-    if (laidStamp_ == stamp_ && laidWith_ == layouter && laidBox_ == rect.size && laidText_ == text_ && laidSize_ == fontSize_ &&
-        laidColor_ == opaque)
-        return layout_;
-    layout_ = TextLayoutResult{};
-    laidStamp_ = stamp_;
-    laidWith_ = layouter;
-    laidBox_ = rect.size;
-    laidText_ = text_;
-    laidSize_ = fontSize_;
-    laidColor_ = opaque;
-    if (!layouter) return layout_;
+TextLayoutRequest UiText::Request(const UiRect& rect, const Color& color) const {
     TextLayoutRequest request;
     request.text = text_;
     request.font = font_;
@@ -120,12 +116,98 @@ const TextLayoutResult& UiText::Layout() const {
     request.shrinkToFit = shrinkToFit_;
     request.minFontSize = minFontSize_;
     request.lineSpacing = lineSpacing_;
-    request.color = opaque;
+    request.color = color;
     request.outlineColor = outlineColor_;
     request.outlineWidth = outlineWidth_;
     request.shadowColor = shadowColor_;
     request.shadowOffset = shadowOffset_;
     request.richText = richText_;
+    return request;
+}
+
+float UiText::OwnFitSize() const {
+    TextLayouter* layouter = TextLayouter::Installed();
+    const UiRect rect = Rect().Rect();
+    if (ownFitStamp_ == stamp_ && ownFitWith_ == layouter && ownFitBox_ == rect.size &&
+        ownFitText_ == text_ && ownFitFontSize_ == fontSize_)
+        return ownFit_;
+    ownFitStamp_ = stamp_;
+    ownFitWith_ = layouter;
+    ownFitBox_ = rect.size;
+    ownFitText_ = text_;
+    ownFitFontSize_ = fontSize_;
+    ownFit_ = fontSize_;
+    if (!layouter) return ownFit_;
+    // One scratch layout serves every label: only the size it settles on is kept.
+    static TextLayoutResult scratch;
+    layouter->Layout(Request(rect, color_), scratch);
+    ownFit_ = scratch.fontSizeUsed;
+    return ownFit_;
+}
+
+namespace {
+
+// Visits the active labels of `group` that shrink to fit under `object`, itself included, without
+// allocating: it runs as a grouped label draws, every frame.
+template <typename Visit>
+void VisitFitGroup(const GameObject& object, const std::string& group, Visit&& visit) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* text = object.GetComponent<UiText>();
+        text && text->Enabled() && text->ShrinksToFit() && text->FitGroup() == group)
+        visit(*text);
+    for (const GameObject* child : object.Children()) VisitFitGroup(*child, group, visit);
+}
+
+// The nearest parent of a label that holds another label of its group; null when none does.
+const GameObject* FitScope(const UiText& label) {
+    for (const GameObject* scope = label.Owner().Parent(); scope; scope = scope->Parent()) {
+        int members = 0;
+        VisitFitGroup(*scope, label.FitGroup(), [&](const UiText&) { ++members; });
+        if (members > 1) return scope;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+float UiText::GroupFontSize() const {
+    if (fitGroup_.empty() || !shrinkToFit_) return 0.0f;
+    const GameObject* scope = FitScope(*this);
+    if (!scope) return 0.0f;
+    // Only labels that find the same parent belong together, so that every member of a group sees
+    // the same members whatever its depth.
+    int members = 0;
+    float smallest = 0.0f;
+    VisitFitGroup(*scope, fitGroup_, [&](const UiText& member) {
+        if (&member != this && FitScope(member) != scope) return;
+        const float size = member.OwnFitSize();
+        if (size <= 0.0f) return;
+        smallest = members++ == 0 ? size : std::min(smallest, size);
+    });
+    return members > 1 ? smallest : 0.0f;
+}
+
+const TextLayoutResult& UiText::Layout() const {
+    TextLayouter* layouter = TextLayouter::Installed();
+    // The label's own alpha is applied as it draws, so a fade neither lays the text out again nor
+    // counts twice.
+    const Color opaque{color_.r, color_.g, color_.b, 1.0f};
+    const UiRect rect = Rect().Rect();
+    const float cap = GroupFontSize();
+    if (laidStamp_ == stamp_ && laidWith_ == layouter && laidBox_ == rect.size && laidText_ == text_ &&
+        laidSize_ == fontSize_ && laidColor_ == opaque && laidCap_ == cap)
+        return layout_;
+    layout_ = TextLayoutResult{};
+    laidStamp_ = stamp_;
+    laidWith_ = layouter;
+    laidBox_ = rect.size;
+    laidText_ = text_;
+    laidSize_ = fontSize_;
+    laidColor_ = opaque;
+    laidCap_ = cap;
+    if (!layouter) return layout_;
+    TextLayoutRequest request = Request(rect, opaque);
+    request.maxFontSize = cap;
     layouter->Layout(request, layout_);
     return layout_;
 }
@@ -137,7 +219,8 @@ void UiText::Populate(UiMesh& mesh) const {
     auto add = [&](const GlyphQuad& quad) {
         const glm::vec2 local[4] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
         glm::vec2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(transform.TransformPoint(glm::vec3(local[i], 0.0f)));
+        for (int i = 0; i < 4; ++i)
+            corners[i] = glm::vec2(transform.TransformPoint(glm::vec3(local[i], 0.0f)));
         Color color = quad.color;
         // Glyphs carry their own (tagged) colours; the label's alpha fades outline and glyphs alike.
         color.a *= tint.a;

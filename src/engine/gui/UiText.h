@@ -1,13 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/gui/Graphic.h"
 #include "engine/gui/LayoutSource.h"
 #include "engine/gui/TextLayouter.h"
 #include "engine/gui/UiEnums.h"
 
-#include <string>
-
 namespace engine {
+
+struct UiRect;
 
 // A text label in a UI rectangle ("Text" in templates): wraps, aligns, shrinks to fit its box,
 // draws an outline outside the glyphs and reads <color=...> tags.
@@ -30,9 +32,16 @@ public:
     void SetShadow(const Color& color, glm::vec2 offset);
     void SetWrap(bool wrap);
     // Shrinks the text (down to `minSize`) until it fits the rectangle.
+    bool ShrinksToFit() const { return shrinkToFit_; }
     void SetShrinkToFit(bool shrink, float minSize);
     // A wrapped text takes a word down rather than end on one word alone.
     void SetAvoidLoneWord(bool avoid);
+    // Labels that shrink to fit and name the same fit group share one size, the smallest at which
+    // each of them fits: buttons side by side read alike. A label looks for its group under its
+    // nearest parent that holds another label of that name; labels that find the same parent form
+    // one group, so two dialogs open at once never share one.
+    const std::string& FitGroup() const { return fitGroup_; }
+    void SetFitGroup(std::string group);
 
     // The layout for the current rectangle, redone when text, size or rectangle changed.
     const TextLayoutResult& Layout() const;
@@ -41,6 +50,12 @@ public:
     glm::vec2 PreferredSize() const override;
 
 private:
+    TextLayoutRequest Request(const UiRect& rect, const Color& color) const;
+    // The size this label would shrink to on its own; its group's size is the smallest of these.
+    float OwnFitSize() const;
+    // The fit group's shared size, or 0 when this label is alone in its group or has none.
+    float GroupFontSize() const;
+
     std::string text_;
     std::string font_;
     FontStyle fontStyle_ = FontStyle::Normal;
@@ -56,6 +71,7 @@ private:
     glm::vec2 shadowOffset_{0.0f};
     bool richText_ = true;
     bool avoidLoneWord_ = false;
+    std::string fitGroup_;
 
     mutable TextLayoutResult layout_;
     mutable std::string laidText_;
@@ -64,6 +80,13 @@ private:
     mutable Color laidColor_;
     mutable TextLayouter* laidWith_ = nullptr;
     mutable unsigned laidStamp_ = 0;
+    mutable float laidCap_ = 0.0f;
+    mutable float ownFit_ = 0.0f;
+    mutable std::string ownFitText_;
+    mutable glm::vec2 ownFitBox_{-1.0f};
+    mutable float ownFitFontSize_ = -1.0f;
+    mutable TextLayouter* ownFitWith_ = nullptr;
+    mutable unsigned ownFitStamp_ = 0;
     unsigned stamp_ = 1;
 };
 

@@ -1,21 +1,22 @@
 // The kit as players see it: the portrait style demo from the packed bundles, and UI labels laid
 // out by the render text engine.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/JsonAsset.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/RenderTextLayouter.h"
 #include "engine/gui/SpriteName.h"
 #include "engine/gui/UiText.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Template.h"
-
-#include <algorithm>
-#include <map>
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -34,9 +35,12 @@ Hsv ToHsv(const Rgba& c) {
     out.value = high;
     out.saturation = high > 0.0f ? span / high : 0.0f;
     if (span <= 0.0f) return out;
-    if (high == r) out.hue = 60.0f * std::fmod((g - b) / span + 6.0f, 6.0f);
-    else if (high == g) out.hue = 60.0f * ((b - r) / span + 2.0f);
-    else out.hue = 60.0f * ((r - g) / span + 4.0f);
+    if (high == r)
+        out.hue = 60.0f * std::fmod((g - b) / span + 6.0f, 6.0f);
+    else if (high == g)
+        out.hue = 60.0f * ((b - r) / span + 2.0f);
+    else
+        out.hue = 60.0f * ((r - g) / span + 4.0f);
     return out;
 }
 
@@ -72,7 +76,8 @@ engine::GameObject* ShowStyleDemo() {
     engine::SpriteLookup::Install([bundle](std::string_view name) -> std::shared_ptr<const engine::Sprite> {
         const std::size_t colon = name.find(':');
         auto from = bundle(std::string(colon == std::string_view::npos ? "common" : name.substr(0, colon)));
-        return from ? from->LoadSprite(colon == std::string_view::npos ? name : name.substr(colon + 1)) : nullptr;
+        return from ? from->LoadSprite(colon == std::string_view::npos ? name : name.substr(colon + 1))
+                    : nullptr;
     });
     engine::AnimationAssets::Install(
         [bundle](std::string_view name) -> std::shared_ptr<const engine::AnimationClip> {
@@ -90,7 +95,8 @@ engine::GameObject* ShowStyleDemo() {
 
 TEST_F(GuiKit, StyleDemoShowsTheKitsHuesAndKeepsEveryLabelInsideItsRectangle) {
     engine::GameObject* demo = ShowStyleDemo();
-    ASSERT_TRUE(demo) << "the bundles under " << engine::AssetLibrary::DataFolder() << " lack demo/style: run scripts/build";
+    ASSERT_TRUE(demo) << "the bundles under " << engine::AssetLibrary::DataFolder()
+                      << " lack demo/style: run scripts/build";
     DrawFrame();
     DrawFrame();  // layout settles a frame on
 
@@ -103,16 +109,16 @@ TEST_F(GuiKit, StyleDemoShowsTheKitsHuesAndKeepsEveryLabelInsideItsRectangle) {
     };
     struct Probe {
         const char* path;
-        float fx, fy;             // where in the element, as parts of its size from the bottom left
-        float hueLow, hueHigh;    // degrees; a range past 360 wraps
+        float fx, fy;           // where in the element, as parts of its size from the bottom left
+        float hueLow, hueHigh;  // degrees; a range past 360 wraps
         float minSaturation, maxSaturation, minValue;
     };
     const Probe probes[] = {
-        {"level/body/play", 0.12f, 0.55f, 85.0f, 140.0f, 0.45f, 1.0f, 0.45f},   // green Play
-        {"level/ribbon", 0.14f, 0.6f, 345.0f, 375.0f, 0.55f, 1.0f, 0.55f},      // red ribbon
-        {"level/panel", 0.04f, 0.5f, 25.0f, 55.0f, 0.05f, 0.35f, 0.85f},        // cream panel
-        {"level", 0.01f, 0.5f, 15.0f, 40.0f, 0.45f, 1.0f, 0.35f},               // wooden frame
-        {"board/r0c0", 0.06f, 0.5f, 210.0f, 240.0f, 0.35f, 1.0f, 0.2f},         // navy board floor
+        {"level/body/play", 0.12f, 0.55f, 85.0f, 140.0f, 0.45f, 1.0f, 0.45f},  // green Play
+        {"level/ribbon", 0.14f, 0.6f, 345.0f, 375.0f, 0.55f, 1.0f, 0.55f},     // red ribbon
+        {"level/panel", 0.04f, 0.5f, 25.0f, 55.0f, 0.05f, 0.35f, 0.85f},       // cream panel
+        {"level", 0.01f, 0.5f, 15.0f, 40.0f, 0.45f, 1.0f, 0.35f},              // wooden frame
+        {"board/r0c0", 0.06f, 0.5f, 210.0f, 240.0f, 0.35f, 1.0f, 0.2f},        // navy board floor
     };
     for (const Probe& probe : probes) {
         const glm::vec2 at = pointIn(probe.path, probe.fx, probe.fy);
@@ -121,8 +127,8 @@ TEST_F(GuiKit, StyleDemoShowsTheKitsHuesAndKeepsEveryLabelInsideItsRectangle) {
         const float hue = hsv.hue < probe.hueLow ? hsv.hue + 360.0f : hsv.hue;
         EXPECT_TRUE(hue >= probe.hueLow && hue <= probe.hueHigh && hsv.saturation >= probe.minSaturation &&
                     hsv.saturation <= probe.maxSaturation && hsv.value >= probe.minValue)
-            << probe.path << ": rgb " << color[0] << " " << color[1] << " " << color[2] << " hue " << hsv.hue << " sat "
-            << hsv.saturation << " val " << hsv.value;
+            << probe.path << ": rgb " << color[0] << " " << color[1] << " " << color[2] << " hue " << hsv.hue
+            << " sat " << hsv.saturation << " val " << hsv.value;
     }
 
     const std::vector<engine::UiText*> labels = demo->GetComponentsInChildren<engine::UiText>();
@@ -138,8 +144,9 @@ TEST_F(GuiKit, StyleDemoShowsTheKitsHuesAndKeepsEveryLabelInsideItsRectangle) {
             ++drawn;
             EXPECT_TRUE(glyph.min.x >= rect.min.x - 0.5f && glyph.min.y >= rect.min.y - 0.5f &&
                         glyph.max.x <= rect.Max().x + 0.5f && glyph.max.y <= rect.Max().y + 0.5f)
-                << "\"" << label->GetText() << "\" glyph " << glyph.min.x << "," << glyph.min.y << " .. " << glyph.max.x << ","
-                << glyph.max.y << " outside " << rect.min.x << "," << rect.min.y << " .. " << rect.Max().x << "," << rect.Max().y;
+                << "\"" << label->GetText() << "\" glyph " << glyph.min.x << "," << glyph.min.y << " .. "
+                << glyph.max.x << "," << glyph.max.y << " outside " << rect.min.x << "," << rect.min.y
+                << " .. " << rect.Max().x << "," << rect.Max().y;
         }
         EXPECT_GT(drawn, 0) << label->GetText();
     }
@@ -223,7 +230,8 @@ TEST_F(GuiKit, DemoPopupFadesInAsAWhole) {
 
 TEST_F(GuiKit, ForeignLinesFindEveryGlyphInTheFallbackFont) {
     // Chinese and Korean come from the fallback face, Russian from either; none may show a box.
-    for (const char* line : {"欢迎来到果园，再玩一关！", "과수원에 오신 것을 환영합니다", "Добро пожаловать в сад!"}) {
+    for (const char* line :
+         {"欢迎来到果园，再玩一关！", "과수원에 오신 것을 환영합니다", "Добро пожаловать в сад!"}) {
         Label label(line, {1000.0f, 120.0f}, 48.0f);
         const engine::TextLayoutResult& layout = label.text.Layout();
         EXPECT_EQ(layout.missingGlyphs, 0) << line;
@@ -240,9 +248,23 @@ TEST_F(GuiKit, OutlineAndShadowAreQuadsOutsideTheGlyphMeshAndTextShrinksToFit) {
     const engine::TextLayoutResult& layout = label.text.Layout();
     ASSERT_EQ(layout.glyphs.size(), 8u);
     const std::size_t visible = 7;  // the space draws nothing around it
-    // The drop is the outlined glyph again, lower: nine copies for it and eight for the outline.
-    EXPECT_EQ(layout.outline.size(), visible * 17) << "an outlined drop and an outline per visible glyph";
+    // The drop is the outlined glyph again, lower: seventeen copies for it and sixteen for the outline.
+    EXPECT_EQ(layout.outline.size(), visible * 33) << "an outlined drop and an outline per visible glyph";
     EXPECT_EQ(layout.fontSizeUsed, 60.0f);
+    // The outline of the first glyph: copies at the outline's width all round, no wide gap between
+    // two neighbours (a gap shows as a bump at a sharp corner).
+    const engine::GlyphQuad& first = layout.glyphs[0];
+    std::vector<float> angles;
+    for (std::size_t i = visible * 17; i < visible * 17 + 16; ++i) {
+        const glm::vec2 offset = layout.outline[i].min - first.min;
+        EXPECT_NEAR(std::hypot(offset.x, offset.y), 4.0f, 1e-3f);
+        angles.push_back(std::atan2(offset.y, offset.x));
+    }
+    std::sort(angles.begin(), angles.end());
+    float widestGap = angles.front() + 2.0f * float(M_PI) - angles.back();
+    for (std::size_t i = 1; i < angles.size(); ++i)
+        widestGap = std::max(widestGap, angles[i] - angles[i - 1]);
+    EXPECT_LE(widestGap, float(M_PI) / 8.0f + 1e-3f);
 
     Label tight("A long title that cannot fit", {300.0f, 80.0f}, 60.0f);
     tight.text.SetWrap(false);
@@ -265,6 +287,54 @@ TEST_F(GuiKit, OutlineAndShadowAreQuadsOutsideTheGlyphMeshAndTextShrinksToFit) {
     ASSERT_EQ(colours.glyphs.size(), 3u);
     EXPECT_EQ(colours.glyphs[1].color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(colours.glyphs[2].color, (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(GuiKit, LabelsOfOneFitGroupShrinkToOneSize) {
+    // Two buttons side by side in a row, a third button elsewhere in the same group name, and a
+    // plain label in the row: only the two in the row share a size.
+    auto element = [](const char* name, engine::GameObject* parent, glm::vec2 size) -> engine::GameObject& {
+        auto& object = engine::GameObject::Create(name, parent);
+        engine::RectTransform::Of(object).SetSizeDelta(size);
+        return object;
+    };
+    auto label = [&](engine::GameObject& parent, const std::string& words,
+                     const std::string& group) -> engine::UiText& {
+        auto& text = element("label", &parent, {300.0f, 80.0f}).AddComponent<engine::UiText>();
+        text.SetText(words);
+        text.SetFontSize(60.0f);
+        text.SetWrap(false);
+        text.SetShrinkToFit(true, 10.0f);
+        text.SetFitGroup(group);
+        return text;
+    };
+    auto& dialog = element("dialog", nullptr, {1000.0f, 1000.0f});
+    auto& row = element("row", &dialog, {1000.0f, 200.0f});
+    engine::UiText& shortLabel = label(element("left", &row, {300.0f, 80.0f}), "Local", "choice");
+    engine::UiText& longLabel =
+        label(element("right", &row, {300.0f, 80.0f}), "Keep the cloud copy", "choice");
+    engine::UiText& plain = label(element("plain", &row, {300.0f, 80.0f}), "Local", "");
+    engine::UiText& elsewhere = label(element("other", &dialog, {300.0f, 80.0f}), "Local", "choice");
+    auto& otherDialog = element("dialog2", nullptr, {1000.0f, 1000.0f});
+    engine::UiText& lone = label(element("button", &otherDialog, {300.0f, 80.0f}), "Local", "choice");
+
+    const float shrunk = longLabel.Layout().fontSizeUsed;
+    ASSERT_LT(shrunk, 50.0f) << "the long label shrinks";
+    EXPECT_TRUE(longLabel.Layout().fits);
+    EXPECT_EQ(shortLabel.Layout().fontSizeUsed, shrunk) << "its neighbour follows it down";
+    EXPECT_TRUE(shortLabel.Layout().fits);
+    EXPECT_EQ(plain.Layout().fontSizeUsed, 60.0f) << "a label outside the group keeps its own size";
+    EXPECT_EQ(elsewhere.Layout().fontSizeUsed, 60.0f)
+        << "the group is the row that holds more than one of them";
+    EXPECT_EQ(lone.Layout().fontSizeUsed, 60.0f) << "a group of one is no group";
+
+    // A member hidden or mended no longer holds the other down.
+    longLabel.Owner().Parent()->SetActive(false);
+    EXPECT_EQ(shortLabel.Layout().fontSizeUsed, 60.0f);
+    longLabel.Owner().Parent()->SetActive(true);
+    EXPECT_EQ(shortLabel.Layout().fontSizeUsed, shrunk);
+    longLabel.SetText("Cloud");
+    EXPECT_EQ(shortLabel.Layout().fontSizeUsed, 60.0f);
+    EXPECT_EQ(longLabel.Layout().fontSizeUsed, 60.0f);
 }
 
 }  // namespace

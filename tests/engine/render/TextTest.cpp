@@ -1,16 +1,16 @@
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "base/Text.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/LineBreak.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/sdl/TtfFontFace.h"
-#include "engine/render/RenderFixture.h"
-
-#include <cctype>
-#include <cstring>
-#include <string>
-#include <vector>
 
 namespace rendertest {
 namespace {
@@ -32,7 +32,8 @@ TEST_F(RenderText, FontNamesOfTheDataShareOneFont) {
 
 // Every glyph of these lines comes from one of the two faces: none is a missing-glyph box.
 TEST_F(RenderText, ChineseKoreanRussianHaveEveryGlyph) {
-    const char* lines[] = {"开始游戏，收集水果！", "게임을 시작하세요", "Начать игру: уровень 12", "Level 12 — Collect ✓"};
+    const char* lines[] = {"开始游戏，收集水果！", "게임을 시작하세요", "Начать игру: уровень 12",
+                           "Level 12 — Collect ✓"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         engine::TextLayout layout;
@@ -44,7 +45,8 @@ TEST_F(RenderText, ChineseKoreanRussianHaveEveryGlyph) {
         for (const auto& quad : layout.Quads()) {
             EXPECT_FALSE(quad.missing);
             if (quad.codePoint != U' ') {
-                EXPECT_GE(quad.page, 0) << "no picture for U+" << std::hex << static_cast<unsigned>(quad.codePoint);
+                EXPECT_GE(quad.page, 0)
+                    << "no picture for U+" << std::hex << static_cast<unsigned>(quad.codePoint);
                 ++drawn;
             }
         }
@@ -85,8 +87,10 @@ TEST_F(RenderText, OneQuadPerCharacterSpacesIncludedTagsNot) {
     // Sorted, the glyphs (the last vertices added) draw last, over outline and shadow.
     list.Sort();
     const auto& indices = list.Indices();
-    const auto firstGlyphVertex = static_cast<std::uint32_t>(list.Vertices().size() - layout.Quads().size() * 4);
-    for (std::size_t i = indices.size() - glyphIndices; i < indices.size(); ++i) ASSERT_GE(indices[i], firstGlyphVertex);
+    const auto firstGlyphVertex =
+        static_cast<std::uint32_t>(list.Vertices().size() - layout.Quads().size() * 4);
+    for (std::size_t i = indices.size() - glyphIndices; i < indices.size(); ++i)
+        ASSERT_GE(indices[i], firstGlyphVertex);
 }
 
 TEST_F(RenderText, WrapsAtWordsAndAligns) {
@@ -148,6 +152,18 @@ TEST_F(RenderText, ShrinkToFitStaysInsideItsRectangle) {
         bigger.Layout(c.text, settings);
         EXPECT_FALSE(bigger.Fits());
     }
+
+    // A word too wide for a box of two lines shrinks whole rather than break inside itself.
+    engine::TextLayout word;
+    engine::TextSettings settings;
+    settings.rect = {-150, -50, 150, 50};
+    settings.wrap = true;
+    settings.bestFit = true;
+    settings.minSize = 8;
+    settings.maxSize = 80;
+    word.Layout("Spielstandsicherung", settings);
+    EXPECT_TRUE(word.Fits());
+    EXPECT_EQ(word.LineCount(), 1) << "split at " << word.FontSize();
 }
 
 // The lines of a layout as text, trailing spaces dropped.
@@ -194,7 +210,8 @@ TEST_F(RenderText, LinesBreakByScript) {
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 ASSERT_FALSE(lines[i].empty());
                 if (i > 0) EXPECT_EQ(neverFirst.find(lines[i].front()), std::u32string::npos) << "line " << i;
-                if (i + 1 < lines.size()) EXPECT_EQ(neverLast.find(lines[i].back()), std::u32string::npos) << "line " << i;
+                if (i + 1 < lines.size())
+                    EXPECT_EQ(neverLast.find(lines[i].back()), std::u32string::npos) << "line " << i;
             }
             // What the layout joined back without its breaks is the text; a break between two
             // letters of one word, Korean or Latin, leaves no space at the join.
@@ -233,10 +250,11 @@ TEST(LineBreak, PairsByScript) {
         bool allowed;
     };
     const Case cases[] = {
-        {U' ', U'a', true},  {U'a', U' ', false}, {U'a', U'b', false}, {U'한', U'국', false}, {U' ', U'한', true},
-        {U'网', U'络', true}, {U'网', U'，', false}, {U'，', U'请', true}, {U'す', U'。', false}, {U'。', U'接', true},
-        {U'（', U'可', false}, {U'行', U'）', false}, {U'）', U'「', true}, {U'ン', U'ー', false}, {U'し', U'ょ', false},
-        {U'a', U'网', true}, {U'网', U'a', true},  {U'5', U'分', true},  {U'(', U'W', false}, {U'N', U')', false},
+        {U' ', U'a', true},    {U'a', U' ', false},   {U'a', U'b', false},   {U'한', U'국', false},
+        {U' ', U'한', true},   {U'网', U'络', true},  {U'网', U'，', false}, {U'，', U'请', true},
+        {U'す', U'。', false}, {U'。', U'接', true},  {U'（', U'可', false}, {U'行', U'）', false},
+        {U'）', U'「', true},  {U'ン', U'ー', false}, {U'し', U'ょ', false}, {U'a', U'网', true},
+        {U'网', U'a', true},   {U'5', U'分', true},   {U'(', U'W', false},   {U'N', U')', false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::LineBreak::Allowed(c.before, c.after), c.allowed)
@@ -245,7 +263,8 @@ TEST(LineBreak, PairsByScript) {
 
 // A tip that would end on one word takes a word down with it and keeps its number of lines.
 TEST_F(RenderText, LastLineKeepsAWordCompany) {
-    const char* texts[] = {"Each level costs one energy. It refills over time.", "Spend coins on boosters and extra moves.",
+    const char* texts[] = {"Each level costs one energy. It refills over time.",
+                           "Spend coins on boosters and extra moves.",
                            "Rare gems buy the best things in the orchard.", "网络未连接，请检查网络后重试。"};
     int lonely = 0;
     for (const char* text : texts) {
@@ -307,7 +326,8 @@ TEST_F(RenderTextDrawing, WorldTextShowsItsGlyphsWithOutline) {
     const auto& first = text.GetLayout().Quads()[0];
     const float stemX = (first.corners[0].x + first.corners[1].x) / 2;
     EXPECT_TRUE(Near(At(stemX, midY), {255, 255, 255, 255}, 30));
-    EXPECT_TRUE(Near(At(first.corners[0].x - 3, midY), {0, 0, 255, 255}, 60));  // the outline, outside the glyph
+    EXPECT_TRUE(
+        Near(At(first.corners[0].x - 3, midY), {0, 0, 255, 255}, 60));  // the outline, outside the glyph
     EXPECT_TRUE(Near(At(0, 300), {0, 0, 0, 255}));
 }
 
@@ -326,7 +346,8 @@ TEST_F(RenderTextDrawing, GlyphsRenderedBeforeTheWindowStillDraw) {
     const glm::vec2 low = quad.corners[0], high = quad.corners[2];
     // The letter's middle stroke is ink; the middle of its upper gap is not.
     EXPECT_TRUE(Near(At((low.x + high.x) / 2, (low.y + high.y) / 2), {255, 255, 255, 255}, 40));
-    EXPECT_TRUE(Near(At(low.x + (high.x - low.x) * 0.3f, low.y + (high.y - low.y) * 0.8f), {0, 0, 0, 255}, 40));
+    EXPECT_TRUE(
+        Near(At(low.x + (high.x - low.x) * 0.3f, low.y + (high.y - low.y) * 0.8f), {0, 0, 0, 255}, 40));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "engine/render/text/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/LineBreak.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 namespace engine {
 
@@ -18,14 +18,18 @@ struct NamedColor {
     Color color;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"white", {1, 1, 1, 1}},    {"black", {0, 0, 0, 1}},       {"red", {1, 0, 0, 1}},      {"green", {0, 0.5f, 0, 1}},
-    {"blue", {0, 0, 1, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"cyan", {0, 1, 1, 1}},
-    {"magenta", {1, 0, 1, 1}},  {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"lime", {0, 1, 0, 1}},
-    {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.65f, 0.16f, 0.16f, 1}},
+    {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+    {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+    {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"orange", {1, 0.65f, 0, 1}},    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"lime", {0, 1, 0, 1}},
+    {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.65f, 0.16f, 0.16f, 1}},
 };
 
 bool ParseColor(std::string_view text, Color& out) {
-    if (!text.empty() && (text.front() == '"' || text.front() == '\'')) text = text.substr(1, text.size() >= 2 ? text.size() - 2 : 0);
+    if (!text.empty() && (text.front() == '"' || text.front() == '\''))
+        text = text.substr(1, text.size() >= 2 ? text.size() - 2 : 0);
     if (!text.empty() && text.front() == '#') {
         const std::string_view hex = text.substr(1);
         if (hex.size() != 6 && hex.size() != 8) return false;
@@ -49,7 +53,9 @@ bool ParseColor(std::string_view text, Color& out) {
     return false;
 }
 
-glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) { return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]}; }
+glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]};
+}
 
 }  // namespace
 
@@ -102,7 +108,8 @@ void TextLayout::Layout(std::string_view utf8, const TextSettings& settings) {
         while (low <= high) {
             const int mid = (low + high) / 2;
             Measure(mid, width, settings.wrap);
-            if (preferred_.x <= width + 0.5f && preferred_.y <= height + 0.5f) {
+            // A size that has to split a word fits only in name: shrink further instead.
+            if (preferred_.x <= width + 0.5f && preferred_.y <= height + 0.5f && !splitWord_) {
                 best = mid;
                 low = mid + 1;
             } else {
@@ -137,7 +144,8 @@ void TextLayout::Layout(std::string_view utf8, const TextSettings& settings) {
         quad.line = ch.line;
         quad.color = ch.color;
         const Font::Glyph& glyph = font_->GetGlyph(ch.codePoint, pixelSize);
-        quad.missing = glyph.source == Font::Source::Missing && ch.codePoint != U'\n' && ch.codePoint != U'\r';
+        quad.missing =
+            glyph.source == Font::Source::Missing && ch.codePoint != U'\n' && ch.codePoint != U'\r';
         if (quad.missing) ++missing_;
         if (glyph.page >= 0) {
             const float x0 = pen.x + glyph.left * scale, x1 = x0 + glyph.width * scale;
@@ -159,6 +167,7 @@ void TextLayout::Measure(int pixelSize, float width, bool wrap) {
     const float scale = (settings_.bestFit ? 1.0f : fontSize_ / static_cast<float>(pixelSize));
     const Font::Metrics& metrics = font_->GetMetrics(pixelSize);
     lineWidths_.clear();
+    splitWord_ = false;
     int line = 0;
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;  // index of the first character after a break opportunity; 0: none
@@ -188,7 +197,9 @@ void TextLayout::Measure(int pixelSize, float width, bool wrap) {
             // Break at the last opportunity; when the word alone is too wide, before this
             // character, or before the one ahead of it so that punctuation never opens a line.
             std::size_t start = forced ? i : lastBreak > lineStart ? lastBreak : i;
-            if (!forced && start == i && i > lineStart + 1 && LineBreak::IsClosing(ch.codePoint)) start = i - 1;
+            if (!forced && start == i && i > lineStart + 1 && LineBreak::IsClosing(ch.codePoint))
+                start = i - 1;
+            if (!forced && !(lastBreak > lineStart)) splitWord_ = true;
             lineWidths_.push_back(contentWidth(lineStart, start));
             ++line;
             lineStart = start;
@@ -249,13 +260,14 @@ glm::vec4 TextLayout::InkBounds() const {
             any = true;
             continue;
         }
-        bounds = {std::min(bounds.x, box.x), std::min(bounds.y, box.y), std::max(bounds.z, box.z), std::max(bounds.w, box.w)};
+        bounds = {std::min(bounds.x, box.x), std::min(bounds.y, box.y), std::max(bounds.z, box.z),
+                  std::max(bounds.w, box.w)};
     }
     return bounds;
 }
 
-void TextLayout::Append(DrawList& list, SortKey key, const glm::mat4& toWorld, const Color& tint, BlendMode blend,
-                        const glm::vec4* clip) const {
+void TextLayout::Append(DrawList& list, SortKey key, const glm::mat4& toWorld, const Color& tint,
+                        BlendMode blend, const glm::vec4* clip) const {
     if (!font_ || quads_.empty()) return;
     font_->Atlas().Flush();
     // Blank characters borrow the first page so that they never split a batch.
@@ -263,7 +275,8 @@ void TextLayout::Append(DrawList& list, SortKey key, const glm::mat4& toWorld, c
     auto emit = [&](const TextQuad& quad, glm::vec2 offset, const Color& color, std::uint32_t sub) {
         const Texture* texture = quad.page >= 0 ? font_->Atlas().PageTexture(quad.page) : blankTexture;
         Vertex corners[4];
-        const glm::vec2 uvs[4] = {{quad.uv.x, quad.uv.y}, {quad.uv.z, quad.uv.y}, {quad.uv.z, quad.uv.w}, {quad.uv.x, quad.uv.w}};
+        const glm::vec2 uvs[4] = {
+            {quad.uv.x, quad.uv.y}, {quad.uv.z, quad.uv.y}, {quad.uv.z, quad.uv.w}, {quad.uv.x, quad.uv.w}};
         const auto r = static_cast<std::uint8_t>(std::clamp(color.r * tint.r, 0.0f, 1.0f) * 255.0f + 0.5f);
         const auto g = static_cast<std::uint8_t>(std::clamp(color.g * tint.g, 0.0f, 1.0f) * 255.0f + 0.5f);
         const auto b = static_cast<std::uint8_t>(std::clamp(color.b * tint.b, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -289,13 +302,15 @@ void TextLayout::Append(DrawList& list, SortKey key, const glm::mat4& toWorld, c
     }
     if (settings_.outline && settings_.outlineWidth > 0.0f) {
         // Eight offset copies round each glyph read as a stroke at the widths the kit uses.
-        static constexpr float kDirections[8][2] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
-                                                    {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+        static constexpr float kDirections[8][2] = {
+            {1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+            {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
         for (const TextQuad& quad : quads_) {
             if (quad.page < 0) continue;
             Color color = settings_.outlineColor;
             color.a *= quad.color.a;
-            for (const auto& d : kDirections) emit(quad, glm::vec2(d[0], d[1]) * settings_.outlineWidth, color, 1);
+            for (const auto& d : kDirections)
+                emit(quad, glm::vec2(d[0], d[1]) * settings_.outlineWidth, color, 1);
         }
     }
     // Every character, blank ones too, so that the glyph quads are exactly one per character.

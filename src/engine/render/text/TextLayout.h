@@ -1,21 +1,30 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
-#include "engine/scene/Color.h"
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Color.h"
 
 namespace engine {
 
 class Font;
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // How a text is set: shared by world text and UI labels.
 struct TextSettings {
@@ -24,10 +33,11 @@ struct TextSettings {
     Color color{};
     TextAlign align = TextAlign::MiddleCenter;
     glm::vec4 rect{-200.0f, -50.0f, 200.0f, 50.0f};  // x0, y0, x1, y1 in local units
-    bool wrap = true;           // break lines at the rectangle's width
-    float lineSpacing = 1.0f;   // times the font's line height
-    bool richText = true;       // <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> ... </color>
-    // Shrink to fit: the largest whole size in minSize..maxSize at which the text fits the rectangle.
+    bool wrap = true;                                // break lines at the rectangle's width
+    float lineSpacing = 1.0f;                        // times the font's line height
+    bool richText = true;  // <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> ... </color>
+    // Shrink to fit: the largest whole size in minSize..maxSize at which the text fits the rectangle
+    // without breaking inside a word (minSize when none does).
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
@@ -99,6 +109,7 @@ private:
     float fontSize_ = 0.0f;
     glm::vec2 preferred_{0.0f};
     bool fits_ = true;
+    bool splitWord_ = false;  // the last measure broke a line inside a word that was too wide
     int missing_ = 0;
     std::size_t forcedBreak_ = 0;  // a line starts at this character; 0: none
 };

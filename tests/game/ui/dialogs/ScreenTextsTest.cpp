@@ -41,7 +41,8 @@ protected:
         QDialogAssets::Reset();
         QTableManager::Instance().SetSources(
             {[](std::string_view name) -> std::optional<std::string> {
-                 auto text = QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
+                 auto text =
+                     QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
                  if (!text) return std::nullopt;
                  return std::string(text->Text());
              },
@@ -96,18 +97,29 @@ std::shared_ptr<QUserData> Record(int level, int coins, int gems) {
 TEST_F(ScreenTexts, EveryLanguageFitsTheKitScreens) {
     for (const auto& [code, name] : QGameConfig::LanguageSupported) {
         localization_->SetCurrentLang(code);
-        for (const char* dialog : {"Common_Message_Dialog", "Main_User_Data_Select_Dialog", "Main_Redeem_Code_Dialog"}) {
+        for (const char* dialog :
+             {"Common_Message_Dialog", "Main_User_Data_Select_Dialog", "Main_Redeem_Code_Dialog"}) {
             QGameDialogBase* pushed = Manager().PushDialog("otherui", dialog);
             if (auto* chooser = dynamic_cast<QUserDataSelectDialog*>(pushed))
                 chooser->Init(Record(9999, 999999, 999999), Record(1234, 888888, 45210), {});
             RunFrames(40);
             CheckTexts(std::string(dialog) + " in " + code);
+            if (dynamic_cast<QUserDataSelectDialog*>(pushed)) {
+                // The two buttons side by side read at one size, however long either word is.
+                const engine::GameObject* local = pushed->Owner().Find("body/local/label");
+                const engine::GameObject* server = pushed->Owner().Find("body/server/label");
+                ASSERT_TRUE(local && server);
+                EXPECT_EQ(local->GetComponent<engine::UiText>()->Layout().fontSizeUsed,
+                          server->GetComponent<engine::UiText>()->Layout().fontSizeUsed)
+                    << code;
+            }
             Manager().ClearDialogs();
             RunFrames(20);
         }
         engine::GameObject* prompt = Manager().LoadTemplate("otherui", "Common_Prompt_Layer");
         ASSERT_NE(prompt, nullptr);
-        for (const char* tip : {"TID_ITEM_ENERGY_DESC", "TID_UI_PRIVACY_INTRO_DESC", "TID_ITEM_UNLIMITED_SQUARE_DESC"}) {
+        for (const char* tip :
+             {"TID_ITEM_ENERGY_DESC", "TID_UI_PRIVACY_INTRO_DESC", "TID_ITEM_UNLIMITED_SQUARE_DESC"}) {
             QEventManager::Instance()->Send(GameEvents::PromptShowTip::Create(tip));
             RunFrames(30);
             CheckTexts(std::string(tip) + " tip in " + code);
@@ -139,7 +151,8 @@ TEST_F(ScreenTexts, KoreanLabelsDrawWithTheirOwnFont) {
 // gave it, and none reaches into the icon beside it.
 TEST_F(ScreenTexts, RecordChooserHoldsBigFiguresAtFullSize) {
     localization_->SetCurrentLang("RU");
-    auto* chooser = dynamic_cast<QUserDataSelectDialog*>(Manager().PushDialog("otherui", "Main_User_Data_Select_Dialog"));
+    auto* chooser =
+        dynamic_cast<QUserDataSelectDialog*>(Manager().PushDialog("otherui", "Main_User_Data_Select_Dialog"));
     ASSERT_NE(chooser, nullptr);
     chooser->Init(Record(9999, 999999, 999999), Record(1000, 100000, 88888), {});
     RunFrames(40);
@@ -164,7 +177,8 @@ TEST_F(ScreenTexts, RecordChooserHoldsBigFiguresAtFullSize) {
             const auto* valueRect = value->GetComponent<engine::RectTransform>();
             const auto* iconRect = icon->GetComponent<engine::RectTransform>();
             const float valueLeftInItem = valueRect->AnchoredPosition().x + inkLeft;
-            const float iconRightInItem = iconRect->AnchoredPosition().x + iconRect->Rect().min.x + iconRect->Rect().size.x;
+            const float iconRightInItem =
+                iconRect->AnchoredPosition().x + iconRect->Rect().min.x + iconRect->Rect().size.x;
             EXPECT_GT(valueLeftInItem, iconRightInItem + 4.0f);
         }
     }
