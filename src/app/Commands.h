@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 
 namespace app {
@@ -22,6 +21,10 @@ bool ParseSize(const std::string& text, glm::ivec2& size);
 // Loads the tables a level needs from the built "tables" bundle (of dataDir, when given); false,
 // having said why, when they cannot be loaded.
 bool LoadLevelTables(const std::string& dataDir);
+
+// `shot --level ID`: pictures of the level's play at the times of `--time`, with the shot's exit code.
+bool ShotLevelRequested();
+int ShotLevel(const std::string& out, glm::ivec2 size, const std::string& lang);
 
 // A shot asked for a screen or dialog the bundles do not have: the shot exits 1 and lists the
 // names it knows.

@@ -246,7 +246,18 @@ void BuildMainScene(engine::World& world) {
     runtimeObject.AddComponent<QGameRuntime>();
     if (std::shared_ptr<const engine::Template> screen = LoadTemplate(kStartScreen)) {
         // Home would lie at the bottom of the dialog stack; the stand-in draws under it likewise.
-        QUIRoot::DrawBelow(engine::Instantiate(*screen), canvas);
+        engine::GameObject& start = engine::Instantiate(*screen);
+        QUIRoot::DrawBelow(start, canvas);
+        // Home is closed while a level is played, and back once the play is unloaded: the board
+        // draws in the world, under every canvas.
+        engine::Ref<engine::GameObject> shown(&start);
+        world.AddSystem(engine::FramePhase::Update, [shown](engine::World&) {
+            engine::GameObject* home = shown.Get();
+            if (!home) return;
+            const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
+            const bool inPlay = manager && manager->IsInM3();
+            if (home->ActiveSelf() == inPlay) home->SetActive(!inPlay);
+        });
     } else {
         base::Log::Warningf("no start screen: the bundles lack {} (run scripts/build)", kStartScreen);
     }
@@ -282,6 +293,12 @@ void Apply(const StartupOptions& options) {
 }
 
 }  // namespace
+
+void InstallDefaultServices(const std::string& deviceLanguage) {
+    StartupOptions options;
+    if (!deviceLanguage.empty()) options.native.language = deviceLanguage;
+    Apply(options);
+}
 
 void WireStartup() {
     QStartupWiring wiring;

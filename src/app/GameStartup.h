@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace app {
 
 // The game's start-up wiring: the main scene "Main" (the runtime and the UI root), the start-up
@@ -9,5 +11,8 @@ namespace app {
 
 // Installs the runtime's wiring; the main scene and tests that run the whole start-up call it.
 void WireStartup();
+// The stand-in services as a run without service options has them, on a device of that language
+// (as `run --lang` takes it), for commands other than run that start the whole game.
+void InstallDefaultServices(const std::string& deviceLanguage);
 
 }  // namespace app

@@ -28,6 +28,7 @@ int Shot(const ShotOptions& options) {
         std::fprintf(stderr, "shot: --size must be WIDTHxHEIGHT\n");
         return 2;
     }
+    if (ShotLevelRequested()) return ShotLevel(options.out, size, options.lang);
     Screen screen(Screen::Mode::Offscreen, size);
     if (!screen.Ok()) return 2;
     // Screens show their texts in a language, English unless told.

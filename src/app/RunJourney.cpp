@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/RunPlay.h"
 #include "app/Screen.h"
 #include "base/Log.h"
 #include "engine/audio/WavTap.h"
@@ -231,17 +232,6 @@ Screen* InputScreen() {
 
 glm::vec2 ToWindow(glm::vec2 screenPoint) { return gScreen->Events().ScreenToWindow(screenPoint); }
 
-// A press and a release at one screen point, a frame apart, as a mouse click is.
-void Click(glm::vec2 point) {
-    if (!InputScreen()) return;
-    const glm::vec2 at = ToWindow(point);
-    engine::sdl::SdlEvents::PushMouseMotion(at, false);
-    engine::sdl::SdlEvents::PushMouseButton(at, true);
-    JourneyLater(0.05, [point] {
-        if (gScreen) engine::sdl::SdlEvents::PushMouseButton(ToWindow(point), false);
-    });
-}
-
 // The object at a path of names, the first of which may lie anywhere in the scene.
 engine::GameObject* FindByPath(const std::string& path) {
     const std::string first = path.substr(0, path.find('/'));
@@ -330,7 +320,7 @@ JourneyVerb ClickVerb() {
             [](const Args& args) {
                 glm::vec2 point;
                 ReadPoint(args[0], point);
-                Click(point);
+                JourneyClick(point);
             }};
 }
 
@@ -345,7 +335,7 @@ JourneyVerb TapVerb() {
                 }
                 const glm::vec2 centre = engine::WorldToScreen(rect->WorldRect().Center());
                 JourneySay(fmt::format("tap {} at {:.0f},{:.0f}", args[0], centre.x, centre.y));
-                Click(centre);
+                JourneyClick(centre);
             }};
 }
 
@@ -357,31 +347,17 @@ JourneyVerb DragVerb() {
                 std::string problem = NeedCount(args, 2, 3);
                 if (problem.empty() && (!ReadPoint(args[0], point) || !ReadPoint(args[1], point)))
                     problem = "screen points X,Y and DX,DY";
-                if (problem.empty() && args.size() == 3 && !ReadSeconds(args[2], seconds)) problem = "SECONDS from 0 to 600";
+                if (problem.empty() && args.size() == 3 && !ReadSeconds(args[2], seconds))
+                    problem = "SECONDS from 0 to 600";
                 return problem;
             },
             [](const Args& args) {
-                if (!InputScreen()) return;
                 glm::vec2 from, by;
                 double seconds = 0.3;
                 ReadPoint(args[0], from);
                 ReadPoint(args[1], by);
                 if (args.size() == 3) ReadSeconds(args[2], seconds);
-                // Moves about once a frame at 60 frames a second, then the release where it ended.
-                const int moves = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
-                const double each = seconds / moves;
-                engine::sdl::SdlEvents::PushMouseMotion(ToWindow(from), false);
-                engine::sdl::SdlEvents::PushMouseButton(ToWindow(from), true);
-                for (int i = 1; i <= moves; ++i) {
-                    const glm::vec2 at = from + by * (static_cast<float>(i) / static_cast<float>(moves));
-                    JourneyLater(each, [at] {
-                        if (gScreen) engine::sdl::SdlEvents::PushMouseMotion(ToWindow(at), true);
-                    });
-                }
-                const glm::vec2 to = from + by;
-                JourneyLater(0.0, [to] {
-                    if (gScreen) engine::sdl::SdlEvents::PushMouseButton(ToWindow(to), false);
-                });
+                JourneyDrag(from, by, seconds);
             }};
 }
 
@@ -651,6 +627,35 @@ void JourneyLater(double seconds, std::function<void()> step) {
 
 void JourneySay(const std::string& line) { std::cout << line << '\n'; }
 
+void JourneyClick(glm::vec2 point) {
+    if (!InputScreen()) return;
+    const glm::vec2 at = ToWindow(point);
+    engine::sdl::SdlEvents::PushMouseMotion(at, false);
+    engine::sdl::SdlEvents::PushMouseButton(at, true);
+    JourneyLater(0.05, [point] {
+        if (gScreen) engine::sdl::SdlEvents::PushMouseButton(ToWindow(point), false);
+    });
+}
+
+void JourneyDrag(glm::vec2 from, glm::vec2 by, double seconds) {
+    if (!InputScreen()) return;
+    // Moves about once a frame at 60 frames a second, then the release where it ended.
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+    const double each = seconds / moves;
+    engine::sdl::SdlEvents::PushMouseMotion(ToWindow(from), false);
+    engine::sdl::SdlEvents::PushMouseButton(ToWindow(from), true);
+    for (int i = 1; i <= moves; ++i) {
+        const glm::vec2 at = from + by * (static_cast<float>(i) / static_cast<float>(moves));
+        JourneyLater(each, [at] {
+            if (gScreen) engine::sdl::SdlEvents::PushMouseMotion(ToWindow(at), true);
+        });
+    }
+    const glm::vec2 to = from + by;
+    JourneyLater(0.0, [to] {
+        if (gScreen) engine::sdl::SdlEvents::PushMouseButton(ToWindow(to), false);
+    });
+}
+
 void SetJourneyTraces(bool flow, bool play) {
     Options().traceFlow = flow;
     Options().tracePlay = play;
@@ -684,6 +689,7 @@ void InstallJourney(engine::World& world) {
         !journey.traceFlow && !journey.tracePlay)
         return;
     journey.installed = true;
+    if (journey.tracePlay) InstallPlayTrace(world);
     if (journey.traceFlow) {
         auto& listener = engine::GameObject::Create("Journey");
         engine::SceneManager::KeepAcrossLoads(listener);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ void AddJourneyVerb(JourneyVerb verb);
 void JourneyLater(double seconds, std::function<void()> step);
 // Prints one line of the journey's output.
 void JourneySay(const std::string& line);
+// Input through SDL's queue at screen points (1080 x 1920 from the bottom left, y up), for verbs:
+// a press and a release a frame apart, and a press moved by `by` over `seconds` and released there.
+void JourneyClick(glm::vec2 point);
+void JourneyDrag(glm::vec2 from, glm::vec2 by, double seconds);
 
 }  // namespace app
 

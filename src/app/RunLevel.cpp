@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
+#include "game/levelflow/QEraseLogic.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
@@ -25,6 +28,7 @@ namespace app {
 namespace {
 
 int gLevel = 0;
+std::optional<double> gStartedAt;
 
 // The save folder of a run that was given none: a fresh record, removed when the process ends.
 struct ThrowawayRecord {
@@ -71,6 +75,10 @@ bool UseLevelRunRecord() {
     return UseThrowawayRecord();
 }
 
+void SetLevelRun(int levelId) { gLevel = levelId; }
+
+std::optional<double> LevelRunStartedAt() { return gStartedAt; }
+
 void StartLevelRun() {
     if (gLevel <= 0) return;
     QGameRuntime* runtime = QGameRuntime::Existing();
@@ -86,6 +94,9 @@ void StartLevelRun() {
     extra->SetGreedyCaveCfg(QGameTools::GetGreedyCaveCfg(gLevel));
     extra->SetSaveLilyCfg(QGameTools::GetSaveLilyCfg(gLevel));
     const int levelId = gLevel;
+    // The play starts the model's random sources from the run's seed, as `play --headless` does.
+    QMatch3::QEraseLogic::SetPlaySeed(static_cast<std::uint32_t>(RunSeed()));
+    gStartedAt = engine::World::Current().GetTime().TimeSinceStart();
     base::Log::Infof("run: level {} starts ({} page(s))", levelId, pages.size());
     runtime->GetEventComp().Listen<GameEvents::EraseGameFinish>([levelId](GameEvents::EraseGameFinish* event) {
         if (event) ShowResult(levelId, event->success);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace app {
 
 // `run --level ID` starts that level's play once start-up has finished, the way the level's start
@@ -9,5 +11,9 @@ void StartLevelRun();
 // A level run without a save folder plays on a fresh record in a temporary folder, removed when
 // the process ends; false when no such folder can be made. Nothing to do without --level.
 bool UseLevelRunRecord();
+// The level that StartLevelRun starts, for commands other than run (0: none).
+void SetLevelRun(int levelId);
+// The world time at which the level was sent on its way; none before.
+std::optional<double> LevelRunStartedAt();
 
 }  // namespace app

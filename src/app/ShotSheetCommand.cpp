@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/Commands.h"
 #include "base/EnumNames.h"
 #include "base/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -14,10 +17,15 @@
 #include "game/config/QTableManager.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/match3/headless/HeadlessLevels.h"
+#include "game/match3/model/QEraseButtonElement.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseElementFactory.h"
+#include "game/match3/model/QEraseMapBase.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
+#include "game/match3/view/QEraseMouseHoleView.h"
+#include "game/match3/view/QEraseObstacleViews.h"
+#include "game/match3/view/QEraseSpecialViews.h"
 
 namespace app {
 
@@ -36,6 +44,8 @@ struct Entry {
     std::string param;
     int level = 0;  // a LEVEL value to show, 0 for the element's own
     std::string label;
+    // Another element drawn in the same cell (a lock chain over the piece), or EMPTY.
+    QElementName over = QElementName::EMPTY;
 };
 
 std::vector<Entry> SheetEntries() {
@@ -54,11 +64,70 @@ std::vector<Entry> SheetEntries() {
             entries.push_back({item.value, "12345612", 0, id});
         } else if (item.value == QElementName::COLOR_BOTTLE) {
             entries.push_back({item.value, "12345", 0, id});
+        } else if (item.value == QElementName::ENERGYBOMB_A) {
+            entries.push_back({item.value, "", 0, id});
+            entries.push_back({item.value, "", 0, id + " + LOCK", QElementName::LOCK_CHAIN1});
+        } else if (item.value == QElementName::MOUSE_HOLE) {
+            entries.push_back({item.value, "1", 0, id});
+        } else if (item.value == QElementName::RAINBOW_CAKE) {
+            entries.push_back({item.value, "126", 0, id});
+        } else if (item.value == QElementName::BUTTON) {
+            entries.push_back({item.value, "3", 0, id + " after left"});
         } else {
             entries.push_back({item.value, "", 0, id});
         }
     }
     return entries;
+}
+
+// The cells an entry's view covers, counted from its own cell up and to the right.
+glm::ivec2 BlockOf(const Entry& entry) {
+    if (entry.name == QElementName::BEAR) {
+        static constexpr int kBears[][2] = {{1, 2}, {2, 1}, {2, 4}, {4, 2}, {3, 6}, {6, 3}, {4, 8}, {8, 4}};
+        const int param = std::atoi(entry.param.c_str());
+        const auto& form = param >= 1 && param <= 7 ? kBears[param - 1] : kBears[7];
+        return {form[0], form[1]};
+    }
+    auto row = QTableManager::Instance().GetM3ElementByID(entry.name);
+    return row ? glm::ivec2(std::max(1, row->Width()), std::max(1, row->Height())) : glm::ivec2(1, 1);
+}
+
+// Colour woods show the colour their level data would give them.
+std::string SheetParam(const Entry& entry) {
+    if (!entry.param.empty()) return entry.param;
+    switch (entry.name) {
+        case QElementName::COLOR_WOOD1:
+            return "1";
+        case QElementName::COLOR_WOOD2:
+            return "4";
+        case QElementName::COLOR_WOOD3:
+            return "5";
+        default:
+            return {};
+    }
+}
+
+// Puts a view in the state the sheet shows: the mouse out of its hole, a button joined to the
+// button before it on its left.
+void PoseForSheet(QMatch3::QEraseElementView& view, const std::shared_ptr<QEraseElement>& element) {
+    if (auto* hole = dynamic_cast<QMatch3::QEraseMouseHoleView*>(&view)) {
+        hole->PlayMouseAnimation("MoleShow2", QMatch3::QEraseMouseHoleView::kStateTime, true);
+        if (engine::Animator* mouse = hole->mouseAnimation.Get())
+            mouse->StepAnimation(QMatch3::QEraseMouseHoleView::kStateTime);
+    }
+    if (auto* button = dynamic_cast<QMatch3::QEraseButtonView*>(&view)) {
+        auto* self = dynamic_cast<QEraseButtonElement*>(element.get());
+        if (!self) return;
+        QEraseMapBase map;
+        map.InitMap(2, 1);
+        auto before = QEraseElementFactory::Create(QElementName::BUTTON, "3");
+        map.SetElement({0, 0}, before, true);
+        map.SetElement({1, 0}, element, true);
+        self->Init(1, {0, 0});
+        if (auto* first = dynamic_cast<QEraseButtonElement*>(before.get()))
+            first->Init(1, QCoordinate::invalid);
+        button->ShowButtonConnect(map);
+    }
 }
 
 void BuildSheet(const SheetOptions& options) {
@@ -85,17 +154,33 @@ void BuildSheet(const SheetOptions& options) {
         auto& slot = engine::GameObject::Create(entry.label, &sheet);
         slot.GetTransform().SetLocalPosition(
             {-520.0f + (column + 0.5f) * cell, 940.0f - (line + 0.5f) * pitchY, 0.0f});
-        auto element = QEraseElementFactory::Create(entry.name, entry.param);
+        auto element = QEraseElementFactory::Create(entry.name, SheetParam(entry));
         if (entry.level > 0) element->SetCommonValue(QEraseElement::CommonIntKey::LEVEL, entry.level);
         const std::string templateName = QMatch3::QEraseManager::GetElementPrefab(*element);
+        // A view larger than a cell is shrunk so that the block it covers fits the sheet's cell.
+        const glm::ivec2 block = BlockOf(entry);
+        const float scale = cell * 0.8f / 128.0f / static_cast<float>(std::max(block.x, block.y));
         auto& picture = engine::GameObject::Create("picture", &slot);
-        picture.GetTransform().SetLocalPosition({-0.4f * cell, -0.4f * cell + 0.15f * cell, 0.0f});
-        picture.GetTransform().SetLocalScale(glm::vec3(cell * 0.8f / 128.0f, cell * 0.8f / 128.0f, 1.0f));
+        picture.GetTransform().SetLocalPosition(
+            {-64.0f * block.x * scale, -64.0f * block.y * scale + 0.15f * cell, 0.0f});
+        picture.GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
         if (QMatch3::QEraseElementView* view = pool->Get(templateName, &picture)) {
             view->InitElement(element);
             view->SetPosition(QCoordinate{0, 0});
+            PoseForSheet(*view, element);
         } else {
             base::Log::Error("shot --sheet: no view template " + templateName + " for " + entry.label);
+        }
+        if (entry.over != QElementName::EMPTY) {
+            auto cover = QEraseElementFactory::Create(entry.over, "");
+            if (QMatch3::QEraseElementView* top =
+                    pool->Get(QMatch3::QEraseManager::GetElementPrefab(*cover), &picture)) {
+                top->InitElement(cover);
+                top->SetPosition(QCoordinate{0, 0});
+                for (engine::GameObject* child : picture.Children())
+                    if (auto* bomb = child->GetComponent<QMatch3::QEraseEnergyBombView>())
+                        bomb->FixLayerForLockChain();
+            }
         }
         auto& label = engine::GameObject::Create("label", &slot);
         label.GetTransform().SetLocalPosition({0.0f, -0.5f * cell, 0.0f});

@@ -30,8 +30,10 @@ std::vector<std::string> Lines(const std::string& command) {
 
 }  // namespace
 
-std::vector<std::string> RunGame(const std::string& arguments) {
-    return Lines(std::string(POMVALE_BINARY_DIR) + "/pomvale run " + arguments + " 2>/dev/null");
+std::vector<std::string> RunGame(const std::string& arguments) { return RunCommand("run " + arguments); }
+
+std::vector<std::string> RunCommand(const std::string& arguments) {
+    return Lines(std::string(POMVALE_BINARY_DIR) + "/pomvale " + arguments + " 2>/dev/null");
 }
 
 double SoxStat(const std::string& file, double start, double length, const std::string& figure) {

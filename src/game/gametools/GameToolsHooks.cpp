@@ -6,6 +6,7 @@
 #include "game/gametools/QGameTools.h"
 #include "game/match3/model/BoardRuleHooks.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/playerdata/GameToolsCalls.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/RecordEnvironment.h"
@@ -36,6 +37,13 @@ std::shared_ptr<const engine::Sprite> LoadingBackground(LoadingType type, std::o
     playerdata::SetGameToolsFacade(facade);
     playerdata::SetRandomPlayerNameSource(&QGameTools::GetRandomPlayerName);
     BoardRuleHooks::Current().isLessGem2 = &QGameTools::IsLessGem2;
+    QMatch3::BoardViewLookups& board = QMatch3::BoardViewLookups::Current();
+    board.backgroundById = [](int backgroundId, std::optional<std::string>& key) {
+        return QGameTools::GetBackgroundSprite(backgroundId, key);
+    };
+    board.backgroundByName = [](std::string_view spriteName, std::optional<std::string>& key) {
+        return QGameTools::GetBackgroundSprite(spriteName, key);
+    };
     PromptLayerHooks& prompt = PromptLayerHooks::Current();
     prompt.itemSubType = &ItemSubType;
     prompt.loadingBackground = &LoadingBackground;

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -15,11 +16,23 @@
 #include "game/levelflow/QEraseMapController.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QErasePool.h"
 #include "game/match3/view/QEraseElementPool.h"
 
 namespace QMatch3 {
+
+namespace {
+
+std::optional<std::uint32_t>& PlaySeed() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
+
+}  // namespace
+
+void QEraseLogic::SetPlaySeed(std::optional<std::uint32_t> seed) { PlaySeed() = seed; }
 
 QEraseLogic::QEraseLogic() = default;
 QEraseLogic::~QEraseLogic() = default;
@@ -100,6 +113,10 @@ void QEraseLogic::BuildPlay(const StartRequest& start) {
     if (pages.empty()) {
         base::Log::Error("A play was started without a level record");
         return;
+    }
+    if (const auto seed = PlaySeed()) {
+        QEraseRandom::SetSeed(static_cast<int>(*seed));
+        base::Random::Shared().Seed(*seed);
     }
     _runtime = std::make_shared<QEraseRuntimeData>(start.levelId, std::move(pages), start.usedItems,
                                                    start.extraData, start.gameMode, start.isEditor);

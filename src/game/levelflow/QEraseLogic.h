@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/core/base/QLogicBase.h"
@@ -36,6 +37,9 @@ public:
     std::uint32_t actionMask() const { return _eraseActionMask; }
     // Ends a play that is still open: EraseExitGame, then the controller is released.
     void EndUnFinishedErase();
+    // With a seed, every play starts the model's two random sources from it, as a headless play of
+    // that seed does, so that a run can repeat a play; without one the sources run on.
+    static void SetPlaySeed(std::optional<std::uint32_t> seed);
 
 protected:
     void Update() override;

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentClass.h"
 #include "game/config/QTableManager.h"
+#include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 
@@ -42,6 +43,11 @@ glm::vec3 QEraseManager::GetWorldPosByCoordinate(glm::vec2 cell) const {
     // TODO(feature): with the level controller, the board view's world place of the cell.
     (void)cell;
     return glm::vec3(0.0f);
+}
+
+QAnimationPlayer* QEraseManager::animPlayer() {
+    if (QAnimationPlayer* player = Owner().GetComponent<QAnimationPlayer>()) return player;
+    return &Owner().AddComponent<QAnimationPlayer>();
 }
 
 }  // namespace QMatch3

@@ -22,6 +22,7 @@ class SpriteAtlas;
 
 namespace QMatch3 {
 
+class QAnimationPlayer;
 class QEraseMapController;
 
 // The one place where the game finds the play in progress, and the board's look-ups: the element
@@ -52,6 +53,9 @@ public:
     // The sprite name (bundle "common") of the subscript item the play's pieces carry; "" outside a
     // play or without one. TODO(feature): the play's extra data and its item row.
     std::string GetSubscriptElementIcon() const { return {}; }
+    // The animation clock on this manager's object, made on first use; the headless runners hand
+    // it what their board-less catalogue answers.
+    QAnimationPlayer* animPlayer();
     // The world place of a cell on the board in play, zero outside a play.
     glm::vec3 GetWorldPosByCoordinate(glm::vec2 cell) const;
 

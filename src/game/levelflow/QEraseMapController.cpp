@@ -12,14 +12,21 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/match3/effects/QAnimationPlayer.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
+#include "game/match3/headless/HeadlessMove.h"
+#include "game/match3/headless/HeadlessPlay.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseElementView.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRandom.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
+#include "game/match3/rules/QEraseGameTime.h"
+#include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/rules/QStableUtil.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseInputBoard.h"
@@ -33,8 +40,13 @@ namespace {
 void Send(EventPtr<QGameEvent> event) { QEventManager::Instance()->Send(std::move(event)); }
 
 // Until the HUD gives its map area, the board fits the screen between a top and a bottom bar.
-constexpr glm::vec3 kDefaultAreaMin{-540.0f, -700.0f, 0.0f};
-constexpr glm::vec3 kDefaultAreaMax{540.0f, 620.0f, 0.0f};
+constexpr glm::vec3 kDefaultAreaMin{-510.0f, -700.0f, 0.0f};
+constexpr glm::vec3 kDefaultAreaMax{510.0f, 620.0f, 0.0f};
+
+QEraseMapController::OperationListener& Listener() {
+    static QEraseMapController::OperationListener listener;
+    return listener;
+}
 
 }  // namespace
 
@@ -42,7 +54,19 @@ QEraseMapController::QEraseMapController(std::shared_ptr<QEraseRuntimeData> runt
                                          bool isEditor)
     : _eraseRuntime(std::move(runtime)), _gameUI(gameUI), _isEditor(isEditor) {}
 
-QEraseMapController::~QEraseMapController() { *_alive = false; }
+QEraseMapController::~QEraseMapController() {
+    *_alive = false;
+    if (QEraseCurrentPlay::Get() == this) {
+        QEraseCurrentPlay::Set(nullptr);
+        QEraseGameTime::SetSource({});
+    }
+}
+
+void QEraseMapController::SetOperationListener(OperationListener listener) {
+    Listener() = std::move(listener);
+}
+
+bool QEraseMapController::IsJamGoal() const { return _eraseRuntime && _eraseRuntime->goal.IsJamGoal(); }
 
 QEraseMap* QEraseMapController::eraseMap() const {
     return static_cast<std::size_t>(_currentPage) < _eraseMaps.size()
@@ -57,6 +81,11 @@ bool QEraseMapController::isWaitingForInput() const { return _eraseFlow && _eras
 // --- Building the play ---
 
 void QEraseMapController::Init() {
+    // The model asks after the play from here on; the combo clock counts the flow's fixed steps, so
+    // a play on screen keeps the time a headless play of the same moves keeps.
+    QEraseCurrentPlay::Set(this);
+    QEraseGameTime::SetSource(
+        [this] { return static_cast<float>(_ticks) * QSegmentConfig::Current().SecPerSeg(); });
     const int pages = _eraseRuntime->totalPage();
     for (int i = 0; i < pages; ++i)
         _eraseMaps.push_back(std::make_shared<QEraseMap>(_eraseRuntime->mapDatas[static_cast<std::size_t>(i)],
@@ -76,9 +105,14 @@ void QEraseMapController::Init() {
         if (QEraseInputBoard* input = board->input())
             input->RegisterGesture({GestureType::TAP, GestureType::DOUBLE_TAP, GestureType::DRAG}, false);
     }
-    // TODO(feature): the board's animation player and effect catalogue. Until they land the rules
-    // play against a catalogue that shows nothing but keeps the falls for the drop driver.
-    _predefinedAnim = board ? board->prefinedAnim() : nullptr;
+    // The board's catalogue shows the play; without a board the rules play against one that shows
+    // nothing. Its effects draw from a random source of their own, seeded with the play.
+    QBoardPredefinedAnim* boardCatalogue = board ? board->prefinedAnim() : nullptr;
+    if (boardCatalogue) {
+        boardCatalogue->Init(_gameUI, _eraseRuntime);
+        boardCatalogue->SeedPresentation(static_cast<std::uint32_t>(QEraseRandom::Seed()));
+    }
+    _predefinedAnim = boardCatalogue;
     if (!_predefinedAnim) {
         _ownCatalogue = std::make_unique<QEmptyPredefinedAnim>();
         _ownCatalogue->isEmptyAnim = board == nullptr;
@@ -99,7 +133,8 @@ void QEraseMapController::Init() {
             board->SetBackground(1);
     }
 
-    _eraseFlow = std::make_unique<QEraseFlow>(_eraseRuntime, *_predefinedAnim, nullptr, this);
+    IEraseAnimPlayer* player = board ? board->animPlayer() : nullptr;
+    _eraseFlow = std::make_unique<QEraseFlow>(_eraseRuntime, *_predefinedAnim, player, this);
     _noOperationTime = 0.0f;
     _eraseFlow->isEditor = _isEditor;
     // TODO(feature): the HUD is initialised with this controller.
@@ -130,6 +165,9 @@ void QEraseMapController::ShowTarget() {
 
 void QEraseMapController::StartFlow() {
     const bool lastPage = _eraseRuntime->isInMainPage();
+    if (QEraseMapBoard* board = eraseMapBoard())
+        if (QBoardPredefinedAnim* catalogue = board->prefinedAnim())
+            catalogue->SetCurrentMap(_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
     // A page before the last runs with input refused until the flow ends it.
     if (!lastPage) return;
@@ -196,8 +234,19 @@ bool QEraseMapController::IsCellBusy(QCoordinate co, bool forDoubleTap) const {
            element->GetCommonValue(QEraseElement::CommonIntKey::MATCHING) != 0;
 }
 
+std::string QEraseMapController::BoardBeforeOperation() const {
+    const QEraseMap* map = eraseMap();
+    return Listener() && map ? HeadlessPlay::BoardDigest(*map, *_eraseRuntime) : std::string();
+}
+
+void QEraseMapController::ReportOperation(const std::string& boardBefore, const HeadlessMove& move) const {
+    if (Listener()) Listener()(boardBefore, move);
+}
+
 bool QEraseMapController::Swap(QCoordinate from, QCoordinate to) {
+    const std::string before = BoardBeforeOperation();
     if (!_eraseFlow->Swap(from, to)) return false;
+    ReportOperation(before, HeadlessMove{HeadlessMove::Kind::Swap, from, to});
     OnOperate();
     return true;
 }
@@ -210,7 +259,9 @@ bool QEraseMapController::DoubleTapElement(QCoordinate co) {
 
 bool QEraseMapController::DoubleTap(QCoordinate co) {
     if (!_eraseFlow || !_eraseFlow->isRunning() || IsCellBusy(co, true)) return false;
+    const std::string before = BoardBeforeOperation();
     if (!_eraseFlow->DoubleTap(co)) return false;
+    ReportOperation(before, HeadlessMove{HeadlessMove::Kind::Tap, co, QCoordinate::invalid});
     OnOperate();
     return true;
 }
@@ -282,6 +333,7 @@ void QEraseMapController::HintErase() {
 void QEraseMapController::FixedUpdate() {
     if (_state == State::ENDED || !_eraseFlow) return;
     _eraseFlow->timeline().Tick();
+    ++_ticks;
 }
 
 // --- Waits, sub-areas and pages ---

@@ -10,12 +10,14 @@
 #include "engine/scene/Ref.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QDirection.h"
+#include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/rules/IEraseFlowListener.h"
 
 class QEraseFlow;
 class QEraseMap;
 class QEraseRuntimeData;
 class QPredefinedAnim;
+struct HeadlessMove;
 
 namespace QMatch3 {
 
@@ -25,9 +27,15 @@ class QEraseMapBoard;
 // Runs one play of one level: builds the board model and view of every page, starts the rules
 // flow, turns gestures into flow operations, counts the clock of a timed level, moves the board
 // between sub-areas and pages, and reports the end of the play once with EraseGameFinish. The play
-// logic makes one per play and drives it every frame and every fixed step.
-class QEraseMapController : public IEraseFlowListener {
+// logic makes one per play and drives it every frame and every fixed step. While it lives it is the
+// model's current play, and the flow's combo clock runs with its fixed steps.
+class QEraseMapController : public IEraseFlowListener, public QEraseCurrentPlay {
 public:
+    // Hears every operation the flow takes, with the board's wait line (HeadlessPlay::BoardDigest)
+    // as it stood just before: the play trace compares a play on screen with a headless one.
+    using OperationListener = std::function<void(const std::string& boardBefore, const HeadlessMove& move)>;
+    static void SetOperationListener(OperationListener listener);
+
     POMVALE_NESTED_ENUM(State, std::int32_t, INIT = 0, RUNNING = 1, PAUSED = 2, BONUS_TIME = 3, ENDED = 4)
 
     static constexpr float kAppearAnimTime = 0.8f;
@@ -60,6 +68,11 @@ public:
 
     void Pause(bool disableInput);
     void Resume();
+
+    // The model's questions about the play in progress.
+    bool IsJamGoal() const override;
+    bool IsEditor() const override { return _isEditor; }
+    QEraseFlow* Flow() const override { return _eraseFlow.get(); }
 
     // The flow's calls.
     void EraseEnd(bool success) override;
@@ -98,6 +111,8 @@ private:
     void FinishGame(bool success);
     void ExitMap(bool success, std::uint32_t option);
     bool IsCellBusy(QCoordinate co, bool forDoubleTap) const;
+    std::string BoardBeforeOperation() const;
+    void ReportOperation(const std::string& boardBefore, const HeadlessMove& move) const;
 
     int _currentPage = 0;
     std::vector<std::shared_ptr<QEraseMap>> _eraseMaps;
@@ -119,6 +134,7 @@ private:
     bool _animPlaying = false;
     bool _isEditor = false;
     bool _hadBoard = false;
+    std::uint64_t _ticks = 0;  // fixed steps of the flow since the play was built
     // Callbacks that can run after the controller is gone hold this and check it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

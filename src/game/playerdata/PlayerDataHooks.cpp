@@ -1,13 +1,15 @@
 // The player data's answers to what the framework below asks of it: the player's current level for
-// the music, and the language the device settings hold for the localization's pictures.
+// the music, the language the device settings hold for the localization's pictures, and the
+// vibration switch for the board's haptics.
+#include <optional>
+#include <string>
+
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/match3/effects/QVibrations.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/audio/MusicContext.h"
 #include "game/ui/localization/LanguageSettings.h"
-
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -30,6 +32,10 @@ std::optional<std::string> ChosenLanguage() {
     LanguageSettings& language = LanguageSettings::Current();
     language.chosenLanguage = &ChosenLanguage;
     language.savedLanguage = &QGameSettings::GetSavedLanguage;
+    QMatch3::QVibrations::SetEnabledSource([] {
+        QGameSettings* settings = QGameSettings::Existing();
+        return settings != nullptr && settings->vibrationsEnabled();
+    });
     return true;
 }();
 

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine {
+class AnimationCurve;
+}
+
 // The timing constants of the board, in ticks of the fixed step unless marked as seconds. Rules,
 // effects and views agree on the board's time because they all read these. A scene may override
 // them (the view installs its stored values); without that the defaults below hold.
@@ -103,6 +107,22 @@ struct QSegmentConfig {
     int PUSH_SQUARE_FORCE = 80;
     int PUSH_THREE_LINE_AREA = 2;
     float PUSH_THREE_LINE_DEALY = 0.1f;
+
+    // Curves of the effects over normalised time 0 to 1. They have no default: the scene's
+    // constants bring them, and an effect without its curve falls back to a plain motion.
+    using Curve = std::shared_ptr<const engine::AnimationCurve>;
+    Curve Normal_Element_Erase_Scale_Curve;
+    Curve flyTargetCurve;
+    Curve flyTargetScaleCurve;
+    Curve flyTargetBearCurve;
+    Curve flyTargetBearScaleCurve;
+    Curve flyTargetBirdCurve;
+    Curve flyTargetBirdScaleCurve;
+    Curve flyTargetHeightCurve;
+    Curve BONUS_MODE_COLLECT_GEM_CURVE;
+    Curve BONUS_MODE_TURN_FLY_CURVE;
+    Curve FRIEND_SKILL_ADDMOVE_FLY_CURVE2;
+    Curve FRIEND_SKILL_ADDMOVE_SCALE_CURVE2;
 
     // The constants in force for the process: those installed from the scene, else the defaults.
     // Rules read them each time they need them and never change them.

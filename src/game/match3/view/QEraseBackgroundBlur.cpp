@@ -23,11 +23,11 @@ constexpr int kRadius = 6;
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> QEraseBackgroundBlur::GetBlurSprite(
-    const std::shared_ptr<const engine::Sprite>& sprite) {
+    const std::shared_ptr<const engine::Sprite>& sprite, const engine::Image* pixels) {
     if (!sprite) return nullptr;
     if (gBlurSprite && gBlurName == sprite->name) return gBlurSprite;
     ReleaseSprite();
-    const engine::Image* pixels = sprite->texture ? sprite->texture->CpuCopy() : nullptr;
+    if (!pixels && sprite->texture) pixels = sprite->texture->CpuCopy();
     if (!pixels) return nullptr;
     engine::Image small = engine::Blur::Downscaled(*pixels, kDownscale);
     if (small.width < 1 || small.height < 1) return nullptr;

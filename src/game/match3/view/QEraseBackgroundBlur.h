@@ -10,6 +10,7 @@
 
 namespace engine {
 class Sprite;
+struct Image;
 }  // namespace engine
 
 namespace QMatch3 {
@@ -21,9 +22,10 @@ class QEraseBackgroundBlur : public QComponentBase {
 public:
     static void Describe(engine::ClassBuilder<QEraseBackgroundBlur>&) {}
 
-    // The blurred copy, the same one again for the same name; null for null or a picture without pixels.
+    // The blurred copy, the same one again for the same name; null for null or a picture without
+    // pixels. A big picture keeps none once it is on the device: its decoded bytes come as pixels.
     static std::shared_ptr<const engine::Sprite> GetBlurSprite(
-        const std::shared_ptr<const engine::Sprite>& sprite);
+        const std::shared_ptr<const engine::Sprite>& sprite, const engine::Image* pixels = nullptr);
     static void ReleaseSprite();
     // How many copies were made since the start (tests).
     static int BlursMade();

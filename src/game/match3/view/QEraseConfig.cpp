@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/assets/TextAsset.h"
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/view/QElementConfig.h"
@@ -15,6 +16,7 @@ namespace {
 
 std::shared_ptr<const QElementConfig> gElementConfig;
 std::shared_ptr<const QErasePreloadConfig> gPreloadConfig;
+bool gSegLoaded = false;
 
 // The built-in JSON resource at `path`, or null (logged) when it is missing or unreadable.
 nlohmann::ordered_json LoadJson(const char* path) {
@@ -32,9 +34,67 @@ nlohmann::ordered_json LoadJson(const char* path) {
 
 }  // namespace
 
-// TODO(feature): the scene's "SegmentConsts" values are installed with the effect catalogue; until
-// then the model's defaults hold.
-const QSegmentConfig& QEraseConfig::segConfig() { return QSegmentConfig::Current(); }
+const QSegmentConfig& QEraseConfig::segConfig() {
+    if (!gSegLoaded) {
+        gSegLoaded = true;
+        nlohmann::ordered_json json = LoadJson("M3Config/SegmentConsts");
+        if (!json.is_null())
+            QSegmentConfig::Install(std::make_shared<QSegmentConfig>(SegmentConstsFromJson(json)));
+    }
+    return QSegmentConfig::Current();
+}
+
+QSegmentConfig QEraseConfig::SegmentConstsFromJson(const nlohmann::ordered_json& json) {
+    QSegmentConfig config = QSegmentConfig::Current();
+    if (!json.is_object()) return config;
+    if (json.contains("FULLSCREEN_DELAY") && json["FULLSCREEN_DELAY"].is_number_unsigned())
+        config.FULLSCREEN_DELAY = json["FULLSCREEN_DELAY"].get<QSegmentConfig::Ticks>();
+    if (json.contains("FRIEND_SKILL_ADDMOVE_END_SCALE2") &&
+        json["FRIEND_SKILL_ADDMOVE_END_SCALE2"].is_number())
+        config.FRIEND_SKILL_ADDMOVE_END_SCALE2 = json["FRIEND_SKILL_ADDMOVE_END_SCALE2"].get<float>();
+    const std::pair<const char*, QSegmentConfig::Curve QSegmentConfig::*> curves[] = {
+        {"Normal_Element_Erase_Scale_Curve", &QSegmentConfig::Normal_Element_Erase_Scale_Curve},
+        {"flyTargetCurve", &QSegmentConfig::flyTargetCurve},
+        {"flyTargetScaleCurve", &QSegmentConfig::flyTargetScaleCurve},
+        {"flyTargetBearCurve", &QSegmentConfig::flyTargetBearCurve},
+        {"flyTargetBearScaleCurve", &QSegmentConfig::flyTargetBearScaleCurve},
+        {"flyTargetBirdCurve", &QSegmentConfig::flyTargetBirdCurve},
+        {"flyTargetBirdScaleCurve", &QSegmentConfig::flyTargetBirdScaleCurve},
+        {"flyTargetHeightCurve", &QSegmentConfig::flyTargetHeightCurve},
+        {"BONUS_MODE_COLLECT_GEM_CURVE", &QSegmentConfig::BONUS_MODE_COLLECT_GEM_CURVE},
+        {"BONUS_MODE_TURN_FLY_CURVE", &QSegmentConfig::BONUS_MODE_TURN_FLY_CURVE},
+        {"FRIEND_SKILL_ADDMOVE_FLY_CURVE2", &QSegmentConfig::FRIEND_SKILL_ADDMOVE_FLY_CURVE2},
+        {"FRIEND_SKILL_ADDMOVE_SCALE_CURVE2", &QSegmentConfig::FRIEND_SKILL_ADDMOVE_SCALE_CURVE2},
+    };
+    for (const auto& [key, field] : curves) {
+        if (!json.contains(key) || !json[key].is_array()) continue;
+        // A key is [time, value] (straight to its neighbours) or [time, value, inTangent, outTangent].
+        std::vector<engine::Keyframe> keys;
+        bool straight = true;
+        for (const auto& k : json[key]) {
+            if (!k.is_array() || k.size() < 2 || !k[0].is_number() || !k[1].is_number()) continue;
+            engine::Keyframe frame{k[0].get<float>(), k[1].get<float>()};
+            if (k.size() >= 4 && k[2].is_number() && k[3].is_number()) {
+                frame.inTangent = k[2].get<float>();
+                frame.outTangent = k[3].get<float>();
+                straight = false;
+            }
+            keys.push_back(frame);
+        }
+        if (keys.empty()) {
+            base::Log::Errorf("SegmentConsts: {} has no keys; it is left out", key);
+            continue;
+        }
+        if (straight) {
+            std::vector<std::pair<float, float>> points;
+            for (const auto& frame : keys) points.emplace_back(frame.time, frame.value);
+            config.*field = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(points));
+        } else {
+            config.*field = std::make_shared<engine::AnimationCurve>(std::move(keys));
+        }
+    }
+    return config;
+}
 
 const QElementConfig& QEraseConfig::elementConfig() {
     if (!gElementConfig)
@@ -51,6 +111,8 @@ const QErasePreloadConfig& QEraseConfig::preloadConfig() {
 }
 
 void QEraseConfig::Reset() {
+    if (gSegLoaded) QSegmentConfig::Install(nullptr);
+    gSegLoaded = false;
     gElementConfig.reset();
     gPreloadConfig.reset();
 }

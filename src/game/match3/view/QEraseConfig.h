@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
-class QSegmentConfig;
+struct QSegmentConfig;
 
 namespace QMatch3 {
 
@@ -22,6 +23,8 @@ public:
     static const QElementConfig& elementConfig();
     static const QErasePreloadConfig& preloadConfig();
 
+    // The scene's constants over the ones in force: the curves, and the few values the scene sets.
+    static QSegmentConfig SegmentConstsFromJson(const nlohmann::ordered_json& json);
     // Forgets what was loaded (tests, and a scene change that destroyed the scene's constants).
     static void Reset();
     // Stands in a table for tests.

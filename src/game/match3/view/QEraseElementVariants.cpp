@@ -5,13 +5,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/config/QTableManager.h"
-#include "game/levelflow/QEraseManager.h"
 #include "game/match3/model/QEraseBearElement.h"
 #include "game/match3/model/QEraseColorSlotsElement.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseNormalElement.h"
 #include "game/match3/model/QErasePuddingElement.h"
+#include "game/match3/view/BoardViewLookups.h"
 
 namespace QMatch3 {
 
@@ -20,8 +20,7 @@ namespace {
 constexpr const char* kElementLayer = "Element";
 
 std::shared_ptr<const engine::Sprite> AtlasSprite(std::string_view name) {
-    QEraseManager* manager = QEraseManager::Instance();
-    return manager ? manager->GetElementSprite(name) : nullptr;
+    return BoardViewLookups::ElementSprite(name);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ void QEraseNormalView::InitView() {
     if (!normal || !iconRenderer) return;
     switch (normal->variant()) {
         case QEraseNormalElement::NormalElementVariant::Move:
-            iconRenderer->SetSprite(QEraseManager::Instance() ? QEraseManager::Instance()->GetElementResource(QElementName::NORMAL_D) : nullptr);
+            iconRenderer->SetSprite(BoardViewLookups::ElementResource(QElementName::NORMAL_D));
             if (engine::GameObject* decoration = moveRoot.Get()) decoration->SetActive(true);
             break;
         case QEraseNormalElement::NormalElementVariant::Fish:
@@ -151,7 +150,7 @@ void QEraseLockChainView::InitElement(const std::shared_ptr<QEraseElement>& elem
     std::shared_ptr<const engine::Sprite> sprite =
         _element->name() == QElementName::LOCK_CHAIN1 && _element->param() == "1"
             ? AtlasSprite("LOCK_CHAIN0")
-            : (QEraseManager::Instance() ? QEraseManager::Instance()->GetElementResource(_element->name()) : nullptr);
+            : BoardViewLookups::ElementResource(_element->name());
     const int order = ElementOrder(*_element);
     if (order >= 0 && sprite) {
         renderer->SetSortingOrder(order);

@@ -19,14 +19,14 @@
 #include "game/config/QTableManager.h"
 #include "game/core/timers/BehaviourExt.h"
 #include "game/match3/model/QEraseDefine.h"
-#include "game/ui/dialogs/QDialogAssets.h"
-#include "game/ui/resources/QNewResourceManager.h"
-#include "game/levelflow/QEraseManager.h"
 #include "game/match3/model/QEraseElement.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementRigidBody.h"
 #include "game/match3/view/QEraseSpliceElementLayer.h"
 #include "game/match3/view/QEraseViewSpace.h"
+#include "game/ui/dialogs/QDialogAssets.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace QMatch3 {
 
@@ -183,6 +183,18 @@ void QEraseElementView::SetToSpecialElement() {
 
 float QEraseElementView::GetSpeedCoefficient(float) const { return 1.2f; }
 
+std::shared_ptr<const engine::Sprite> QEraseElementView::AtlasSprite(std::string_view name) {
+    return BoardViewLookups::ElementSprite(name);
+}
+
+std::shared_ptr<const engine::Sprite> QEraseElementView::ElementSprite(QElementName name) {
+    return BoardViewLookups::ElementResource(name);
+}
+
+std::shared_ptr<const engine::Sprite> QEraseElementView::TargetSprite(QLvTarget target) {
+    return BoardViewLookups::TargetResource(target);
+}
+
 int QEraseElementView::ElementOrder(const QEraseElement& element) {
     auto row = QTableManager::Instance().GetM3ElementByID(element.name());
     return row ? QEraseDefine::ElementLayerToOrder(row->Layer(), false) : -1;
@@ -263,7 +275,7 @@ void QEraseElementView::SetElementImg(const QEraseElement& element, engine::Spri
     std::shared_ptr<const engine::Sprite> sprite;
     if (row) {
         spriteRenderer->SetSortingOrder(QEraseDefine::ElementLayerToOrder(row->Layer(), false));
-        if (QEraseManager* manager = QEraseManager::Instance()) sprite = manager->GetElementResource(element.name());
+        sprite = BoardViewLookups::ElementResource(element.name());
     }
     if (sprite) spriteRenderer->SetSprite(sprite);
     spriteRenderer->SetEnabled(row && sprite);
@@ -277,11 +289,11 @@ void QEraseElementView::SetSubscriptImg(const QEraseElement& element, engine::Sp
     auto row = coloured ? QTableManager::Instance().GetM3ElementByID(element.name()) : nullptr;
     std::shared_ptr<const engine::Sprite> sprite;
     if (row) {
-        spriteRenderer->SetSortingOrder(
-            QEraseDefine::ElementLayerToOrder(static_cast<QElementLayer>(static_cast<int>(row->Layer()) - 1), false));
-        if (QEraseManager* manager = QEraseManager::Instance())
-            if (QNewResourceManager* resources = QNewResourceManager::Instance())
-                sprite = resources->LoadFromAssetBundle<engine::Sprite>("common", manager->GetSubscriptElementIcon());
+        spriteRenderer->SetSortingOrder(QEraseDefine::ElementLayerToOrder(
+            static_cast<QElementLayer>(static_cast<int>(row->Layer()) - 1), false));
+        if (QNewResourceManager* resources = QNewResourceManager::Instance())
+            sprite =
+                resources->LoadFromAssetBundle<engine::Sprite>("common", BoardViewLookups::SubscriptIcon());
     }
     if (sprite) spriteRenderer->SetSprite(sprite);
     spriteRenderer->SetEnabled(row && sprite);
@@ -293,7 +305,7 @@ void QEraseElementView::Release(bool useCache) {
     if (auto* player = Owner().GetComponent<engine::ClipAnimation>()) player->Stop();
     // The model must never reach a view that went back to the pool.
     if (_element && _element->view == this) _element->view = nullptr;
-    const std::string templateName = _element ? QEraseManager::GetElementPrefab(*_element) : std::string();
+    const std::string templateName = _element ? BoardViewLookups::ElementPrefab(*_element) : std::string();
     _element.reset();
     _elementGroundLayer = nullptr;
     if (useCache) {

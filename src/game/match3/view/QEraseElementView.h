@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +11,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
+#include "game/core/types/QElementName.h"
+#include "game/core/types/QLvTarget.h"
 #include "game/match3/model/QCoordinate.h"
 #include "game/match3/model/QEraseElementView.h"
 #include "game/match3/view/QEraseBaseView.h"
@@ -21,6 +23,7 @@ namespace engine {
 class ClipAnimation;
 class Renderer;
 class Sequence;
+class Sprite;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -75,9 +78,11 @@ public:
     void FixOutLineOrder(int order);
     virtual engine::Transform* GetOutLineParent() const;
 
-    // The appearance effect calls these when the view starts and ends appearing.
+    // The board's coming in calls the first two when the view starts and ends appearing, its
+    // fading out the last.
     virtual void OnAppear() {}
     virtual void OnAppearFinished() {}
+    virtual void OnDisappear() {}
 
     // Plays a clip of the view (its own, else a copy from the board's bundle) unless one of higher
     // priority plays; the callback runs after the clip, or at once when nothing plays. Answers the
@@ -105,6 +110,11 @@ public:
     static void SetSubscriptImg(const QEraseElement& element, engine::SpriteRenderer* spriteRenderer);
     // The element's order on "Element": its row's layer through ElementLayerToOrder, or -1 without a row.
     static int ElementOrder(const QEraseElement& element);
+    // Pictures of the element atlas: by sprite name, an element's own, a goal kind's. Null when the
+    // atlas or the sprite is missing.
+    static std::shared_ptr<const engine::Sprite> AtlasSprite(std::string_view name);
+    static std::shared_ptr<const engine::Sprite> ElementSprite(QElementName name);
+    static std::shared_ptr<const engine::Sprite> TargetSprite(QLvTarget target);
 
     static constexpr const char* kBundle = "match3";
     static constexpr float kBounceDistance = 4.8f;

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapBase.h"
 #include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/match3/view/QEraseWormHoleView.h"
@@ -97,6 +98,31 @@ void QEraseGroundView::Init(const QEraseMap& map) {
             _collectorDic.emplace_back(point, mark);
         }
     }
+}
+
+void QEraseGroundView::InitEditorMap(const QEraseMapBase& map) {
+    _width = map.width();
+    _height = map.height();
+    const auto cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    _wormHoles.assign(cells, nullptr);
+    // The editor places no generators, but the area walk reads this array too.
+    _specialCreator.assign(cells, nullptr);
+    _groundMesh->InitMap(_width, _height, static_cast<int>(kCellSize), std::make_shared<QUVGroundAdapter>());
+    GetTransform().SetLocalPosition(
+        glm::vec3(-static_cast<float>(_width) * 64.0f, -static_cast<float>(_height) * 64.0f, 0.0f));
+    SyncEditorGround(map);
+}
+
+void QEraseGroundView::SyncEditorGround(const QEraseMapBase& map) {
+    _groundMesh->CleanMesh();
+    for (int x = 0; x < map.width(); ++x) {
+        for (int y = 0; y < map.height(); ++y) {
+            if (!map.IsInside({x, y})) continue;
+            const QEraseElementPtr& object = map.GetElement({x, y}, QElementLayer::OBJECT);
+            if (!object || object->name() != QElementName::NULL_) _groundMesh->SetPiece(x, y, true);
+        }
+    }
+    _groundMesh->UpdateMesh();
 }
 
 void QEraseGroundView::ShowOther(const QMapArea& area, bool onlyArea) {

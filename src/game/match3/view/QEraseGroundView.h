@@ -15,11 +15,12 @@
 #include "game/match3/model/QRectInt.h"
 
 class QEraseMap;
+class QEraseMapBase;
 
 namespace engine {
 class GameObject;
 class TextRenderer;
-}
+}  // namespace engine
 
 namespace QMatch3 {
 
@@ -37,6 +38,11 @@ public:
     static constexpr const char* kBundle = "match3";
 
     virtual void Init(const QEraseMap& map);
+    // The level editor's floor: the mesh for the edited board's size, then its cells.
+    virtual void InitEditorMap(const QEraseMapBase& map);
+    // Rebuilds the editor's floor from its cells: a cell counts unless its piece is the empty
+    // name that cuts a hole into the board.
+    virtual void SyncEditorGround(const QEraseMapBase& map);
     // Collectors, generators and worm holes: with onlyArea each is shown exactly when the area
     // holds its cell; without, all are shown.
     void ShowOther(const QMapArea& area, bool onlyArea);

@@ -5,17 +5,22 @@
 #include "engine/anim/Easing.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
-#include "game/gametools/QGameTools.h"
+#include "game/match3/effects/QAnimationPlayer.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
+#include "game/match3/effects/QEraseFlyElement.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QPredefinedAnim.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/LadderItem.h"
 #include "game/match3/view/QEraseBackgroundBlur.h"
 #include "game/match3/view/QEraseDropDriver.h"
@@ -24,6 +29,7 @@
 #include "game/match3/view/QEraseMapGrid.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace QMatch3 {
 
@@ -50,7 +56,9 @@ void QEraseMapBoard::Awake() {
     _content = Owner().Find("content");
     if (engine::GameObject* bg = Owner().Find("bg")) _bg = bg->GetComponent<engine::SpriteRenderer>();
     _contentScale = 1.0f;
-    // TODO(feature): the animation player and the effect catalogue come with the board's effects.
+    _animPlayer = Owner().GetComponent<QAnimationPlayer>();
+    if (!_animPlayer) _animPlayer = &Owner().AddComponent<QAnimationPlayer>();
+    _prefinedAnim = std::make_unique<QBoardPredefinedAnim>(this);
     _dropDriver = Owner().GetComponent<QEraseDropDriver>();
     _input = Owner().GetComponentInChildren<QEraseInputBoard>(true);
     _mapGrids.clear();
@@ -104,7 +112,8 @@ void QEraseMapBoard::InitMap(const std::vector<std::shared_ptr<QEraseMap>>& maps
         InitInput(*maps[0], true);
         SetMaskLayerShown(false);
     }
-    // TODO(feature): the flying elements' shared draw-order counter restarts with the effects.
+    // The flying pieces' shared draw order starts again with each board.
+    QEraseFlyElement::staticOrder = 0;
 }
 
 void QEraseMapBoard::FullFillMap(const std::vector<std::shared_ptr<QEraseMap>>& maps) {
@@ -266,17 +275,27 @@ void QEraseMapBoard::ShowBackground(const std::shared_ptr<const engine::Sprite>&
 void QEraseMapBoard::SetBackground(int backgroundId) {
     ReleaseSprite();
     std::optional<std::string> path;
-    auto sprite = QGameTools::GetBackgroundSprite(backgroundId, path);
+    auto sprite = BoardViewLookups::BackgroundSprite(backgroundId, path);
     _spritePath = path.value_or("");
     if (!sprite) return;
-    auto blurred = QEraseBackgroundBlur::GetBlurSprite(sprite);
+    // A big picture keeps no pixels on the device: the blur starts from its bytes in the bundle,
+    // whose name is the release key without the picture's.
+    engine::Image pixels;
+    if (sprite->texture && !sprite->texture->CpuCopy() && _spritePath.size() > sprite->name.size()) {
+        const std::string bundle = _spritePath.substr(0, _spritePath.size() - sprite->name.size());
+        if (QNewResourceManager* resources = QNewResourceManager::Existing())
+            if (auto bytes =
+                    resources->LoadFromAssetBundle<engine::TextAsset>(bundle, sprite->name + ".bytes"))
+                pixels = engine::Image::Decode(bytes->Bytes(), bytes->Size());
+    }
+    auto blurred = QEraseBackgroundBlur::GetBlurSprite(sprite, pixels.width > 0 ? &pixels : nullptr);
     ShowBackground(blurred ? blurred : sprite);
 }
 
 void QEraseMapBoard::SetBackground(const std::string& spriteName) {
     ReleaseSprite();
     std::optional<std::string> path;
-    auto sprite = QGameTools::GetBackgroundSprite(spriteName, path);
+    auto sprite = BoardViewLookups::BackgroundSprite(spriteName, path);
     _spritePath = path.value_or("");
     if (sprite) ShowBackground(sprite);
 }

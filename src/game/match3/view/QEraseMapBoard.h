@@ -31,6 +31,7 @@ class SpriteRenderer;
 namespace QMatch3 {
 
 class QAnimationPlayer;
+class QBoardPredefinedAnim;
 class QEraseDropDriver;
 class QEraseElementView;
 class QEraseGameDialog;
@@ -100,7 +101,7 @@ public:
     const std::vector<engine::Ref<QEraseMapGrid>>& mapGrids() const { return _mapGrids; }
     int currentPage() const { return _currentPage; }
     QEraseInputBoard* input() const;
-    QPredefinedAnim* prefinedAnim() const { return _prefinedAnim.get(); }
+    QBoardPredefinedAnim* prefinedAnim() const { return _prefinedAnim.get(); }
     QAnimationPlayer* animPlayer() const { return _animPlayer; }
     QEraseDropDriver* dropDriver() const;
     bool isMoving() const { return _isMoving; }
@@ -119,7 +120,7 @@ private:
     void ShowBackground(const std::shared_ptr<const engine::Sprite>& sprite);
 
     engine::Ref<QEraseInputBoard> _input;
-    std::unique_ptr<QPredefinedAnim> _prefinedAnim;
+    std::unique_ptr<QBoardPredefinedAnim> _prefinedAnim;
     QAnimationPlayer* _animPlayer = nullptr;
     engine::Ref<QEraseDropDriver> _dropDriver;
     int _currentPage = 0;

@@ -11,11 +11,11 @@
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/levelflow/QEraseManager.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/LadderItem.h"
 #include "game/match3/view/LilyInMatch3.h"
 #include "game/match3/view/QEraseElementPool.h"
@@ -23,6 +23,8 @@
 #include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/QEraseMapBoard.h"
+#include "game/match3/view/QEraseObstacleViews.h"
+#include "game/match3/view/QEraseSpecialViews.h"
 #include "game/match3/view/QEraseSpliceElementLayer.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/ui/resources/QNewResourceManager.h"
@@ -224,7 +226,7 @@ QEraseElementView* QEraseMapGrid::CreateElement(const std::shared_ptr<QEraseElem
     if (QEraseElementView* existing = ViewOf(*element)) return existing;
     QEraseElementPool* pool = QEraseElementPool::Instance();
     if (!pool || !_element_root) return nullptr;
-    QEraseElementView* view = pool->Get(QEraseManager::GetElementPrefab(*element), _element_root.Get());
+    QEraseElementView* view = pool->Get(BoardViewLookups::ElementPrefab(*element), _element_root.Get());
     if (!view) return nullptr;
     view->InitElement(element);
     view->Owner().SetName(std::string(base::EnumName(element->name())));
@@ -252,8 +254,7 @@ QEraseSpliceElementLayer* QEraseMapGrid::GroundLayer(const std::string& template
     return nullptr;
 }
 
-// TODO(feature): the special and energy-bomb views that these reorder come with the element view
-// variants; the conditions are checked here so that the variants only add their reaction.
+// A special piece in foam draws over the foam.
 void QEraseMapGrid::FixForFoam(QCoordinate cell) {
     if (!_eraseMap) return;
     const QEraseElementPtr& foam = _eraseMap->GetElement(cell, QElementLayer::FOAM);
@@ -261,6 +262,8 @@ void QEraseMapGrid::FixForFoam(QCoordinate cell) {
     if (!foam || foam->group() != QElementGroup::FOAM || !object ||
         !QEraseDefine::IsSpecialElement(object->name()))
         return;
+    if (auto* special = dynamic_cast<QEraseSpecialElementView*>(object->view))
+        special->SetLayerOrder(QEraseDefine::ElementLayerToOrder(QElementLayer::FOAM, false) + 1);
 }
 
 void QEraseMapGrid::FixForLockChain(QCoordinate cell) {
@@ -270,6 +273,7 @@ void QEraseMapGrid::FixForLockChain(QCoordinate cell) {
     if (!chain || chain->group() != QElementGroup::LOCK_CHAIN || !object ||
         object->group() != QElementGroup::ENERGY_BOMB)
         return;
+    if (auto* bomb = dynamic_cast<QEraseEnergyBombView*>(object->view)) bomb->FixLayerForLockChain();
 }
 
 void QEraseMapGrid::FullFillMap(QEraseMap& map) {
@@ -281,7 +285,9 @@ void QEraseMapGrid::FullFillMap(QEraseMap& map) {
                 CreateElement(element);
                 FixForFoam({x, y});
                 FixForLockChain({x, y});
-                // TODO(feature): a button's view draws its connectors to its predecessor.
+                if (element->group() == QElementGroup::BUTTON)
+                    if (auto* button = dynamic_cast<QEraseButtonView*>(element->view))
+                        button->ShowButtonConnect(map);
             }
         }
     }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/model/QEraseMap.h"
@@ -30,6 +32,17 @@ private:
     bool _jamGoal = false;
 };
 
+namespace {
+
+// The match-3 manager's animation clock when the game has a manager; a bare run has none. The
+// empty catalogue hands it nothing either way.
+IEraseAnimPlayer* ManagerAnimPlayer() {
+    QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
+    return manager ? manager->animPlayer() : nullptr;
+}
+
+}  // namespace
+
 // One catalogue for every runner, made without a board: nothing is drawn.
 QPredefinedAnim& QUnitRunner::SharedCatalogue() {
     static QEmptyPredefinedAnim catalogue;
@@ -42,9 +55,7 @@ QUnitRunner::QUnitRunner(QEraseMapData mapData, QUnitTestData taskData)
     _runtimeData = std::make_shared<QEraseRuntimeData>(1, std::vector<QEraseMapData>{_mapData}, std::nullopt,
                                                        nullptr, QGameMode::NORMAL, true);
     _runtimeData->LoadPage(0, *_eraseMap);
-    // TODO(feature): the animation player of the match-3 manager's scene object comes with the
-    // level controller; headless, nothing would play what it is handed.
-    _eraseFlow = std::make_unique<QEraseFlow>(_runtimeData, SharedCatalogue(), nullptr, this);
+    _eraseFlow = std::make_unique<QEraseFlow>(_runtimeData, SharedCatalogue(), ManagerAnimPlayer(), this);
     _eraseFlow->isEditor = true;
     if (!_unitTask.taskData().canDrop) _eraseFlow->DisableDrop();
     _play = std::make_unique<Play>(_mapData, _eraseFlow.get());

@@ -1,5 +1,7 @@
 #include "game/tools/bot/QBotTask.h"
 
+#include "game/levelflow/QEraseManager.h"
+#include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapData.h"
@@ -19,20 +21,25 @@ QPredefinedAnim& SharedCatalogue() {
 
 float SecPerSeg() { return QSegmentConfig::Current().SecPerSeg(); }
 
+// The match-3 manager's animation clock when the game has a manager; a bare run has none. The
+// empty catalogue hands it nothing either way.
+IEraseAnimPlayer* ManagerAnimPlayer() {
+    QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
+    return manager ? manager->animPlayer() : nullptr;
+}
+
 }  // namespace
 
 QBotTask::QBotTask(int levelId, std::shared_ptr<const QEraseMapData> mapData,
                    std::shared_ptr<QEraseMapExtraData> extMapData,
                    std::optional<std::vector<BoosterItem>> boosters, bool aiSuccessMode)
     : _mapData(std::move(mapData)), _ai(aiSuccessMode) {
-    // TODO(feature): the animation player of the match-3 manager's scene object; the empty
-    // catalogue hands it nothing, so the run plays without one.
     _eraseMap = std::make_shared<QEraseMap>(*_mapData, extMapData, true);
     _runtimeData =
         std::make_shared<QEraseRuntimeData>(levelId, std::vector<QEraseMapData>{*_mapData},
                                             std::move(boosters), extMapData, QGameMode::NORMAL, true);
     _runtimeData->LoadPage(0, *_eraseMap);
-    _eraseFlow = std::make_unique<QEraseFlow>(_runtimeData, SharedCatalogue(), nullptr, this);
+    _eraseFlow = std::make_unique<QEraseFlow>(_runtimeData, SharedCatalogue(), ManagerAnimPlayer(), this);
     // Easy mode comes from the extra data, as the editor sets it.
     _eraseFlow->isEditor = true;
 }

@@ -364,7 +364,11 @@ public:
     }
 
 private:
-    struct Anim : IEraseAnim {};
+    struct Anim : IEraseAnim {
+        float delayTime() const override { return 0.0f; }
+        float animTime() const override { return 0.0f; }
+        void Play() override {}
+    };
     QEraseAnimPtr Made() {
         ++made;
         return std::make_shared<Anim>();

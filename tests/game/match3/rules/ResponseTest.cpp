@@ -10,7 +10,11 @@ namespace {
 
 using match3test::Play;
 
-struct StubAnim : IEraseAnim {};
+struct StubAnim : IEraseAnim {
+    float delayTime() const override { return 0.0f; }
+    float animTime() const override { return 0.0f; }
+    void Play() override {}
+};
 
 class Match3RulesResponse : public ::testing::Test {
 protected:

@@ -10,9 +10,10 @@
 #include "engine/scene/World.h"
 #include "game/match3/headless/HeadlessSupport.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapBase.h"
 #include "game/match3/view/IUVAdapter.h"
-#include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/QEraseGroundMesh.h"
+#include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -152,6 +153,33 @@ TEST_F(Match3BoardGround, AWormHoleMarkIsReplacedAndLabelledOnce) {
     EXPECT_EQ(labels[0]->Text(), "5");
     EXPECT_EQ(labels[0]->SortingOrder(), 1000000);
     EXPECT_EQ(labels[0]->Owner().GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, 20.0f));
+}
+
+// The editor's floor follows its cells, with or without pieces on them, and a sync after an edit
+// forgets the tiles of cells that are gone.
+TEST_F(Match3BoardGround, TheEditorsFloorFollowsItsCells) {
+    headlesstest::LoadBuiltContent();
+    QEraseMapBase map;
+    map.InitMap(3, 2);
+    map.RemoveCell({2, 1});
+    map.RemoveCell({0, 1});
+    map.SetElement({1, 1}, std::make_shared<QEraseElement>(QElementName::NORMAL_A, "", QCellShape{}), true);
+    auto& object = engine::GameObject::Create("ground");
+    auto& ground = object.AddComponent<QMatch3::QEraseGroundView>();
+    ground.InitEditorMap(map);
+    QEraseGroundMesh& mesh = *ground.groundMesh();
+    EXPECT_EQ(object.GetTransform().LocalPosition(), glm::vec3(-192.0f, -128.0f, 0.0f));
+    ASSERT_EQ(mesh.width(), 4);
+    // Tile (tx, ty) takes 8 from cell (tx, ty), 4 from (tx - 1, ty), 2 from (tx, ty - 1), 1 from (tx - 1, ty
+    // - 1).
+    EXPECT_EQ(mesh.MaskAt(1, 1), 8 + 2 + 1);  // (1, 1), (1, 0) and (0, 0); (0, 1) is gone
+    EXPECT_EQ(mesh.MaskAt(3, 2), 0);          // above the removed (2, 1)
+    EXPECT_EQ(mesh.MaskAt(2, 2), 1);          // (1, 1) alone
+
+    map.RemoveCell({1, 1});
+    ground.SyncEditorGround(map);
+    EXPECT_EQ(mesh.MaskAt(2, 2), 0);
+    EXPECT_EQ(mesh.MaskAt(1, 1), 2 + 1);
 }
 
 }  // namespace

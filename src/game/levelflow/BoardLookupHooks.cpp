@@ -1,0 +1,33 @@
+// The match-3 manager's answers to what the board's views look up: the element atlas and the view
+// templates.
+#include "engine/render/Sprite.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/match3/view/BoardViewLookups.h"
+
+namespace {
+
+using QMatch3::QEraseManager;
+
+[[maybe_unused]] const bool kFillsBoardLookups = [] {
+    QMatch3::BoardViewLookups& lookups = QMatch3::BoardViewLookups::Current();
+    lookups.elementSprite = [](std::string_view name) {
+        QEraseManager* manager = QEraseManager::Instance();
+        return manager ? manager->GetElementSprite(name) : nullptr;
+    };
+    lookups.elementResource = [](QElementName name) {
+        QEraseManager* manager = QEraseManager::Instance();
+        return manager ? manager->GetElementResource(name) : nullptr;
+    };
+    lookups.targetResource = [](QLvTarget target) {
+        QEraseManager* manager = QEraseManager::Instance();
+        return manager ? manager->GetTargetResource(target) : nullptr;
+    };
+    lookups.elementPrefab = &QEraseManager::GetElementPrefab;
+    lookups.subscriptIcon = [] {
+        QEraseManager* manager = QEraseManager::Instance();
+        return manager ? manager->GetSubscriptElementIcon() : std::string();
+    };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
+#include "game/core/types/QLvTarget.h"
+#include "game/match3/effects/QEmptyPredefinedAnim.h"
+#include "game/match3/model/QDirection.h"
+
+class QEraseRuntimeData;
+
+namespace engine {
+class AnimationCurve;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace QMatch3 {
+
+class QAnimationPlayer;
+class QEraseElementView;
+class QEraseGameDialog;
+class QEraseMapBoard;
+struct QElementCfgItem;
+
+// The board's effect catalogue: for each visible consequence of a rule step it drives views, pooled
+// effects, sounds, haptics and the HUD's counters, and hands back timed animations for the player.
+//
+// With the empty switch on (headless runners, or a skipped bonus phase) every method answers
+// exactly as the empty catalogue does, out values included: each one starts by asking the switch
+// and hands the call to the empty catalogue's own code.
+//
+// Index: wiring and shared helpers; swaps and refused moves; piece and special erases;
+// combinations and replacements; generated elements; board motion and pushes.
+//
+// TODO(feature): the other families (the plane, obstacle erases, collectables, rockets and line
+// erases, colour and full-screen blasts, hints and tap marks, obstacle effects, boosters, moves and
+// score, level-stepping obstacles) answer as the empty catalogue, which they inherit, until their
+// effects land.
+class QBoardPredefinedAnim : public QEmptyPredefinedAnim {
+public:
+    using Callback = std::function<void()>;
+    using FxAction = std::function<void(engine::GameObject&)>;
+
+    // What the catalogue reads of the HUD: where a target's counter sits, whether it has finished
+    // counting, and where the moves label is (world points).
+    struct HudLookups {
+        std::function<glm::vec3(QLvTarget)> targetPosition;
+        std::function<bool(QLvTarget)> targetDisplayFinished;
+        std::function<glm::vec3()> movesLabelPosition;
+    };
+
+    explicit QBoardPredefinedAnim(QEraseMapBoard* board);
+
+    // Wiring.
+    void Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRuntimeData> runtime);
+    void SetCurrentMap(std::shared_ptr<QEraseMap> map);
+    void SetHudLookups(HudLookups lookups) { _hud = std::move(lookups); }
+    // The presentation's own random source: effects draw from it, never from the model's.
+    void SeedPresentation(std::uint32_t seed) { _random.Seed(seed); }
+    base::Random& random() { return _random; }
+    QAnimationPlayer* player() const;
+    QEraseMapBoard* mapBoard() const { return _mapBoard; }
+
+    // Shared helpers.
+    bool NeedFlyTarget(QElementName name) const;
+    void IncreaseTargetDisplay(QLvTarget target) const;
+    void ReduceTargetDisplay(QLvTarget target) const;
+    void SyncTargetDisplay(QLvTarget target) const;
+    void IncreaseSubscriptDisplay(const QEraseElementPtr& element) const;
+    QEraseAnimPtr FlyToTarget(const QEraseElementPtr& element, bool removeOldView, glm::vec3 start,
+                              float delay);
+    QEraseAnimPtr FlyToTarget(const QEraseElementPtr& element, bool removeOldView, float delay);
+    std::shared_ptr<const engine::AnimationCurve> GetFlyTargetAnimationCurve(QLvTarget target,
+                                                                             bool isScale) const;
+    std::string GetFlyTargetFloatAnimation(QLvTarget target, const QEraseElement& element) const;
+    float GetFlyTargetSize(const QEraseElement& element) const;
+    std::uint32_t GetFriendCollectDelay() const;
+    void FxWithDuration(const std::string& name, QCoordinate cell, float duration, float delay,
+                        FxAction begin = {}, FxAction finish = {}, engine::Transform* parent = nullptr);
+    void PlayAudio(std::string_view name) const;
+    void PlayRandomAudio(const std::vector<std::string>& names);
+    void PlayRandomAudio(std::string_view names);
+    void AppendCommonErase(const QEraseElementPtr& element, engine::Sequence& sequence);
+    void TweenDelay(Callback callback, float duration);
+    QEraseElementView* CreateElementView(const QEraseElementPtr& element);
+    void ReleaseElementView(const QEraseElementPtr& element);
+    void FlashCellGround(QCoordinate cell, float delay);
+    void FlashElementGround(const QEraseElementPtr& element, float delay);
+    engine::SequencePtr EraseElementTween(const QEraseElementPtr& element, float delay);
+    engine::SequencePtr ModifyElementTween(const QEraseElementPtr& oldElement,
+                                           const QEraseElementPtr& newElement, float delay,
+                                           const QElementCfgItem& cfg);
+    void KillHintBounce(engine::Transform* transform);
+    void ScaleParticle(engine::GameObject& object, float scale);
+    void PlayElementTap(QCoordinate cell);
+    float PlayAnimToAllUnderLayer(const QEraseElementPtr& top, const std::string& animName);
+
+    // Swaps and refused moves.
+    QEraseAnimPtr Swap(const QEraseElementPtr& e, bool isFrom, bool checkEnd) override;
+    QEraseAnimPtr SwapEffect(const QEraseElementPtr& e, bool horizontal) override;
+    QEraseAnimPtr SpecialSwapEffect(QCoordinate from, QCoordinate to) override;
+    QEraseAnims InValidMove(QCoordinate co, QDirection dir);
+    QEraseAnimPtr InValidMoveAnim(const QEraseElementPtr& element, QDirection dir);
+
+    // Piece and special erases.
+    QEraseAnimPtr NormalErase(const QEraseElementPtr& e, float delay, bool isPatternMatch,
+                              int combo) override;
+    QEraseAnimPtr GemErase(const QEraseElementPtr& e) override;
+    QEraseAnimPtr NoEffectErase(const QEraseElementPtr& e, bool immediate, float delay) override;
+    QEraseAnims BombErase(const QEraseElementPtr& e, const std::vector<QCoordinate>& cells,
+                          std::string_view sound) override;
+    QEraseAnimPtr SmallCrossErase(const QEraseElementPtr& e, float delay, std::string_view effect,
+                                  std::string_view sound) override;
+    QEraseAnimPtr SquareErase(const QEraseElementPtr& e);
+    QEraseAnimPtr Square3x3Erase(const QEraseElementPtr& e) override;
+    QEraseAnims EraseWithCfg(const QEraseElementPtr& e, float delay) override;
+    QEraseAnims ModifyWithCfg(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                              float delay) override;
+
+    // Combinations and replacements.
+    QEraseAnims CombieToSpecial(const QEraseElementPtr& e, QCoordinate center, int index) override;
+    QEraseAnims CombieErase(const QEraseElementPtr& e, int index) override;
+    QEraseAnims CombieTurn(const QEraseElementPtr& e, float delay) override;
+    QEraseAnims BonusModeTurnSpecial(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                                     float delay) override;
+    QEraseAnims ConstantWinBoosterReplace(const QEraseElementPtr& oldElement,
+                                          const QEraseElementPtr& newElement, float delay) override;
+    QEraseAnims ModifyDirectly(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                               float delay) override;
+    QEraseAnims DecreaseLayerModify(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                                    float delay);
+
+    // Generated elements.
+    QEraseAnimPtr DropGen(const QEraseElementPtr& e) override;
+    QEraseAnims SimpleGen(const QEraseElementPtr& e, float delay) override;
+    QEraseAnims GenJam(const QEraseElementPtr& e, float delay) override;
+    QEraseAnims GenFoam(const QEraseElementPtr& e, float delay) override;
+    QEraseAnims GenHoney(const QEraseElementPtr& e, float delay) override;
+    QEraseAnims GenSpecialGrass(const QEraseElementPtr& e, float delay) override;
+    QEraseAnimPtr CollectionGen(const QEraseElementPtr& generator, QCoordinate target, QElementName name,
+                                int& flightTicks) override;
+    QEraseAnimPtr GiftBox(const QEraseElementPtr& generator, QCoordinate target, QElementName name,
+                          int& flightTicks) override;
+    QEraseAnimPtr IncreaseEnergy(const QEraseElementPtr& e, float delay) override;
+
+    // Board motion and pushes.
+    QEraseAnimPtr Shuffle(const QEraseElementPtr& e) override;
+    QEraseAnimPtr ShuffleFx() override;
+    QEraseAnimPtr Appearance(const QEraseElementPtr& e, float delay);
+    QEraseAnimPtr AppearanceForHide(const QEraseElementPtr& e, float delay);
+    QEraseAnimPtr Disappear(QEraseElementView& view, float duation);
+    void BombAreaPush(QCoordinate co, int range, int force, float speed, float delay);
+    void LinePush(QCoordinate co, QDirection dir, int len, float speed, int range, int force, float delay,
+                  bool includeStart);
+    void PushCell(QCoordinate co, glm::vec2 f, float delay);
+
+private:
+    struct PendingFx;
+    // A new playing sequence bound to the board's object: its steps call back into the catalogue,
+    // so they end with the board.
+    engine::SequencePtr NewSequence() const;
+    static QEraseAnimPtr Wrap(engine::TweenPtr tween);
+    static QEraseAnims WrapOne(engine::TweenPtr tween);
+    glm::vec3 CellCentre(QCoordinate cell) const;
+    engine::GameObject* EffectRoot() const;
+    QEraseAnimPtr ThrowToCell(const QEraseElementPtr& generator, QCoordinate target, QElementName name,
+                              int& flightTicks, bool giftBox);
+
+    QEraseMapBoard* _mapBoard = nullptr;
+    QEraseGameDialog* _gameUI = nullptr;
+    std::shared_ptr<QEraseRuntimeData> _runtimeData;
+    std::shared_ptr<QEraseMap> _eraseMap;
+    HudLookups _hud;
+    base::Random _random;
+};
+
+}  // namespace QMatch3

@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "engine/gui/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/AudioEvents.h"
+#include "game/core/events/catalogue/BoardProgressEvents.h"
+#include "game/match3/effects/QAnimationPlayer.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
+#include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseElementFactory.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/rules/QSegmentConfig.h"
+#include "game/match3/view/QEraseDropDriver.h"
+#include "game/match3/view/QEraseElementPool.h"
+#include "game/match3/view/QEraseElementView.h"
+#include "game/match3/view/QEraseGroundView.h"
+#include "game/match3/view/QEraseInputBoard.h"
+#include "game/match3/view/QEraseMapBoard.h"
+#include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/ViewFixture.h"
+
+namespace {
+
+using QMatch3::QBoardPredefinedAnim;
+using QMatch3::QEraseElementPool;
+using QMatch3::QEraseElementView;
+using QMatch3::QEraseMapBoard;
+
+constexpr float kTick = 0.02f;
+
+// A board of the plain rule level whose templates stand in: a view object per element, a bare
+// object per effect. It records the sounds asked for and runs the world a tick at a time.
+class Match3Effects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headlesstest::LoadBuiltContent();
+        pool = QEraseElementPool::Instance();
+        pool->SetLoader([this](const std::string& name) -> engine::GameObject* {
+            auto& object = engine::GameObject::Create(name);
+            if (name.rfind("fx", 0) == 0 || name.rfind("Fx", 0) == 0 || name.rfind("FX", 0) == 0) {
+                ++fxLoads[name];
+            } else {
+                object.AddComponent<QEraseElementView>();
+            }
+            return &object;
+        });
+        auto record = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+        map = std::make_shared<QEraseMap>(record.pages.back(), nullptr, true);
+        auto& root = engine::GameObject::Create("Game_Map_Board");
+        root.SetActive(false);
+        root.AddComponent<QMatch3::QEraseDropDriver>();
+        auto& content = engine::GameObject::Create("content", &root);
+        auto& input = engine::GameObject::Create("input", &content);
+        input.AddComponent<engine::BoxCollider>();
+        input.AddComponent<QMatch3::QEraseInputBoard>();
+        auto& gridObject = engine::GameObject::Create("grid", &content);
+        auto& clip = gridObject.AddComponent<engine::WorldClip>();
+        auto& mapRoot = engine::GameObject::Create("mapRoot", &gridObject);
+        engine::GameObject::Create("ground", &mapRoot).AddComponent<QMatch3::QEraseGroundView>();
+        auto& grid = gridObject.AddComponent<QMatch3::QEraseMapGrid>();
+        grid.gridMask = &clip;
+        grid.mapRoot = &mapRoot;
+        root.SetActive(true);
+        board = &root.AddComponent<QEraseMapBoard>();
+        base::Log::SetEnabled(false);  // no bundles: the marks are missing here
+        board->InitMap({map});
+        board->FullFillMap({map});
+        base::Log::SetEnabled(true);
+        catalogue = board->prefinedAnim();
+        catalogue->SetCurrentMap(map);
+        catalogue->SeedPresentation(7);
+        sounds = QEventManager::Instance()->Listen<GameEvents::PlayAudio>(
+            [this](GameEvents::PlayAudio* event) { heard.push_back(event->audioName); });
+    }
+    void TearDown() override {
+        pool->SetLoader(nullptr);
+        pool->Clear();
+    }
+
+    QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
+    void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
+    void RunTicks(int ticks) {
+        for (int i = 0; i < ticks; ++i) world->RunFrame(kTick);
+    }
+    int Heard(const std::string& name) const {
+        return static_cast<int>(std::count(heard.begin(), heard.end(), name));
+    }
+
+    viewtest::ScopedWorld world;
+    QEraseElementPool* pool = nullptr;
+    std::shared_ptr<QEraseMap> map;
+    QEraseMapBoard* board = nullptr;
+    QBoardPredefinedAnim* catalogue = nullptr;
+    QEventManager::ListenerPtr sounds;
+    std::vector<std::string> heard;
+    std::map<std::string, int> fxLoads;
+};
+
+TEST_F(Match3Effects, APlainSwapMovesBothPiecesAndSoundsOnceForEach) {
+    auto from = At(2, 3);
+    auto to = At(3, 3);
+    ASSERT_NE(QMatch3::ViewOf(*from), nullptr);
+    // The model has swapped already: each view travels to its element's (new) cell.
+    ASSERT_TRUE(map->SwapElement({2, 3}, {3, 3}));
+    ASSERT_EQ(from->coordinate(), (QCoordinate{3, 3}));
+    Play(catalogue->Swap(from, true, true));
+    Play(catalogue->Swap(to, false, true));
+    EXPECT_TRUE(QMatch3::ViewOf(*from)->isPlaySwapAnimation());
+    RunTicks(static_cast<int>(QSegmentConfig::Current().SWAP_SEG) + 3);
+    EXPECT_EQ(Heard("m3_swap"), 2);
+    for (const auto& e : {from, to}) {
+        QEraseElementView* view = QMatch3::ViewOf(*e);
+        EXPECT_FALSE(view->isPlaySwapAnimation());
+        EXPECT_EQ(glm::vec2(view->GetTransform().LocalPosition()),
+                  QEraseMapBoard::Coordinate2Pos(e->coordinate()));
+        EXPECT_EQ(view->GetTransform().LocalScale(), glm::vec3(1.0f));
+    }
+    EXPECT_FALSE(board->animPlayer()->isRunning());
+}
+
+TEST_F(Match3Effects, EveryShuffledPieceLandsAtTheSameTick) {
+    const auto& seg = QSegmentConfig::Current();
+    const int total = static_cast<int>(seg.Shuff_Animation_Waite_Seg + seg.Shuff_Animation_Seg);
+    std::vector<QEraseElementPtr> pieces;
+    for (int x = 0; x < 7; ++x) pieces.push_back(At(x, x % 7));
+    for (const auto& e : pieces) {
+        auto anim = catalogue->Shuffle(e);
+        ASSERT_NE(anim, nullptr);
+        EXPECT_NEAR(anim->animTime(), static_cast<float>(total) * kTick, 1e-4f);
+        Play(anim);
+    }
+    RunTicks(total - 20);
+    int away = 0;
+    for (const auto& e : pieces)
+        away += glm::distance(glm::vec2(QMatch3::ViewOf(*e)->GetTransform().LocalPosition()),
+                              QEraseMapBoard::Coordinate2Pos(e->coordinate())) > 1.0f;
+    EXPECT_GT(away, 0);
+    RunTicks(21);
+    for (const auto& e : pieces)
+        EXPECT_LT(glm::distance(glm::vec2(QMatch3::ViewOf(*e)->GetTransform().LocalPosition()),
+                                QEraseMapBoard::Coordinate2Pos(e->coordinate())),
+                  1e-2f);
+}
+
+TEST_F(Match3Effects, ThrowsAndTheFishReportTheirFlightTicks) {
+    struct Case {
+        QCoordinate to;
+        int ticks;
+    };
+    auto generator = At(0, 0);
+    for (Case c : {Case{{1, 0}, 35}, Case{{0, 6}, 36}, Case{{6, 6}, 50}}) {
+        int ticks = -1;
+        EXPECT_NE(catalogue->CollectionGen(generator, c.to, QElementName::NORMAL_A, ticks), nullptr);
+        EXPECT_EQ(ticks, c.ticks) << c.to.x << "," << c.to.y;
+        ticks = -1;
+        catalogue->GiftBox(generator, c.to, QElementName::NORMAL_A, ticks);
+        EXPECT_EQ(ticks, c.ticks);
+    }
+    std::uint32_t fish = 0;
+    catalogue->PurpleFish(generator, QCoordinate{5, 0}, fish, true, 0.0f);
+    EXPECT_EQ(fish, 44u);
+    // Switched off, a throw takes no time.
+    catalogue->isEmptyAnim = true;
+    int ticks = -1;
+    EXPECT_EQ(catalogue->CollectionGen(generator, QCoordinate{6, 6}, QElementName::NORMAL_A, ticks), nullptr);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(Match3Effects, AnEffectWhoseReturnFallsDueWithItsSpawnIsNeverLeftOut) {
+    const QCoordinate cell{1, 1};
+    // Both calls fall due in one long frame: the return walks first and cancels the spawn.
+    catalogue->FxWithDuration("fx_probe", cell, 0.05f, 0.01f);
+    board->animPlayer()->Advance(1.0f);
+    EXPECT_EQ(fxLoads["fx_probe"], 0);
+    // In step: shown from the next update on, back in the pool after its time.
+    catalogue->FxWithDuration("fx_probe", cell, 0.1f, 0.0f);
+    board->animPlayer()->Advance(0.0f);
+    EXPECT_EQ(fxLoads["fx_probe"], 1);
+    EXPECT_EQ(pool->IdleFx("fx_probe"), 0u);
+    board->animPlayer()->Advance(0.1f);
+    EXPECT_EQ(pool->IdleFx("fx_probe"), 1u);
+    // 999 keeps it out of the pool.
+    catalogue->FxWithDuration("fx_probe", cell, 999.0f, 0.0f);
+    board->animPlayer()->Advance(0.0f);
+    board->animPlayer()->Advance(5000.0f);
+    EXPECT_EQ(pool->IdleFx("fx_probe"), 0u);
+}
+
+TEST_F(Match3Effects, AFlightToItsCounterRunsOutsideThePlayerAndLowersTheCounterOnArrival) {
+    const glm::vec3 counter(0.0f, 900.0f, 0.0f);
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, {}, {}});
+    int lowered = -1;
+    int tick = 0;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::ReduceTargetDisplay>(
+        [&](GameEvents::ReduceTargetDisplay*) { lowered = tick; });
+    auto piece = At(3, 0);
+    auto anim = catalogue->FlyToTarget(piece, true, 0.1f);
+    ASSERT_NE(anim, nullptr);
+    // The player counts only the delay; the flight is a sequence of its own.
+    EXPECT_FLOAT_EQ(anim->animTime(), 0.1f);
+    Play(anim);
+    const auto& seg = QSegmentConfig::Current();
+    const float distance = glm::distance(board->Coordinate2WordPos(piece->coordinate()), counter);
+    const float flight = distance * kTick * static_cast<float>(seg.TARGET_FLY_TIME) / 800.0f;
+    const float arrival =
+        0.1f + static_cast<float>(seg.TARGET_FLY_STAY_TIME) * kTick + 0.98f * flight + 0.04f;
+    for (tick = 1; tick <= 400 && lowered < 0; ++tick) world->RunFrame(kTick);
+    ASSERT_GE(lowered, 0);
+    EXPECT_NEAR(static_cast<float>(lowered) * kTick, arrival, 2.5f * kTick);
+    EXPECT_EQ(QMatch3::ViewOf(*piece), nullptr);  // its view went when the flight began
+    EXPECT_FALSE(board->animPlayer()->isRunning());
+}
+
+TEST_F(Match3Effects, BombFlashesSpreadInSquareRings) {
+    auto bomb = At(3, 3);
+    const std::vector<QCoordinate> cells{{4, 3}, {5, 5}, {3, 6}, {1, 2}};
+    auto anims = catalogue->BombErase(bomb, cells, "m3_bomb");
+    ASSERT_EQ(anims.size(), 1u);
+    Play(anims[0]);
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    std::map<std::pair<int, int>, int> firstSeen;
+    for (int tick = 1; tick <= 60; ++tick) {
+        world->RunFrame(kTick);
+        for (engine::GameObject* fx : root->Children()) {
+            if (fx->Name() != "fx_cell_flash" || !fx->ActiveSelf()) continue;
+            const glm::vec3 at = fx->GetTransform().LocalPosition();
+            const std::pair<int, int> cell{static_cast<int>(at.x / 128.0f), static_cast<int>(at.y / 128.0f)};
+            firstSeen.emplace(cell, tick);
+        }
+    }
+    EXPECT_EQ(Heard("m3_bomb"), 1);
+    const auto& seg = QSegmentConfig::Current();
+    const int gap = static_cast<int>(seg.BOMB_ERASE_GAP_SEG);
+    // A tick either way: the player's clock adds frame times in floats.
+    EXPECT_NEAR(firstSeen.at({4, 3}) - firstSeen.at({3, 3}), gap, 1);      // ring 1
+    EXPECT_NEAR(firstSeen.at({3, 6}) - firstSeen.at({5, 5}), gap, 1);      // rings 3 and 2
+    EXPECT_NEAR(firstSeen.at({5, 5}) - firstSeen.at({3, 3}), 2 * gap, 1);  // ring 2
+    EXPECT_NEAR(firstSeen.at({1, 2}), firstSeen.at({5, 5}), 1);            // (-2, -1) is ring 2 as well
+}
+
+TEST_F(Match3Effects, SoundListsSplitAtCommasWithoutTrimming) {
+    for (int i = 0; i < 20; ++i) catalogue->PlayRandomAudio(std::string_view("m3_a, m3_b"));
+    EXPECT_EQ(Heard("m3_a") + Heard(" m3_b"), 20);
+    EXPECT_GT(Heard("m3_a"), 0);
+    EXPECT_GT(Heard(" m3_b"), 0);
+    catalogue->PlayRandomAudio(std::string_view(""));
+    EXPECT_EQ(heard.size(), 20u);
+}
+
+TEST_F(Match3Effects, NormalEraseSoundsAtTheCallAndReleasesTheViewAfterTheShrink) {
+    auto matched = At(4, 4);
+    auto anim = catalogue->NormalErase(matched, 0.2f, true, 0);
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("m3_normal_erase_", 0), 0u);
+    const int n = std::stoi(heard[0].substr(16));
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 7);
+    // Hit by a special instead of a match: silent.
+    catalogue->NormalErase(At(5, 5), 0.0f, false, 0);
+    EXPECT_EQ(heard.size(), 1u);
+
+    Play(anim);
+    const int shrink = static_cast<int>(QSegmentConfig::Current().Normal_Element_Erase_Seg);
+    RunTicks(10 + shrink / 2);
+    EXPECT_NE(QMatch3::ViewOf(*matched), nullptr);
+    RunTicks(shrink);
+    EXPECT_EQ(QMatch3::ViewOf(*matched), nullptr);
+}
+
+TEST_F(Match3Effects, SwitchedOnItAnswersAsTheEmptyCatalogue) {
+    QEmptyPredefinedAnim empty;
+    catalogue->isEmptyAnim = true;
+    auto e = At(3, 3);
+    auto other = At(4, 3);
+    auto made = QEraseElementFactory::Create(QElementName::NORMAL_B);
+    const std::vector<QCoordinate> cells{{1, 1}, {2, 2}};
+    const std::vector<std::uint32_t> ticks{1, 2};
+    const std::vector<QEraseElementPtr> targets{e, other};
+    const QPredefinedAnim::ThreeLineEdges edges{};
+    // Each call's answer as text: "-" for none, the count of an array, then any out values. Left
+    // out: the two that take the rules' flow (the plane, the spade) and the two that do not look
+    // at the switch (the refused-swap mark, the win-streak boosters).
+    using Call = std::function<std::string(QPredefinedAnim&)>;
+    auto one = [](const QEraseAnimPtr& a) { return std::string(a ? "1" : "-"); };
+    auto many = [](const QEraseAnims& a) { return std::to_string(a.size()); };
+    std::vector<std::pair<const char*, Call>> calls = {
+        {"Hammer",
+         [&](QPredefinedAnim& c) {
+             return one(c.Hammer({1, 1}, 0.5f));
+         }},
+        {"ArrowErase",
+         [&](QPredefinedAnim& c) {
+             return one(c.ArrowErase({1, 1}));
+         }},
+        {"CannonErase",
+         [&](QPredefinedAnim& c) {
+             return one(c.CannonErase({1, 1}));
+         }},
+        {"ModifyBooster", [&](QPredefinedAnim& c) { return many(c.ModifyBooster(e, made, 0.1f)); }},
+        {"DropGen", [&](QPredefinedAnim& c) { return one(c.DropGen(e)); }},
+        {"AddTournamentScore",
+         [&](QPredefinedAnim& c) {
+             return one(c.AddTournamentScore(e->name(), {1, 1}, 0.f));
+         }},
+        {"FlySubscript", [&](QPredefinedAnim& c) { return one(c.FlySubscript(e)); }},
+        {"SpecialSwapEffect",
+         [&](QPredefinedAnim& c) {
+             return one(c.SpecialSwapEffect({1, 1}, {1, 2}));
+         }},
+        {"Swap", [&](QPredefinedAnim& c) { return one(c.Swap(e, true, true)); }},
+        {"Shuffle", [&](QPredefinedAnim& c) { return one(c.Shuffle(e)); }},
+        {"ShuffleFx", [&](QPredefinedAnim& c) { return one(c.ShuffleFx()); }},
+        {"NormalErase", [&](QPredefinedAnim& c) { return one(c.NormalErase(e, 0.1f, true, 1)); }},
+        {"EraseWithCfg", [&](QPredefinedAnim& c) { return many(c.EraseWithCfg(e, 0.1f)); }},
+        {"EraseWithFx", [&](QPredefinedAnim& c) { return one(c.EraseWithFx(e, "fx", "s")); }},
+        {"NoEffectErase", [&](QPredefinedAnim& c) { return one(c.NoEffectErase(e, true, 0.f)); }},
+        {"EraseFoam", [&](QPredefinedAnim& c) { return many(c.EraseFoam(*map, e)); }},
+        {"GemErase", [&](QPredefinedAnim& c) { return one(c.GemErase(e)); }},
+        {"WaterCollect", [&](QPredefinedAnim& c) { return one(c.WaterCollect(e)); }},
+        {"MouseCollect", [&](QPredefinedAnim& c) { return one(c.MouseCollect(e)); }},
+        {"FishCollect", [&](QPredefinedAnim& c) { return one(c.FishCollect(e, 0.f)); }},
+        {"AnimalCollect", [&](QPredefinedAnim& c) { return one(c.AnimalCollect(e)); }},
+        {"CoinErase", [&](QPredefinedAnim& c) { return many(c.CoinErase(e, false)); }},
+        {"EraseAddMove", [&](QPredefinedAnim& c) { return one(c.EraseAddMove(e, 0.f, true)); }},
+        {"BearErase", [&](QPredefinedAnim& c) { return one(c.BearErase(e, 0.f)); }},
+        {"LineHErase",
+         [&](QPredefinedAnim& c) {
+             return many(c.LineHErase(e, {0, 3}, {6, 3}, 1, true, false, ""));
+         }},
+        {"LineVErase",
+         [&](QPredefinedAnim& c) {
+             return many(c.LineVErase(e, {3, 6}, {3, 0}, 1, true, false, ""));
+         }},
+        {"BombErase", [&](QPredefinedAnim& c) { return many(c.BombErase(e, cells, "m3_bomb")); }},
+        {"SmallCrossErase",
+         [&](QPredefinedAnim& c) { return one(c.SmallCrossErase(e, 0.f, "fx_shizi_A", "s")); }},
+        {"Square3x3Erase", [&](QPredefinedAnim& c) { return one(c.Square3x3Erase(e)); }},
+        {"PurpleFish",
+         [&](QPredefinedAnim& c) {
+             std::uint32_t t = 0;
+             auto a = c.PurpleFish(e, {0, 0}, t, true, 0.f);
+             return one(a) + " " + std::to_string(t);
+         }},
+        {"IncreaseEnergy", [&](QPredefinedAnim& c) { return one(c.IncreaseEnergy(e, 0.f)); }},
+        {"CombieToSpecial",
+         [&](QPredefinedAnim& c) {
+             return many(c.CombieToSpecial(e, {4, 3}, 1));
+         }},
+        {"CombieErase", [&](QPredefinedAnim& c) { return many(c.CombieErase(e, 1)); }},
+        {"MagicEraseRay",
+         [&](QPredefinedAnim& c) { return one(c.MagicEraseRay(e, cells, ticks, ticks, 1, "m")); }},
+        {"MagicEraseStart", [&](QPredefinedAnim& c) { return one(c.MagicEraseStart(e, 10)); }},
+        {"MagicEraseEnd", [&](QPredefinedAnim& c) { return one(c.MagicEraseEnd(e, cells)); }},
+        {"MagicErase",
+         [&](QPredefinedAnim& c) { return one(c.MagicErase(e, other, cells, ticks, ticks, 10, 1, "m")); }},
+        {"LineCross",
+         [&](QPredefinedAnim& c) {
+             return many(c.LineCross(e, other, {0, 3}, {6, 3}, {3, 6}, {3, 0}));
+         }},
+        {"ThreeLineErase", [&](QPredefinedAnim& c) { return one(c.ThreeLineErase(e, other, edges)); }},
+        {"SuperBombErase", [&](QPredefinedAnim& c) { return one(c.SuperBombErase(e, other, cells)); }},
+        {"FullScreenErase", [&](QPredefinedAnim& c) { return one(c.FullScreenErase(e, other, 5)); }},
+        {"SimpleGen", [&](QPredefinedAnim& c) { return many(c.SimpleGen(e, 0.5f)); }},
+        {"CombieTurn", [&](QPredefinedAnim& c) { return many(c.CombieTurn(e, 0.f)); }},
+        {"GenJam", [&](QPredefinedAnim& c) { return many(c.GenJam(e, 0.f)); }},
+        {"GenFoam", [&](QPredefinedAnim& c) { return many(c.GenFoam(e, 0.f)); }},
+        {"GenHoney", [&](QPredefinedAnim& c) { return many(c.GenHoney(e, 0.f)); }},
+        {"GenSpecialGrass", [&](QPredefinedAnim& c) { return many(c.GenSpecialGrass(e, 0.f)); }},
+        {"ModifyWithCfg", [&](QPredefinedAnim& c) { return many(c.ModifyWithCfg(e, made, 0.f)); }},
+        {"BonusModeTurnSpecial",
+         [&](QPredefinedAnim& c) { return many(c.BonusModeTurnSpecial(e, made, 0.f)); }},
+        {"MagicTurnElement", [&](QPredefinedAnim& c) { return many(c.MagicTurnElement(e, made, 0.f)); }},
+        {"ModifyDirectly", [&](QPredefinedAnim& c) { return many(c.ModifyDirectly(e, made, 0.f)); }},
+        {"ShellOpen", [&](QPredefinedAnim& c) { return many(c.ShellOpen(e, made, 0.f)); }},
+        {"ShellClose", [&](QPredefinedAnim& c) { return many(c.ShellClose(e, made, 0.f)); }},
+        {"ModifyColorWood", [&](QPredefinedAnim& c) { return many(c.ModifyColorWood(e, made, 0.f)); }},
+        {"CollectionGen",
+         [&](QPredefinedAnim& c) {
+             int t = -1;
+             auto a = c.CollectionGen(e, {6, 6}, QElementName::NORMAL_A, t);
+             return one(a) + " " + std::to_string(t);
+         }},
+        {"GiftBox",
+         [&](QPredefinedAnim& c) {
+             int t = -1;
+             auto a = c.GiftBox(e, {6, 6}, QElementName::NORMAL_A, t);
+             return one(a) + " " + std::to_string(t);
+         }},
+        {"BubbleMachineErase",
+         [&](QPredefinedAnim& c) {
+             std::vector<float> delays{9.0f};
+             auto a = c.BubbleMachineErase(e, *map, &targets, delays);
+             std::string text = one(a);
+             for (float d : delays) text += " " + std::to_string(d);
+             std::vector<float> none{9.0f};
+             c.BubbleMachineErase(e, *map, nullptr, none);
+             return text + " / " + std::to_string(none.size());
+         }},
+        {"RainBowErase", [&](QPredefinedAnim& c) { return many(c.RainBowErase(e, 1, true)); }},
+        {"AppleBox", [&](QPredefinedAnim& c) { return many(c.AppleBox(e, 2)); }},
+        {"EraseColorBox",
+         [&](QPredefinedAnim& c) {
+             return one(c.EraseColorBox(e, {1, 2}));
+         }},
+        {"EraseColorBottle",
+         [&](QPredefinedAnim& c) {
+             return one(c.EraseColorBottle(e, {1, 2}));
+         }},
+        {"FullScreenColorBoxErase",
+         [&](QPredefinedAnim& c) { return many(c.FullScreenColorBoxErase(e, 3)); }},
+        {"CakeErase", [&](QPredefinedAnim& c) { return one(c.CakeErase(e, 2)); }},
+        {"PuddingErase", [&](QPredefinedAnim& c) { return one(c.PuddingErase(e, 2)); }},
+        {"ButtonErase",
+         [&](QPredefinedAnim& c) { return one(c.ButtonErase(*map, e, 2)) + one(c.ButtonErase(*map, e)); }},
+        {"SafeBoxEraseOneLayer", [&](QPredefinedAnim& c) { return one(c.SafeBoxEraseOneLayer(e, 2)); }},
+        {"SpreadSandJarErase", [&](QPredefinedAnim& c) { return many(c.SpreadSandJarErase(e, cells)); }},
+        {"HoneyJarErase", [&](QPredefinedAnim& c) { return many(c.HoneyJarErase(e)); }},
+        {"FlowerPotErase", [&](QPredefinedAnim& c) { return many(c.FlowerPotErase(e, false)); }},
+        {"CollectTargetAndEraseWithFx",
+         [&](QPredefinedAnim& c) {
+             return many(c.CollectTargetAndEraseWithFx(e, QElementName::NORMAL_A, "a", 0.f));
+         }},
+        {"EraseColorWoodWithFx",
+         [&](QPredefinedAnim& c) { return one(c.EraseColorWoodWithFx(e, "fx", "a,b")); }},
+        {"SyncMouseHoleState", [&](QPredefinedAnim& c) { return one(c.SyncMouseHoleState(e, true)); }},
+        {"TapEffect",
+         [&](QPredefinedAnim& c) {
+             c.ShowTapEffect({1, 1}, true);
+             c.HideTapEffect();
+             return std::string("ok");
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        const std::size_t heardBefore = heard.size();
+        EXPECT_EQ(call(*catalogue), call(empty)) << name;
+        EXPECT_EQ(heard.size(), heardBefore) << name << " made a sound";
+    }
+    // Nothing was queued, and every piece still has its view.
+    EXPECT_FALSE(board->animPlayer()->isRunning());
+    EXPECT_NE(QMatch3::ViewOf(*e), nullptr);
+    EXPECT_EQ(catalogue->CreateElementView(made), nullptr);
+    catalogue->ReleaseElementView(e);
+    EXPECT_NE(QMatch3::ViewOf(*e), nullptr);
+}
+
+}  // namespace
