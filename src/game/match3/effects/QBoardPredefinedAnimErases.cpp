@@ -274,7 +274,10 @@ QEraseAnims QBoardPredefinedAnim::CombieTurn(const QEraseElementPtr& e, float de
     });
     sequence->AppendInterval(0.05f);
     sequence->AppendCallback([ref, clip = std::string(look.clip)] {
-        if (ref) ref->PlayAnimation(clip, 0, {});
+        if (!ref) return;
+        // The clip grows the new piece back from nothing; without it the piece would stay unseen.
+        if (ref->PlayAnimation(clip, 0, {}) <= 0.0f)
+            if (engine::Transform* anchor = ref->anchor()) anchor->SetLocalScale(1.0f);
     });
     return {Wrap(sequence)};
 }
