@@ -39,10 +39,10 @@ struct QElementCfgItem;
 // and hands the call to the empty catalogue's own code.
 //
 // Index: wiring and shared helpers; swaps and refused moves; piece and special erases;
-// combinations and replacements; generated elements; board motion and pushes.
+// combinations and replacements; generated elements; board motion and pushes; line clears.
 //
-// TODO(feature): the other families (the plane, obstacle erases, collectables, rockets and line
-// erases, colour and full-screen blasts, hints and tap marks, obstacle effects, boosters, moves and
+// TODO(feature): the other families (the plane, obstacle erases, collectables, colour and
+// full-screen blasts, hints and tap marks, obstacle effects, boosters, moves and
 // score, level-stepping obstacles) answer as the empty catalogue, which they inherit, until their
 // effects land.
 class QBoardPredefinedAnim : public QEmptyPredefinedAnim {
@@ -163,6 +163,28 @@ public:
                   bool includeStart);
     void PushCell(QCoordinate co, glm::vec2 f, float delay);
 
+    // Line clears. The rocket pair's animation lasts only its start delay: the rockets, the
+    // flashes and the bursts are timed pooled effects that fly outside the player.
+    QEraseAnimPtr RocketLineH(QCoordinate center, QCoordinate leftEnd, QCoordinate rightEnd, float delay,
+                              int color, bool playAudio);
+    QEraseAnimPtr RocketLineV(QCoordinate center, QCoordinate upEnd, QCoordinate downEnd, float delay,
+                              int color, bool playAudio);
+    QEraseAnims LineHErase(const QEraseElementPtr& e, QCoordinate left, QCoordinate right, int color,
+                           bool removeView, bool hasBomb, std::string_view effect) override;
+    QEraseAnims LineVErase(const QEraseElementPtr& e, QCoordinate up, QCoordinate down, int color,
+                           bool removeView, bool hasBomb, std::string_view effect) override;
+    // From a cell, at once and outside the player.
+    void LineHErase(QCoordinate co, QCoordinate left, QCoordinate right, int color, bool hasBomb,
+                    std::string_view effect);
+    void LineVErase(QCoordinate co, QCoordinate up, QCoordinate down, int color, bool hasBomb,
+                    std::string_view effect);
+    QEraseAnims LineCross(const QEraseElementPtr& moved, const QEraseElementPtr& other, QCoordinate left,
+                          QCoordinate right, QCoordinate up, QCoordinate down) override;
+    QEraseAnimPtr ThreeLineErase(const QEraseElementPtr& center, const QEraseElementPtr& other,
+                                 const ThreeLineEdges& edges) override;
+    QEraseAnimPtr ArrowErase(QCoordinate co) override;
+    QEraseAnimPtr CannonErase(QCoordinate co) override;
+
 private:
     struct PendingFx;
     // A new playing sequence bound to the board's object: its steps call back into the catalogue,
@@ -172,6 +194,12 @@ private:
     static QEraseAnims WrapOne(engine::TweenPtr tween);
     glm::vec3 CellCentre(QCoordinate cell) const;
     engine::GameObject* EffectRoot() const;
+    void LaunchRocket(const std::string& fx, QCoordinate from, QCoordinate end, float angle, glm::vec2 stop,
+                      float delay, float flight, bool hits);
+    void LineBlast(const QEraseElementPtr& e, QCoordinate co, QCoordinate lowEnd, QCoordinate highEnd,
+                   bool horizontal, bool removeView, bool hasBomb, const std::string& fxName);
+    int GridWidth() const;
+    int GridHeight() const;
     QEraseAnimPtr ThrowToCell(const QEraseElementPtr& generator, QCoordinate target, QElementName name,
                               int& flightTicks, bool giftBox);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <map>
 #include <memory>
@@ -248,6 +250,126 @@ TEST_F(Match3Effects, BombFlashesSpreadInSquareRings) {
     EXPECT_NEAR(firstSeen.at({3, 6}) - firstSeen.at({5, 5}), gap, 1);      // rings 3 and 2
     EXPECT_NEAR(firstSeen.at({5, 5}) - firstSeen.at({3, 3}), 2 * gap, 1);  // ring 2
     EXPECT_NEAR(firstSeen.at({1, 2}), firstSeen.at({5, 5}), 1);            // (-2, -1) is ring 2 as well
+}
+
+// The first tick on which each active effect of a name shows, by the cell under its position.
+using FirstSeen = std::map<std::pair<int, int>, int>;
+
+void Watch(engine::GameObject* root, const std::string& name, int tick, FirstSeen& seen) {
+    for (engine::GameObject* fx : root->Children()) {
+        if (fx->Name() != name || !fx->ActiveSelf()) continue;
+        const glm::vec3 at = fx->GetTransform().LocalPosition();
+        seen.emplace(std::pair<int, int>{static_cast<int>(std::floor(at.x / 128.0f)),
+                                         static_cast<int>(std::floor(at.y / 128.0f))},
+                     tick);
+    }
+}
+
+TEST_F(Match3Effects, RocketFlashesKeepPaceAndOnlyABlockedEndBursts) {
+    const int gap = static_cast<int>(QSegmentConfig::Current().LINE_ERASE_GAP_SEG);
+    struct Case {
+        bool horizontal;
+        QCoordinate blocked;  // the end cell that stops the rocket on the near side
+        glm::vec2 edge;       // where that rocket stops: the end cell's near edge
+    };
+    const glm::vec2 h = QEraseMapBoard::Coordinate2Pos(QCoordinate{5, 3});
+    const glm::vec2 v = QEraseMapBoard::Coordinate2Pos(QCoordinate{3, 5});
+    for (Case c : {Case{true, {5, 3}, {h.x - 64.0f, h.y}}, Case{false, {3, 5}, {v.x, v.y - 64.0f}}}) {
+        // The other end runs off the board: no burst there, every inside cell flashes.
+        auto anim = c.horizontal ? catalogue->RocketLineH({3, 3}, {-30, 3}, c.blocked, 0.2f, -1, true)
+                                 : catalogue->RocketLineV({3, 3}, c.blocked, {3, -30}, 0.2f, -1, true);
+        EXPECT_FLOAT_EQ(anim->animTime(), 0.2f);
+        Play(anim);
+        engine::GameObject* root = board->currentMapGrid()->effectRoot();
+        FirstSeen flashes, hits;
+        std::vector<float> turns;
+        glm::vec2 hitAt(-1.0f);
+        for (int tick = 1; tick <= 60; ++tick) {
+            world->RunFrame(kTick);
+            Watch(root, "fx_cell_flash", tick, flashes);
+            Watch(root, "fx_dj_daodan_b", tick, hits);
+            for (engine::GameObject* fx : root->Children())
+                if (fx->Name() == "fx_dj_daodan_b" && fx->ActiveSelf())
+                    hitAt = glm::vec2(fx->GetTransform().LocalPosition());
+            for (engine::GameObject* fx : root->Children())
+                if (fx->Name() == "fx_dj_daodan" && fx->ActiveSelf() &&
+                    std::find(turns.begin(), turns.end(), fx->GetTransform().LocalRotation()) == turns.end())
+                    turns.push_back(fx->GetTransform().LocalRotation());
+        }
+        auto at = [&](int k) {
+            return c.horizontal ? std::pair<int, int>{3 + k, 3} : std::pair<int, int>{3, 3 + k};
+        };
+        EXPECT_EQ(flashes.size(), 6u);  // cells 0..5 of the line
+        for (int k : {-3, -1, 1, 2})
+            EXPECT_NEAR(flashes.at(at(k)) - flashes.at(at(0)), std::abs(k) * gap, 1) << k;
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_NEAR(hits.begin()->second - flashes.at(at(0)), 2 * gap, 1);  // as the rocket arrives
+        EXPECT_EQ(hitAt, c.edge);
+        std::sort(turns.begin(), turns.end());
+        const std::vector<float> expected =
+            c.horizontal ? std::vector<float>{0.0f, 180.0f} : std::vector<float>{-90.0f, 90.0f};
+        EXPECT_EQ(turns, expected);
+        EXPECT_EQ(Heard("m3_line_erase_01") + Heard("m3_line_erase_02"), 1);
+        RunTicks(200);  // every rocket, flash and burst back in its pool
+        EXPECT_FALSE(board->animPlayer()->isRunning());
+        heard.clear();
+    }
+}
+
+TEST_F(Match3Effects, TwoLineSpecialsCrossWithOneBlastSoundAndNoRocketSound) {
+    auto moved = At(3, 3);
+    auto other = At(4, 3);
+    auto anims = catalogue->LineCross(moved, other, {-30, 3}, {37, 3}, {3, 37}, {3, -30});
+    ASSERT_EQ(anims.size(), 3u);
+    for (const auto& a : anims) Play(a);
+    RunTicks(40);
+    EXPECT_EQ(Heard("m3_small_bomb_line"), 1);
+    EXPECT_EQ(Heard("m3_line_erase_01") + Heard("m3_line_erase_02"), 0);
+    EXPECT_EQ(QMatch3::ViewOf(*moved), nullptr);
+    EXPECT_EQ(QMatch3::ViewOf(*other), nullptr);
+}
+
+TEST_F(Match3Effects, ALineWithABombFiresRowsThenColumns) {
+    const auto& seg = QSegmentConfig::Current();
+    const QPredefinedAnim::ThreeLineEdges edges{{{0, 0, 0}, {6, 6, 6}, {0, 0, 0}, {6, 6, 6}}};
+    auto center = At(3, 3);
+    auto anim = catalogue->ThreeLineErase(center, At(3, 4), edges);
+    ASSERT_NE(anim, nullptr);
+    Play(anim);
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    int blast = -1, rows = -1, columns = -1;
+    for (int tick = 1; tick <= 80; ++tick) {
+        world->RunFrame(kTick);
+        for (engine::GameObject* fx : root->Children()) {
+            if (!fx->ActiveSelf()) continue;
+            const float turn = fx->GetTransform().LocalRotation();
+            if (fx->Name() == "FX_QY_heng_bao" && blast < 0) blast = tick;
+            if (fx->Name() != "fx_dj_daodan") continue;
+            if ((turn == 0.0f || turn == 180.0f) && rows < 0) rows = tick;
+            if ((turn == 90.0f || turn == -90.0f) && columns < 0) columns = tick;
+        }
+    }
+    ASSERT_GE(blast, 0);
+    EXPECT_NEAR(rows - blast, static_cast<int>(seg.LINE_ERASE_THREE_WAIT_SEG), 2);
+    EXPECT_NEAR(columns - rows,
+                static_cast<int>(seg.LINE_ERASE_THERR_INTERVAL + seg.LINE_ERASE_THREE_WAIT_SEG), 2);
+    EXPECT_EQ(Heard("m3_small_bomb_big"), 1);
+    EXPECT_EQ(QMatch3::ViewOf(*center), nullptr);
+}
+
+TEST_F(Match3Effects, TheCannonFiresAfterItsPauseAndLastsOneAndAHalfSeconds) {
+    auto anim = catalogue->CannonErase({2, 0});
+    ASSERT_NE(anim, nullptr);
+    EXPECT_NEAR(anim->animTime(), 1.5f, 1e-4f);
+    Play(anim);
+    RunTicks(13);
+    EXPECT_EQ(Heard("m3_cannon"), 0);
+    RunTicks(4);
+    EXPECT_EQ(Heard("m3_cannon"), 1);
+    // The row booster acts at the call and hands the player nothing.
+    EXPECT_EQ(catalogue->ArrowErase({0, 2}), nullptr);
+    RunTicks(2);
+    EXPECT_EQ(Heard("m3_arrow"), 1);
 }
 
 TEST_F(Match3Effects, SoundListsSplitAtCommasWithoutTrimming) {
