@@ -276,12 +276,7 @@ void QEraseGameDialog::InitTarget() {
         for (const QLevelTargetData& target : _runtime->goal.targets()) {
             auto row = QTableManager::Instance().GetM3GoalByID(target.target);
             if (!row) continue;
-            engine::GameObject& copy = engine::Instantiate(widgetTemplate->Owner(), grid);
-            copy.SetActive(true);
-            engine::Transform& transform = copy.GetTransform();
-            transform.SetLocalPosition(glm::vec3(0.0f));
-            transform.SetLocalScale(1.0f);
-            transform.SetLocalRotation(0.0f);
+            engine::GameObject& copy = CopyWidget(widgetTemplate->Owner(), grid);
             auto* widget = copy.GetComponent<QM3TargetForGameDialog>();
             if (!widget) continue;
             const int shown =

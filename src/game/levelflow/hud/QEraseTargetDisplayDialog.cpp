@@ -48,12 +48,7 @@ void QEraseTargetDisplayDialog::InitTargets() {
     for (const QLevelTargetData& target : _eraseRuntimeData->goal.targets()) {
         auto row = QTableManager::Instance().GetM3GoalByID(target.target);
         if (!row) continue;
-        engine::GameObject& copy = engine::Instantiate(widgetTemplate->Owner(), grid);
-        copy.SetActive(true);
-        engine::Transform& transform = copy.GetTransform();
-        transform.SetLocalPosition(glm::vec3(0.0f));
-        transform.SetLocalScale(1.0f);
-        transform.SetLocalRotation(0.0f);
+        engine::GameObject& copy = CopyWidget(widgetTemplate->Owner(), grid);
         auto* widget = copy.GetComponent<QM3Target>();
         if (!widget) continue;
         widget->Init(*row, target.totalNeed);

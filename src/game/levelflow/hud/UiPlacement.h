@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 
 namespace QMatch3 {
 
@@ -24,6 +25,18 @@ inline void PlaceUiAtWorld(engine::GameObject& object, const glm::vec3& world) {
     rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     rect->SetAnchoredPosition(glm::vec2(local) - centre);
     object.GetTransform().SetPosition(world);
+}
+
+// A shown copy of a widget template under `parent`, at the parent's origin, unscaled and unturned,
+// whatever the template's own placement.
+inline engine::GameObject& CopyWidget(const engine::GameObject& widgetTemplate, engine::GameObject* parent) {
+    engine::GameObject& copy = engine::Instantiate(widgetTemplate, parent);
+    copy.SetActive(true);
+    engine::Transform& transform = copy.GetTransform();
+    transform.SetLocalPosition(glm::vec3(0.0f));
+    transform.SetLocalScale(1.0f);
+    transform.SetLocalRotation(0.0f);
+    return copy;
 }
 
 // A flight of a UI element on a quadratic curve in world space, from where it is when the flight
