@@ -1,16 +1,17 @@
 // The data check over shipped rows: each kind of fault is reported as file:row:column, and the rows
 // in assets/ pass.
-#include "game/config/QTableManager.h"
-#include "game/config/tables/QTableM3Msg.h"
-#include "tablegen/CheckTables.h"
-#include "tablegen/M3MsgTable.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "game/config/QTableManager.h"
+#include "game/config/tables/QTableM3Msg.h"
+#include "tablegen/CheckTables.h"
+#include "tablegen/M3MsgTable.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ const fs::path kAssets = fs::path(POMVALE_SOURCE_DIR) / "assets";
 class DataFixture {
 public:
     explicit DataFixture(const std::map<std::string, std::string>& files) {
-        root_ = fs::temp_directory_path() / ("pomvale_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + std::to_string(counter_++));
+        // Cases run side by side, one process each: the process id keeps their folders apart.
+        root_ = fs::temp_directory_path() /
+                ("pomvale_check_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
         fs::remove_all(root_);
         fs::create_directories(root_ / "assets" / "tables");
         fs::copy(kAssets / "tables" / "columns", root_ / "assets" / "tables" / "columns");
@@ -67,34 +69,44 @@ struct CheckCase {
 
 const std::vector<CheckCase> kCases = {
     {"consistent rows pass",
-     {{"item.json", kGoodItems}, {"m3_booster.json", kGoodBoosters}, {"string_en.json", kGoodStrings},
+     {{"item.json", kGoodItems},
+      {"m3_booster.json", kGoodBoosters},
+      {"string_en.json", kGoodStrings},
       {"drop_group.json", R"([{"id": 4, "item_type": "GEM", "item_id": 2, "min": 1, "max": 3}])"},
       {"drop.json", R"([{"id": 9, "drop_1": 4, "drop_2": 0}])"}},
      {}},
     {"a repeated id",
      {{"m3_booster.json", R"([{"id": "in_cannon"}, {"id": "in_cannon"}])"}},
-     {"assets/tables/m3_booster.json:2:id: repeated id in_cannon (first in row 1); the load stops here (line 1)"}},
+     {"assets/tables/m3_booster.json:2:id: repeated id in_cannon (first in row 1); the load stops here (line "
+      "1)"}},
     {"a bad enum name",
-     {{"m3_goal.json", "[\n{\"id\": \"FOAM\", \"scale\": \"1\", \"rotate\": \"0\"},\n{\"id\": \"FOAMS\", \"scale\": \"1\", \"rotate\": \"0\"}]"}},
+     {{"m3_goal.json",
+       "[\n{\"id\": \"FOAM\", \"scale\": \"1\", \"rotate\": \"0\"},\n{\"id\": \"FOAMS\", \"scale\": \"1\", "
+       "\"rotate\": \"0\"}]"}},
      {"assets/tables/m3_goal.json:2:id: column \"id\" holds \"FOAMS\", which is no QLvTarget name (line 3)"}},
     {"a bare float",
      {{"m3_goal.json", R"([{"id": "FOAM", "scale": 1.5, "rotate": "0"}])"}},
-     {"assets/tables/m3_goal.json:1:scale: column \"scale\" holds the bare number 1.5; floats are written as text, \"1.5\" (line 1)"}},
+     {"assets/tables/m3_goal.json:1:scale: column \"scale\" holds the bare number 1.5; floats are written as "
+      "text, \"1.5\" (line 1)"}},
     {"an int written as text and an unknown key",
      {{"m3_encourage.json", R"([{"id": 1, "round": "2", "txt": "TID_X"}])"}},
-     {"assets/tables/m3_encourage.json:1:txt: no column of table m3_encourage has this key (check spelling and blanks) (line 1)",
-      "assets/tables/m3_encourage.json:1:round: an int column takes a bare whole number; this reads 0 (line 1)"}},
+     {"assets/tables/m3_encourage.json:1:txt: no column of table m3_encourage has this key (check spelling "
+      "and blanks) (line 1)",
+      "assets/tables/m3_encourage.json:1:round: an int column takes a bare whole number; this reads 0 (line "
+      "1)"}},
     {"references that do not resolve along drop, drop group, item and booster",
      {{"drop.json", R"([{"id": 9, "drop_1": 4, "drop_2": 5}])"},
       {"drop_group.json", R"([{"id": 4, "item_type": "GEM", "item_id": 7}])"},
-      {"item.json", R"([{"id": 2, "type": "GEM", "icon": "icon_gem"}, {"id": 3, "type": "BOOSTER", "type_param": "pre_nothing", "icon": "icon_missing"}])"},
+      {"item.json",
+       R"([{"id": 2, "type": "GEM", "icon": "icon_gem"}, {"id": 3, "type": "BOOSTER", "type_param": "pre_nothing", "icon": "icon_missing"}])"},
       {"m3_booster.json", kGoodBoosters}},
      {"assets/tables/drop.json:1:drop_2: 5 names no row of table drop_group (line 1)",
       "assets/tables/drop_group.json:1:item_id: 7 names no row of table item (line 1)",
       "assets/tables/item.json:2:type_param: pre_nothing names no row of table m3_booster (line 1)",
       "assets/tables/item.json:2:icon: sprite icon_missing is not in bundle common (line 1)"}},
     {"text keys are checked against string_en once it is shipped",
-     {{"item.json", R"([{"id": 2, "type": "GEM", "icon": "icon_gem", "title": "TID_NOPE"}])"}, {"string_en.json", kGoodStrings}},
+     {{"item.json", R"([{"id": 2, "type": "GEM", "icon": "icon_gem", "title": "TID_NOPE"}])"},
+      {"string_en.json", kGoodStrings}},
      {"assets/tables/item.json:1:title: text key TID_NOPE is not in string_en (line 1)"}},
     {"a background's big picture is looked up in its bundle folder, whatever the folder's case",
      {{"Background/Big/meadow/sky.svg", "<svg/>"},
@@ -102,10 +114,12 @@ const std::vector<CheckCase> kCases = {
      {"assets/tables/backgrounds.json:2:big_res: bundle Background/Big/nowhere is not in the tree (line 1)"}},
     {"a file that is no array, and one the scanner cannot read",
      {{"m3_goal.json", R"({"id": "FOAM"})"}, {"m3_encourage.json", R"([{"id": 1,)"}},
-     {"assets/tables/m3_encourage.json: JSON syntax error at line 1, column 11: expected a member name in quotes",
+     {"assets/tables/m3_encourage.json: JSON syntax error at line 1, column 11: expected a member name in "
+      "quotes",
       "assets/tables/m3_goal.json: not a JSON array; type is OBJECT (line 1)"}},
     {"the message table's compact source, checked as the rows it expands to",
-     {{"m3_msg.json", R"({"_notify_other_level": ["three"], "normal": {"three": "default", "thre": "default"}})"}},
+     {{"m3_msg.json",
+       R"({"_notify_other_level": ["three"], "normal": {"three": "default", "thre": "default"}})"}},
      {"assets/tables/m3_msg.json: row normal: thre (line 1) is no message kind of the table",
       "assets/tables/m3_msg.json: row _notify_neighbor: the flag row is missing"}},
 };
@@ -122,7 +136,8 @@ TEST(CheckTables, RequiredIdsAndAbsentSourcesAreReported) {
     DataFixture fixture(std::map<std::string, std::string>{{"game_config.json", R"([{"id": "group02"}])"}});
     auto report = tablegen::CheckTables(fixture.Assets());
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_EQ(report.problems[0].Format(), "assets/tables/game_config.json:id: the game needs a row with id group01");
+    EXPECT_EQ(report.problems[0].Format(),
+              "assets/tables/game_config.json:id: the game needs a row with id group01");
     std::set<std::string> notes(report.notes.begin(), report.notes.end());
     EXPECT_TRUE(notes.count("event: empty (its rows come with the feature that reads it)"));
 }
@@ -161,32 +176,38 @@ TEST(CheckTables, ShippedRowsLoadThroughTheRegistry) {
     EXPECT_EQ(config->M3EnterEnergy(), 1);
     EXPECT_EQ(manager.GetM3Booster().entries().size(), 8u);
     EXPECT_EQ(manager.GetM3Goal().entries().size(), 45u);
-    for (int id : {1, 2, 3, 4, 10, 20, 21, 22, 23, 24, 25, 26, 27, 33, 34}) EXPECT_TRUE(manager.GetItemByID(id)) << id;
+    for (int id : {1, 2, 3, 4, 10, 20, 21, 22, 23, 24, 25, 26, 27, 33, 34})
+        EXPECT_TRUE(manager.GetItemByID(id)) << id;
 }
-
 
 // Cells and rows that the loader reads without a word but not as written: a number past 32 bits,
 // a row without an id or without anything, bytes that are not UTF-8, NUL in a text.
 const std::vector<CheckCase> kCellCases = {
     {"ints past 32 bits",
-     {{"m3_encourage.json", R"([{"id": 2147483648, "round": 1000000000000000000000000000000}, {"id": -2147483648}])"}},
+     {{"m3_encourage.json",
+       R"([{"id": 2147483648, "round": 1000000000000000000000000000000}, {"id": -2147483648}])"}},
      {"assets/tables/m3_encourage.json:1:id: 2147483648 does not fit an int column's 32 bits (line 1)",
-      "assets/tables/m3_encourage.json:1:round: 1000000000000000000000000000000 does not fit an int column's 32 bits (line 1)",
+      "assets/tables/m3_encourage.json:1:round: 1000000000000000000000000000000 does not fit an int column's "
+      "32 bits (line 1)",
       // Cut to 32 bits, the first id is the second one.
-      "assets/tables/m3_encourage.json:2:id: repeated id -2147483648 (first in row 1); the load stops here (line 1)"}},
+      "assets/tables/m3_encourage.json:2:id: repeated id -2147483648 (first in row 1); the load stops here "
+      "(line 1)"}},
     {"a row without an id, and an empty row",
      {{"m3_encourage.json", "[{\"round\": 2},\n{}]"}},
      {"assets/tables/m3_encourage.json:1:id: the row has no id (line 1)",
       "assets/tables/m3_encourage.json:2: the row is empty (line 2)",
       "assets/tables/m3_encourage.json:2:id: repeated id 0 (first in row 1); the load stops here (line 2)"}},
     {"bytes that are not UTF-8, and an escaped NUL",
-     {{"m3_booster.json", "[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\",\n \"note\": \"caf\xE9 a\\u0000b\"}]"}},
+     {{"m3_booster.json",
+       "[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\",\n \"note\": \"caf\xE9 a\\u0000b\"}]"}},
      {"assets/tables/m3_booster.json: byte 68 is not valid UTF-8 (line 2)",
       "assets/tables/m3_booster.json:1:note: the text holds a NUL character (line 2)"}},
     {"a NUL byte",
-     {{"m3_booster.json", std::string("[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\"}]\0", 56)}},
+     {{"m3_booster.json",
+       std::string("[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\"}]\0", 56)}},
      {"assets/tables/m3_booster.json: the file holds a NUL byte (line 1)",
-      "assets/tables/m3_booster.json: JSON syntax error at line 1, column 56: unexpected text after the value"}},
+      "assets/tables/m3_booster.json: JSON syntax error at line 1, column 56: unexpected text after the "
+      "value"}},
 };
 
 TEST(CheckTables, RefusesCellsTheLoaderWouldMisread) {
