@@ -1,7 +1,9 @@
 #include "game/home/QGameEnergyDialog.h"
 
+#include <stdexcept>
 #include <string>
 
+#include "base/Log.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
@@ -128,7 +130,12 @@ void QGameEnergyDialog::OnFillFull() {
     }
     // Whoever waits for this dialog to close hears of it once the shop has closed.
     std::vector<Callback> waiting = ReturnClosedEvent();
-    QGameDialogBase* shop = QGameTools::HandleGemNotEnough(ResourceSlot::BuyEnergy);
+    QGameDialogBase* shop = nullptr;
+    try {
+        shop = QGameTools::HandleGemNotEnough(ResourceSlot::BuyEnergy);
+    } catch (const std::invalid_argument& missing) {
+        base::Log::Error(std::string("no gem shop to open: ") + missing.what());
+    }
     if (shop) {
         for (Callback& callback : waiting) shop->ClosedEvent.Add(std::move(callback));
     } else {

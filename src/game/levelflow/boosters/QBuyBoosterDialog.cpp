@@ -43,7 +43,8 @@ void QBuyBoosterDialog::InitUI() {
 }
 
 void QBuyBoosterDialog::OnBuy3() {
-    if (auto row = QTableManager::Instance().GetM3BoosterByID(_id)) BuyBooster(row->BuyNum(), row->Buy3Price());
+    if (auto row = QTableManager::Instance().GetM3BoosterByID(_id))
+        BuyBooster(row->BuyNum(), row->Buy3Price());
 }
 
 void QBuyBoosterDialog::BuyBooster(int buyNum, int gemCost) {
@@ -57,8 +58,8 @@ void QBuyBoosterDialog::BuyBooster(int buyNum, int gemCost) {
         self->FinishBuy(true, gemCost);
         if (QUIManager* manager = self->dialogManager()) manager->PopDialog(self.Get());
     };
-    GetEventComp().Send(
-        GameEvents::UserCheckAndCostItem::Create(ItemType::GEM, gemCost, std::move(paid), ResourceSlot::BuyBooster));
+    GetEventComp().Send(GameEvents::UserCheckAndCostItem::Create(ItemType::GEM, gemCost, std::move(paid),
+                                                                 ResourceSlot::BuyBooster));
 }
 
 void QBuyBoosterDialog::OnClose() {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
 #include "engine/scene/Ref.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
-
-#include <functional>
-#include <string>
 
 // Buys a pack of one booster for gems. Its callback hears once: success with the gems spent after
 // a payment, or failure when the player closes it.

@@ -45,7 +45,8 @@ void QPreBoosterItem::Start() {
     engine::Ref<QPreBoosterItem> self(this);
     GetEventComp().Listen<GameEvents::BoosterChange>([self](GameEvents::BoosterChange* event) {
         if (!self || !event || event->boosterId != self->boosterId) return;
-        if (auto row = QTableManager::Instance().GetM3BoosterByID(self->boosterId)) self->UpdateUI(*row, true);
+        if (auto row = QTableManager::Instance().GetM3BoosterByID(self->boosterId))
+            self->UpdateUI(*row, true);
     });
     UpdateBoosterUI();
     CommonUtils::ScheduleTimedCallback(Owner(), kRefreshSeconds, [self] {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/UiImage.h"
@@ -7,9 +10,6 @@
 #include "engine/scene/Ref.h"
 #include "game/config/QTableManager.h"
 #include "game/core/base/QComponentBase.h"
-
-#include <memory>
-#include <string>
 
 // One booster of the level start dialog that can be taken into the next play: its icon, how many
 // the player holds (or the unlimited time left), a buy badge at none, a lock until its level, and

@@ -27,7 +27,8 @@ void QGameBonusLevelStartDialog::Init(int levelId) {
 
 void QGameBonusLevelStartDialog::OnStart() {
     if (_isStart) return;
-    if (StartGate::Now() - _lastFillEnergyTime < QGameLevelStartDialog::kRefillGuardSeconds || !_levelEntry) return;
+    if (StartGate::Now() - _lastFillEnergyTime < QGameLevelStartDialog::kRefillGuardSeconds || !_levelEntry)
+        return;
     if (!QGameTools::IsEnergyEnough()) {
         StartGate::OpenEnergyDialog(*this);
         return;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gui/UiText.h"
 #include "game/config/QTableManager.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
-
-#include <memory>
 
 // The start dialog of a bonus level: only its title and play.
 class QGameBonusLevelStartDialog : public QGameDialogBase {

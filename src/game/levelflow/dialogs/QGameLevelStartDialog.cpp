@@ -70,7 +70,8 @@ void QGameLevelStartDialog::Init(QGameMode gameMode, int levelId, bool fromGame)
 void QGameLevelStartDialog::ShowCandyGift() {
     if (!candyGiftInfo) return;
     QUserData* player = Player();
-    if (_gameMode == QGameMode::MASTER || !player || player->GetLevel() < QGameTools::GetCandyGiftUnlockLevel() ||
+    if (_gameMode == QGameMode::MASTER || !player ||
+        player->GetLevel() < QGameTools::GetCandyGiftUnlockLevel() ||
         QGameTools::GetCandyGiftOpenLevel() <= 0) {
         Show(candyGiftInfo, false);
         Show(candyGiftClosed, false);
@@ -147,9 +148,11 @@ void QGameLevelStartDialog::OnStart() {
     QEventManager* bus = QEventManager::Instance();
     if (bus) {
         if (_gameMode == QGameMode::MASTER)
-            bus->Send(GameEvents::ErasePlayMaster::Create(_levelId, _mainLevelFileName, records, used, false));
+            bus->Send(
+                GameEvents::ErasePlayMaster::Create(_levelId, _mainLevelFileName, records, used, false));
         else
-            bus->Send(GameEvents::ErasePlayLevel::Create(_levelId, _mainLevelFileName, records, used, _isFromGame));
+            bus->Send(
+                GameEvents::ErasePlayLevel::Create(_levelId, _mainLevelFileName, records, used, _isFromGame));
     }
     if (self) self->closeSound = ButtonSound::None;
 }
@@ -162,7 +165,8 @@ void QGameLevelStartDialog::OnClose() {
     }
     const QGameMode mode = _gameMode;
     auto home = [mode] {
-        if (QEventManager* bus = QEventManager::Instance()) bus->Send(GameEvents::ExitMatch::Create(mode, false, 0));
+        if (QEventManager* bus = QEventManager::Instance())
+            bus->Send(GameEvents::ExitMatch::Create(mode, false, 0));
     };
     QUIManager* manager = dialogManager();
     if (!manager || !manager->PopDialog(this, home)) home();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gui/UiText.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/levelflow/dialogs/QStartDialogBase.h"
-
-#include <vector>
 
 // The start dialog of normal and master levels: the title, the targets (or the candy gift that an
 // open offer puts in their place), the pre-level boosters, and play, which checks energy first.

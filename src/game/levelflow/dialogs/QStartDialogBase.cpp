@@ -1,5 +1,7 @@
 #include "game/levelflow/dialogs/QStartDialogBase.h"
 
+#include <algorithm>
+
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -9,8 +11,6 @@
 #include "game/levelflow/hud/QM3Target.h"
 #include "game/levelflow/hud/UiPlacement.h"
 #include "game/match3/model/QEraseMapData.h"
-
-#include <algorithm>
 
 std::string QStartDialogBase::IntroBoosterOfLevel(int levelId) {
     for (const auto& row : QTableManager::Instance().GetM3Booster().entries())

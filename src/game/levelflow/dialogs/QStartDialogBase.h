@@ -1,14 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "game/config/QTableManager.h"
 #include "game/core/types/QGameMode.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 class QEraseMapData;
 class QPreBoosterItem;

@@ -7,7 +7,9 @@
 
 namespace StartGate {
 
-double Now() { return engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0; }
+double Now() {
+    return engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0;
+}
 
 void OpenEnergyDialog(QGameDialogBase& dialog) {
     engine::Ref<QGameDialogBase> self(&dialog);
