@@ -50,7 +50,11 @@ void QCandyGiftOpenedWidget::OnTip() {
         return;
     }
     engine::Ref<QGameLevelStartDialog> self(start);
-    start->Disappear({}, false);
+    start->Disappear(
+        [self] {
+            if (self) self->SetVisible(false);
+        },
+        false);
     QGameDialogBase* explanation = manager->PushDialog("otherui", kExplanation);
     auto showAgain = [self] {
         if (!self) return;

@@ -13,7 +13,12 @@ double Now() {
 
 void OpenEnergyDialog(QGameDialogBase& dialog) {
     engine::Ref<QGameDialogBase> self(&dialog);
-    dialog.Disappear({}, false);
+    // Kept alive, and out of reach of taps once its close clip has played.
+    dialog.Disappear(
+        [self] {
+            if (self) self->SetVisible(false);
+        },
+        false);
     QUIManager* manager = QUIManager::Instance();
     QGameDialogBase* energy = manager ? manager->PushDialog("otherui", "Game_Energy") : nullptr;
     auto showAgain = [self] {
