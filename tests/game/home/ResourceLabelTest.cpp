@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/types/ItemData.h"
 #include "game/home/resources/LableUpdateAnimNone.h"
+#include "game/home/resources/QResourceBar.h"
 #include "game/home/resources/QUserEnergyLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
 #include "game/playerdata/EnergyData.h"
@@ -187,6 +191,42 @@ TEST_F(ResourceLabel, AFlyingIconShowsItsItemAndACountOnlyAboveOne) {
     EXPECT_TRUE(fly.Init(kGemItem, 1500));
     EXPECT_TRUE(count.Owner().ActiveSelf());
     EXPECT_EQ(count.GetText(), "x1500");
+}
+
+TEST_F(ResourceLabel, ABarBuildsItsKindAndItsButtonStartsTheCurrentLevelOrGoesWithoutOne) {
+    std::vector<int> prepared;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::EraseLevelPrepare>(
+        [&prepared](GameEvents::EraseLevelPrepare* e) { prepared.push_back(e->levelId); });
+    Record().SetLevel(7);
+    auto& withButton = engine::GameObject::Create("coins");
+    withButton.AddComponent<engine::RectTransform>();
+    auto& coins = withButton.AddComponent<QResourceBar>();
+    ASSERT_NE(coins.Content(), nullptr);
+    EXPECT_EQ(coins.Content()->Name(), "Coin");
+    EXPECT_FALSE(coins.Content()->Find("sale")->ActiveSelf());
+    coins.Content()->GetComponent<engine::Button>()->Invoke();
+    EXPECT_EQ(prepared, std::vector<int>{7});
+    coins.ShowSale();
+    EXPECT_TRUE(coins.Content()->Find("sale")->ActiveSelf());
+    int replaced = 0;
+    coins.SetOnClick([&replaced] { ++replaced; });
+    coins.Content()->GetComponent<engine::Button>()->Invoke();
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(prepared.size(), 1u);
+
+    auto& plain = engine::GameObject::Create("gems");
+    plain.SetActive(false);
+    plain.AddComponent<engine::RectTransform>();
+    auto& gems = plain.AddComponent<QResourceBar>();
+    gems.resourceBarType = ResourceBarType::Gem;
+    gems.needButton = false;
+    plain.SetActive(true);
+    RunFrames(1);
+    ASSERT_NE(gems.Content(), nullptr);
+    EXPECT_EQ(gems.Content()->GetComponent<engine::Button>(), nullptr);
+    EXPECT_EQ(gems.Content()->Find("add"), nullptr);
+    // Its counter follows the record like any gem label.
+    EXPECT_EQ(gems.Content()->Find("count")->GetComponent<engine::UiText>()->GetText(), "100");
 }
 
 }  // namespace
