@@ -32,6 +32,7 @@ void QUserResourceTarget::PlayAddEffect(glm::vec3 position) {
             particles->Clear();
             particles->Play();
         }
+        if (engine::ClipAnimation* burst = effect->GetComponent<engine::ClipAnimation>()) burst->Play();
     }
     if (engine::ClipAnimation* clips = flyReachedAnimation.Get()) {
         clips->Stop();
