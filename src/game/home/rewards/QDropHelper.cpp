@@ -8,7 +8,6 @@
 #include "base/Clocks.h"
 #include "base/DateTime.h"
 #include "base/Log.h"
-#include "base/Random.h"
 #include "game/config/QTableManager.h"
 #include "game/config/tables/QTableBackgrounds.h"
 #include "game/config/tables/QTableDrop.h"
@@ -16,8 +15,8 @@
 #include "game/config/tables/QTableItem.h"
 #include "game/config/tables/QTablePlayerAvatar.h"
 #include "game/core/runtime/QGameRuntime.h"
-#include "game/core/utils/CommonUtilsRandom.h"
 #include "game/core/utils/CommonUtilsUnlock.h"
+#include "game/core/utils/QRandom.h"
 #include "game/gametools/QGameTools.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QUserCollectionData.h"
@@ -28,6 +27,24 @@ namespace {
 constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;
 // The avatar that, when first in line, takes every avatar piece.
 constexpr int kFirstPuzzleAvatar = 4;
+
+// The rolls draw from the platform generator, which Init seeds from the clock, and leave the
+// game's shared generator alone: a run seeded from outside stays repeatable whatever it grants.
+int RandomRange(int min, int max) { return QRandom::NextRandom(min, max); }
+
+// A float in [0, sum) walked down the weights: the first index whose weight it is below, else the
+// last. A weight of 0 is never picked by the walk.
+int RandomIndexByWeight(const std::vector<int>& weights) {
+    std::int64_t sum = 0;
+    for (int weight : weights) sum += weight;
+    float r = static_cast<float>(QRandom::NextDouble() * static_cast<double>(sum));
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const float weight = static_cast<float>(weights[i]);
+        if (r < weight) return static_cast<int>(i);
+        r -= weight;
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
 
 const QUserCollectionData* Collection() {
     QGameRuntime* runtime = QGameRuntime::Existing();
@@ -85,7 +102,7 @@ int DropAvatarId(bool isDebug, bool needPreView) {
             std::fill(weights.begin() + 1, weights.end(), static_cast<int>(share));
         }
     }
-    const int index = CommonUtils::RandomIndexByWeight(weights);
+    const int index = RandomIndexByWeight(weights);
     if (index < 0 || index >= static_cast<int>(candidates.size())) return -1;
     return candidates[static_cast<std::size_t>(index)];
 }
@@ -95,7 +112,7 @@ int DropAvatarId(bool isDebug, bool needPreView) {
 void QDropHelper::Init() {
     const std::int64_t localTicks = base::DateTime::Now().CivilMilliseconds() * 10'000 + kTicksAt1970;
     const std::int64_t seed = (localTicks + base::Clocks::UpTimeMilliseconds()) / 1000;
-    base::Random::Shared().Seed(static_cast<std::uint32_t>(seed & 0xFFFF'FFFF));
+    QRandom::Seed(static_cast<unsigned>(seed & 0xFFFF'FFFF));
 }
 
 std::optional<QDropHelper::DropDict> QDropHelper::GetDropItems(int dropId, bool needPreView) {
@@ -169,7 +186,7 @@ int QDropHelper::DropPuzzleIndex(PuzzleType puzzleType, int puzzleOfId) {
     for (int i = 0; i < pieces; ++i)
         if (std::find(owned.begin(), owned.end(), i) == owned.end()) missing.push_back(i);
     if (missing.empty()) return -1;
-    return CommonUtils::RandomElement(missing);
+    return missing[static_cast<std::size_t>(RandomRange(0, static_cast<int>(missing.size())))];
 }
 
 DropItem QDropHelper::CreateDropItem(int itemId, int count, int param1, int param2) {
@@ -185,9 +202,8 @@ std::shared_ptr<DropItem> QDropHelper::CreateDropItem(int dropGroupId) {
     if (!group) return nullptr;
     auto candidates = QGameTools::GetItemsByType(group->ItemType(), group->ItemId());
     if (!candidates || candidates->empty()) return nullptr;
-    CommonUtils::RandomSource& random = CommonUtils::GetRandomSource();
     const auto& picked =
-        (*candidates)[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates->size())))];
-    const int count = random.Range(group->Min(), group->Max() + 1);
+        (*candidates)[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates->size())))];
+    const int count = RandomRange(group->Min(), group->Max() + 1);
     return std::make_shared<DropItem>(CreateDropItem(picked->Id(), count));
 }

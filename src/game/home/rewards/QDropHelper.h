@@ -18,7 +18,8 @@ public:
     // Item id to entry, in the order the items were first added.
     using DropDict = base::OrderedMap<int, DropItem>;
 
-    // Seeds the shared generator from the local clock and the device's up-time.
+    // Seeds the platform generator that the rolls draw from with the local clock and the device's
+    // up-time; the game's shared generator, which seeded runs repeat, is left alone.
     static void Init();
 
     // None when a drop id has no row (logged with the id): nothing of such a roll may be granted.

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/Random.h"
 #include "engine/TestLog.h"
+#include "game/core/utils/QRandom.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/home/rewards/QDropHelper.h"
 
@@ -22,7 +22,7 @@ constexpr int kAvatarPiece = 34;
 class DropHelper : public gametoolstest::GameToolsFixture {
 protected:
     DropHelper() {
-        base::Random::Shared().Seed(20261229);
+        QRandom::Seed(20261229);
         // Groups: 1 gems 5..5, 2 gems 2..2, 3 coins 1..3, 4 one avatar piece, 5 a kind without items.
         LoadTable("drop_group", R"([
           {"id": 1, "note": "", "item_type": "GEM", "item_id": 2, "drop_same": 0, "min": 5, "max": 5},
