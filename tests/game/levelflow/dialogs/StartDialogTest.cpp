@@ -13,6 +13,7 @@
 #include "game/gametools/GameToolsFixture.h"
 #include "game/levelflow/boosters/QPreBoosterItem.h"
 #include "game/levelflow/dialogs/QGameLevelStartDialog.h"
+#include "game/levelflow/dialogs/QGameLoadingDialog.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
@@ -132,6 +133,21 @@ TEST_F(LevelStartDialog, TooLittleEnergyHidesTheDialogUnderTheEnergyPopUp) {
     energyDialog->OnClose();
     RunFrames(40);
     EXPECT_TRUE(dialog->Owner().ActiveSelf());
+}
+
+// Fills from 0.1 to the end over two seconds, then goes by itself and leaves the stack.
+TEST_F(LevelStartDialog, LoadingDialogFillsThenClosesItself) {
+    auto* dialog = dynamic_cast<QGameLoadingDialog*>(Manager().PushDialog("otherui", "Game_Loading_Dialog"));
+    ASSERT_NE(dialog, nullptr);
+    engine::Ref<QGameLoadingDialog> loading(dialog);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(loading->slider->FillAmount(), 0.1f);
+    RunFrames(60);
+    EXPECT_NEAR(loading->slider->FillAmount(), 0.5f, 0.02f);
+    RunFrames(90);
+    EXPECT_FALSE(loading);
+    Manager().PushDialog("otherui", "Game_Energy");
+    EXPECT_EQ(Manager().GetDialogCount(), 1);
 }
 
 }  // namespace
