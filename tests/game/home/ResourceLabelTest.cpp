@@ -96,6 +96,16 @@ TEST_F(ResourceLabel, AFlyingGrantHoldsTheOldNumberThenCountsUpOverAFifthOfASeco
     // The style was for one change: the next one, without a pause, shows at once.
     Record().ModifyGems(5);
     EXPECT_EQ(text_->GetText(), "155");
+
+    // A change while a count-up still runs shows the new number, which the count does not undo.
+    GrantGemsFlying(45);
+    LandFlights();
+    RunFrames(3, kFrame);
+    EXPECT_LT(Shown(), 200);
+    Record().ModifyGems(1);
+    EXPECT_EQ(text_->GetText(), "201");
+    RunFrames(20, kFrame);
+    EXPECT_EQ(text_->GetText(), "201");
 }
 
 TEST_F(ResourceLabel, ASyncGrantJumpsAndTheAnimThatFollowsOnlyClearsTheStyle) {
