@@ -57,8 +57,7 @@ protected:
             } else if (name == "fx_cell_flash") {
                 object.AddComponent<engine::SpriteRenderer>();
                 object.AddComponent<QMatch3::QEraseCellFlash>();
-            } else if (name.rfind("fx", 0) != 0 && name.rfind("Fx", 0) != 0 && name.rfind("FX", 0) != 0 &&
-                       name != "TapEffect" && name != "LollipopHammer_effect") {
+            } else if (!IsEffect(name)) {
                 auto& anchor = engine::GameObject::Create("anchor", &object);
                 auto& content = engine::GameObject::Create("content", &anchor);
                 auto& root = engine::GameObject::Create("root", &content);
@@ -111,6 +110,10 @@ protected:
     int HeardStarting(const std::string& prefix) const {
         return static_cast<int>(std::count_if(heard.begin(), heard.end(),
                                               [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    }
+    static bool IsEffect(const std::string& name) {
+        return name.rfind("fx", 0) == 0 || name.rfind("Fx", 0) == 0 || name.rfind("FX", 0) == 0 ||
+               name == "TapEffect" || name == "LollipopHammer_effect";
     }
     // The effects of a name out of the pool now, wherever they hang.
     int Out(const std::string& name) const {
@@ -344,6 +347,47 @@ TEST_F(Match3EffectsMarks, APotThatSpreadsNoGrassResynchronisesTheGrassCounterAf
     ASSERT_EQ(synced.size(), 1u);
     EXPECT_EQ(synced[0].first, QLvTarget::SPECIAL_GRASS);
     EXPECT_EQ(Heard("m3_flowerpot"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Ten cascades' worth of effects, each round the same: after the first round the pool makes
+// nothing new, and once a round has settled every effect is back in it.
+TEST_F(Match3EffectsMarks, RepeatedCascadesGiveEveryEffectBackAndMakeNothingNewAfterTheFirst) {
+    auto cake = QEraseElementFactory::Create(QElementName::CAKE, "3");
+    cake->SetCoordinate({5, 5});
+    std::map<std::string, int> afterFirst;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<QEraseElementPtr> pieces;
+        for (int x = 0; x < 7; ++x) pieces.push_back(At(x, 1));
+        for (const auto& piece : pieces)
+            if (!QMatch3::ViewOf(*piece)) catalogue->CreateElementView(piece);
+        for (const auto& piece : pieces)
+            board->animPlayer()->AddAnim(catalogue->NormalErase(piece, 0.05f, true, round));
+        for (const auto& anim : catalogue->BombErase(At(3, 4), {{2, 4}, {4, 4}, {3, 5}, {3, 3}}, "m3_bomb"))
+            board->animPlayer()->AddAnim(anim);
+        board->animPlayer()->AddAnim(catalogue->RocketLineH({3, 2}, {-30, 2}, {30, 2}, 0.1f, 2, true));
+        cake->SetCommonValue(QEraseElement::CommonIntKey::LEVEL, 1);
+        board->animPlayer()->AddAnim(catalogue->CakeErase(cake, 3));
+        std::uint32_t ticks = 0;
+        board->animPlayer()->AddAnim(catalogue->PurpleFish(At(0, 6), QCoordinate{6, 0}, ticks, false, 0.0f));
+        board->animPlayer()->AddAnim(catalogue->Hammer({2, 5}, 1.4f));
+        catalogue->HintDoubleTap({4, 6});
+        catalogue->ShowTapEffect({1, 6}, true);
+        RunTicks(30);
+        catalogue->HideTapEffect();
+        RunTicks(170);
+        EXPECT_FALSE(board->animPlayer()->isRunning()) << round;
+        for (const auto& [name, made] : loads)
+            if (IsEffect(name))
+                EXPECT_EQ(pool->IdleFx(name), static_cast<std::size_t>(made)) << name << " " << round;
+        if (round == 0) afterFirst = loads;
+    }
+    for (const char* name : {"fx_cell_flash", "TapEffect", "LollipopHammer_effect", "fx_fly_fish", "FX_Cake3"})
+        EXPECT_GT(afterFirst[name], 0) << name;
+    for (const auto& [name, made] : loads) EXPECT_EQ(made, afterFirst[name]) << name;
 }
 
 }  // namespace
