@@ -22,6 +22,8 @@
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/view/QEraseAccessoryViews.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseElementPool.h"
@@ -385,9 +387,51 @@ TEST_F(Match3EffectsMarks, RepeatedCascadesGiveEveryEffectBackAndMakeNothingNewA
                 EXPECT_EQ(pool->IdleFx(name), static_cast<std::size_t>(made)) << name << " " << round;
         if (round == 0) afterFirst = loads;
     }
-    for (const char* name : {"fx_cell_flash", "TapEffect", "LollipopHammer_effect", "fx_fly_fish", "FX_Cake3"})
+    for (const char* name :
+         {"fx_cell_flash", "TapEffect", "LollipopHammer_effect", "fx_fly_fish", "FX_Cake3"})
         EXPECT_GT(afterFirst[name], 0) << name;
     for (const auto& [name, made] : loads) EXPECT_EQ(made, afterFirst[name]) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Match3EffectsMarks, EventMarksShowOnlyForTheirOwnPieceAndRunningEvent) {
+    auto record = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+    auto page = std::make_shared<const QEraseMapData>(record.pages.back());
+    auto extra = std::make_shared<QEraseMapExtraData>(page, 1, true);
+    auto runtime =
+        std::make_shared<QEraseRuntimeData>(1, record.pages, std::nullopt, extra, QGameMode::NORMAL, false);
+    catalogue->Init(nullptr, runtime);
+    struct Case {
+        bool tournament, shop;
+        QElementName name;
+        const char* mark;  // or null for none
+    };
+    const Case cases[] = {
+        {true, true, QElementName::SQUARE_ERASE, "Event_Score_Tournament"},
+        {true, true, QElementName::NORMAL_D, "Event_Score_Davi"},
+        {false, true, QElementName::SQUARE_ERASE, nullptr},
+        {true, false, QElementName::NORMAL_D, nullptr},
+        {true, true, QElementName::NORMAL_A, nullptr},
+    };
+    for (const Case& c : cases) {
+        extra->SetIsTournamentOpen(c.tournament);
+        extra->SetIsDaviShopOpen(c.shop);
+        const auto before = loads;
+        EXPECT_EQ(catalogue->AddTournamentScore(c.name, {2, 2}, 0.1f), nullptr);
+        RunTicks(8);
+        int made = 0;
+        for (const auto& [name, count] : loads) made += count - (before.count(name) ? before.at(name) : 0);
+        if (c.mark) {
+            EXPECT_EQ(loads[c.mark] - (before.count(c.mark) ? before.at(c.mark) : 0), 1) << c.mark;
+            EXPECT_EQ(made, 1);
+        } else {
+            EXPECT_EQ(made, 0) << static_cast<int>(c.name);
+        }
+        RunTicks(110);
+    }
 }
 
 }  // namespace
