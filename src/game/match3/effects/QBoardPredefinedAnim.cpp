@@ -75,7 +75,9 @@ void QBoardPredefinedAnim::Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRunt
     _gameUI = ui;
     _runtimeData = std::move(runtime);
     // TODO(feature): the HUD answers the target positions, its finished counters and the moves
-    // label through SetHudLookups once it lands; until then flights aim at the board's top edge.
+    // label through SetHudLookups once it lands, and its add-moves feedback, its parent and the
+    // continue offer's move root through SetHudMoves; until then flights aim at the board's top
+    // edge and the extra moves fly without feedback.
 }
 
 void QBoardPredefinedAnim::SetCurrentMap(std::shared_ptr<QEraseMap> map) { _eraseMap = std::move(map); }

@@ -83,9 +83,10 @@ QEraseAnimPtr QBoardPredefinedAnim::BubbleMachineErase(const QEraseElementPtr& m
     if (isEmptyAnim || !machine)
         return QEmptyPredefinedAnim::BubbleMachineErase(machine, board, targets, delays);
     delays.assign(targets ? targets->size() : 0, 0.0f);
-    if (auto* view = dynamic_cast<QEraseBubbleMachineView*>(ViewOf(*machine))) {
+    if (QEraseElementView* view = ViewOf(*machine)) {
         const int level = machine->GetCommonValue(QEraseElement::CommonIntKey::LEVEL);
-        engine::Ref<QEraseBubbleMachineView> held(view);
+        // Another kind of view plays the clips but has no levels to show.
+        engine::Ref<QEraseBubbleMachineView> held(dynamic_cast<QEraseBubbleMachineView*>(view));
         if (level == 3) {
             view->PlayAnimation("BubbleMachine_Trigger2", 0, [held] {
                 if (QEraseBubbleMachineView* current = held.Get()) current->ShowLevel(3);
@@ -93,7 +94,7 @@ QEraseAnimPtr QBoardPredefinedAnim::BubbleMachineErase(const QEraseElementPtr& m
         } else {
             PlayAudio("m_bubblemaker_water");
             view->PlayAnimation("BubbleMachine_Trigger1", 0, {});
-            view->ShowLevel(level);
+            if (QEraseBubbleMachineView* machineView = held.Get()) machineView->ShowLevel(level);
         }
     }
     if (!targets || targets->empty()) return nullptr;
