@@ -11,6 +11,7 @@
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
@@ -389,6 +390,16 @@ void QEraseMapGrid::UnlockLadder(QCoordinate cell) {
     if (LadderItem* item = GetLadder(cell)) item->Unlock();
 }
 
+// The board's effect catalogue opens the lock with its effect and sounds.
+void QEraseMapGrid::PlayLadderUnlock(QCoordinate cell) {
+    QEraseMapBoard* board = Owner().GetComponentInParent<QEraseMapBoard>(true);
+    QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr;
+    if (catalogue)
+        catalogue->LadderUnlock(GetLadder(cell), cell);
+    else
+        UnlockLadder(cell);
+}
+
 void QEraseMapGrid::InitLily(QCoordinate cell, QDirection direction) {
     if (!_lilyView) {
         QNewResourceManager* resources = QNewResourceManager::Instance();
@@ -418,9 +429,8 @@ float QEraseMapGrid::LilyStartClimbLadder(QEraseFlow*) {
     const QCoordinate top = ladder->back();
     auto sequence = engine::Tweens::Sequence();
     if (isLocked) {
-        // TODO(feature): the catalogue's ladder-unlock effect opens the lock; until then it opens at once.
         sequence->AppendCallback([self, cell = (*ladder)[2]] {
-            if (self) self->UnlockLadder(cell);
+            if (self) self->PlayLadderUnlock(cell);
         });
         sequence->AppendInterval(0.5f);
     }
@@ -464,7 +474,8 @@ void QEraseMapGrid::LilyAppearAgain() {
 
 void QEraseMapGrid::LilySuccess(QEraseFlow*) {
     if (_lilyView) _lilyView->Success();
-    // TODO(feature): the catalogue's ladder-unlock effect plays on the current ladder's third piece.
+    const std::vector<QCoordinate>* ladder = Ladder(_eraseMap ? _eraseMap->SubAreaIndex() : 0);
+    if (ladder && ladder->size() >= 3) PlayLadderUnlock((*ladder)[2]);
 }
 
 void QEraseMapGrid::DisappearForSaveLily(float duration) {

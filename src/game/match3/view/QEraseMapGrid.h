@@ -100,6 +100,7 @@ public:
     void SyncLadder(QEraseMapBoard& board, QCoordinate cell, LadderItemType type);
     void RemoveLadder(QCoordinate cell);
     void UnlockLadder(QCoordinate cell);
+    void PlayLadderUnlock(QCoordinate cell);
     LadderItem* GetLadder(QCoordinate cell) const;
     void InitLily(QCoordinate cell, QDirection direction);
     float LilyStartClimbLadder(QEraseFlow* flow);
