@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "base/Preferences.h"
+#include "engine/gui/UiText.h"
 #include "engine/scene/ComponentClass.h"
+#include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AdEvents.h"
@@ -33,8 +36,10 @@
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/ui/dialogs/QCommonMessageDialog.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/QLocalizeLabel.h"
 
 namespace QMatch3 {
 
@@ -121,9 +126,21 @@ void QEraseGameLogic::registerEvents() {
     });
     events.Listen<GameEvents::TryPopDialog>([this](GameEvents::TryPopDialog* e) {
         if (!e || e->eventType != PopEvent::m3_clear || !e->trigger) return;
-        // TODO(feature): the all-levels-cleared message ("TID_UI_LEVEL_MASTER") comes with the
-        // home pop-up queue's common message dialog; until then nothing is shown.
-        (void)_isM3ClearedWhenEnter;
+        // Once per app version, when the last play is the one that cleared every level.
+        const std::string key = "m3_clear_" + std::to_string(QGameConfig::NativeVersion);
+        if (_isM3ClearedWhenEnter || !QEraseManager::IsM3Finished() ||
+            base::Preferences::Shared().GetInt(key) > 0)
+            return;
+        QCommonMessageDialog* box = QCommonMessageDialog::Show(true, {}, true);
+        if (!box) return;
+        if (engine::UiText* title = box->titleLabel.Get())
+            QLocalizeLabel::SetText(*title, "TID_UI_LEVEL_MASTER");
+        if (engine::UiText* message = box->messageLabel.Get())
+            QLocalizeLabel::SetText(*message, "TID_UI_LEVEL_CLEAR");
+        if (engine::UiText* button = box->buttonOneLabel.Get())
+            QLocalizeLabel::SetText(*button, "TID_UI_OK_TEXT");
+        e->trigger(engine::Ref<QGameDialogBase>(box));
+        base::Preferences::Shared().SetInt(key, 1);
     });
     events.Listen<GameEvents::TryPopDialog>([](GameEvents::TryPopDialog* e) {
         if (!e || e->eventType != PopEvent::greedy_cave || !e->trigger) return;

@@ -3,23 +3,32 @@
 #include <string>
 #include <vector>
 
+#include "base/Preferences.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/UiImage.h"
+#include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/config/QGameConfig.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/PopupEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMasterLogic.h"
+#include "game/levelflow/QEventLoseReward.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/ui/dialogs/QGameDialogBase.h"
 
 namespace {
 
@@ -269,6 +278,71 @@ TEST_F(LevelFlow, ALostTimedLevelIsAnsweredAsRefused) {
     }));
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(continued);
+}
+
+TEST_F(LevelFlow, TheAllClearedMessageShowsOnceAfterThePlayThatClearedEveryLevel) {
+    AddDialog("otherui", "Common_Message_Dialog", "", "QCommonMessageDialog");
+    auto pages = QGameTools::LoadLevelMapDatas(1);
+    std::vector<std::shared_ptr<const QEraseMapData>> board(pages.begin(), pages.end());
+    ASSERT_FALSE(board.empty());
+    LoadTable(
+        "level",
+        R"([{"id": 60, "note": "", "level_file": "level_plain", "fail_count": 0, "box_reward": 0, "win_rate": "0.3", "drop_fragment": 0}])");
+    int shown = 0;
+    auto offer = [&] {
+        Send(GameEvents::TryPopDialog::Create(
+            PopCondition::NULL_, PopEvent::m3_clear, 0,
+            [&](engine::Ref<QGameDialogBase> dialog) { shown += dialog ? 1 : 0; }, {}));
+    };
+    // The last level played while not yet finished, then finished.
+    Player().SetLevel(60);
+    Player().SetFinishedLevel(59);
+    Send(GameEvents::ErasePlayLevel::Create(60, "level_plain", board, {}, false));
+    Player().SetFinishedLevel(60);
+    offer();
+    EXPECT_EQ(shown, 1);
+    offer();
+    EXPECT_EQ(shown, 1) << "once per app version";
+    // A replay once everything was cleared shows nothing.
+    base::Preferences::Shared().SetInt("m3_clear_" + std::to_string(QGameConfig::NativeVersion), 0);
+    Send(GameEvents::ErasePlayLevel::Create(60, "level_plain", board, {}, false));
+    offer();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(LevelFlow, TheLoseRewardPanelListsWhatAGiveUpForfeits) {
+    auto& panel = engine::GameObject::Create("panel");
+    auto& grid = engine::GameObject::Create("grid", &panel);
+    grid.AddComponent<engine::RectTransform>();
+    auto& item = engine::GameObject::Create("item", &grid);
+    auto& itemRect = item.AddComponent<engine::RectTransform>();
+    engine::GameObject::Create("icon", &item).AddComponent<engine::UiImage>();
+    engine::GameObject::Create("count", &item).AddComponent<engine::UiText>();
+    auto& lose = panel.AddComponent<QMatch3::QEventLoseReward>();
+    lose.rewardGrid = grid.GetComponent<engine::RectTransform>();
+    lose.rewardItemTemplate = &itemRect;
+
+    struct Case {
+        const char* name;
+        bool shopOpen;
+        int candies, tries;
+        std::size_t copies;
+    };
+    for (const Case c : {Case{"first try", true, 4, 1, 2}, Case{"later try", true, 4, 3, 1},
+                         Case{"shop closed", false, 4, 1, 0}, Case{"no candies", true, 0, 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        while (grid.ChildCount() > 1) World().DestroyImmediate(grid.Child(grid.ChildCount() - 1));
+        M3().ClearFailed(QGameMode::NORMAL);
+        for (int i = 0; i < c.tries; ++i) M3().RecordFailed(QGameMode::NORMAL);
+        auto runtime = Play(20, false);
+        runtime->extraMapData->SetIsDaviShopOpen(c.shopOpen);
+        runtime->EraseStatisticsData.candyCount = c.candies;
+        EXPECT_EQ(lose.Init(runtime), c.copies > 0);
+        ASSERT_EQ(grid.ChildCount(), 1 + c.copies);
+        for (std::size_t i = 1; i < grid.ChildCount(); ++i)
+            EXPECT_EQ(grid.Child(i).GetComponentInChildren<engine::UiText>(true)->GetText(), "x4");
+        EXPECT_FALSE(item.ActiveSelf()) << "the template itself is hidden";
+    }
 }
 
 }  // namespace
