@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/config/QGameConfig.h"
+#include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
@@ -228,6 +229,41 @@ TEST_F(LevelFlow, LevelPrepareTakesTheStartPathOfTheLevelsKind) {
     Send(GameEvents::EraseLevelPrepare::Create(60, false, false));
     EXPECT_EQ(sent, std::vector<std::string>{"master 60"});
     EXPECT_EQ(M3().masterFailedLevel(), 60);
+}
+
+TEST_F(LevelFlow, ShippedLevelsTakeTheirStartPaths) {
+    for (const char* key : {"level", "greedy_cave", "save_lily", "game_config"})
+        LoadTable(key, ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/" + key + ".json"));
+    UseShippedLevels();
+    for (const char* name : {"Game_Level_Start_Dialog", "Game_Bonus_Level_Start_Dialog",
+                             "Main_Greedy_Cave_Start_Dialog", "Main_Save_Lily_Open_Dialog"})
+        AddDialog("otherui", name);
+    struct Case {
+        int level;
+        const char* expect;
+    };
+    for (const Case c :
+         {Case{1, "direct 1"}, Case{7, "Game_Level_Start_Dialog"}, Case{15, "Game_Bonus_Level_Start_Dialog"},
+          Case{31, "Main_Greedy_Cave_Start_Dialog"}, Case{50, "Main_Save_Lily_Open_Dialog"}}) {
+        SCOPED_TRACE(c.level);
+        Player().SetLevel(c.level);
+        Player().SetFinishedLevel(c.level - 1);
+        sent.clear();
+        ClearTrace();
+        Send(GameEvents::EraseLevelPrepare::Create(c.level, false, false));
+        if (std::string(c.expect).starts_with("direct"))
+            EXPECT_EQ(sent, (std::vector<std::string>{c.expect, "start 1"}));
+        else
+            EXPECT_EQ(TopDialog(), c.expect);
+    }
+    // Every level of the table cleared: a master level is offered instead.
+    const int last = QTableManager::Instance().GetLevel().entries().back()->Id();
+    Player().SetLevel(last);
+    Player().SetFinishedLevel(last);
+    sent.clear();
+    Send(GameEvents::EraseLevelPrepare::Create(last, false, false));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent.front().starts_with("master ")) << sent.front();
 }
 
 TEST_F(LevelFlow, WinPaysGemsByGoalAndCountsThisPlayAsATry) {
