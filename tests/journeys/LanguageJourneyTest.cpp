@@ -73,9 +73,15 @@ std::string SourceText(const std::string& key, const std::string& language) {
 }
 
 TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
-    const std::vector<Switch> switches = ReadSwitches(RunGame(
-        "--headless --offline --frames 330 --trace-labels --at '0.3 push otherui/Common_Message_Dialog' "
-        "--at '0.8 lang EN' --at '1.0 lang RU' --at '1.2 lang XX' --at '1.4 lang KR' --at '1.6 lang JP'"));
+    const Profile profile;
+    const std::vector<std::string> lines =
+        RunGame("--headless --offline --frames 600 --trace-labels --trace flow " + profile.Argument() +
+                " --at '0.3 push otherui/Common_Message_Dialog' --at '0.8 lang EN' --at '1.0 lang RU' --at "
+                "'1.2 lang XX' "
+                "--at '1.4 lang KR' --at '1.6 lang JP'");
+    // The box opens over the home screen, which opened first.
+    ASSERT_LT(HomeShownAt(lines), 0.3) << "home did not open before the journey's first action";
+    const std::vector<Switch> switches = ReadSwitches(lines);
     ASSERT_EQ(switches.size(), 5u) << "the journey did not run";
     const Switch& english = switches[0];
     ASSERT_GE(english.labels.size(), 3u) << "the message box's title, message and button";
