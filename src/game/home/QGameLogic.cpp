@@ -148,7 +148,8 @@ void QGameLogic::OnGameToHome(const GameEvents::GameToHome& event) {
         // Without a home screen the queue still runs, as the dialog's opening would have run it.
         OnHomeShown(push);
     } else if (!push->shown) {
-        // TODO(feature): QMainDialog::SetMask(true) once the home screen's dialog lands.
+        // Input waits until the screen has opened; a screen without an opening clip opened already.
+        // TODO(feature): QMainDialog::SetMask(true) on the pushed dialog once the home screen lands.
     }
     GetEventComp().Send(GameEvents::PlayMusic::Create(true));
     CheckVersionUpdate();
@@ -185,14 +186,13 @@ void QGameLogic::CheckVersionUpdate() {
 }
 
 void QGameLogic::NotifyVersionUpdate() {
-    // TODO(feature): QMenuButtonManager::SetNotify(Setting) and SetNotify(Update) once the home
-    // buttons land.
+    // TODO(feature): QMenuButtonManager::SetNotify of Setting and Update once the home buttons land.
 }
 
 void QGameLogic::OnObtainAvatar(bool isCompletePuzzle) {
     if (!isCompletePuzzle) return;
-    // TODO(feature): unless QMainDialog::GetCurrentMenu() is Setting, QMenuButtonManager::SetNotify
-    // of Avatar and Setting once the home screen and its buttons land.
+    // TODO(feature): unless QMainDialog::GetCurrentMenu() is Setting (that page shows the avatar
+    // already), QMenuButtonManager::SetNotify of Avatar and Setting once the home screen lands.
 }
 
 // --- Quitting -----------------------------------------------------------------------------------
