@@ -234,19 +234,20 @@ void StartAuth() {
     QMainLoginDialog::StartAuth();
 }
 
-// TODO(feature): the level flow starts a level without its start dialog once it lands; until then
-// the app does, when nothing else answered EraseDirectlyStart by the next frame.
+// TODO(feature): the level flow starts a level without its start dialog once it lands; until
+// then the app does. The stand-in keeps out of the way as soon as the level flow listens.
 void BridgeDirectStart(QGameRuntime& runtime) {
-    auto starts = std::make_shared<int>(0);
-    runtime.GetEventComp().Listen<GameEvents::EraseStartGame>([starts](auto*) { ++*starts; });
     engine::Ref<QGameRuntime> self(&runtime);
     runtime.GetEventComp().Listen<GameEvents::EraseDirectlyStart>(
-        [self, starts](GameEvents::EraseDirectlyStart* event) {
+        [self](GameEvents::EraseDirectlyStart* event) {
             if (!event || !self) return;
+            const auto* flow = self->GetLogic<QMatch3::QEraseGameLogic>();
+            const auto* flowEvents = flow ? flow->SceneObject().GetComponent<QGameEventComponent>() : nullptr;
+            if (flowEvents && flowEvents->RememberedCount() > 0) return;
             const int levelId = event->levelId;
-            const int before = *starts;
-            BehaviourExt::Delay(self.Get(), 0.0f, [starts, before, levelId] {
-                if (*starts == before) StartLevelDirectly(levelId);
+            BehaviourExt::Delay(self.Get(), 0.0f, [levelId] {
+                if (QUIManager* manager = QUIManager::Existing()) manager->ClearDialogs();
+                StartLevelDirectly(levelId);
             });
         });
 }
