@@ -73,7 +73,9 @@ std::string SourceText(const std::string& key, const std::string& language) {
 }
 
 TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
-    const Profile profile;
+    // The home screen's play button names the player's level.
+    constexpr int kLevel = 17;
+    const Profile profile(kLevel);
     const std::vector<std::string> lines =
         RunGame("--headless --offline --frames 600 --trace-labels --trace flow " + profile.Argument() +
                 " --at '0.3 push otherui/Common_Message_Dialog' --at '0.8 lang EN' --at '1.0 lang RU' --at "
@@ -98,7 +100,10 @@ TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
             SCOPED_TRACE(key);
             EXPECT_FALSE(label.text.empty());
             EXPECT_NE(label.text, key) << "a raw key on screen";
-            EXPECT_EQ(label.text, SourceText(key, expected.at(change.asked)));
+            std::string source = SourceText(key, expected.at(change.asked));
+            if (const auto at = source.find("{0}"); at != std::string::npos)
+                source.replace(at, 3, std::to_string(kLevel));
+            EXPECT_EQ(label.text, source);
             EXPECT_EQ(label.font, change.asked == "KR" ? "GodoB" : "DR_Black");
         }
     }

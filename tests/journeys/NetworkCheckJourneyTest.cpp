@@ -131,13 +131,14 @@ TEST(NetworkCheckJourney, WaitingOverlayDimsTheHomeScreen) {
     const Profile profile;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::vector<std::string> lines =
-        RunGame("--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames 600 " + OnHome(profile) +
-                "--at '0.3 shot " + before + "' --at '0.5 network check' --at '1.5 shot " + during + "'");
+        RunGame("--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames 660 " + OnHome(profile) +
+                "--at '1.3 shot " + before + "' --at '1.5 network check' --at '2.5 shot " + during + "'");
+    // The home screen has opened and settled before the first picture.
     ASSERT_LT(HomeShownAt(lines), 0.3);
     const NetworkCheck check = ReadCheck(lines);
     unsetenv("SDL_VIDEODRIVER");
     ASSERT_TRUE(check.waitingShown);
-    ASSERT_FALSE(check.waitingHidden && check.waitingHidden->time < 1.5)
+    ASSERT_FALSE(check.waitingHidden && check.waitingHidden->time < 2.5)
         << "the overlay left before the picture";
     auto load = [](const std::string& file) {
         const auto bytes = base::ReadFile(file);

@@ -79,7 +79,7 @@ TEST(WindowInput, ClickOnOkPopsTheBoxByPathAndByPoint) {
     EXPECT_EQ(FramesOf(byPoint, std::string("flow DialogPop ") + kBox).size(), 1u) << "click at " << *centre;
 }
 
-TEST(WindowInput, EscapePressesTheTopDialogsBackButtonAndNothingOnAnEmptyStack) {
+TEST(WindowInput, EscapePressesTheTopDialogsBackButtonAndNeverQuitsByItself) {
     const auto lines = RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox +
                                         "' --at '1.2 key escape' --at '2.2 key escape'"));
     const std::vector<long> keys = FramesOf(lines, R"(journey \S+ key escape)");
@@ -93,23 +93,29 @@ TEST(WindowInput, EscapePressesTheTopDialogsBackButtonAndNothingOnAnEmptyStack) 
               lines.end());
 }
 
-TEST(WindowInput, ATouchNoElementCatchesGoesToTheGesturesAndASecondFingerIsIgnored) {
-    // First where OK lies, then: a click on the sky; finger 0 on the sky with finger 1 tapping OK
-    // meanwhile (ignored); finger 1 alone on OK (the box pops).
+// The loading screen catches no touch: a click and a finger on it go to the gestures.
+TEST(WindowInput, ATouchNoElementCatchesGoesToTheGestures) {
+    const std::string sky = "540,1860";
+    const auto lines = RunGame("--headless --offline --lang en --scene Main --frames 120 --trace play " +
+                               HomeProfile().Argument() + " --at 'f20 click " + sky +
+                               "' --at 'f40 finger 0 down " + sky + "' --at 'f60 finger 0 up " + sky + "'");
+    EXPECT_EQ(FramesOf(lines, "play touch began " + sky).size(), 2u) << "the click and the finger on the sky";
+    EXPECT_EQ(FramesOf(lines, "play touch ended " + sky).size(), 2u);
+}
+
+TEST(WindowInput, ASecondFingerIsIgnoredWhileOneIsDown) {
+    // First where OK lies, then: finger 0 on the box's message with finger 1 tapping OK meanwhile
+    // (ignored); finger 1 alone on OK (the box pops).
     const auto where =
         RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 tap " + kOk + "'"));
     const std::optional<std::string> ok = TapPoint(where, kOk);
     ASSERT_TRUE(ok);
-    const std::string sky = "540,1860";
-    const auto lines =
-        RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.0 click " + sky +
-                         "' --at '1.5 finger 0 down " + sky + "' --at '1.6 finger 1 down " + *ok +
-                         "' --at '1.7 finger 1 up " + *ok + "' --at '1.8 finger 0 up " + sky +
-                         "' --at '2.3 finger 1 down " + *ok + "' --at '2.4 finger 1 up " + *ok + "'"));
-    const std::vector<long> began = FramesOf(lines, "play touch began " + sky);
-    const std::vector<long> ended = FramesOf(lines, "play touch ended " + sky);
-    EXPECT_EQ(began.size(), 2u) << "the click and finger 0 on the sky";
-    EXPECT_EQ(ended.size(), 2u);
+    const int x = std::stoi(ok->substr(0, ok->find(','))), y = std::stoi(ok->substr(ok->find(',') + 1));
+    const std::string message = std::to_string(x) + "," + std::to_string(y + 300);
+    const auto lines = RunGame(Headless(
+        std::string("--at '0.2 push otherui/") + kBox + "' --at '1.5 finger 0 down " + message +
+        "' --at '1.6 finger 1 down " + *ok + "' --at '1.7 finger 1 up " + *ok + "' --at '1.8 finger 0 up " +
+        message + "' --at '2.3 finger 1 down " + *ok + "' --at '2.4 finger 1 up " + *ok + "'"));
     const std::vector<long> pops = FramesOf(lines, std::string("flow DialogPop ") + kBox);
     ASSERT_EQ(pops.size(), 1u) << "the second finger was not ignored, or the lone finger did nothing";
     EXPECT_GT(pops[0], JourneyFrame(lines, "finger 1 down " + *ok) + 30) << "popped by the ignored finger";

@@ -23,6 +23,8 @@
 #include "game/core/utils/CommonUtilsTime.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/QIntroHelper.h"
+#include "game/home/buttons/QMenuButtonManager.h"
+#include "game/home/main/QMainDialog.h"
 #include "game/online/QBackendManager.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
@@ -149,7 +151,7 @@ void QGameLogic::OnGameToHome(const GameEvents::GameToHome& event) {
         OnHomeShown(push);
     } else if (!push->shown) {
         // Input waits until the screen has opened; a screen without an opening clip opened already.
-        // TODO(feature): QMainDialog::SetMask(true) on the pushed dialog once the home screen lands.
+        if (auto* home = dynamic_cast<QMainDialog*>(push->dialog.Get())) home->SetMask(true);
     }
     GetEventComp().Send(GameEvents::PlayMusic::Create(true));
     CheckVersionUpdate();
@@ -158,7 +160,7 @@ void QGameLogic::OnGameToHome(const GameEvents::GameToHome& event) {
 void QGameLogic::OnHomeShown(const std::shared_ptr<HomePush>& push) {
     if (push->shown) return;
     push->shown = true;
-    // TODO(feature): QMainDialog::SetMask(false) on the pushed dialog, when it still exists.
+    if (auto* home = dynamic_cast<QMainDialog*>(push->dialog.Get())) home->SetMask(false);
     using Reason = GameEvents::GameToHome::Reason;
     switch (push->reason) {
         case Reason::game_start:
@@ -186,13 +188,17 @@ void QGameLogic::CheckVersionUpdate() {
 }
 
 void QGameLogic::NotifyVersionUpdate() {
-    // TODO(feature): QMenuButtonManager::SetNotify of Setting and Update once the home buttons land.
+    QMenuButtonManager::Instance().SetNotify(MenuButtonId::Setting, true);
+    QMenuButtonManager::Instance().SetNotify(MenuButtonId::Update, true);
 }
 
 void QGameLogic::OnObtainAvatar(bool isCompletePuzzle) {
     if (!isCompletePuzzle) return;
-    // TODO(feature): unless QMainDialog::GetCurrentMenu() is Setting (that page shows the avatar
-    // already), QMenuButtonManager::SetNotify of Avatar and Setting once the home screen lands.
+    // The settings page on screen shows the new avatar already.
+    const QMainDialog* home = QMainDialog::Instance();
+    if (home && home->GetCurrentMenu() == MainDialogMenu::Setting) return;
+    QMenuButtonManager::Instance().SetNotify(MenuButtonId::Avatar, true);
+    QMenuButtonManager::Instance().SetNotify(MenuButtonId::Setting, true);
 }
 
 // --- Quitting -----------------------------------------------------------------------------------

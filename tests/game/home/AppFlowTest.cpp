@@ -15,6 +15,7 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
 #include "game/core/events/catalogue/AudioEvents.h"
+#include "game/core/events/catalogue/CollectionEvents.h"
 #include "game/core/events/catalogue/HomeEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/PopupEvents.h"
@@ -24,6 +25,7 @@
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/QGameLogic.h"
+#include "game/home/buttons/QMenuButtonManager.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
@@ -151,6 +153,19 @@ TEST_F(AppFlow, TheQuitQuestionQuitsOnItsButtonAndStaysOnItsCloseButton) {
     box->OnButtonOne();
     EXPECT_EQ(Only("GameQuit"), Events{"GameQuit"});
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(AppFlow, ACompletedAvatarPuzzleLightsTheAvatarAndSettingDots) {
+    QMenuButtonManager::Reset();
+    auto dots = [] {
+        return std::pair{QMenuButtonManager::Instance().GetState(MenuButtonId::Avatar).notify,
+                         QMenuButtonManager::Instance().GetState(MenuButtonId::Setting).notify};
+    };
+    Send(GameEvents::ObtainAvatar::Create(4, false));
+    EXPECT_EQ(dots(), std::pair(false, false)) << "an avatar bought, not pieced together";
+    Send(GameEvents::ObtainAvatar::Create(4, true));
+    EXPECT_EQ(dots(), std::pair(true, true));
+    QMenuButtonManager::Reset();
 }
 
 // One sample a second: "1" reachable, "0" not; the announcements by the sample they came on.
