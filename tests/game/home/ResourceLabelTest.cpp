@@ -14,6 +14,7 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/types/ItemData.h"
+#include "game/home/main/QMainDialog.h"
 #include "game/home/resources/LableUpdateAnimNone.h"
 #include "game/home/resources/QResourceBar.h"
 #include "game/home/resources/QUserEnergyLabel.h"
@@ -21,6 +22,7 @@
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/PersistFixture.h"
 #include "game/playerdata/QUserData.h"
+#include "game/ui/localization/QLocalizeLabel.h"
 #include "game/ui/overlays/QFlyResource.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
@@ -94,6 +96,16 @@ TEST_F(ResourceLabel, AFlyingGrantHoldsTheOldNumberThenCountsUpOverAFifthOfASeco
     // The style was for one change: the next one, without a pause, shows at once.
     Record().ModifyGems(5);
     EXPECT_EQ(text_->GetText(), "155");
+
+    // A change while a count-up still runs shows the new number, which the count does not undo.
+    GrantGemsFlying(45);
+    LandFlights();
+    RunFrames(3, kFrame);
+    EXPECT_LT(Shown(), 200);
+    Record().ModifyGems(1);
+    EXPECT_EQ(text_->GetText(), "201");
+    RunFrames(20, kFrame);
+    EXPECT_EQ(text_->GetText(), "201");
 }
 
 TEST_F(ResourceLabel, ASyncGrantJumpsAndTheAnimThatFollowsOnlyClearsTheStyle) {
@@ -227,6 +239,38 @@ TEST_F(ResourceLabel, ABarBuildsItsKindAndItsButtonStartsTheCurrentLevelOrGoesWi
     EXPECT_EQ(gems.Content()->Find("add"), nullptr);
     // Its counter follows the record like any gem label.
     EXPECT_EQ(gems.Content()->Find("count")->GetComponent<engine::UiText>()->GetText(), "100");
+}
+
+// The home screen's level label on the same player record (a level table of ten levels).
+class HomeLevelLabel : public ResourceLabel {};
+
+TEST_F(HomeLevelLabel, ShowsTheLevelAndTheMasterTitleOnceTheLastLevelIsCleared) {
+    // Home is built again at every return, and takes the level as it registers.
+    auto build = [this]() -> const QLocalizeLabel& {
+        auto& object = engine::GameObject::Create("home");
+        object.SetActive(false);
+        auto& home = object.AddComponent<QMainDialog>();
+        auto& text = engine::GameObject::Create("label", &object).AddComponent<engine::UiText>();
+        home.levelLabel = engine::Ref<engine::UiText>(&text);
+        object.SetActive(true);
+        RunFrames(1);
+        const QLocalizeLabel* label = text.Owner().GetComponent<QLocalizeLabel>();
+        if (!label) throw std::runtime_error("no localized level label");
+        return *label;
+    };
+    Record().SetLevel(7);
+    const QLocalizeLabel& seventh = build();
+    EXPECT_EQ(seventh.Key(), "TID_CODE_LEVEL_TITLE");
+    EXPECT_EQ(seventh.GetParamType(), QLocalizeLabel::ParamType::INT);
+
+    // The last level is current but not finished yet: still its number; cleared: the master title.
+    Record().SetLevel(10);
+    Record().SetFinishedLevel(9);
+    EXPECT_EQ(build().Key(), "TID_CODE_LEVEL_TITLE");
+    Record().SetFinishedLevel(10);
+    const QLocalizeLabel& master = build();
+    EXPECT_EQ(master.Key(), "TID_UI_MATER_TITLE_GAME");
+    EXPECT_EQ(master.GetParamType(), QLocalizeLabel::ParamType::NONE);
 }
 
 }  // namespace

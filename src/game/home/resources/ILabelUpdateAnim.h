@@ -17,4 +17,6 @@ public:
     // pattern with {0}. The owner, when given, hears OnRunLabelSyncAnim once the style started.
     virtual void Run(QUserResLabel* owner, engine::UiText& label, std::int64_t from, std::int64_t to,
                      const std::string& formatString) = 0;
+    // Ends a count still running, so that it no longer writes over a newer number.
+    virtual void Stop() {}
 };

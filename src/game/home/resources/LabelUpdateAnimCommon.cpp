@@ -8,7 +8,7 @@
 void LabelUpdateAnimCommon::Run(QUserResLabel* owner, engine::UiText& label, std::int64_t from,
                                 std::int64_t to, const std::string& formatString) {
     label.SetText(FormatResourceCount(from, formatString));
-    if (_action) _action->Kill();
+    Stop();
     engine::Ref<engine::UiText> target(&label);
     auto shown = std::make_shared<std::int64_t>(from);
     auto tween = engine::Tweens::ToInt([shown] { return *shown; },
@@ -19,9 +19,13 @@ void LabelUpdateAnimCommon::Run(QUserResLabel* owner, engine::UiText& label, std
                                        },
                                        to, duration);
     tween->SetTarget(label.Owner());
-    // The tween holds no reference back to this style, which the label drops once it ran.
-    std::weak_ptr<engine::Tween> running = tween;
-    tween->OnComplete([running] { (void)running; });
+    // The tween ends with the label's object; the label keeps this style until its next change,
+    // which stops the count if it still runs.
     _action = tween;
     if (owner) owner->OnRunLabelSyncAnim();
+}
+
+void LabelUpdateAnimCommon::Stop() {
+    if (_action) _action->Kill();
+    _action.reset();
 }

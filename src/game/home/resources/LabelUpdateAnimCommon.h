@@ -13,6 +13,7 @@ class LabelUpdateAnimCommon : public ILabelUpdateAnim {
 public:
     void Run(QUserResLabel* owner, engine::UiText& label, std::int64_t from, std::int64_t to,
              const std::string& formatString) override;
+    void Stop() override;
 
     float duration = 0.2f;
 

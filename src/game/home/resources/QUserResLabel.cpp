@@ -49,8 +49,11 @@ void QUserResLabel::Sync(engine::UiText& label, std::int64_t count, const std::s
     const std::int64_t from = _currentDisplayCount;
     if (count != from) {
         _currentDisplayCount = count;
+        // A count-up still running would write its old numbers over this one.
+        if (_lastRun) _lastRun->Stop();
         // The style is taken before it runs: a run may lead to the next change.
         std::shared_ptr<ILabelUpdateAnim> anim = _anim;
+        _lastRun = anim;
         if (anim)
             anim->Run(this, label, from, count, formatString);
         else

@@ -47,6 +47,7 @@ protected:
 private:
     bool _syncPause = false;
     std::shared_ptr<ILabelUpdateAnim> _anim;
+    std::shared_ptr<ILabelUpdateAnim> _lastRun;  // the style of the last change, maybe still counting
     std::int64_t _currentDisplayCount = kUnsetCount;
 };
 
