@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "game/core/base/QLogicBase.h"
+#include "game/core/events/QGameEvent.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/DropItem.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/core/types/QGameMode.h"
 
 class QEraseMapData;
+class QGameDialogBase;
+class QGameEvent;
 class QEraseRuntimeData;
 
 namespace QMatch3 {
@@ -38,11 +41,25 @@ public:
     // Asks for an interstitial when playAd, then runs callback at once.
     void CheckAndShowInterstitialAd(const std::string& slot, bool playAd, std::function<void()> callback);
 
+    // The answer of the continue offer (true: the player bought or watched more moves); the
+    // controller hears a continue only when the play really runs on.
+    void AnswerContinue(bool continued);
+    // The answer of the complete dialog: next starts the player's current level at once, otherwise
+    // home with the gems of the win.
+    void CompleteAnswer(bool next);
+
+    // The start dialog a level opens when it does not start directly.
+    static std::string StartDialogName(int levelId);
+    // Pushes a dialog of the stack by name; null, logged, when it cannot be shown.
+    static QGameDialogBase* PushLevelDialog(const std::string& bundle, const std::string& name);
+
     // The reward list of the last win, as the complete dialog was given it.
     const std::vector<DropItem>& lastRewards() const { return _lastRewards; }
     bool isM3ClearedWhenEnter() const { return _isM3ClearedWhenEnter; }
 
 private:
+    void Send(EventPtr<QGameEvent> event);
+    void AddEventRewards(const std::shared_ptr<QEraseRuntimeData>& runtime, int count);
     void PrepareLevel(int levelId, bool isFromGame, bool directEnter);
     void DirectlyStart(int levelId, bool isFromGame);
     void LevelStart(QGameMode mode);
@@ -54,6 +71,9 @@ private:
 
     bool _isM3ClearedWhenEnter = false;
     std::vector<DropItem> _lastRewards;
+    std::function<void(bool)> pendingContinue;
+    std::shared_ptr<QEraseRuntimeData> completeRuntime;
+    int lastGems = 0;
 };
 
 }  // namespace QMatch3

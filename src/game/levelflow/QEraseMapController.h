@@ -92,6 +92,8 @@ public:
     // reported once.
     engine::Routine SkipBonusMode();
     bool isSkipping() const { return _isSkipping; }
+    // Timeline steps the last skip simulated.
+    int skipTicks() const { return _skipTicks; }
 
     // The win banner and the board's way out.
     void ShowLevelSuccess(std::function<void()> callback);
@@ -159,6 +161,10 @@ private:
     // Seconds Lily's climb takes on a save-Lily board, 0 elsewhere.
     float LilyClimbSeconds() const;
     void RemoveTempListener();
+    // One step of the rules timeline, counted by the combo clock.
+    void TickTimeline();
+    // Picks the encouragement of the chain just played; nothing is shown, so it answers false.
+    bool TriggerPraise() const;
     bool IsCellBusy(QCoordinate co, bool forDoubleTap) const;
     std::string BoardBeforeOperation() const;
     void ReportOperation(const std::string& boardBefore, const HeadlessMove& move) const;
@@ -188,6 +194,7 @@ private:
     std::shared_ptr<QEventListener> _tempListener;
     bool _skipSimFinished = false;
     bool _skipAnimFinished = false;
+    int _skipTicks = 0;  // timeline steps the last skip made
     bool _hadBoard = false;
     std::uint64_t _ticks = 0;  // fixed steps of the flow since the play was built
     // Callbacks that can run after the controller is gone hold this and check it.

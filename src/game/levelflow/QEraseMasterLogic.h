@@ -26,10 +26,15 @@ public:
     void GameSuccess(const std::shared_ptr<QEraseRuntimeData>& runtime);
     void GameFail(const std::shared_ptr<QEraseRuntimeData>& runtime, QEraseExitOption option);
 
+    // The complete dialog's answer: home with the gems, whatever it chose.
+    void CompleteAnswer(bool next);
+
     const std::vector<DropItem>& lastRewards() const { return _lastRewards; }
 
 private:
     std::vector<DropItem> _lastRewards;
+    std::shared_ptr<QEraseRuntimeData> _completeRuntime;
+    int _gems = 0;
 };
 
 }  // namespace QMatch3
