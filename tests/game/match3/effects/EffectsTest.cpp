@@ -20,13 +20,18 @@
 #include "game/core/events/catalogue/BoardProgressEvents.h"
 #include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/effects/QBoardPredefinedAnim.h"
+#include "game/match3/effects/QEraseFlyElement.h"
+#include "game/match3/effects/QEraseTweenExtension.h"
 #include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseAppleBoxElement.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/view/QElementConfig.h"
+#include "game/match3/view/QEraseAnimalsView.h"
 #include "game/match3/view/QEraseConfig.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseElementPool.h"
@@ -36,6 +41,7 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseObstacleViews.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -96,6 +102,15 @@ protected:
         pool->Clear();
     }
 
+    // A play of the board's page with these targets, for the goal the catalogue reads.
+    std::shared_ptr<QEraseRuntimeData> Runtime(std::vector<QEraseMapData::Target> targets) const {
+        auto record = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+        record.pages.back().targets = std::move(targets);
+        auto runtime = std::make_shared<QEraseRuntimeData>(1, record.pages, std::nullopt, nullptr,
+                                                           QGameMode::NORMAL, false);
+        runtime->goal.Load(record.pages.back(), *map);
+        return runtime;
+    }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
     void RunTicks(int ticks) {
@@ -843,6 +858,189 @@ TEST_F(Match3Effects, ObstacleStepsNameTheirEffectsByLayerAndColour) {
     }
     // The shared row is left as it was.
     EXPECT_TRUE(QMatch3::QEraseConfig::elementConfig().GetConfig(QElementName::COLOR_WOOD2).erase_fx.empty());
+}
+
+TEST_F(Match3Effects, AnAnimalFliesAsItsOwnViewAndThePlayerWaitsForItsCounter) {
+    auto runtime = Runtime({{"COLLECTION", 3, false}});
+    catalogue->Init(nullptr, runtime);
+    const glm::vec3 counter(0.0f, 900.0f, 0.0f);
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, {}, {}});
+    int lowered = -1;
+    int tick = 0;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::ReduceTargetDisplay>(
+        [&](GameEvents::ReduceTargetDisplay*) { lowered = tick; });
+    auto animal = QEraseElementFactory::Create(QElementName::COLLECTION1);
+    animal->SetCoordinate({2, 1});
+    auto& object = engine::GameObject::Create("animal", board->currentMapGrid()->mapRoot.Get());
+    auto& view = object.AddComponent<QMatch3::QEraseAnimalsView>();
+    animal->view = &view;
+    view.GetTransform().SetPosition(board->Coordinate2WordPos(animal->coordinate()));
+
+    auto anim = catalogue->AnimalCollect(animal);
+    ASSERT_NE(anim, nullptr);
+    const auto& seg = QSegmentConfig::Current();
+    const glm::vec3 start = board->Coordinate2WordPos(animal->coordinate());
+    const float flight = glm::distance(glm::vec3(counter.x, counter.y, start.z), start) * kTick *
+                         static_cast<float>(seg.BIRD_TARGET_FLY_TIME) / 800.0f;
+    const float arrival = 2.0f / 3.0f + 0.98f * flight + 0.04f;
+    // Unlike a piece's flight, the whole of it belongs to the animation.
+    EXPECT_NEAR(anim->animTime(), arrival, 1e-4f);
+    Play(anim);
+    float leftmost = start.x;
+    for (tick = 1; tick <= 400 && lowered < 0; ++tick) {
+        world->RunFrame(kTick);
+        leftmost = std::min(leftmost, view.GetTransform().Position().x);
+        if (tick * kTick < arrival - 3 * kTick) {
+            EXPECT_TRUE(board->animPlayer()->isRunning()) << tick;
+        }
+    }
+    ASSERT_GE(lowered, 0);
+    EXPECT_NEAR(static_cast<float>(lowered) * kTick, arrival, 2.5f * kTick);
+    EXPECT_LT(leftmost, start.x - 20.0f);  // the arc sets out to the left
+    EXPECT_EQ(animal->view, nullptr);
+
+    // Once its counter is finished an animal is released without flying.
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, [](QLvTarget) { return true; }, {}});
+    auto late = QEraseElementFactory::Create(QElementName::COLLECTION1);
+    auto& lateView = engine::GameObject::Create("late").AddComponent<QMatch3::QEraseAnimalsView>();
+    late->view = &lateView;
+    auto quick = catalogue->AnimalCollect(late);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_FLOAT_EQ(quick->animTime(), 0.0f);
+}
+
+TEST_F(Match3Effects, ANestPopsItsEggsAsTheRulesTakeThem) {
+    auto& object = engine::GameObject::Create("nest", board->currentMapGrid()->effectRoot());
+    auto& view = object.AddComponent<QMatch3::QEraseNestView>();
+    for (int i = 0; i < 8; ++i) {
+        auto& egg = engine::GameObject::Create("egg", &object).AddComponent<engine::SpriteRenderer>();
+        egg.GetTransform().SetLocalPosition(glm::vec3(20.0f * static_cast<float>(i), 5.0f, 0.0f));
+        view.eggs.emplace_back(&egg);
+    }
+    auto box = QEraseElementFactory::Create(QElementName::APPLE_BOX);
+    auto* nest = dynamic_cast<QEraseAppleBoxElement*>(box.get());
+    ASSERT_NE(nest, nullptr);
+    nest->SetAppleCount(3);
+    view.InitElement(box);
+    box->view = &view;
+    const glm::vec3 egg5 = view.eggs[5]->GetTransform().Position();
+    const glm::vec3 egg6 = view.eggs[6]->GetTransform().Position();
+    // Two taken, one left: egg 2 goes and then egg 1, before anything is played.
+    nest->SetAppleCount(1);
+    auto anims = catalogue->AppleBox(box, 2);
+    ASSERT_EQ(anims.size(), 1u);
+    engine::GameObject* effects = board->currentMapGrid()->effectRoot();
+    std::vector<std::pair<int, glm::vec3>> pops;
+    for (int tick = 1; tick <= 12; ++tick) {
+        world->RunFrame(kTick);
+        for (engine::GameObject* fx : effects->Children())
+            if (fx->Name() == "fx_dish" && fx->ActiveSelf() &&
+                std::none_of(pops.begin(), pops.end(),
+                             [&](const auto& p) { return p.second == fx->GetTransform().Position(); }))
+                pops.emplace_back(tick, fx->GetTransform().Position());
+    }
+    ASSERT_EQ(pops.size(), 2u);
+    EXPECT_EQ(pops[0].second, egg5);
+    EXPECT_EQ(pops[1].second, egg6);
+    EXPECT_EQ(pops[1].first - pops[0].first, 5);
+    EXPECT_FALSE(view.eggs[6]->Owner().ActiveSelf());
+    EXPECT_TRUE(view.eggs[7]->Owner().ActiveSelf());
+    // The nest's own reaction waits for the player.
+    EXPECT_EQ(Heard("m3_nest_egg"), 0);
+    Play(anims[0]);
+    RunTicks(2);
+    EXPECT_EQ(Heard("m3_nest_egg"), 1);
+}
+
+TEST_F(Match3Effects, BreadFliesOnlyWhenItsCounterWantsIt) {
+    // Towels are no flying target: the cake answers only its own step.
+    auto cake = At(1, 2);
+    EXPECT_EQ(catalogue->RainBowErase(cake, 2, false).size(), 1u);
+    EXPECT_EQ(Heard("m_towel_collect"), 1);
+    // Without a bread target the machine only jolts.
+    auto machine = At(2, 2);
+    Play(catalogue->WaterCollect(machine));
+    RunTicks(6);
+    EXPECT_EQ(fxLoads["fx_fly_target"], 0);
+
+    catalogue->Init(nullptr, Runtime({{"BREAD", 3, false}}));
+    // The bread flies on its own: the machine's animation is over at once.
+    auto anim = catalogue->WaterCollect(machine);
+    EXPECT_FLOAT_EQ(anim->animTime(), 0.0f);
+    Play(anim);
+    RunTicks(6);
+    EXPECT_EQ(fxLoads["fx_fly_target"], 1);
+    EXPECT_FALSE(board->animPlayer()->isRunning());
+}
+
+TEST_F(Match3Effects, TweenHelpersCaptureAtTheCallAndAChaseStopsWithItsTarget) {
+    auto& mover = engine::GameObject::Create("mover", board->currentMapGrid()->effectRoot());
+    mover.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 5.0f));
+    QMatch3::QEraseTweenExtension::DOLocalMove(mover.GetTransform(), {100.0f, 0.0f}, 0.1f);
+    mover.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 9.0f));
+    RunTicks(6);
+    EXPECT_EQ(mover.GetTransform().LocalPosition(), glm::vec3(100.0f, 0.0f, 5.0f));
+
+    // The Bezier starts where the transform was at the call, even when it is moved before it runs.
+    QMatch3::QEraseTweenExtension::DoBezier(mover.GetTransform(), {0.0f, 200.0f, 0.0f}, {200.0f, 0.0f, 0.0f},
+                                            0.1f, engine::Space::Local);
+    mover.GetTransform().SetLocalPosition(glm::vec3(-500.0f, 0.0f, 0.0f));
+    world->RunFrame(0.05f);  // half the time, u = 0.75 under the default ease (out-quad)
+    const float u = 0.75f;
+    const glm::vec2 expected = (1 - u) * (1 - u) * glm::vec2(100.0f, 0.0f) +
+                               2 * u * (1 - u) * glm::vec2(0.0f, 200.0f) + u * u * glm::vec2(200.0f, 0.0f);
+    EXPECT_NEAR(mover.GetTransform().LocalPosition().x, expected.x, 1e-3f);
+    EXPECT_NEAR(mover.GetTransform().LocalPosition().y, expected.y, 1e-3f);
+    RunTicks(5);
+
+    auto piece = At(5, 0);
+    ASSERT_NE(QMatch3::ViewOf(*piece), nullptr);
+    mover.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    QMatch3::QEraseTweenExtension::DoElementChase(mover.GetTransform(), piece, 0.2f);
+    RunTicks(4);
+    const glm::vec3 halfway = mover.GetTransform().LocalPosition();
+    EXPECT_GT(glm::length(halfway), 1.0f);
+    catalogue->ReleaseElementView(piece);
+    RunTicks(10);
+    EXPECT_EQ(mover.GetTransform().LocalPosition(), halfway);
+}
+
+TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
+    struct Case {
+        std::string param;
+        float size;
+        const char* sway;
+    };
+    for (const Case& c :
+         {Case{"4", 2.0f, "fly_target_sway_bear"}, Case{"3", 2.0f, "fly_target_sway_bear2"}}) {
+        auto bear = QEraseElementFactory::Create(QElementName::BEAR, c.param);
+        auto& object = engine::GameObject::Create("bear");
+        auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
+        auto& view = object.AddComponent<QMatch3::QEraseBearView>();
+        view.main = &picture;
+        view.InitElement(bear);
+        bear->view = &view;
+        picture.GetTransform().SetLocalRotation(30.0f);
+        EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 1.0f / c.size) << c.param;
+        EXPECT_EQ(catalogue->GetFlyTargetFloatAnimation(QLvTarget::BEAR, *bear), c.sway) << c.param;
+
+        auto& flyObject = engine::GameObject::Create("fly");
+        auto& mainRoot = engine::GameObject::Create("main", &flyObject);
+        auto& shadowRoot = engine::GameObject::Create("shadow", &flyObject);
+        auto& fly = flyObject.AddComponent<QMatch3::QEraseFlyElement>();
+        fly.mainRoot = &mainRoot;
+        fly.shadowRoot = &shadowRoot;
+        fly.mainIcon = &engine::GameObject::Create("icon", &mainRoot).AddComponent<engine::SpriteRenderer>();
+        fly.shadowIcon =
+            &engine::GameObject::Create("icon", &shadowRoot).AddComponent<engine::SpriteRenderer>();
+        fly.SetElement(*bear, "Effect", 900);
+        EXPECT_EQ(fly.baseScale, picture.GetTransform().LocalScale());
+        EXPECT_EQ(fly.mainIcon->GetTransform().LocalScale(), picture.GetTransform().LocalScale());
+        EXPECT_FLOAT_EQ(fly.shadowIcon->GetTransform().LocalRotation(), 30.0f);
+        EXPECT_EQ(fly.mainIcon->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    }
+    // Anything but a bear keeps size 1.
+    EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*At(0, 0)), 1.0f);
 }
 
 }  // namespace
