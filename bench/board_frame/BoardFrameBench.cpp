@@ -3,7 +3,9 @@
 //
 // Refill: every piece of the board comes down again from above its column's top cell, as after
 // a board-wide clear: a GENERATE drop at the top and a fall to its own cell, with the fade-in
-// above the generator and the bounce at the end. An iteration is the whole refill at 1/60 s a
+// above the generator and the bounce at the end; meanwhile a bomb's blast in the middle of the
+// board pushes the 40 pieces nearest to it, each as the bomb's push would (outward, weaker and
+// later with distance). An iteration is the whole refill at 1/60 s a
 // frame; "frame_ms" is its mean frame, drawing and presenting included, "floor_ms" the mean of the
 // same frames' sorted draw lists handed to the device again alone, and "steady_allocs" the
 // allocations of 60 frames once everything has landed.
@@ -12,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -36,6 +40,8 @@
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseElementPool.h"
+#include "game/match3/view/QEraseElementRigidBody.h"
+#include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
@@ -54,6 +60,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevel = 12;
+constexpr int kPushed = 40;
+// The bomb's push: its reach in cells, its force per cell of reach left, and its spread in seconds.
+constexpr float kPushRange = 5.0f;
+constexpr float kPushForce = 80.0f;
+constexpr float kPushSpread = 0.5f;
 
 struct Stage {
     std::unique_ptr<engine::sdl::SdlWindow> window;
@@ -128,6 +139,39 @@ struct Stage {
         return pieces;
     }
 
+    // The blast at the board's middle cell pushes the pieces nearest to it; the number pushed.
+    int QueuePush() {
+        const int cx = map->width() / 2;
+        const int cy = map->height() / 2;
+        struct Near {
+            float distance;
+            int x, y;
+        };
+        std::vector<Near> cells;
+        for (int x = 0; x < map->width(); ++x)
+            for (int y = 0; y < map->height(); ++y)
+                if (x != cx || y != cy)
+                    cells.push_back(
+                        {std::hypot(static_cast<float>(x - cx), static_cast<float>(y - cy)), x, y});
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const Near& a, const Near& b) { return a.distance < b.distance; });
+        int pushed = 0;
+        for (const Near& cell : cells) {
+            if (pushed == kPushed) break;
+            QEraseCell* at = map->GetCell(cell.x, cell.y);
+            QEraseElement* piece = at ? at->GetDropControlElement() : nullptr;
+            auto* view = piece ? dynamic_cast<QMatch3::QEraseElementView*>(piece->view) : nullptr;
+            QMatch3::QEraseElementRigidBody* body = view ? view->body() : nullptr;
+            if (!body) continue;
+            const glm::vec2 direction =
+                glm::vec2(static_cast<float>(cell.x - cx), static_cast<float>(cell.y - cy)) / cell.distance;
+            body->AddForce(direction * (std::max(0.0f, kPushRange - cell.distance) * kPushForce),
+                           kPushSpread * cell.distance / kPushRange);
+            ++pushed;
+        }
+        return pushed;
+    }
+
     bool AnyMove() const {
         for (int x = 0; x < map->width(); ++x)
             for (int y = 0; y < map->height(); ++y)
@@ -155,10 +199,12 @@ void Refill(benchmark::State& state) {
     long frames = 0;
     long steadyAllocations = 0;
     int pieces = 0;
+    int pushed = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         state.PauseTiming();
         pieces = stage.QueueRefill();
+        pushed = stage.QueuePush();
         state.ResumeTiming();
         // The refill runs until every piece has landed, then a few frames for the last bounces.
         int settle = 0;
@@ -182,6 +228,7 @@ void Refill(benchmark::State& state) {
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["pieces"] = pieces;
+    state.counters["pushed"] = pushed;
     state.counters["frames_per_refill"] = static_cast<double>(frames) / iterations;
     state.counters["frame_ms"] = frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["floor_ms"] = frames > 0 ? floorSeconds * 1000.0 / static_cast<double>(frames) : 0.0;

@@ -34,6 +34,41 @@ bool FitsInt32(std::string_view literal) {
            value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
+// Whether a text's escapes hold a \uD800-\uDFFF that is not the first half of a pair followed by
+// its second half: the loader shows such a one as a replacement character.
+bool HasLoneSurrogate(std::string_view raw) {
+    auto unitAt = [&raw](std::size_t at) -> long {
+        if (at + 6 > raw.size() || raw[at] != '\\' || raw[at + 1] != 'u') return -1;
+        long unit = 0;
+        for (std::size_t i = at + 2; i < at + 6; ++i) {
+            const char c = raw[i];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return -1;
+            unit = unit * 16 + digit;
+        }
+        return unit;
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\') continue;
+        const long unit = unitAt(i);
+        if (unit < 0) {
+            ++i;  // another escape: its character is no backslash of a \u
+            continue;
+        }
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return true;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const long low = unitAt(i + 6);
+            if (low < 0xDC00 || low > 0xDFFF) return true;
+            i += 6;
+        }
+        i += 5;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<CellFault> TextFaults(std::string_view text) {
@@ -76,9 +111,12 @@ std::vector<CellFault> RowCellFaults(const ColumnList& list, const config::JsonV
         }
     }
     for (const auto& member : row.members) {
-        if (member.value.kind == config::JsonKind::String &&
-            config::ResolveEscapes(member.value.text).find('\0') != std::string::npos)
+        if (member.value.kind != config::JsonKind::String) continue;
+        if (config::ResolveEscapes(member.value.text).find('\0') != std::string::npos)
             faults.push_back({member.key, member.value.line, "the text holds a NUL character"});
+        if (HasLoneSurrogate(member.value.text))
+            faults.push_back({member.key, member.value.line,
+                              "an escaped surrogate without its pair stands for no character"});
     }
     return faults;
 }

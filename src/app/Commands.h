@@ -31,4 +31,11 @@ int ShotLevel(const std::string& out, glm::ivec2 size, const std::string& lang);
 void ReportUnknownScreen(const std::string& name);
 bool AnyUnknownScreen();
 
+// Something a shot was asked to make sure of is missing or wrong: the shot says so and exits 1.
+void ReportShotProblem(const std::string& problem);
+
+// `shot --sheet effects [--check]`: builds the effects sheet; with check, also reports every name
+// the board's effects ask for that the bundles lack.
+void BuildEffectSheet(bool check);
+
 }  // namespace app

@@ -140,6 +140,11 @@ int DecodeFile(const std::string& in) {
         std::cerr << "playerdata decode: " << in << " is empty: the game loads nothing from it\n";
         return 1;
     }
+    // The game reads such a file only when no whole previous generation is left beside it.
+    if (playerdata::SealOf(in, *bytes) == playerdata::SealState::Changed)
+        std::cerr << "playerdata decode: " << in
+                  << ": its bytes changed after it was saved; the game loads the previous save instead when "
+                     "that is whole\n";
     std::cout << playerdata::DumpDocument(document, true) << "\n";
     return 0;
 }

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/BundleLookups.h"
 #include "app/CommandLine.h"
@@ -22,6 +24,11 @@ struct ShotOptions {
     std::string lang;
 };
 
+std::vector<std::string>& Problems() {
+    static std::vector<std::string> problems;
+    return problems;
+}
+
 int Shot(const ShotOptions& options) {
     glm::ivec2 size;
     if (!ParseSize(options.size, size)) {
@@ -39,6 +46,10 @@ int Shot(const ShotOptions& options) {
     for (int frame = 0; frame < frames; ++frame) {
         if (frame + 1 == frames) screen.Render().CaptureNextFrame();
         screen.Frame(1.0 / 60.0);
+    }
+    if (!Problems().empty()) {
+        for (const std::string& problem : Problems()) std::fprintf(stderr, "shot: %s\n", problem.c_str());
+        return 1;
     }
     if (AnyUnknownScreen()) {
         std::string known;
@@ -63,6 +74,7 @@ std::vector<std::string>& Unknown() {
 
 void ReportUnknownScreen(const std::string& name) { Unknown().push_back(name); }
 bool AnyUnknownScreen() { return !Unknown().empty(); }
+void ReportShotProblem(const std::string& problem) { Problems().push_back(problem); }
 
 void AddShotCommand(CLI::App& root) {
     auto shot = std::make_shared<ShotOptions>();
@@ -71,7 +83,8 @@ void AddShotCommand(CLI::App& root) {
     command->add_option("--out", shot->out, "PNG to write")->required();
     command->add_option("--frames", shot->frames, "Frames to run before the picture");
     command->add_option("--size", shot->size, "Picture size, WIDTHxHEIGHT");
-    command->add_option("--lang", shot->lang, "Language of the texts: a game code (RU, CHS) or a device language (ru, zh-TW)");
+    command->add_option("--lang", shot->lang,
+                        "Language of the texts: a game code (RU, CHS) or a device language (ru, zh-TW)");
     command->callback([shot] { CommandLine::SetExitCode(Shot(*shot)); });
 }
 

@@ -116,6 +116,7 @@ struct Journey {
     bool traceLabels = false;
     bool traceFlow = false;
     bool tracePlay = false;
+    std::string performing;  // the action begun last, for a failure's message
     bool switchedThisFrame = false;
     bool touchWasFree = false;
     std::unique_ptr<Recording> recording;
@@ -147,6 +148,9 @@ std::string Joined(const Args& args) {
 
 void Perform(const Action& action, const std::string& when, bool scriptLine = false) {
     Journey& journey = TheJourney();
+    journey.performing =
+        scriptLine ? fmt::format("line {}: {} {}", journey.nextLine, action.verb, Joined(action.args))
+                   : fmt::format("{} {} {}", when, action.verb, Joined(action.args));
     JourneySay(fmt::format("journey {} {} {} frame {}", when, action.verb, Joined(action.args), FrameNow()));
     auto chain = std::make_shared<Chain>();
     chain->lastTime = RealNow();
@@ -276,7 +280,8 @@ JourneyVerb LangVerb() {
 JourneyVerb MusicVerb() {
     return {"music", "on|off",
             [](const Args& args) {
-                return args.size() == 1 && (args[0] == "on" || args[0] == "off") ? std::string() : "on or off";
+                return args.size() == 1 && (args[0] == "on" || args[0] == "off") ? std::string()
+                                                                                 : "on or off";
             },
             [](const Args& args) {
                 // As the settings switch sends it when the player turns music on or off.
@@ -291,7 +296,8 @@ JourneyVerb NetworkVerb() {
             [](const Args&) {
                 // As a dialog asks before it goes to the server.
                 QGameTools::CheckNetwork([](bool online) {
-                    JourneySay(fmt::format("network callback {} time {:.2f} frame {}", online, JourneyTime(), FrameNow()));
+                    JourneySay(fmt::format("network callback {} time {:.2f} frame {}", online, JourneyTime(),
+                                           FrameNow()));
                 });
             }};
 }
@@ -367,8 +373,10 @@ JourneyVerb FingerVerb() {
             [](const Args& args) {
                 glm::vec2 point;
                 std::string problem = NeedCount(args, 3, 3);
-                if (problem.empty() && args[0].find_first_not_of("0123456789") != std::string::npos) problem = "a finger number";
-                if (problem.empty() && args[1] != "down" && args[1] != "move" && args[1] != "up") problem = "down, move or up";
+                if (problem.empty() && args[0].find_first_not_of("0123456789") != std::string::npos)
+                    problem = "a finger number";
+                if (problem.empty() && args[1] != "down" && args[1] != "move" && args[1] != "up")
+                    problem = "down, move or up";
                 if (problem.empty() && !ReadPoint(args[2], point)) problem = "a screen point X,Y";
                 return problem;
             },
@@ -377,7 +385,9 @@ JourneyVerb FingerVerb() {
                 glm::vec2 point;
                 ReadPoint(args[2], point);
                 using Phase = engine::sdl::SdlEvents::TouchPhase;
-                const Phase phase = args[1] == "down" ? Phase::Began : args[1] == "move" ? Phase::Moved : Phase::Ended;
+                const Phase phase = args[1] == "down"   ? Phase::Began
+                                    : args[1] == "move" ? Phase::Moved
+                                                        : Phase::Ended;
                 const glm::vec2 size(gScreen->WindowSize());
                 engine::sdl::SdlEvents::PushFinger(std::stoll(args[0]), phase, ToWindow(point) / size);
             }};
@@ -386,11 +396,13 @@ JourneyVerb FingerVerb() {
 JourneyVerb KeyVerb() {
     return {"key", "escape|f11",
             [](const Args& args) {
-                return args.size() == 1 && (args[0] == "escape" || args[0] == "f11") ? std::string() : "escape or f11";
+                return args.size() == 1 && (args[0] == "escape" || args[0] == "f11") ? std::string()
+                                                                                     : "escape or f11";
             },
             [](const Args& args) {
                 if (!InputScreen()) return;
-                const engine::KeyCode key = args[0] == "escape" ? engine::KeyCode::Escape : engine::KeyCode::F11;
+                const engine::KeyCode key =
+                    args[0] == "escape" ? engine::KeyCode::Escape : engine::KeyCode::F11;
                 engine::sdl::SdlEvents::PushKey(key, true);
                 JourneyLater(0.05, [key] { engine::sdl::SdlEvents::PushKey(key, false); });
             }};
@@ -400,7 +412,8 @@ JourneyVerb ResizeVerb() {
     return {"resize", "WxH",
             [](const Args& args) {
                 glm::ivec2 size;
-                return args.size() == 1 && ParseSize(args[0], size) ? std::string() : "WIDTHxHEIGHT, 16 to 8192 each";
+                return args.size() == 1 && ParseSize(args[0], size) ? std::string()
+                                                                    : "WIDTHxHEIGHT, 16 to 8192 each";
             },
             [](const Args& args) {
                 glm::ivec2 size;
@@ -413,7 +426,8 @@ JourneyVerb WaitVerb() {
     return {"wait", "SECONDS",
             [](const Args& args) {
                 double seconds = 0.0;
-                return args.size() == 1 && ReadSeconds(args[0], seconds) ? std::string() : "SECONDS from 0 to 600";
+                return args.size() == 1 && ReadSeconds(args[0], seconds) ? std::string()
+                                                                         : "SECONDS from 0 to 600";
             },
             [](const Args& args) {
                 double seconds = 0.0;
@@ -423,9 +437,9 @@ JourneyVerb WaitVerb() {
 }
 
 std::vector<JourneyVerb>& Verbs() {
-    static std::vector<JourneyVerb> verbs{PushVerb(),  LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
-                                          ClickVerb(), TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
-                                          ResizeVerb(), WaitVerb()};
+    static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(),  MusicVerb(),  NetworkVerb(),
+                                          ShotVerb(),   ClickVerb(), TapVerb(),    DragVerb(),
+                                          FingerVerb(), KeyVerb(),   ResizeVerb(), WaitVerb()};
     return verbs;
 }
 
@@ -448,7 +462,8 @@ void WatchNetworkCheck(engine::World& world) {
     const bool waiting = QMainWaitingDialog::WaitingDepth() > 0;
     if (waiting != journey.waitingShown) {
         journey.waitingShown = waiting;
-        JourneySay(fmt::format("waiting {} time {:.2f} frame {}", waiting ? "shown" : "hidden", JourneyTime(), FrameNow()));
+        JourneySay(fmt::format("waiting {} time {:.2f} frame {}", waiting ? "shown" : "hidden", JourneyTime(),
+                               FrameNow()));
     }
     const engine::UiText* tipText = nullptr;
     bool tip = false;
@@ -466,8 +481,8 @@ void WatchNetworkCheck(engine::World& world) {
         journey.tipShown = tip;
         std::string shown = tipText ? tipText->GetText() : std::string();
         std::replace(shown.begin(), shown.end(), '\n', ' ');
-        JourneySay(fmt::format("tip {} time {:.2f} frame {}{}{}", tip ? "shown" : "hidden", JourneyTime(), FrameNow(),
-                               tip ? "\t" : "", shown));
+        JourneySay(fmt::format("tip {} time {:.2f} frame {}{}{}", tip ? "shown" : "hidden", JourneyTime(),
+                               FrameNow(), tip ? "\t" : "", shown));
     }
 }
 
@@ -499,11 +514,13 @@ void TraceFreeTouch() {
     const bool free = !events || !events->IsPointerOverGameObject(touch.fingerId);
     if (touch.phase == engine::TouchPhase::Began) journey.touchWasFree = free;
     if (!journey.touchWasFree) return;
-    const char* phase = touch.phase == engine::TouchPhase::Began ? "began"
-                        : touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled ? "ended"
-                                                                                                                 : nullptr;
+    const char* phase =
+        touch.phase == engine::TouchPhase::Began                                                  ? "began"
+        : touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled ? "ended"
+                                                                                                  : nullptr;
     if (phase)
-        JourneySay(fmt::format("play touch {} {:.0f},{:.0f} frame {}", phase, touch.position.x, touch.position.y, FrameNow()));
+        JourneySay(fmt::format("play touch {} {:.0f},{:.0f} frame {}", phase, touch.position.x,
+                               touch.position.y, FrameNow()));
 }
 
 // The flow trace: the dialog stack's events as the bus carries them.
@@ -513,7 +530,8 @@ void ListenToFlow(engine::GameObject& owner) {
         if (event) JourneySay(fmt::format("flow DialogPush {} frame {}", event->dialogName, FrameNow()));
     });
     events.Listen<QUIEvents::DialogPushFinish>([](QUIEvents::DialogPushFinish* event) {
-        if (event) JourneySay(fmt::format("flow DialogPushFinish {} frame {}", event->dialogName, FrameNow()));
+        if (event)
+            JourneySay(fmt::format("flow DialogPushFinish {} frame {}", event->dialogName, FrameNow()));
     });
     events.Listen<QUIEvents::DialogPop>([](QUIEvents::DialogPop* event) {
         if (event) JourneySay(fmt::format("flow DialogPop {} frame {}", event->dialogName, FrameNow()));
@@ -521,6 +539,7 @@ void ListenToFlow(engine::GameObject& owner) {
     events.Listen<QUIEvents::DialogPopFinish>([](QUIEvents::DialogPopFinish* event) {
         if (event) JourneySay(fmt::format("flow DialogPopFinish {} frame {}", event->dialogName, FrameNow()));
     });
+    ListenToLevelFlow(owner);
 }
 
 // --- The command line ---------------------------------------------------------------------------
@@ -594,7 +613,8 @@ void AddJourneyOptions(CLI::App& root) {
     JourneyOptions& options = Options();
     run->add_option("--at", options.actions,
                     "'SECONDS VERB ARGS' after start-up, or 'fN VERB ARGS' at frame N; screen points are "
-                    "1080 x 1920 from the bottom left, y up. Verbs:" + VerbHelp())
+                    "1080 x 1920 from the bottom left, y up. Verbs:" +
+                        VerbHelp())
         ->check(CLI::Validator(
             [](std::string& text) {
                 Action action;
@@ -602,7 +622,8 @@ void AddJourneyOptions(CLI::App& root) {
                 return problem.empty() ? problem : "cannot read '" + text + "': " + problem;
             },
             "ACTION"));
-    run->add_option("--script", options.script, "A file of actions, 'VERB ARGS' a line, each after the one before")
+    run->add_option("--script", options.script,
+                    "A file of actions, 'VERB ARGS' a line, each after the one before")
         ->check(CLI::Validator(
             [](std::string& file) {
                 std::vector<Action> lines;
@@ -626,6 +647,11 @@ void JourneyLater(double seconds, std::function<void()> step) {
 }
 
 void JourneySay(const std::string& line) { std::cout << line << '\n'; }
+
+void JourneyFail(const std::string& reason) {
+    JourneySay(fmt::format("journey failed at {}: {}", TheJourney().performing, reason));
+    engine::Application::Quit(1);
+}
 
 void JourneyClick(glm::vec2 point) {
     if (!InputScreen()) return;

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -41,6 +42,10 @@ void AddJourneyVerb(JourneyVerb verb);
 void JourneyLater(double seconds, std::function<void()> step);
 // Prints one line of the journey's output.
 void JourneySay(const std::string& line);
+// The level flow's events in the flow trace (`--trace flow`), on the trace's listener object.
+void ListenToLevelFlow(engine::GameObject& owner);
+// Ends the run with exit code 1, naming the script line (or timed action) that failed and why.
+void JourneyFail(const std::string& reason);
 // Input through SDL's queue at screen points (1080 x 1920 from the bottom left, y up), for verbs:
 // a press and a release a frame apart, and a press moved by `by` over `seconds` and released there.
 void JourneyClick(glm::vec2 point);
@@ -52,8 +57,8 @@ void JourneyDrag(glm::vec2 from, glm::vec2 by, double seconds);
 #define POMVALE_JOURNEY_VERB_JOIN(a, b) POMVALE_JOURNEY_VERB_JOIN2(a, b)
 // Registers a verb before main() runs: POMVALE_JOURNEY_VERB(MakeSwapVerb) with a function that
 // returns the JourneyVerb.
-#define POMVALE_JOURNEY_VERB(make)                                                              \
-    static const bool POMVALE_JOURNEY_VERB_JOIN(pomvaleJourneyVerb_, __LINE__) = [] {           \
-        ::app::AddJourneyVerb(make());                                                          \
-        return true;                                                                            \
+#define POMVALE_JOURNEY_VERB(make)                                                    \
+    static const bool POMVALE_JOURNEY_VERB_JOIN(pomvaleJourneyVerb_, __LINE__) = [] { \
+        ::app::AddJourneyVerb(make());                                                \
+        return true;                                                                  \
     }();

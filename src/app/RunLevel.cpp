@@ -21,8 +21,6 @@
 #include "game/levelflow/QEraseLogic.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
-#include "game/ui/dialogs/QCommonMessageDialog.h"
-#include "game/ui/localization/QLocalizeLabel.h"
 
 namespace app {
 namespace {
@@ -48,21 +46,11 @@ bool UseThrowawayRecord() {
     return true;
 }
 
-void ShowResult(int levelId, bool success) {
-    QCommonMessageDialog* box = QCommonMessageDialog::Show(false, {}, true);
-    if (!box) {
-        base::Log::Error("The level's result box could not be shown");
-        return;
-    }
-    if (engine::UiText* title = box->titleLabel.Get()) QLocalizeLabel::SetText(*title, "TID_CODE_LEVEL_TITLE", levelId);
-    if (engine::UiText* message = box->messageLabel.Get())
-        QLocalizeLabel::SetText(*message, success ? "TID_CODE_LEVEL_WIN" : "TID_CODE_LEVEL_LOSE");
-}
-
 void AddLevelOption(CLI::App& root) {
     CLI::App* run = root.get_subcommand("run");
-    run->add_option("--level", gLevel, "Play this level once start-up has finished (without --data-dir, on a "
-                                       "throwaway record)")
+    run->add_option("--level", gLevel,
+                    "Play this level once start-up has finished (without --data-dir, on a "
+                    "throwaway record)")
         ->check(CLI::PositiveNumber);
 }
 
@@ -98,11 +86,10 @@ void StartLevelRun() {
     QMatch3::QEraseLogic::SetPlaySeed(static_cast<std::uint32_t>(RunSeed()));
     gStartedAt = engine::World::Current().GetTime().TimeSinceStart();
     base::Log::Infof("run: level {} starts ({} page(s))", levelId, pages.size());
-    runtime->GetEventComp().Listen<GameEvents::EraseGameFinish>([levelId](GameEvents::EraseGameFinish* event) {
-        if (event) ShowResult(levelId, event->success);
-    });
-    runtime->GetEventComp().Send(
-        GameEvents::EraseStartGame::Create(levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
+    // The level rules take the play's end from here: the win banner and complete dialog, or the
+    // continue offer and the start dialog again.
+    runtime->GetEventComp().Send(GameEvents::EraseStartGame::Create(
+        levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
 }
 
 // Extends the run command, which registers before it ("run" sorts before "run level").

@@ -2,13 +2,14 @@
 // with those dialogs pushed in order over a full-screen backdrop (overlays loaded above them), in the
 // language of `--lang`.
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
 #include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/assets/TextAsset.h"
@@ -21,8 +22,10 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
 #include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/QUserDataLogic.h"
 #include "game/playerdata/QUserDataSelectDialog.h"
 #include "game/playerdata/SaveDataText.h"
 #include "game/ui/dialogs/QDialogAssets.h"
@@ -124,6 +127,19 @@ void SetUpStringTables(const std::string& lang) {
     localization->SetCurrentLang(lang.empty() ? std::string(QLocalizationManager::DEFAULT_LANG) : lang);
 }
 
+// The home screens show a player: a new record (its counts, the first background, level 1) with
+// the player-data logic that hands its values to the counters.
+void SetUpNewPlayer() {
+    QTableManager& tables = QTableManager::Instance();
+    for (const char* key : {"game_config", "item", "backgrounds", "level", "m3_booster"})
+        tables.LoadOneTable(key);
+    auto record = std::make_shared<QUserData>();
+    if (auto first = tables.GetBackgroundsByID(1)) record->SetBackgroundId(first->Id());
+    QGameRuntime* runtime = QGameRuntime::Instance();
+    runtime->SetUserData(record);
+    runtime->AddLogicActive<QUserDataLogic>();
+}
+
 void BuildDialogsScene(const PushOptions& options) {
     SetUpShotLanguage(options.lang);
     auto& canvas = engine::GameObject::Create("Canvas");
@@ -141,6 +157,9 @@ void BuildDialogsScene(const PushOptions& options) {
     };
     QDialogAssets::Set(withBackdrop);
     manager.PushDialog(kBackdropBundle, "Backdrop");
+    const bool home = std::any_of(options.dialogs.begin(), options.dialogs.end(),
+                                  [](const std::string& path) { return path.rfind("home/", 0) == 0; });
+    if (home) SetUpNewPlayer();
     for (const std::string& path : options.dialogs) {
         const auto slash = path.rfind('/');
         if (slash == std::string::npos) {
@@ -156,7 +175,8 @@ void BuildDialogsScene(const PushOptions& options) {
             QGameDialogBase* dialog = manager.PushDialog(bundle, name);
             if (auto* chooser = dynamic_cast<QUserDataSelectDialog*>(dialog);
                 chooser && options.selectRecords.size() == 2)
-                chooser->Init(RecordFromFile(options.selectRecords[0]), RecordFromFile(options.selectRecords[1]), {});
+                chooser->Init(RecordFromFile(options.selectRecords[0]),
+                              RecordFromFile(options.selectRecords[1]), {});
         } catch (const std::exception&) {
             // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
             if (!manager.LoadTemplate(bundle, name)) {

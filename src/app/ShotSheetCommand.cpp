@@ -32,10 +32,12 @@ namespace app {
 namespace {
 
 constexpr const char* kSheetScene = "ElementSheet";
+constexpr const char* kEffectSheetScene = "EffectSheet";
 
 struct SheetOptions {
     std::string sheet;
     int cellPx = 96;
+    bool check = false;
 };
 
 // One cell of the sheet: an element, shown by its row's view template, with what it is called.
@@ -203,16 +205,20 @@ void AddShotSheetOptions(CLI::App& root) {
     auto options = std::make_shared<SheetOptions>();
     shot->add_option("--cell-px", options->cellPx, "Size of a sheet cell in pixels")->capture_default_str();
     // A sheet is its own scene: it stands for --template.
-    shot->add_option("--sheet", options->sheet, "A sheet of board pictures to show: elements")
-        ->check(CLI::IsMember({"elements"}))
-        ->each([shot](const std::string&) {
+    shot->add_flag("--check", options->check,
+                   "With --sheet effects: exit 1 naming each effect, clip, sound, sprite or curve missing");
+    shot->add_option("--sheet", options->sheet, "A sheet of board pictures to show: elements or effects")
+        ->check(CLI::IsMember({"elements", "effects"}))
+        ->each([shot](const std::string& sheet) {
             CLI::Option* screen = shot->get_option("--template");
             if (screen && screen->count() == 0) {
-                screen->add_result(kSheetScene);
+                screen->add_result(sheet == "effects" ? kEffectSheetScene : kSheetScene);
                 screen->run_callback();
             }
         });
     engine::SceneManager::RegisterScene(kSheetScene, [options](engine::World&) { BuildSheet(*options); });
+    engine::SceneManager::RegisterScene(kEffectSheetScene,
+                                        [options](engine::World&) { BuildEffectSheet(options->check); });
 }
 
 }  // namespace

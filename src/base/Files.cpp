@@ -31,7 +31,7 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
         std::filesystem::create_directories(folder, error);
         if (error) Fail("cannot create the folder of", path, error.value());
     }
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = TemporaryPattern(path);
     int fd = mkstemp(temporary.data());
     if (fd < 0) Fail("cannot create a temporary file beside", path, errno);
 
@@ -73,9 +73,17 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
     }
 }
 
+namespace {
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+}
+
+std::string TemporaryPattern(const std::filesystem::path& path) {
+    return path.string() + std::string(kTemporaryMarker) + "XXXXXX";
+}
+
 void RemoveTemporariesOf(const std::filesystem::path& path) {
     // mkstemp fills its six places with letters and digits only.
-    const std::string prefix = path.filename().string() + ".";
+    const std::string prefix = path.filename().string() + std::string(kTemporaryMarker);
     auto isTemporary = [&prefix](const std::string& name) {
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
         for (std::size_t i = prefix.size(); i < name.size(); ++i) {

@@ -11,8 +11,13 @@ namespace base {
 // Creates missing folders; throws std::system_error naming the path when the write fails.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The mkstemp pattern of a temporary beside path: "<path>.tmp-" and six characters. The marker
+// keeps the clean-up below off a file of the user's that merely shares the name, such as
+// "<path>.backup".
+std::string TemporaryPattern(const std::filesystem::path& path);
+
 // Deletes the temporaries that WriteAtomically left beside path when its process was killed
-// mid-write ("<path>." and six characters); the caller knows that no other writer is busy.
+// mid-write (names of TemporaryPattern); the caller knows that no other writer is busy.
 void RemoveTemporariesOf(const std::filesystem::path& path);
 
 // A short text that changes whenever the bytes do (their length and CRC-32), for noticing a

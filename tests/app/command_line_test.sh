@@ -21,6 +21,12 @@ grep -q "no local save yet" "$work/fresh.err" || fail "a first start did not say
 save="$(cat "$work/new.out")"
 [ -f "$save" ] || fail "playerdata new --out wrote no $save"
 "$pomvale" playerdata decode "$save" | grep -q '"_level": "7"' || fail "the save does not hold level 7"
+# A changed byte that still decodes is named, as the game's load names it.
+"$pomvale" playerdata decode "$save" | sed 's/"_level": "7"/"_level": "8"/' >"$work/changed.json"
+"$pomvale" playerdata encode "$work/changed.json" "$work/changed" || fail "playerdata encode exit $?"
+cp "$save.sum" "$work/changed.sum"
+"$pomvale" playerdata decode "$work/changed" >/dev/null 2>"$work/changed.err"
+grep -q "changed after it was saved" "$work/changed.err" || fail "decode did not name the changed bytes"
 "$pomvale" run --headless --offline --frames 300 --data-dir "$work/saved" >/dev/null 2>"$work/saved.err" ||
   fail "run on the made save exit $?"
 grep -q "Load local userdata success" "$work/saved.err" || fail "the game did not load the made save"

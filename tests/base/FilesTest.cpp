@@ -51,17 +51,26 @@ TEST_F(FilesTest, WriteAtomicallyReplacesAndLeavesNothingBeside) {
     EXPECT_EQ(Names().size(), 2u);
 }
 
-// Only names of WriteAtomically's own temporaries go: six letters or digits after the file's name.
+// Only names of WriteAtomically's own temporaries go: its marker and six letters or digits after
+// the file's name. A file of the user's that shares the name ("save.backup") stays.
 TEST_F(FilesTest, RemoveTemporariesOfTakesOnlyTheWritersLeftovers) {
     fs::create_directories(folder);
-    for (const char* name : {"save", "save.Ab12Cd", "save.bak", "save.sum", "save.bak.Xy34Zw", "save.Ab12C-", "other.Ab12Cd",
-                             "save.Ab12Cde"})
+    for (const char* name :
+         {"save", "save.tmp-Ab12Cd", "save.bak", "save.sum", "save.bak.tmp-Xy34Zw", "save.tmp-Ab12C-",
+          "other.tmp-Ab12Cd", "save.tmp-Ab12Cde", "save.backup", "save.Ab12Cd"})
         base::WriteAtomically(folder / name, "x");
     base::RemoveTemporariesOf(folder / "save");
     auto names = Names();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"other.Ab12Cd", "save", "save.Ab12C-", "save.Ab12Cde", "save.bak",
-                                               "save.bak.Xy34Zw", "save.sum"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"other.tmp-Ab12Cd", "save", "save.Ab12Cd", "save.backup",
+                                               "save.bak", "save.bak.tmp-Xy34Zw", "save.sum",
+                                               "save.tmp-Ab12C-", "save.tmp-Ab12Cde"}));
+    // What a write leaves while it runs is a name the clean-up takes.
+    const std::string pattern = base::TemporaryPattern(folder / "save");
+    EXPECT_EQ(pattern.substr(pattern.size() - 6), "XXXXXX");
+    base::WriteAtomically(folder / (fs::path(pattern).filename().string().substr(0, 9) + "Zz9Yy8"), "x");
+    base::RemoveTemporariesOf(folder / "save");
+    EXPECT_EQ(Names().size(), names.size());
 }
 
 TEST(Files, ContentDigestChangesWithAnyByte) {

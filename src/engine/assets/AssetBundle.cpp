@@ -334,7 +334,8 @@ std::shared_ptr<const void> AssetBundle::Build(const AssetEntry& entry, Fetched*
             if (properties.contains(color) && ReadNumbers(properties[color], v, 4)) material->SetColor(color, Color{v[0], v[1], v[2], v[3]});
         if (properties.contains("_MaskArea") && ReadNumbers(properties["_MaskArea"], v, 4))
             material->SetVector("_MaskArea", {v[0], v[1], v[2], v[3]});
-        if (properties.contains("_Size") && properties["_Size"].is_number()) material->SetFloat("_Size", properties["_Size"].get<float>());
+        for (const char* number : {"_Size", "_MaskOutside"})
+            if (properties.contains(number) && properties[number].is_number()) material->SetFloat(number, properties[number].get<float>());
         made = std::shared_ptr<const void>(material);
         break;
     }

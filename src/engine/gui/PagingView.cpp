@@ -1,10 +1,10 @@
 #include "engine/gui/PagingView.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -15,6 +15,7 @@ void PagingView::Describe(ClassBuilder<PagingView>& c) {
 }
 
 int PagingView::PageCount() const {
+    if (fixedPageCount_ > 0) return fixedPageCount_;
     RectTransform* content = Content();
     if (!content) return 0;
     int count = 0;
@@ -31,6 +32,7 @@ void PagingView::GoToPage(int page, bool animate) {
     const int count = PageCount();
     if (count == 0) return;
     target_ = std::clamp(page, 0, count - 1);
+    if (!PageAllowed(target_)) target_ = page_;
     settling_ = true;
     StopMovement();
     if (!animate) {
@@ -54,7 +56,8 @@ void PagingView::OnEndDrag(PointerEventData& data) {
     const double seconds = Owner().GetWorld().GetTime().RealTimeSinceStart() - dragStartTime_;
     int target;
     if (std::fabs(moved) >= flickDistance_ && seconds <= flickTime_) {
-        target = dragStartPage_ + (moved < 0.0f ? 1 : -1);  // content follows the finger: left shows the next page
+        target =
+            dragStartPage_ + (moved < 0.0f ? 1 : -1);  // content follows the finger: left shows the next page
     } else {
         const float position = HorizontalNormalizedPosition();
         target = static_cast<int>(std::lround(position * static_cast<float>(count - 1)));

@@ -39,6 +39,13 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     Apply();
 }
 
+void RectTransform::SetPlaceInParent(glm::vec2 place) {
+    const UiRect parent = ParentRect();
+    const glm::vec2 anchorLo = parent.min + parent.size * anchorMin_;
+    const glm::vec2 anchorHi = parent.min + parent.size * anchorMax_;
+    SetAnchoredPosition(place - (anchorLo + (anchorHi - anchorLo) * pivot_));
+}
+
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     if (sizeDelta_ == value) return;
     sizeDelta_ = value;

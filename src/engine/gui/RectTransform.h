@@ -39,6 +39,9 @@ public:
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     const glm::vec2& AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(glm::vec2 value);
+    // Sets the anchored position that puts the pivot at `place` in the parent's space (where the
+    // transform's local position then is), whatever the anchors and pivot.
+    void SetPlaceInParent(glm::vec2 place);
     const glm::vec2& SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(glm::vec2 value);
     const glm::vec2& Pivot() const { return pivot_; }

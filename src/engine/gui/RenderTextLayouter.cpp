@@ -10,15 +10,6 @@ namespace engine {
 
 namespace {
 
-// Sixteen offset copies round each glyph read as a stroke at the widths the kit uses; with fewer,
-// the stroke shows bumps at sharp corners.
-constexpr int kOutlineCopies = 16;
-constexpr float kOutlineDirections[kOutlineCopies][2] = {
-    {1, 0},  {0.92388f, 0.38268f},   {0.70711f, 0.70711f},   {0.38268f, 0.92388f},
-    {0, 1},  {-0.38268f, 0.92388f},  {-0.70711f, 0.70711f},  {-0.92388f, 0.38268f},
-    {-1, 0}, {-0.92388f, -0.38268f}, {-0.70711f, -0.70711f}, {-0.38268f, -0.92388f},
-    {0, -1}, {0.38268f, -0.92388f},  {0.70711f, -0.70711f},  {0.92388f, -0.38268f}};
-
 // The thickening of a bold label, as a share of its size.
 constexpr float kBoldOffset = 0.035f;
 

@@ -45,13 +45,37 @@ void DrawList::Add(const SortKey& key, const Texture* texture, BlendMode blend, 
         item.clip = item.clipped ? IntersectClips(item.clip, *scopeClip_) : *scopeClip_;
         item.clipped = true;
     }
+    if (!hole_) {
+        AddItem(item, base, indices, indexCount);
+        return;
+    }
+    // Around a hole: the full-width bands below and above it, then the parts left and right of
+    // it between them, each within the clip the addition had.
+    constexpr float kFar = 1e9f;
+    const glm::vec4 outer = item.clipped ? item.clip : glm::vec4{-kFar, -kFar, kFar, kFar};
+    const glm::vec4& h = *hole_;
+    const glm::vec4 bands[4] = {{outer.x, outer.y, outer.z, h.y},
+                                {outer.x, h.w, outer.z, outer.w},
+                                {outer.x, h.y, h.x, h.w},
+                                {h.z, h.y, outer.z, h.w}};
+    for (const glm::vec4& band : bands) {
+        DrawItem part = item;
+        part.clipped = true;
+        part.clip = IntersectClips(outer, band);
+        if (part.clip.z <= part.clip.x || part.clip.w <= part.clip.y) continue;
+        AddItem(part, base, indices, indexCount);
+    }
+}
+
+void DrawList::AddItem(DrawItem item, std::uint32_t base, const std::uint32_t* indices,
+                       std::size_t indexCount) {
     item.firstIndex = static_cast<std::uint32_t>(indices_.size());
     item.indexCount = static_cast<std::uint32_t>(indexCount);
     for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
     // Consecutive additions that would batch anyway (the quads of one text) stay one item.
     if (!items_.empty()) {
         DrawItem& last = items_.back();
-        if (!(last.key < key) && !(key < last.key) && SameBatch(last, item) &&
+        if (!(last.key < item.key) && !(item.key < last.key) && SameBatch(last, item) &&
             last.firstIndex + last.indexCount == item.firstIndex) {
             last.indexCount += item.indexCount;
             return;

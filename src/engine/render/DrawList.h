@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/render/Material.h"
-
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
+
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -40,7 +39,7 @@ struct DrawItem {
     const Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
     bool clipped = false;
-    glm::vec4 clip{0.0f};      // world rectangle x0, y0, x1, y1 when clipped
+    glm::vec4 clip{0.0f};  // world rectangle x0, y0, x1, y1 when clipped
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -63,6 +62,9 @@ public:
     // A world rectangle that every later addition is clipped to as well (a subtree's clip, set
     // while its renderers collect); null for none. The rectangle must outlive the additions.
     void SetScopeClip(const glm::vec4* clip) { scopeClip_ = clip; }
+    // A world rectangle cut out of every later addition (a renderer's mask hole): what is added
+    // draws only around it, as up to four clipped bands over the same vertices; null for none.
+    void SetHole(const glm::vec4* hole) { hole_ = hole; }
     // Stable sort by key; adjacent items with one texture, blend and clip merge into one batch.
     void Sort();
 
@@ -71,12 +73,15 @@ public:
     const std::vector<DrawItem>& Items() const { return items_; }
 
 private:
+    void AddItem(DrawItem item, std::uint32_t base, const std::uint32_t* indices, std::size_t indexCount);
+
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawItem> items_;
     std::vector<DrawItem> sorted_;
     std::vector<std::uint32_t> sortedIndices_;
     const glm::vec4* scopeClip_ = nullptr;
+    const glm::vec4* hole_ = nullptr;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ bool Material::HasProperty(std::string_view property) const {
     if (property == "_TintColor") return tintColor_.has_value();
     if (property == "_MaskArea") return maskArea_.has_value();
     if (property == "_Size") return blurred_ != nullptr || blurSize_ != 0.0f;
+    if (property == "_MaskOutside") return maskOutside_;
     return false;
 }
 
@@ -52,11 +53,20 @@ void Material::SetVector(std::string_view property, const glm::vec4& value) {
     ++version_;
 }
 
-float Material::GetFloat(std::string_view property) const { return property == "_Size" ? blurSize_ : 0.0f; }
+float Material::GetFloat(std::string_view property) const {
+    if (property == "_Size") return blurSize_;
+    if (property == "_MaskOutside") return maskOutside_ ? 1.0f : 0.0f;
+    return 0.0f;
+}
 
 void Material::SetFloat(std::string_view property, float value) {
-    if (property != "_Size") return;
-    blurSize_ = value;
+    if (property == "_Size") {
+        blurSize_ = value;
+    } else if (property == "_MaskOutside") {
+        maskOutside_ = value != 0.0f;
+    } else {
+        return;
+    }
     ++version_;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "base/EnumNames.h"
-#include "engine/scene/Color.h"
-
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/EnumNames.h"
+#include "engine/scene/Color.h"
 
 namespace engine {
 
@@ -18,7 +17,8 @@ POMVALE_ENUM(BlendMode, int, Alpha, Additive, Premultiplied)
 
 // How something is drawn, without shaders: a blend mode and a few named properties that the game
 // sets by name. "_Color" and "_TintColor" multiply the vertex colours; "_MaskArea" (x0, y0, x1, y1
-// in world units) clips to a rectangle; "_Size" (0..3) cross-fades the sharp picture with its
+// in world units) clips to a rectangle, or with "_MaskOutside" 1 cuts that rectangle out, so that
+// only what lies around it is drawn; "_Size" (0..3) cross-fades the sharp picture with its
 // pre-blurred copy. Renderers share a material until one asks for its own copy.
 class Material {
 public:
@@ -34,12 +34,13 @@ public:
     void SetColor(std::string_view property, const Color& color);
     glm::vec4 GetVector(std::string_view property) const;  // "_MaskArea"
     void SetVector(std::string_view property, const glm::vec4& value);
-    float GetFloat(std::string_view property) const;  // "_Size"
+    float GetFloat(std::string_view property) const;  // "_Size", "_MaskOutside"
     void SetFloat(std::string_view property, float value);
 
     // The combined tint that vertices are multiplied by.
     Color Tint() const;
     const std::optional<glm::vec4>& MaskArea() const { return maskArea_; }
+    bool MaskOutside() const { return maskOutside_; }
     float BlurSize() const { return blurSize_; }
     // The picture drawn at full blur; set by whoever owns the sharp texture.
     const std::shared_ptr<Texture>& BlurredTexture() const { return blurred_; }
@@ -55,6 +56,7 @@ private:
     std::optional<Color> tintColor_;
     std::optional<glm::vec4> maskArea_;
     float blurSize_ = 0.0f;
+    bool maskOutside_ = false;
     std::shared_ptr<Texture> blurred_;
     unsigned version_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -10,9 +13,6 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/scene/World.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -92,8 +92,9 @@ void CollectWorld(World& world, const Camera& camera, DrawList& list, std::vecto
             auto* clip = dynamic_cast<WorldClip*>(component.get());
             if (!clip || !clip->Enabled()) continue;
             const glm::vec4 rect =
-                clipIndex >= 0 ? IntersectClips(clips[static_cast<std::size_t>(clipIndex)], clip->WorldRect())
-                               : clip->WorldRect();
+                clipIndex >= 0 && !clip->Replaces()
+                    ? IntersectClips(clips[static_cast<std::size_t>(clipIndex)], clip->WorldRect())
+                    : clip->WorldRect();
             clips.push_back(rect);
             clipIndex = static_cast<int>(clips.size()) - 1;
         }
@@ -103,11 +104,13 @@ void CollectWorld(World& world, const Camera& camera, DrawList& list, std::vecto
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (!renderer || !renderer->Enabled() || renderer->IsDestroying()) continue;
             if (!(camera.CullingMask() & (1u << renderer->CullingLayer()))) continue;
+            list.SetHole(renderer->MaskHole());
             try {
                 renderer->Collect(list, treeOrder);
             } catch (const std::exception& error) {
                 base::Log::Exception("drawing " + object->Path(), error);
             }
+            list.SetHole(nullptr);
         }
         list.SetScopeClip(nullptr);
         const auto& children = object->Children();
@@ -121,7 +124,8 @@ void RenderSystem::DrawFrame(World& world) {
     State& s = *state_;
     s.cameras.clear();
     for (Camera* camera : Camera::AllEnabled()) {
-        if (&camera->Owner().GetWorld() == &world && camera->IsActiveAndEnabled()) s.cameras.push_back(camera);
+        if (&camera->Owner().GetWorld() == &world && camera->IsActiveAndEnabled())
+            s.cameras.push_back(camera);
     }
     // An insertion sort keeps cameras of equal depth in enabling order like a stable sort, without
     // the scratch buffer std::stable_sort takes every frame.

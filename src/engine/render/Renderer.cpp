@@ -31,7 +31,12 @@ Color Renderer::Tinted(const Color& color) const {
 BlendMode Renderer::Blend() const { return material_ ? material_->Blend() : BlendMode::Alpha; }
 
 const glm::vec4* Renderer::Clip() const {
-    if (!material_ || !material_->MaskArea()) return nullptr;
+    if (!material_ || !material_->MaskArea() || material_->MaskOutside()) return nullptr;
+    return &*material_->MaskArea();
+}
+
+const glm::vec4* Renderer::MaskHole() const {
+    if (!material_ || !material_->MaskArea() || !material_->MaskOutside()) return nullptr;
     return &*material_->MaskArea();
 }
 

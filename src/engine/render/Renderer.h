@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
-
-#include <memory>
-#include <string_view>
 
 namespace engine {
 
@@ -33,6 +33,10 @@ public:
     int CullingLayer() const { return cullingLayer_; }
     void SetCullingLayer(int layer) { cullingLayer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
+    // The rectangle cut out of everything this renderer draws ("_MaskArea" with "_MaskOutside"),
+    // or null; the render system hands it to the draw list around Collect.
+    const glm::vec4* MaskHole() const;
+
     // Adds this renderer's triangles to the camera's list; only called while active and enabled.
     virtual void Collect(DrawList& list, std::uint32_t treeOrder) = 0;
 
@@ -40,7 +44,8 @@ protected:
     SortKey KeyFor(std::uint32_t treeOrder, std::uint32_t sub = 0) const {
         return {sortingLayer_, sortingOrder_, treeOrder, sub};
     }
-    // The colour after the material's "_Color" and "_TintColor", its blend and its "_MaskArea".
+    // The colour after the material's "_Color" and "_TintColor", its blend and its "_MaskArea"
+    // (null when there is none or when it is a hole).
     Color Tinted(const Color& color) const;
     BlendMode Blend() const;
     const glm::vec4* Clip() const;

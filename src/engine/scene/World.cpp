@@ -99,7 +99,16 @@ void World::RunPhase(FramePhase phase) {
 
 void World::RunPendingStarts() {
     const std::size_t count = pendingStarts_.size();
-    std::vector<Component*> waiting;
+    // Pooled objects wait here, inactive, frame after frame: the list of those still waiting is
+    // built in storage kept from the last frame, so that a steady frame allocates nothing. A Start
+    // that runs a frame of its own gets a list of its own.
+    static std::vector<Component*> spare;
+    static bool spareInUse = false;
+    std::vector<Component*> own;
+    const bool useSpare = !spareInUse;
+    std::vector<Component*>& waiting = useSpare ? spare : own;
+    if (useSpare) spareInUse = true;
+    waiting.clear();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = pendingStarts_[i];
         if (component->destroying_) continue;
@@ -112,7 +121,9 @@ void World::RunPendingStarts() {
     }
     // Components added by a Start wait for the next frame.
     waiting.insert(waiting.end(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count), pendingStarts_.end());
-    pendingStarts_ = std::move(waiting);
+    // The two lists trade storage: the spare keeps the old one's for the next frame.
+    pendingStarts_.swap(waiting);
+    if (useSpare) spareInUse = false;
 }
 
 void World::RunComponents(void (Component::*callback)(), const char* what) {

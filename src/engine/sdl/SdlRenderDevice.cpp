@@ -122,8 +122,10 @@ void SdlRenderDevice::Draw(const DrawList& list, const glm::mat3& m) {
     bool clipping = false;
     for (const DrawItem& item : list.Items()) {
         if (item.clipped) {
-            const float x0 = m[0][0] * item.clip.x + m[2][0], x1 = m[0][0] * item.clip.z + m[2][0];
-            const float y0 = m[1][1] * item.clip.y + m[2][1], y1 = m[1][1] * item.clip.w + m[2][1];
+            // Open sides (a clip far beyond the screen) are held to a range that pixels fit in.
+            const auto px = [](float v) { return std::clamp(v, -1e7f, 1e7f); };
+            const float x0 = px(m[0][0] * item.clip.x + m[2][0]), x1 = px(m[0][0] * item.clip.z + m[2][0]);
+            const float y0 = px(m[1][1] * item.clip.y + m[2][1]), y1 = px(m[1][1] * item.clip.w + m[2][1]);
             const int left = static_cast<int>(std::lround(std::min(x0, x1))), right = static_cast<int>(std::lround(std::max(x0, x1)));
             const int top = static_cast<int>(std::lround(std::min(y0, y1))), bottom = static_cast<int>(std::lround(std::max(y0, y1)));
             // An empty clip rectangle in SDL means no clipping at all, so an empty mask skips the batch.

@@ -5,18 +5,25 @@
 #include "base/EnumNames.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/AdEvents.h"
+#include "game/core/events/catalogue/AppFlowEvents.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/events/catalogue/HomeEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/TutorialEvents.h"
+#include "game/core/types/QEraseExitOption.h"
+#include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
+#include "game/match3/effects/QVibrations.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRandom.h"
@@ -24,6 +31,7 @@
 #include "game/match3/rules/QErasePool.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace QMatch3 {
 
@@ -44,6 +52,15 @@ QEraseLogic::~QEraseLogic() = default;
 void QEraseLogic::registerEvents() {
     auto& events = GetEventComp();
     events.Listen<GameEvents::EraseStartGame>([this](GameEvents::EraseStartGame* e) { OnStartGame(e); });
+    events.Listen<GameEvents::EraseExitManually>([this](GameEvents::EraseExitManually* e) {
+        if (!e || !_eraseController) return;
+        // The exit event always carries the give-up bit; a restart comes with it set as well.
+        const auto bits = static_cast<std::int32_t>(e->option);
+        const QEraseExitOption option = (bits & static_cast<std::int32_t>(QEraseExitOption::RESTART)) != 0
+                                            ? QEraseExitOption::RESTART
+                                            : QEraseExitOption::MANUALLY_EXIT;
+        _eraseController->EndGame(static_cast<std::uint32_t>(option));
+    });
     events.Listen<GameEvents::EraseEndGame>(
         [this](GameEvents::EraseEndGame* e) { OnEndGame(e && e->restart); });
     events.Listen<GameEvents::EraseSetActionAllowed>([this](GameEvents::EraseSetActionAllowed* e) {
@@ -52,17 +69,22 @@ void QEraseLogic::registerEvents() {
     events.Listen<GameEvents::PauseEraseGame>([this](GameEvents::PauseEraseGame*) {
         if (_eraseController) _eraseController->Pause(true);
     });
+    events.Listen<GameEvents::TriggerBoosterUnlockIntro>([](GameEvents::TriggerBoosterUnlockIntro*) {});
     events.Listen<GameEvents::EraseAction>([this](GameEvents::EraseAction* e) { OnAction(e); });
     events.Listen<GameEvents::InvalidAction>([this](GameEvents::InvalidAction*) {
         if (_eraseController) _eraseController->HideTapEffect();
+    });
+    events.Listen<GameEvents::EraseIncreaseMove>([this](GameEvents::EraseIncreaseMove* e) {
+        if (e) OnIncreaseMove(e->move, e->booster, e->boosterBeside);
     });
     events.Listen<GameEvents::EndIntro>([this](GameEvents::EndIntro*) {
         if (_eraseController && _runtime && _runtime->gameMode == QGameMode::NORMAL &&
             _runtime->levelId <= 20)
             _eraseController->SetHintIntro(true);
     });
-    // TODO(feature): give-up and restart (EraseExitManually), continues (EraseIncreaseMove), the
-    // booster tutorial and the way home (ExitMatch) come with the rest of the level flow.
+    events.Listen<GameEvents::ExitMatch>([this](GameEvents::ExitMatch* e) {
+        if (e) OnExitMatch(e->gameMode, e->success, e->gemReward);
+    });
 }
 
 void QEraseLogic::Update() {
@@ -90,12 +112,16 @@ void QEraseLogic::OnStartGame(GameEvents::EraseStartGame* event) {
         [self, start](std::function<void()> proceed) {
             if (!self) return;
             self->BuildPlay(*start);
-            // The views of the level are loaded before the overlay lifts.
-            // TODO(feature): the level's sounds are loaded first (UnloadSound, PreLoadSound).
-            if (QEraseElementPool* pool = QEraseElementPool::Instance(); pool && !start->mapDatas.empty())
-                pool->Preload(*start->mapDatas.back(), std::move(proceed));
-            else if (proceed)
-                proceed();
+            // The level's sounds, then the views of the level, are loaded before the overlay lifts.
+            auto preloadViews = [start, proceed = std::move(proceed)]() mutable {
+                if (QEraseElementPool* pool = QEraseElementPool::Instance(); pool && !start->mapDatas.empty())
+                    pool->Preload(*start->mapDatas.back(), std::move(proceed));
+                else if (proceed)
+                    proceed();
+            };
+            self->GetEventComp().Send(GameEvents::UnloadSound::Create(PreloadType::Lobby));
+            self->GetEventComp().Send(
+                GameEvents::PreLoadSound::Create(PreloadType::Game, std::move(preloadViews)));
         },
         [self] {
             if (!self || !self->_eraseController) return;
@@ -105,11 +131,13 @@ void QEraseLogic::OnStartGame(GameEvents::EraseStartGame* event) {
 }
 
 void QEraseLogic::BuildPlay(const StartRequest& start) {
-    // TODO(feature): every dialog closes and the home bundle is unloaded on the way in.
+    if (QUIManager* stack = QUIManager::Existing()) stack->ClearDialogs();
     if (start.endLastGame)
         GetEventComp().Send(GameEvents::EraseEndGame::Create(true));
     else
         GetEventComp().Send(GameEvents::CloseTip::Create());
+    if (QNewResourceManager* resources = QNewResourceManager::Instance())
+        resources->UnloadAssetBundle("home", true);
     EndUnFinishedErase();
     std::vector<QEraseMapData> pages;
     for (const auto& page : start.mapDatas)
@@ -177,7 +205,21 @@ void QEraseLogic::OnAction(GameEvents::EraseAction* event) {
             break;
         }
         case QEraseActionType::TAP:
-            // TODO(feature): with a booster armed the tap uses it on the cell.
+            if (_eraseController->boosterButtonPressed()) {
+                std::string boosterId;
+                bool showFailTip = false;
+                const bool used = _eraseController->BoosterTapElement(cell, boosterId, showFailTip);
+                if (used) {
+                    GetEventComp().Send(GameEvents::UseBoosterItemDone::Create(true, boosterId, false));
+                } else if (showFailTip) {
+                    GetEventComp().Send(GameEvents::PlayAudio::Create("m3_keep"));
+                    QVibrations::VibrationsWarning();
+                }
+                if (!boosterId.empty())
+                    if (QEraseGameDialog* hud = _gameDialog.Get())
+                        hud->FinishBooster(boosterId, used, showFailTip);
+                break;
+            }
             [[fallthrough]];
         case QEraseActionType::DOUBLE_TAP:
             // A single tap on a cell acts exactly as a double tap.
@@ -198,15 +240,55 @@ void QEraseLogic::EndUnFinishedErase() {
     _runtime.reset();
 }
 
+void QEraseLogic::OnIncreaseMove(int amount, const std::vector<std::string>& boosters, bool boosterBeside) {
+    if (!_eraseController || !_runtime) return;
+    const bool isMove = _runtime->mode() != QMapMode::TIME;
+    if (isMove)
+        _runtime->AddMove(amount, false);
+    else
+        _runtime->AddTime(amount, false);
+    _eraseController->Continue(boosters, boosterBeside, isMove, amount);
+}
+
 void QEraseLogic::OnEndGame(bool restart) {
+    const bool editor = _eraseController && _eraseController->isEditor();
+    if (QUIManager* stack = QUIManager::Existing()) stack->ClearDialogs();
     _eraseActionMask = 15;
     if (QEraseElementPool* pool = QEraseElementPool::Existing()) pool->Clear();
     QErasePool::Instance().Clear();
     EndUnFinishedErase();
     GetEventComp().Send(GameEvents::CloseTip::Create());
-    // TODO(feature): dialogs close, tweens other than the overlay's stop, and unless restarting
-    // the bundles "match3ui", "match3" and "savelily" are unloaded.
-    (void)restart;
+    // The loading overlay, a flying resource and a fading sound run on past the play.
+    engine::TweenManager::Instance().KillAllExcept({engine::TweenId("prompt_fly_res"),
+                                                    engine::TweenId("screen_fade_tween"),
+                                                    engine::TweenId("audio_stop_fade_tween")});
+    if (editor || restart) return;
+    if (QNewResourceManager* resources = QNewResourceManager::Instance())
+        for (const char* bundle : {"match3ui", "match3", "saveLily"})
+            resources->UnloadAssetBundle(bundle, true);
+}
+
+void QEraseLogic::OnExitMatch(QGameMode gameMode, bool success, int gemReward) {
+    (void)gameMode;
+    QGameTools::lastSuperSaleTriggerTime = 0;
+    GetEventComp().Send(GameEvents::HideBannerAd::Create());
+    engine::Ref<QEraseLogic> self(this);
+    GetEventComp().Send(GameEvents::LoadingFade::Create(
+        GameEvents::LoadingFade::LoadingType::QuitGame,
+        [self, success, gemReward](std::function<void()> proceed) {
+            if (!self) return;
+            auto& events = self->GetEventComp();
+            events.Send(GameEvents::EraseEndGame::Create(false));
+            if (QUIManager* stack = QUIManager::Existing()) stack->ClearDialogs();
+            using Reason = GameEvents::GameToHome::Reason;
+            events.Send(GameEvents::GameToHome::Create(success ? Reason::m3_success : Reason::m3_fail,
+                                                       success ? gemReward : 0));
+            events.Send(GameEvents::UnloadSound::Create(PreloadType::Game));
+            events.Send(GameEvents::PreLoadSound::Create(PreloadType::Lobby, std::move(proceed)));
+        },
+        [self] {
+            if (self) self->GetEventComp().Send(GameEvents::ShowHomeDone::Create());
+        }));
 }
 
 }  // namespace QMatch3

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -27,7 +28,8 @@ class QEraseMapController;
 // Opens and closes a match-3 play: on EraseStartGame it builds the play behind the loading
 // overlay (runtime data, HUD, controller) and starts the controller when the overlay has gone;
 // while the play runs it drives the controller every frame and fixed step and hands it the board
-// gestures the action mask allows; EraseEndGame tears the play down.
+// gestures the action mask allows, applies continues and passes pause, give-up and restart on;
+// EraseEndGame tears the play down and ExitMatch returns home behind the overlay.
 class QEraseLogic : public QLogicBase {
 public:
     QEraseLogic();
@@ -61,7 +63,9 @@ private:
     void OnStartGame(GameEvents::EraseStartGame* event);
     void BuildPlay(const StartRequest& start);
     void OnAction(GameEvents::EraseAction* event);
+    void OnIncreaseMove(int amount, const std::vector<std::string>& boosters, bool boosterBeside);
     void OnEndGame(bool restart);
+    void OnExitMatch(QGameMode gameMode, bool success, int gemReward);
     // The play's HUD, pushed from bundle "match3ui"; null when it is not a HUD or cannot be loaded.
     QEraseGameDialog* PushGameDialog();
 

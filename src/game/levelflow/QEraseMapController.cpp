@@ -1,19 +1,25 @@
 #include "game/levelflow/QEraseMapController.h"
 
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/BoardProgressEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/TutorialEvents.h"
+#include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
+#include "game/home/QIntroHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
@@ -37,6 +43,7 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
 namespace QMatch3 {
@@ -44,6 +51,17 @@ namespace QMatch3 {
 namespace {
 
 void Send(EventPtr<QGameEvent> event) { QEventManager::Instance()->Send(std::move(event)); }
+
+QGameDialogBase* PushDialogByName(const std::string& bundle, const std::string& name) {
+    QUIManager* stack = QUIManager::Existing();
+    if (!stack) return nullptr;
+    try {
+        return stack->PushDialog(bundle, name);
+    } catch (const std::invalid_argument& error) {
+        base::Log::Error("The dialog " + name + " cannot be shown: " + error.what());
+        return nullptr;
+    }
+}
 
 // Without a HUD (tests, headless tools) the board fits the screen between a top and a bottom bar.
 constexpr glm::vec3 kDefaultAreaMin{-510.0f, -700.0f, 0.0f};
@@ -199,10 +217,102 @@ void QEraseMapController::StartFlow() {
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
     // A page before the last runs with input refused until the flow ends it.
     if (!lastPage) return;
-    // TODO(feature): pre-level boosters, the win-streak gift and the tutorial's answer to
-    // IsIntroLevel come with the level flow; until then the play starts as a direct one.
-    base::Log::Info("+++++PreActions direct");
+    const auto& extra = _eraseRuntime->extraMapData;
+    const std::vector<QElementName> gift =
+        extra && extra->candyGiftBooster() ? *extra->candyGiftBooster() : std::vector<QElementName>{};
+    if (_isEditor) {
+        PreActions(gift, false);
+        return;
+    }
     auto alive = _alive;
+    auto answered = std::make_shared<bool>(false);
+    Send(GameEvents::IsIntroLevel::Create([this, alive, answered, gift](bool intro) {
+        if (*answered || !*alive) return;
+        *answered = true;
+        if (!intro) {
+            base::Log::Info("+++++PreActions direct");
+            PreActions(gift, false);
+            return;
+        }
+        // A start tutorial runs first: the start events come at once, the boosters and the gift
+        // once it has ended.
+        RemoveTempListener();
+        _tempListener = QEventManager::Instance()->Listen<GameEvents::EndIntroTemp>(
+            [this, alive, gift](GameEvents::EndIntroTemp*) {
+                if (!*alive) return;
+                base::Log::Info("+++++PreActions from intro callback");
+                RemoveTempListener();
+                PreActions(gift, true);
+            });
+        GameStartAnimationAllDone();
+    }));
+    if (!*answered) {
+        // Without a tutorial to answer, the level has no start tutorial.
+        *answered = true;
+        static bool logged = false;
+        if (!std::exchange(logged, true))
+            base::Log::Info("No tutorial answered IsIntroLevel: the level starts directly");
+        base::Log::Info("+++++PreActions direct");
+        PreActions(gift, false);
+    }
+}
+
+void QEraseMapController::RemoveTempListener() {
+    if (_tempListener)
+        if (QEventManager* events = QEventManager::Existing()) events->RemoveListener(_tempListener);
+    _tempListener.reset();
+}
+
+std::optional<std::vector<QCoordinate>> QEraseMapController::GetIntroPosition() const {
+    if (!QTableManager::Instance().GetLevelByID(_eraseRuntime->levelId)) return std::nullopt;
+    std::vector<QCoordinate> cells;
+    Send(GameEvents::GetIntroLaterTriggered::Create(_eraseRuntime->levelId, [](engine::Ref<QIntroBase> step) {
+        // TODO(feature): the step's clickable and in-clickable rectangles (rounded, each cell once)
+        // join the cells once the tutorial's steps carry them.
+        (void)step;
+    }));
+    return cells;
+}
+
+void QEraseMapController::PreActions(const std::vector<QElementName>& constantWinBoosters,
+                                     bool isIntroCallback) {
+    std::optional<std::vector<QCoordinate>> except;
+    if (_eraseRuntime->boosterItems && !_eraseRuntime->boosterItems->empty()) {
+        except = GetIntroPosition();
+        const std::span<const QCoordinate> keep =
+            except ? std::span<const QCoordinate>(*except) : std::span<const QCoordinate>();
+        _eraseFlow->ReplaceBoosterItems(true, _eraseRuntime->usedItems ? &*_eraseRuntime->usedItems : nullptr,
+                                        keep, false);
+        for (const BoosterItem& item : *_eraseRuntime->boosterItems)
+            Send(GameEvents::UseBoosterItemDone::Create(true, item.booster, item.isUnlimited));
+    }
+    auto alive = _alive;
+    if (!constantWinBoosters.empty()) {
+        const std::span<const QCoordinate> keep =
+            except ? std::span<const QCoordinate>(*except) : std::span<const QCoordinate>();
+        auto replace = _eraseFlow->GetConstantWinReplaceZCoordinate(keep, constantWinBoosters);
+        if (replace && !replace->empty()) {
+            auto done = [this, alive, isIntroCallback] {
+                if (*alive && !isIntroCallback) GameStartAnimationAllDone();
+            };
+            QGameDialogBase* dialog = PushDialogByName("otherui", "Game_CandyGift_Dialog");
+            if (dialog) {
+                // TODO(feature): the gift dialog is initialised with the play, the cells and its
+                // replace step (the flow's ConstantWinBoosterReplace) once the dialog exists.
+                auto map = std::make_shared<QEraseFlow::ConstantWinReplace>(*replace);
+                dialog->ClosedEvent.Add([this, alive, map, done] {
+                    if (!*alive) return;
+                    _eraseFlow->ConstantWinBoosterReplace(*map);
+                    done();
+                });
+            } else {
+                _eraseFlow->ConstantWinBoosterReplace(*replace);
+                done();
+            }
+            return;
+        }
+    }
+    if (isIntroCallback) return;
     engine::Tweens::DelayedCall(0.1f, [this, alive] {
         if (*alive) GameStartAnimationAllDone();
     });
@@ -249,8 +359,11 @@ bool QEraseMapController::DragElement(QCoordinate co, QDirection dir) {
     if (!canOperate() || _boosterButtonPressed) return false;
     const QCoordinate to = co + dir;
     if (eraseMap()->CanSwap(co, to)) return Swap(co, to);
-    // TODO(feature): a refused drag nudges the piece (the catalogue's InValidMove) unless the cell
-    // is outside, swapping, empty, falling, still dropping or matching (IsCellBusy).
+    // A refused drag nudges the piece, unless it is empty, moving or being matched.
+    if (!IsCellBusy(co, false))
+        if (QEraseMapBoard* board = eraseMapBoard())
+            if (QBoardPredefinedAnim* catalogue = board->prefinedAnim(); catalogue && board->animPlayer())
+                board->animPlayer()->Add(catalogue->InValidMove(co, dir));
     return false;
 }
 
@@ -318,10 +431,55 @@ bool QEraseMapController::SingleTap(QCoordinate co) {
     return true;
 }
 
+bool QEraseMapController::BoosterTapElement(QCoordinate co, std::string& boosterId, bool& showFailTip) {
+    showFailTip = false;
+    boosterId = _boosterId;
+    const QEraseMap* map = eraseMap();
+    if (!canOperate() || !map || !map->currentSubArea().Contains(co) || !_boosterButtonPressed) return false;
+    _boosterButtonPressed = false;
+    bool used = false;
+    if (_boosterId == "in_one_erase")
+        used = _eraseFlow->Spade(co, showFailTip);
+    else if (_boosterId == "in_shuffle")
+        used = _eraseFlow->Shuffle(co);
+    else if (_boosterId == "in_arrow")
+        used = _eraseFlow->ArrowBooster(co);
+    else if (_boosterId == "in_cannon")
+        used = _eraseFlow->CannonBooster(co);
+    if (used) OnOperate();
+    return used;
+}
+
+bool QEraseMapController::CanUserBooster() const {
+    const QEraseMapBoard* board = eraseMapBoard();
+    const QAnimationPlayer* player = board ? board->animPlayer() : nullptr;
+    return canOperate() && !(player && player->isRunning()) && isWaitingForInput() &&
+           _eraseFlow->timeline().AllSegmentCount() < 3;
+}
+
+void QEraseMapController::OnBooster(const std::string& boosterId, int itemIndex) {
+    HideTapEffect();
+    HideHintEffect();
+    _boosterId = boosterId;
+    _itemIndex = itemIndex;
+    _boosterButtonPressed = true;
+}
+
+void QEraseMapController::OnEndBooster() {
+    HideTapEffect();
+    _itemIndex = 0;
+    _boosterButtonPressed = false;
+    _boosterId.clear();
+}
+
+void QEraseMapController::HideHintEffect() {
+    // TODO(feature): the hint's animation is stopped here once the catalogue shows hints.
+}
+
 void QEraseMapController::OnOperate() {
     _noOperationTime = 0.0f;
     _eraseRuntime->OnOperate();
-    // TODO(feature): the hint animation is hidden here once the catalogue shows it.
+    HideHintEffect();
     if (_state == State::INIT) _state = State::RUNNING;
 }
 
@@ -331,6 +489,7 @@ void QEraseMapController::Pause(bool disableInput) {
     if (_state == State::PAUSED || _state == State::BONUS_TIME) return;
     _stateBeforePause = _state;
     _state = State::PAUSED;
+    HideHintEffect();
 }
 
 void QEraseMapController::Resume() {
@@ -343,12 +502,13 @@ void QEraseMapController::Resume() {
 
 bool QEraseMapController::IsInHintState() const {
     const QEraseMapBoard* board = eraseMapBoard();
-    // TODO(feature): also the animation player idle and no tutorial step current.
-    return (_state == State::INIT || _state == State::RUNNING) && !(board && board->isMoving());
+    const QAnimationPlayer* player = board ? board->animPlayer() : nullptr;
+    return (_state == State::INIT || _state == State::RUNNING) && !(board && board->isMoving()) &&
+           !(player && player->isRunning()) && !QIntroHelper::currentStep;
 }
 
 void QEraseMapController::Update(float frameSeconds) {
-    if (_state == State::ENDED || !_eraseFlow || (_hadBoard && !_eraseMapBoard)) return;
+    if (_state == State::ENDED || _isSkipping || !_eraseFlow || (_hadBoard && !_eraseMapBoard)) return;
     if (_eraseRuntime->mode() == QMapMode::TIME && _state == State::RUNNING && !_boosterButtonPressed)
         _eraseFlow->DecreaseTime(frameSeconds);
     if (IsInHintState() && isWaitingForInput()) _noOperationTime += frameSeconds;
@@ -366,15 +526,23 @@ void QEraseMapController::HintErase() {
 }
 
 void QEraseMapController::FixedUpdate() {
-    if (_state == State::ENDED || !_eraseFlow) return;
-    _eraseFlow->timeline().Tick();
-    ++_ticks;
+    if (_state == State::ENDED || _isSkipping || !_eraseFlow) return;
+    TickTimeline();
 }
 
 // --- Waits, sub-areas and pages ---
 
+bool QEraseMapController::TriggerPraise() const {
+    // The encouragement row of the chain's length is chosen; no text is shown for it.
+    std::shared_ptr<const QTableM3Encourage::Entry> praise;
+    for (const auto& row : QTableManager::Instance().GetM3Encourage().entries())
+        if (row->Round() <= _eraseFlow->autoEraseRound() && (!praise || row->Round() > praise->Round()))
+            praise = row;
+    return false;
+}
+
 void QEraseMapController::WaitForInput() {
-    // TODO(feature): the praise hook picks its encouragement row here.
+    TriggerPraise();
     Send(GameEvents::EraseWaitForInput::Create());
 }
 
@@ -384,6 +552,7 @@ void QEraseMapController::AreaClear(bool doClear) {
         base::Log::Info("Map is in last area!");
         return;
     }
+    TriggerPraise();
     _animPlaying = true;
     auto alive = _alive;
     engine::Tweens::DelayedCall(doClear ? 1.5f : 0.5f, [this, alive] {
@@ -428,70 +597,17 @@ void QEraseMapController::NextPage() {
         arrived();
 }
 
-// --- The end of a page ---
-
-void QEraseMapController::EraseEnd(bool success) {
-    HideTapEffect();
-    Send(GameEvents::GameMatchWaitForInput::Create());
-    if (success && _eraseRuntime->HasNextPage()) {
-        // TODO(feature): the page dialog ("Game_image_Next_Page_Dialog") shows before the switch.
-        NextPage();
-        return;
-    }
-    const bool coinGoal = _eraseRuntime->goal.HasTarget(QLvTarget::COIN);
-    if (success || coinGoal) {
-        EndStep(success);
-        return;
-    }
-    auto alive = _alive;
-    TryContinueGame([this, alive, success] {
-        if (*alive) EndStep(success);
-    });
-}
-
-void QEraseMapController::TryContinueGame(std::function<void()> callback) {
-    // A question nobody answers counts as refused, so the end is still reported once.
-    auto answered = std::make_shared<bool>(false);
-    auto refuse = std::make_shared<std::function<void()>>(std::move(callback));
-    Send(GameEvents::EraseTryContinueGame::Create(_eraseRuntime, [answered, refuse](bool continued) {
-        if (*answered) return;
-        *answered = true;
-        if (!continued && *refuse) (*refuse)();
-    }));
-    if (!*answered) {
-        *answered = true;
-        if (*refuse) (*refuse)();
-    }
-}
-
-void QEraseMapController::EndStep(bool success) {
-    success = success || _eraseRuntime->goal.HasTarget(QLvTarget::COIN);
-    // TODO(feature): a win shows the win banner (and Lily's success) before the board leaves.
-    _state = State::ENDED;
-    FinishGame(success);
-}
-
-void QEraseMapController::WaitForEnterBonusMode() {
-    HideTapEffect();
-    _state = State::BONUS_TIME;
-    // TODO(feature): bonus time and its skip; until then the win ends the play at once.
-    EndStep(true);
-}
-
-void QEraseMapController::FinishGame(bool success) {
-    ExitMap(success, static_cast<std::uint32_t>(QEraseExitOption::NULL_));
-}
-
-void QEraseMapController::ExitMap(bool success, std::uint32_t option) {
-    if (_hasFinishGame) return;
-    _hasFinishGame = true;
-    // TODO(feature): a win first lets the HUD and the board disappear.
-    Send(GameEvents::EraseGameFinish::Create(_eraseRuntime, success, static_cast<QEraseExitOption>(option)));
-}
-
 void QEraseMapController::Release() {
+    RemoveTempListener();
     if (QEraseMapBoard* board = eraseMapBoard()) engine::Destroy(board->Owner());
     _eraseMapBoard = nullptr;
+}
+
+void QEraseMapController::MapClear() {
+    auto alive = _alive;
+    engine::Tweens::DelayedCall(1.5f, [this, alive] {
+        if (*alive && _eraseFlow) _eraseFlow->MapClearDone();
+    });
 }
 
 }  // namespace QMatch3

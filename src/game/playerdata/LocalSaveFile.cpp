@@ -52,7 +52,7 @@ void WriteDigests(const fs::path& file, const std::vector<std::string>& digests)
 // in one rename; a copy serves where the folder cannot hold a second name.
 void KeepAsPrevious(const fs::path& file, std::string_view currentBytes) {
     fs::path previous = PreviousGeneration(file);
-    std::string temporary = previous.string() + ".XXXXXX";
+    std::string temporary = base::TemporaryPattern(previous);
     int fd = mkstemp(temporary.data());
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot keep the previous save " + file.string());
     close(fd);

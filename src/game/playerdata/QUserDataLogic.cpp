@@ -98,6 +98,12 @@ bool HasBeginMark(const base::Json& document) {
     return mark && mark->is_string() && mark->get_ref<const std::string&>() == "1";
 }
 
+// Whether a text's first character past white space opens a JSON object.
+bool OpensAsDocument(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
 SavedGeneration ReadBytes(std::string_view bytes, bool logOlder) {
     auto text = playerdata::SaveFileText(bytes);
     if (!text) return Failed("the save file is not valid UTF-8");
@@ -115,7 +121,12 @@ SavedGeneration ReadBytes(std::string_view bytes, bool logOlder) {
         // Scrambling again gives back the file's own text: plain JSON in a file from before the
         // scrambler.
         auto plain = playerdata::ScrambleUtf8(*text);
-        if (!plain || !playerdata::ParseDocument(*plain, result.document, &error)) return Failed(error);
+        std::string plainError;
+        if (!plain || !playerdata::ParseDocument(*plain, result.document, &plainError)) {
+            // Only a file that opens as a document was written plain; for any other the first
+            // reading's reason is the one that tells what is wrong (a cut file, deep nesting).
+            return Failed(plain && OpensAsDocument(*plain) ? plainError : error);
+        }
         if (!QUserData::IsCompleteJson(&result.document)) return Failed("user data is uncompleted");
     }
     // Every record the game writes opens with its mark; a document without it ("{}", a foreign

@@ -1,8 +1,10 @@
 // The player-data logic's grants and costs of resources and its energy recovery tick.
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "base/EnumNames.h"
 #include "base/Log.h"
-#include "game/playerdata/records/QUserCollectionData.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
@@ -11,21 +13,17 @@
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/timers/QTimerManager.h"
 #include "game/core/utils/QItemIds.h"
-#include "game/playerdata/records/QM3UserData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/GameToolsCalls.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/playerdata/RecordEnvironment.h"
-
-#include <algorithm>
-#include <stdexcept>
+#include "game/playerdata/records/QM3UserData.h"
+#include "game/playerdata/records/QUserCollectionData.h"
 
 namespace {
 
-// TODO(feature): the common count-up of the resource labels (LabelUpdateAnimCommon) once the
-// home shell's labels land; until then the labels take their default animation.
-std::shared_ptr<ILabelUpdateAnim> CountUpAnimation() { return nullptr; }
+using playerdata::CountUpAnimation;
 
 QEventManager* Bus() { return QEventManager::Instance(); }
 
@@ -59,24 +57,36 @@ void QUserDataLogic::ApplyAddResource(ItemType type, int itemId, int count, cons
         return row;
     };
     switch (type) {
-        case ItemType::COIN: record->ModifyCoins(count); break;
-        case ItemType::GEM: record->ModifyGems(count); break;
-        case ItemType::ENERGY: record->energyData().IncreaseEnergy(count, false); break;
-        case ItemType::BOOSTER: record->m3UserData().AddBoosterCount(boosterRow()->Id(), count); break;
-        case ItemType::UNLIMITED_ENERGY: record->energyData().IncreaseUnlimitedTimeStamp(count, true); break;
+        case ItemType::COIN:
+            record->ModifyCoins(count);
+            break;
+        case ItemType::GEM:
+            record->ModifyGems(count);
+            break;
+        case ItemType::ENERGY:
+            record->energyData().IncreaseEnergy(count, false);
+            break;
+        case ItemType::BOOSTER:
+            record->m3UserData().AddBoosterCount(boosterRow()->Id(), count);
+            break;
+        case ItemType::UNLIMITED_ENERGY:
+            record->energyData().IncreaseUnlimitedTimeStamp(count, true);
+            break;
         case ItemType::UNLIMITED_BOOSTER:
             record->m3UserData().IncreaseBoosterUnlimitedTimeStamp(boosterRow()->Id(), count);
             break;
         case ItemType::BACKGROUND_F:
         case ItemType::AVATAR_F:
             if (dropItem) {
-                PuzzleType puzzle = type == ItemType::BACKGROUND_F ? PuzzleType::Background : PuzzleType::Avatar;
+                PuzzleType puzzle =
+                    type == ItemType::BACKGROUND_F ? PuzzleType::Background : PuzzleType::Avatar;
                 record->collectionData().ObtainPuzzle(puzzle, dropItem->param1, dropItem->param2);
                 GetEventComp().Send(GameEvents::ObtainPuzzle::Create(puzzle));
             }
             break;
         case ItemType::CANDY:
-        case ItemType::INVALID: break;
+        case ItemType::INVALID:
+            break;
     }
     _itemChanged = true;
     GetEventComp().Send(GameEvents::BI_AddItem::Create(itemId, count, slot));
@@ -93,8 +103,9 @@ void QUserDataLogic::OnUserAddItem(ItemType itemType, int itemId, int count, Res
     if (sync) GetEventComp().Send(GameEvents::UserResSyncAnim::Create(itemType, CountUpAnimation(), true));
 }
 
-void QUserDataLogic::OnUserAddItemsWithAnim(const std::vector<ItemData>& items, const std::vector<glm::vec3>& startPositions,
-                                            ResourceSlot slot, std::function<void()> onFinish) {
+void QUserDataLogic::OnUserAddItemsWithAnim(const std::vector<ItemData>& items,
+                                            const std::vector<glm::vec3>& startPositions, ResourceSlot slot,
+                                            std::function<void()> onFinish) {
     std::vector<ItemData> flying = items;
     std::vector<glm::vec3> starts = startPositions;
     for (const ItemData& item : flying) {
@@ -113,12 +124,14 @@ void QUserDataLogic::OnUserAddItemsWithAnim(const std::vector<ItemData>& items, 
         std::move(flying), std::move(starts), [onFinish = std::move(onFinish)](int itemId) {
             if (onFinish) onFinish();
             auto row = QTableManager::Instance().GetItemByID(itemId);
-            if (row && Bus()) Bus()->Send(GameEvents::UserResSyncAnim::Create(row->Type(), CountUpAnimation(), true));
+            if (row && Bus())
+                Bus()->Send(GameEvents::UserResSyncAnim::Create(row->Type(), CountUpAnimation(), true));
         }));
 }
 
-void QUserDataLogic::OnUserCheckAndCostItem(ItemType itemType, int itemId, int count, std::function<void(bool)> callback,
-                                            ResourceSlot slot, const std::string& typeParam) {
+void QUserDataLogic::OnUserCheckAndCostItem(ItemType itemType, int itemId, int count,
+                                            std::function<void(bool)> callback, ResourceSlot slot,
+                                            const std::string& typeParam) {
     QUserData* record = userData();
     if (!record) throw std::runtime_error("no player record to charge");
     bool paid = false;
@@ -142,7 +155,9 @@ void QUserDataLogic::OnUserCheckAndCostItem(ItemType itemType, int itemId, int c
                 paid = true;
             }
             break;
-        case ItemType::BOOSTER: paid = record->m3UserData().CostBooster(typeParam, count); break;
+        case ItemType::BOOSTER:
+            paid = record->m3UserData().CostBooster(typeParam, count);
+            break;
         default:
             // Nothing can be charged in this kind; the caller still hears no, so that nothing waits
             // on an answer that never comes.
@@ -161,7 +176,8 @@ void QUserDataLogic::OnUserCheckAndCostItem(ItemType itemType, int itemId, int c
 }
 
 void QUserDataLogic::ShowItemShop(ItemType type, ResourceSlot slot) {
-    if (type == ItemType::GEM && playerdata::GameTools().handleGemNotEnough) playerdata::GameTools().handleGemNotEnough(slot);
+    if (type == ItemType::GEM && playerdata::GameTools().handleGemNotEnough)
+        playerdata::GameTools().handleGemNotEnough(slot);
 }
 
 void QUserDataLogic::OnFillEnergy() {
@@ -171,12 +187,15 @@ void QUserDataLogic::OnFillEnergy() {
         QUserData* record = logic ? logic->userData() : nullptr;
         if (!ok || !record || !Bus()) return;
         int missing = record->energyData().maxValue() - record->energyData().curValue();
-        Bus()->Send(GameEvents::UserAddItem::Create(ItemType::ENERGY, missing, ResourceSlot::BuyEnergy, true));
+        Bus()->Send(
+            GameEvents::UserAddItem::Create(ItemType::ENERGY, missing, ResourceSlot::BuyEnergy, true));
     };
     auto arrived = [paid] {
         if (!Bus()) return;
-        int price = playerdata::GameTools().getEnergyRefillPrice ? playerdata::GameTools().getEnergyRefillPrice() : 0;
-        Bus()->Send(GameEvents::UserCheckAndCostItem::Create(ItemType::GEM, price, paid, ResourceSlot::BuyEnergy));
+        int price =
+            playerdata::GameTools().getEnergyRefillPrice ? playerdata::GameTools().getEnergyRefillPrice() : 0;
+        Bus()->Send(
+            GameEvents::UserCheckAndCostItem::Create(ItemType::GEM, price, paid, ResourceSlot::BuyEnergy));
     };
     GetEventComp().Send(GameEvents::UserAddItemsWithAnim::Create(ItemType::ENERGY, 0, ResourceSlot::BuyEnergy,
                                                                  glm::vec3(0.0f), arrived));
@@ -202,5 +221,6 @@ void QUserDataLogic::EnergyTick() {
     // A countdown start from a damaged copy can lie so far back that the points outgrow an int;
     // any count this large fills the bar.
     if (recovered >= 1)
-        energy.IncreaseEnergy(static_cast<int>(std::min<std::int64_t>(recovered, std::int64_t{1} << 30)), true);
+        energy.IncreaseEnergy(static_cast<int>(std::min<std::int64_t>(recovered, std::int64_t{1} << 30)),
+                              true);
 }

@@ -2,11 +2,6 @@
 
 // The generic writer and reader of saved fields, included by the .cpp files of the records.
 
-#include "base/Log.h"
-#include "base/OrderedMap.h"
-#include "game/playerdata/IJsonUserData.h"
-#include "game/playerdata/SaveDataText.h"
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,9 +11,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "base/Log.h"
+#include "base/OrderedMap.h"
+#include "game/playerdata/IJsonUserData.h"
+#include "game/playerdata/SaveDataText.h"
 
 // How each kind of field is spelled in the document. The kinds are tried in a fixed order, scalar
 // first: a text is also a range of characters, and must stay one string.
@@ -79,9 +78,19 @@ inline constexpr bool kIsRaw = std::is_same_v<T, base::Json>;
 template <typename T>
 inline constexpr bool kIsSupported = kIsScalar<T> || RecordPointer<T>::value || Dictionary<T>::value || IsArrayOrList<T>;
 
+// The kind of a scalar as a fault message names it ("expected the text of an integer").
 template <typename T>
 std::string TypeName() {
-    return typeid(T).name();
+    if constexpr (std::is_same_v<T, bool>)
+        return "a bool";
+    else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+        return "an integer";
+    else if constexpr (std::is_integral_v<T>)
+        return "an unsigned integer";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "a number";
+    else
+        return "a text";
 }
 
 // The text of a scalar; none for an absent text.
@@ -114,7 +123,8 @@ bool ReadScalarText(const std::string* text, std::string_view nodeKind, T& out) 
         return true;
     } else {
         if (!text)
-            throw playerdata::SaveDataError("expected the text of a " + TypeName<T>() + ", found " + std::string(nodeKind));
+            throw playerdata::SaveDataError("expected the text of " + TypeName<T>() + ", found " +
+                                            std::string(nodeKind));
         if constexpr (std::is_same_v<T, bool>) {
             auto value = playerdata::ParseBool(*text);
             if (!value) throw playerdata::SaveDataError("\"" + *text + "\" is not True or False");
@@ -248,6 +258,9 @@ bool ReadField(const base::Json& node, V& out) {
         }
         return ReadScalar(node, out);
     } else if constexpr (RecordPointer<V>::value) {
+        // A record is an object (or null, read as nothing); any other kind fails the read here,
+        // also for a record that reads none of its keys yet.
+        playerdata::IsObjectOrNull(node);
         out = std::make_unique<typename RecordPointer<V>::Record>();
         out->FromJson(node);
         return true;
@@ -292,6 +305,7 @@ struct QUserDataField {
                 savedata::ReadScalar(*found, value);
             } else if constexpr (savedata::RecordPointer<M>::value) {
                 if (!value) throw playerdata::SaveDataError("no record to read into");
+                playerdata::IsObjectOrNull(*found);
                 value->FromJson(*found);
             } else if constexpr (savedata::Dictionary<M>::value) {
                 value = savedata::ReadDict<M>(*found);

@@ -1,12 +1,12 @@
 #include "game/playerdata/RecordEnvironment.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/Clocks.h"
 #include "game/config/QTableManager.h"
 #include "game/core/time/QNewTimeUtils.h"
 #include "sdk/native/Native.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace playerdata {
 
@@ -14,7 +14,8 @@ namespace {
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -26,12 +27,18 @@ std::string (*&RandomPlayerNameSource())() {
 RecordEnvironment GameEnvironment() {
     RecordEnvironment environment;
     environment.utcNowMilliseconds = [] { return base::Clocks::WallUnixMilliseconds(); };
-    environment.gameDayDateInt = [] { return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime()); };
-    environment.localDateInt = [] { return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetLocalNowTimeDate()); };
+    environment.gameDayDateInt = [] {
+        return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime());
+    };
+    environment.localDateInt = [] {
+        return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetLocalNowTimeDate());
+    };
     environment.localStableTime = [] { return QNewTimeUtils::GetLocalStableTime(); };
     environment.localNow = [] { return QNewTimeUtils::GetLocalNowTimeDate(); };
     environment.isTimeValid = [] { return QNewTimeUtils::isTimeValid(); };
-    environment.serverGameDay = [] { return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime()); };
+    environment.serverGameDay = [] {
+        return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime());
+    };
     // TODO(feature): QPlatformUtils's UUID once the platform services land.
     environment.clientId = [] {
         return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetDeviceId() : std::string();
@@ -54,6 +61,24 @@ void ResetEnvironment() { Environment() = GameEnvironment(); }
 
 void SetRandomPlayerNameSource(std::string (*source)()) { RandomPlayerNameSource() = source; }
 
+namespace {
+
+using CountUpMaker = std::shared_ptr<ILabelUpdateAnim> (*)();
+
+CountUpMaker& CountUpSource() {
+    static CountUpMaker source = nullptr;
+    return source;
+}
+
+}  // namespace
+
+void SetCountUpAnimationSource(std::shared_ptr<ILabelUpdateAnim> (*source)()) { CountUpSource() = source; }
+
+std::shared_ptr<ILabelUpdateAnim> CountUpAnimation() {
+    CountUpMaker source = CountUpSource();
+    return source ? source() : nullptr;
+}
+
 int MaxEndlessChestId() {
     const auto& rows = QTableManager::Instance().GetEndlessTreasure().entries();
     return rows.empty() ? 0 : rows.back()->Id();
@@ -61,7 +86,8 @@ int MaxEndlessChestId() {
 
 int FindIapIdByProductId(const std::string& productId) {
     for (const auto& row : QTableManager::Instance().GetIapStore().entries()) {
-        if (row->ProductIdentifierAndroid() == productId || row->ProductIdentifierIos() == productId) return row->Id();
+        if (row->ProductIdentifierAndroid() == productId || row->ProductIdentifierIos() == productId)
+            return row->Id();
     }
     return -1;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "base/DateTime.h"
-
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "base/DateTime.h"
 
 // What the player record reads of the clocks, the device and other features' tables, gathered in
 // one place so that a test or a repeated run can set each of them from outside. Each starts as the
 // game's own source.
+class ILabelUpdateAnim;
+
 namespace playerdata {
 
 struct RecordEnvironment {
@@ -37,6 +39,10 @@ void ResetEnvironment();
 // The random player name comes from the rules facade, which sits above the record and hands its
 // source in at start-up; until then the name is empty.
 void SetRandomPlayerNameSource(std::string (*source)());
+// The resource labels' count-up style, handed to them when a flying icon lands. The labels sit
+// above the record and hand their maker in at start-up; until then the labels jump.
+void SetCountUpAnimationSource(std::shared_ptr<ILabelUpdateAnim> (*source)());
+std::shared_ptr<ILabelUpdateAnim> CountUpAnimation();
 
 // Lookups in other features' tables that the record's sub-records rely on.
 // TODO(feature): QEndlessTreasureHelper::GetMaxChestId once the endless treasure lands.

@@ -394,15 +394,21 @@ private:
 };
 
 // The keys of the file itself, before any default fills a gap: the editor writes every field of
-// the record, so a missing size, limit, layer, creator, generator or target list is a file cut or
-// written by hand, and a key the record does not read is a misspelling that would silently leave
+// the record, so a missing (or null) size, limit, layer, creator, generator or target list is a
+// file cut or written by hand, and a key the record does not read is a misspelling that would silently leave
 // its field at the default.
 std::vector<std::string> KeyFaults(std::string_view text) {
     base::Json document;
     if (!base::ParseJson(text, document) || !document.is_object()) return {};  // the reader says why
     std::vector<std::string> faults;
-    for (const char* key : {"width", "height", "limit", "layers", "creators", "genPositions", "targets"})
-        if (!base::FindKey(document, key)) faults.push_back(fmt::format("{}: missing; the level needs it", key));
+    // The reader drops null members before it reads, so a null here is a gap that a default fills.
+    for (const char* key : {"width", "height", "limit", "layers", "creators", "genPositions", "targets"}) {
+        const base::Json* value = base::FindKey(document, key);
+        if (!value)
+            faults.push_back(fmt::format("{}: missing; the level needs it", key));
+        else if (value->is_null())
+            faults.push_back(fmt::format("{}: null; the level needs a value", key));
+    }
     for (const auto& key : UnknownLevelKeys(document)) faults.push_back(fmt::format("{}: unknown key", key));
     return faults;
 }

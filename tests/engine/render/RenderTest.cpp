@@ -71,6 +71,55 @@ TEST_F(Render, WorldClipCutsItsSubtreeWithinEachMaterialClip) {
     clip.SetEnabled(false);
     DrawFrame();
     EXPECT_TRUE(Near(At(0, 0), {255, 0, 0, 255}));
+    // A rectangle in the object's space moves with the object.
+    clip.SetEnabled(true);
+    clip.SetLocalRect({-100.0f, -100.0f, 100.0f, 100.0f});
+    page.GetTransform().SetLocalPosition({150.0f, 0.0f, 0.0f});
+    DrawFrame();
+    EXPECT_TRUE(Near(At(100, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(25, 0), {0, 0, 0, 255}));
+}
+
+// A mask hole draws a picture only around its rectangle (a backdrop covering whatever lies
+// outside a window), still within the clip of its subtree; a replacing clip lets a part of a
+// clipped subtree draw beyond it.
+TEST_F(Render, MaskHoleDrawsOnlyAroundItsRectangle) {
+    auto& page = engine::GameObject::Create("page");
+    auto& clip = page.AddComponent<engine::WorldClip>();
+    clip.SetWorldRect({-1000.0f, -1000.0f, 1000.0f, 300.0f});
+    auto& cover = AddSprite("cover", {255, 0, 0, 255}, {0.0f, 0.0f}, &page, 800.0f);
+    cover.SetSharedMaterial(engine::Material::Create("cover"));
+    cover.OwnMaterial()->SetVector("_MaskArea", {-100.0f, -50.0f, 100.0f, 150.0f});
+    cover.OwnMaterial()->SetFloat("_MaskOutside", 1.0f);
+    DrawFrame();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-95.0f, -45.0f}, {95.0f, 145.0f}})
+        EXPECT_TRUE(Near(At(x, y), {0, 0, 0, 255})) << "in the hole at " << x << ", " << y;
+    for (auto [x, y] : {std::pair{-110.0f, 0.0f},
+                        {110.0f, 0.0f},
+                        {0.0f, -60.0f},
+                        {0.0f, 160.0f},
+                        {-390.0f, -390.0f},
+                        {390.0f, 290.0f},
+                        {-110.0f, 160.0f}})
+        EXPECT_TRUE(Near(At(x, y), {255, 0, 0, 255})) << "around the hole at " << x << ", " << y;
+    EXPECT_TRUE(Near(At(0, 350), {0, 0, 0, 255}));  // beyond the page's clip
+
+    // A hole covering the whole picture leaves nothing; the same rectangle as a plain clip the
+    // opposite of the hole.
+    cover.OwnMaterial()->SetVector("_MaskArea", {-500.0f, -500.0f, 500.0f, 500.0f});
+    DrawFrame();
+    EXPECT_TRUE(Near(At(-390, -390), {0, 0, 0, 255}));
+    cover.OwnMaterial()->SetVector("_MaskArea", {-100.0f, -50.0f, 100.0f, 150.0f});
+    cover.OwnMaterial()->SetFloat("_MaskOutside", 0.0f);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(-110, 0), {0, 0, 0, 255}));
+
+    auto& free = engine::GameObject::Create("free", &page);
+    free.AddComponent<engine::WorldClip>().SetReplaces(true);
+    AddSprite("flight", {0, 0, 255, 255}, {0.0f, 400.0f}, &free, 100.0f);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(0, 400), {0, 0, 255, 255}));
 }
 
 TEST_F(Render, ReplacingUvsChangesThePictureNotTheVertices) {

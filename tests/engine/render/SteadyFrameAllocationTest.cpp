@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(SteadyFrame, SpritesTextParticlesTrailsAndSkeletonsAllocateNothing) {
+TEST_F(SteadyFrame, SpritesTextParticlesTrailsSkeletonsAndIdleObjectsAllocateNothing) {
     auto piece = Solid({200, 60, 40, 255}, 40.0f);
     for (int i = 0; i < 200; ++i) {
         auto& renderer =
@@ -123,6 +123,12 @@ TEST_F(SteadyFrame, SpritesTextParticlesTrailsAndSkeletonsAllocateNothing) {
     auto& skeleton = engine::GameObject::Create("lily").AddComponent<engine::SkeletonAnimation>();
     skeleton.SetData(rig);
     skeleton.SetAnimation(0, "wave", true);
+    // Pooled objects lie inactive, their components waiting to start, frame after frame.
+    for (int i = 0; i < 300; ++i) {
+        auto& idle = engine::GameObject::Create("idle");
+        idle.SetActive(false);
+        idle.AddComponent<engine::SpriteRenderer>().SetSprite(piece);
+    }
     // Warm-up: glyphs rendered, particle pools and draw lists at their largest.
     for (int i = 0; i < 180; ++i) world_->RunFrame(1.0 / 60.0);
     EXPECT_EQ(CountOver(100), 0);

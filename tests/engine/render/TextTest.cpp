@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -91,6 +93,36 @@ TEST_F(RenderText, OneQuadPerCharacterSpacesIncludedTagsNot) {
         static_cast<std::uint32_t>(list.Vertices().size() - layout.Quads().size() * 4);
     for (std::size_t i = indices.size() - glyphIndices; i < indices.size(); ++i)
         ASSERT_GE(indices[i], firstGlyphVertex);
+}
+
+// World text strokes its outline all round a glyph: every copy sits at the outline's width, and no
+// two neighbouring directions leave a wide gap (a gap shows as a bump at a sharp corner).
+TEST_F(RenderText, OutlineCopiesSurroundEachGlyphEvenly) {
+    engine::TextLayout layout;
+    engine::TextSettings settings;
+    settings.outline = true;
+    settings.outlineWidth = 5.0f;
+    layout.Layout("A", settings);
+    ASSERT_EQ(layout.Quads().size(), 1u);
+    ASSERT_GE(layout.Quads()[0].page, 0);
+    engine::DrawList list;
+    layout.Append(list, {}, glm::mat4(1.0f), {}, engine::BlendMode::Alpha, nullptr);
+    // The outline's quads come first, the glyph's four corners last.
+    const auto& vertices = list.Vertices();
+    ASSERT_GE(vertices.size(), 8u);
+    const glm::vec2 glyph = vertices[vertices.size() - 4].position;
+    std::vector<float> angles;
+    for (std::size_t at = 0; at + 4 < vertices.size(); at += 4) {
+        const glm::vec2 offset = vertices[at].position - glyph;
+        EXPECT_NEAR(std::hypot(offset.x, offset.y), 5.0f, 1e-3f);
+        angles.push_back(std::atan2(offset.y, offset.x));
+    }
+    ASSERT_GE(angles.size(), 2u);
+    std::sort(angles.begin(), angles.end());
+    float widestGap = angles.front() + 2.0f * float(M_PI) - angles.back();
+    for (std::size_t i = 1; i < angles.size(); ++i)
+        widestGap = std::max(widestGap, angles[i] - angles[i - 1]);
+    EXPECT_LE(widestGap, float(M_PI) / 8.0f + 1e-3f);
 }
 
 TEST_F(RenderText, WrapsAtWordsAndAligns) {

@@ -202,6 +202,11 @@ const std::vector<CheckCase> kCellCases = {
        "[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\",\n \"note\": \"caf\xE9 a\\u0000b\"}]"}},
      {"assets/tables/m3_booster.json: byte 68 is not valid UTF-8 (line 2)",
       "assets/tables/m3_booster.json:1:note: the text holds a NUL character (line 2)"}},
+    {"an escaped surrogate without its pair, beside a whole pair",
+     {{"m3_booster.json",
+       R"([{"id": "pre_bomb_erase", "icon": "icon_booster_bomb", "note": "pair \ud83c\udf4e, lone \udc00"}])"}},
+     {"assets/tables/m3_booster.json:1:note: an escaped surrogate without its pair stands for no character "
+      "(line 1)"}},
     {"a NUL byte",
      {{"m3_booster.json",
        std::string("[{\"id\": \"pre_bomb_erase\", \"icon\": \"icon_booster_bomb\"}]\0", 56)}},

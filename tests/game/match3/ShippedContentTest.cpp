@@ -230,12 +230,18 @@ TEST_F(Match3ModelContent, CheckerRefusesMissingAndMisspeltKeysAndLevelsWithoutT
         {[](auto& d) { d.erase("width"); }, "width: missing"},
         {[](auto& d) { d.erase("limit"); }, "limit: missing"},
         {[](auto& d) { d.erase("genPositions"); }, "genPositions: missing"},
+        {[](auto& d) { d["width"] = nullptr; }, "width: null"},
+        {[](auto& d) { d["limit"] = nullptr; }, "limit: null"},
+        {[](auto& d) { d["genPositions"] = nullptr; }, "genPositions: null"},
         {[](auto& d) { d.erase("targets"); }, "targets: missing"},
-        {[](auto& d) { d["targets"] = nlohmann::ordered_json::array(); }, "targets: a level has 1 to 3 targets, this one 0"},
+        {[](auto& d) { d["targets"] = nlohmann::ordered_json::array(); },
+         "targets: a level has 1 to 3 targets, this one 0"},
         {[](auto& d) { d["widht"] = 9; }, "widht: unknown key"},
         {[](auto& d) { d["targets"][0]["cuont"] = 3; }, "targets[0].cuont: unknown key"},
         {[](auto& d) { d["creators"][0]["elements"][0]["w"] = 3; }, "creators[0].elements[0].w: unknown key"},
-        {[](auto& d) { d["magicBoxCreator"] = {{"elements", nlohmann::ordered_json::array()}, {"type", 0}}; },
+        {[](auto& d) {
+             d["magicBoxCreator"] = {{"elements", nlohmann::ordered_json::array()}, {"type", 0}};
+         },
          "magicBoxCreator.type: unknown key"},
     };
     for (const auto& [edit, fault] : cases) {

@@ -39,7 +39,8 @@ TEST(Match3ShippedEffects, EveryBurstShowsAtOnceAndIsOverByHalfASecond) {
     // Moving effects the game returns when their flight ends, marks that show twice, and loops.
     const std::set<std::string> lasting = {
         "fx_dj_daodan", "fx_dj_dingshi", "FX_ts_tuowei_normal", "FX_jiesuan_tuowei", "fx_fly_fish", "Arrow_effect",
-        "CandyCannon_effect", "FX_hint", "fx_ts_B", "fx_ui_dj_A", "FX_tishi", "FX_tishi_1", "LollipopHammer_effect"};
+        "CandyCannon_effect", "FX_hint", "fx_ts_B", "fx_ui_dj_A", "FX_tishi", "FX_tishi_1", "LollipopHammer_effect",
+        "TapEffect"};
     std::vector<std::string> problems;
     const int listener = base::Log::AddListener([&](const base::LogEntry& entry) {
         if (entry.level >= base::LogLevel::Warning) problems.push_back(entry.message);

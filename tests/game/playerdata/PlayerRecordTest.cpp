@@ -255,23 +255,40 @@ class RecordRead : public RecordFixture {};
 TEST_F(RecordRead, WrongTypesAndRangesFailWithTheKey) {
     const std::vector<std::pair<const char*, std::function<void(Json&)>>> failing = {
         {"_level", [](Json& d) { d["_level"] = 12; }},
-        {"_levelChestData", [](Json& d) { d["_levelChestData"] = Json::array({1, 2}); }},
-        {"_levelChestData: _claimedCounts", [](Json& d) { d["_levelChestData"]["_claimedCounts"] = Json::array(); }},
-        {"_popedFeature", [](Json& d) { d["_popedFeature"] = {{"a", "b"}}; }},
+        {"_levelChestData",
+         [](Json& d) {
+             d["_levelChestData"] = Json::array({1, 2});
+         }},
+        {"_levelChestData: _claimedCounts",
+         [](Json& d) { d["_levelChestData"]["_claimedCounts"] = Json::array(); }},
+        {"_popedFeature",
+         [](Json& d) {
+             d["_popedFeature"] = {{"a", "b"}};
+         }},
         {"_popedFeature", [](Json& d) { d["_popedFeature"] = "feature_1"; }},
         {"_energy: curValue", [](Json& d) { d["_energy"]["curValue"] = "5"; }},
         {"_energy", [](Json& d) { d["_energy"] = 5; }},
         {"_versionMap", [](Json& d) { d["_versionMap"] = "x"; }},
-        {"_eventsData: _eventDataList", [](Json& d) { d["_eventsData"]["_eventDataList"] = {{"a", 1}}; }},
+        {"_eventsData: _eventDataList",
+         [](Json& d) {
+             d["_eventsData"]["_eventDataList"] = {{"a", 1}};
+         }},
         {"_eventsData", [](Json& d) { d["_eventsData"]["_eventDataList"] = Json::array({5}); }},
         {"_iapData: _productList", [](Json& d) { d["_iapData"]["_productList"] = "none"; }},
-        {"_iapData: _beginnerPackageBuyTimes", [](Json& d) { d["_iapData"]["_beginnerPackageBuyTimes"] = Json::array({"x"}); }},
+        {"_iapData: _beginnerPackageBuyTimes",
+         [](Json& d) { d["_iapData"]["_beginnerPackageBuyTimes"] = Json::array({"x"}); }},
         {"_level: -5 is below 1", [](Json& d) { d["_level"] = "-5"; }},
         {"_level: 0 is below 1", [](Json& d) { d["_level"] = "0"; }},
         {"_gems: -1000000 is below 0", [](Json& d) { d["_gems"] = "-1000000"; }},
         {"_coins: -1 is below 0", [](Json& d) { d["_coins"] = "-1"; }},
         {"_finishedLevel", [](Json& d) { d["_finishedLevel"] = "-1"; }},
         {"_changeNameTimes", [](Json& d) { d["_changeNameTimes"] = "-2"; }},
+        {"_coins: expected the text of an integer, found number", [](Json& d) { d["_coins"] = 120; }},
+        {"_removeAds: expected the text of a bool, found number", [](Json& d) { d["_removeAds"] = 1; }},
+        // Sub-records that read none of their keys yet refuse a node of the wrong kind all the same.
+        {"_adData: expected an object, found string", [](Json& d) { d["_adData"] = "x"; }},
+        {"_m3UserData: expected an object, found array", [](Json& d) { d["_m3UserData"] = Json::array(); }},
+        {"_dailyBonusData: expected an object, found number", [](Json& d) { d["_dailyBonusData"] = 5; }},
     };
     for (const auto& [key, edit] : failing) {
         SCOPED_TRACE(key);

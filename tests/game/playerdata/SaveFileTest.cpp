@@ -144,6 +144,9 @@ TEST_F(SaveFile, DamagedFilesEndInTheirOutcome) {
                 EXPECT_EQ(fresh->GetUserId(), "user-1");
             }
             if (c.name == "older plain JSON") EXPECT_TRUE(Logged("Maybe got an older data?"));
+            // A scrambled file that fails is named by its own reading, not by the plain one.
+            if (c.name == "100000-deep foreign key")
+                EXPECT_TRUE(Logged("Load local userdata error: the text nests deeper than"));
             // A cut inside a character is a decoding failure; one between characters a parse failure.
             if (c.name.rfind("cut at", 0) == 0 && playerdata::SaveFileText(c.bytes))
                 EXPECT_TRUE(Logged("Maybe got an older data?"));
@@ -164,7 +167,7 @@ TEST_F(SaveFile, DamagedFilesEndInTheirOutcome) {
 
 TEST_F(SaveFile, LeftoverTemporaryIsNeverReadAndIsRemoved) {
     const std::string real = MakeRealSave();
-    fs::path leftover = DeviceFile().string() + ".Ab12Cd";
+    fs::path leftover = DeviceFile().string() + ".tmp-Ab12Cd";
     base::WriteAtomically(leftover, "garbage");
     auto fresh = std::make_shared<QUserData>();
     QUserDataLogic::LoadFromLocal(*fresh);
@@ -256,7 +259,7 @@ TEST_F(SaveFile, KilledWhileSavingFromADamagedFileKeepsAWholeGeneration) {
         const std::string prefix = DeviceFile().filename().string() + ".";
         for (const auto& entry : fs::directory_iterator(DeviceFile().parent_path())) {
             std::string name = entry.path().filename().string();
-            if (name.rfind(prefix, 0) == 0 && entry.path().extension().string().size() == 7) {
+            if (name.rfind(prefix, 0) == 0 && name.find(".tmp-") != std::string::npos) {
                 ++killsInsideASave;
                 break;
             }

@@ -301,15 +301,11 @@ void TextLayout::Append(DrawList& list, SortKey key, const glm::mat4& toWorld, c
         }
     }
     if (settings_.outline && settings_.outlineWidth > 0.0f) {
-        // Eight offset copies round each glyph read as a stroke at the widths the kit uses.
-        static constexpr float kDirections[8][2] = {
-            {1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
-            {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
         for (const TextQuad& quad : quads_) {
             if (quad.page < 0) continue;
             Color color = settings_.outlineColor;
             color.a *= quad.color.a;
-            for (const auto& d : kDirections)
+            for (const auto& d : kOutlineDirections)
                 emit(quad, glm::vec2(d[0], d[1]) * settings_.outlineWidth, color, 1);
         }
     }

@@ -26,6 +26,15 @@ enum class TextAlign {
     LowerRight
 };
 
+// An outline is drawn as copies of each glyph shifted this many ways round it, one unit vector
+// each; with fewer, the stroke shows bumps at sharp corners. World text and UI labels share it.
+inline constexpr int kOutlineCopies = 16;
+inline constexpr float kOutlineDirections[kOutlineCopies][2] = {
+    {1, 0},  {0.92388f, 0.38268f},   {0.70711f, 0.70711f},   {0.38268f, 0.92388f},
+    {0, 1},  {-0.38268f, 0.92388f},  {-0.70711f, 0.70711f},  {-0.92388f, 0.38268f},
+    {-1, 0}, {-0.92388f, -0.38268f}, {-0.70711f, -0.70711f}, {-0.38268f, -0.92388f},
+    {0, -1}, {0.38268f, -0.92388f},  {0.70711f, -0.70711f},  {0.92388f, -0.38268f}};
+
 // How a text is set: shared by world text and UI labels.
 struct TextSettings {
     std::shared_ptr<Font> font;  // null: the game font

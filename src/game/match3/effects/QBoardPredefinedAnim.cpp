@@ -10,6 +10,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,7 @@
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/rules/QTargetHelper.h"
 #include "game/match3/view/QElementConfig.h"
+#include "game/match3/view/QEraseAccessoryViews.h"
 #include "game/match3/view/QEraseConfig.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementVariants.h"
@@ -75,7 +77,9 @@ void QBoardPredefinedAnim::Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRunt
     _gameUI = ui;
     _runtimeData = std::move(runtime);
     // TODO(feature): the HUD answers the target positions, its finished counters and the moves
-    // label through SetHudLookups once it lands; until then flights aim at the board's top edge.
+    // label through SetHudLookups once it lands, and its add-moves feedback, its parent and the
+    // continue offer's move root through SetHudMoves; until then flights aim at the board's top
+    // edge and the extra moves fly without feedback.
 }
 
 void QBoardPredefinedAnim::SetCurrentMap(std::shared_ptr<QEraseMap> map) { _eraseMap = std::move(map); }
@@ -267,6 +271,7 @@ void QBoardPredefinedAnim::FxWithDuration(const std::string& name, QCoordinate c
         transform.SetLocalPosition(local);
         transform.SetLocalScale(1.0f);
         transform.SetLocalRotation(0.0f);
+        DrawOverPieces(*fx);
         RunGuarded(begin, *fx, "The start");
         for (engine::ParticleSystem* system : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) {
             system->Stop(false);
@@ -288,6 +293,12 @@ void QBoardPredefinedAnim::FxWithDuration(const std::string& name, QCoordinate c
             if (QEraseElementPool* pool = QEraseElementPool::Instance()) pool->PutFx(pending->name, still);
         pending->fx = nullptr;
     });
+}
+
+void QBoardPredefinedAnim::DrawOverPieces(engine::GameObject& fx) {
+    // Particles come on the default layer, which lies under the board's pieces.
+    for (engine::ParticleSystem* system : fx.GetComponentsInChildren<engine::ParticleSystem>(true))
+        if (system->SortingLayer() == engine::SortingLayers::kDefault) system->SetSortingLayerName("Effect");
 }
 
 void QBoardPredefinedAnim::PlayAudio(std::string_view name) const {
@@ -348,9 +359,9 @@ void QBoardPredefinedAnim::ScaleParticle(engine::GameObject& object, float scale
 
 void QBoardPredefinedAnim::FlashCellGround(QCoordinate cell, float delay) {
     if (_eraseMap && !_eraseMap->IsInside(cell)) return;
-    // TODO(feature): the begin action starts the effect's cell flash once the board's accessory
-    // views bring it; until then the flash is the effect's own particles.
-    FxWithDuration("fx_cell_flash", cell, 1.0f, delay);
+    FxWithDuration("fx_cell_flash", cell, 1.0f, delay, [](engine::GameObject& fx) {
+        if (QEraseCellFlash* flash = fx.GetComponent<QEraseCellFlash>()) flash->Flash();
+    });
 }
 
 void QBoardPredefinedAnim::FlashElementGround(const QEraseElementPtr& element, float delay) {

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/Random.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Ref.h"
 #include "game/core/types/QLvTarget.h"
 #include "game/match3/effects/QEmptyPredefinedAnim.h"
 #include "game/match3/model/QDirection.h"
@@ -30,6 +32,7 @@ class QAnimationPlayer;
 class QEraseElementView;
 class QEraseGameDialog;
 class QEraseMapBoard;
+class LadderItem;
 struct QElementCfgItem;
 
 // The board's effect catalogue: for each visible consequence of a rule step it drives views, pooled
@@ -41,11 +44,8 @@ struct QElementCfgItem;
 //
 // Index: wiring and shared helpers; swaps and refused moves; piece and special erases;
 // combinations and replacements; generated elements; board motion and pushes; line clears; the
-// plane; obstacle erases; collectables; colour specials and board-wide blasts.
-//
-// TODO(feature): the other families (hints and tap marks, obstacle effects, boosters, moves and
-// score, level-stepping obstacles) answer as the empty catalogue, which they inherit, until their
-// effects land.
+// plane; obstacle erases; collectables; colour specials and board-wide blasts; hints and tap
+// marks; obstacle effects; boosters, moves and score; level-stepping obstacles.
 class QBoardPredefinedAnim : public QEmptyPredefinedAnim {
 public:
     using Callback = std::function<void()>;
@@ -58,6 +58,13 @@ public:
         std::function<bool(QLvTarget)> targetDisplayFinished;
         std::function<glm::vec3()> movesLabelPosition;
     };
+    // What the catalogue asks of the HUD for extra moves: its add-moves feedback with a sound, the
+    // object its flights hang under, and the move root of the continue offer while one is open.
+    struct HudMoves {
+        std::function<void(const std::string&)> playMoveOrTime;
+        std::function<engine::Transform*()> hudParent;
+        std::function<std::optional<glm::vec3>()> continueMoveRoot;
+    };
 
     explicit QBoardPredefinedAnim(QEraseMapBoard* board);
 
@@ -65,6 +72,7 @@ public:
     void Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRuntimeData> runtime);
     void SetCurrentMap(std::shared_ptr<QEraseMap> map);
     void SetHudLookups(HudLookups lookups) { _hud = std::move(lookups); }
+    void SetHudMoves(HudMoves moves) { _hudMoves = std::move(moves); }
     // The presentation's own random source: effects draw from it, never from the model's.
     void SeedPresentation(std::uint32_t seed) { _random.Seed(seed); }
     base::Random& random() { return _random; }
@@ -87,6 +95,8 @@ public:
     std::uint32_t GetFriendCollectDelay() const;
     void FxWithDuration(const std::string& name, QCoordinate cell, float duration, float delay,
                         FxAction begin = {}, FxAction finish = {}, engine::Transform* parent = nullptr);
+    // Puts the particles of a pooled effect on the effect layer, over the pieces.
+    static void DrawOverPieces(engine::GameObject& fx);
     void PlayAudio(std::string_view name) const;
     void PlayRandomAudio(const std::vector<std::string>& names);
     void PlayRandomAudio(std::string_view names);
@@ -243,6 +253,57 @@ public:
     QEraseAnimPtr SuperBombErase(const QEraseElementPtr& center, const QEraseElementPtr& other,
                                  const std::vector<QCoordinate>& cells) override;
 
+    // Hints and tap marks. The hint loop and the marker live on the tweening library's clock,
+    // outside the player.
+    void HintNormal(const std::vector<QCoordinate>& cos, QCoordinate from, QCoordinate to, bool isSpecialSwap,
+                    bool scale);
+    void HintMerge(const std::vector<QCoordinate>& cos, QCoordinate from, QCoordinate to);
+    void HintSpecial(const std::vector<QCoordinate>& cos, QCoordinate from, QCoordinate to);
+    void HintDoubleTap(QCoordinate doubleTap);
+    void HideHint();
+    bool HasHint() const { return _hintSeq != nullptr; }
+    void ShowTapEffect(QCoordinate co, bool canSwap) override;
+    void HideTapEffect() override;
+
+    // Obstacle effects.
+    QEraseAnimPtr SyncMouseHoleState(const QEraseElementPtr& hole, bool force) override;
+    QEraseAnimPtr MouseCollect(const QEraseElementPtr& e) override;
+    QEraseAnimPtr MouseHoleRefresh(const QEraseElementPtr& hole);
+    QEraseAnimPtr BubbleMachineErase(const QEraseElementPtr& machine, QEraseMap& board,
+                                     const std::vector<QEraseElementPtr>* targets,
+                                     std::vector<float>& delays) override;
+    QEraseAnims EraseFoam(QEraseMap& board, const QEraseElementPtr& e) override;
+    QEraseAnims SpreadSandJarErase(const QEraseElementPtr& jar,
+                                   const std::vector<QCoordinate>& cells) override;
+    QEraseAnims HoneyJarErase(const QEraseElementPtr& jar) override;
+    QEraseAnims FlowerPotErase(const QEraseElementPtr& pot, bool noGrassMsg) override;
+    QEraseAnims ShellOpen(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                          float delay) override;
+    QEraseAnims ShellClose(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                           float delay) override;
+    QEraseAnims CollectTargetAndEraseWithFx(const QEraseElementPtr& e, QElementName collected,
+                                            std::string_view animName, float eraseDelay) override;
+    QEraseAnims CoinErase(const QEraseElementPtr& e, bool bonusMode) override;
+    void Iceberg(const QEraseElementPtr& e, QCoordinate co);
+    void FlapActive(const QEraseElementPtr& e, bool active);
+
+    // Boosters, moves and score.
+    QEraseAnimPtr Hammer(QCoordinate co, float duration) override;
+    QEraseAnimPtr EnergySpade(QEraseFlow& flow, QEraseCell* cell, float& duration) override;
+    QEraseAnimPtr PurpleFish(const QEraseElementPtr& e, QCoordinate target, std::uint32_t& flightTicks,
+                             bool eraseView, float delay) override;
+    float AddMoveOrTime(bool isMove, int moveAdd);
+    QEraseAnimPtr EraseAddMove(const QEraseElementPtr& e, float delay, bool eraseView) override;
+    QEraseAnimPtr AddTournamentScore(QElementName eleName, QCoordinate co, float delay) override;
+    void LadderUnlock(LadderItem* view, QCoordinate co);
+
+    // Level-stepping obstacles.
+    QEraseAnimPtr BearErase(const QEraseElementPtr& e, float delay) override;
+    QEraseAnimPtr CakeErase(const QEraseElementPtr& cake, int oldLevel) override;
+    QEraseAnimPtr ButtonErase(QEraseMap& board, const QEraseElementPtr& button, int oldLevel) override;
+    QEraseAnimPtr ButtonErase(QEraseMap& board, const QEraseElementPtr& button) override;
+    QEraseAnimPtr PuddingErase(const QEraseElementPtr& pudding, int layer) override;
+
 private:
     struct PendingFx;
     // The rays of one colour-erase call share their colour, their turn message and one hit flag.
@@ -271,6 +332,12 @@ private:
     int GridHeight() const;
     QEraseAnimPtr ThrowToCell(const QEraseElementPtr& generator, QCoordinate target, QElementName name,
                               int& flightTicks, bool giftBox);
+    void HintBreath(QCoordinate from, QCoordinate to, glm::vec2 moveTo1, glm::vec2 moveTo2);
+    void HintPulse(const std::vector<QCoordinate>& cos, QCoordinate to);
+    void FlyMoveToLabel(glm::vec3 start);
+    void StepDownLevel(const QEraseElementPtr& e, int oldLevel, bool button, engine::Sequence& sequence);
+    void LastStepOff(const QEraseElementPtr& e, bool button);
+    void RedrawButtonChain(const QEraseElementPtr& button);
 
     QEraseMapBoard* _mapBoard = nullptr;
     QEraseGameDialog* _gameUI = nullptr;
@@ -278,6 +345,16 @@ private:
     std::shared_ptr<QEraseMap> _eraseMap;
     HudLookups _hud;
     base::Random _random;
+
+    HudMoves _hudMoves;
+    // The hint loop, the outlines it breathes and the pooled marks of the hints and the tap.
+    engine::SequencePtr _hintSeq;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _outLineRenders;
+    std::vector<engine::Ref<QEraseElementView>> _outLineElementViews;
+    engine::Ref<engine::GameObject> _fxSpecialHint;
+    engine::Ref<engine::GameObject> _tapEffect;
+    // Game time of the last fish start sound: fish leaving together sound once.
+    float _lastPlayFishTime = -1.0f;
 };
 
 }  // namespace QMatch3

@@ -34,6 +34,12 @@ std::string BoardViewLookups::SubscriptIcon() {
     return find ? find() : std::string();
 }
 
+// TODO(feature): the events fill it from the tournament panel's hide switch once that lands.
+bool BoardViewLookups::TournamentMarksHidden() {
+    const auto& hidden = Current().tournamentMarksHidden;
+    return hidden && hidden();
+}
+
 BoardViewLookups::SpritePtr BoardViewLookups::BackgroundSprite(int backgroundId,
                                                                std::optional<std::string>& spritePath) {
     const auto& find = Current().backgroundById;

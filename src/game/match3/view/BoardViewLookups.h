@@ -36,6 +36,8 @@ struct BoardViewLookups {
     std::function<SpritePtr(int backgroundId, std::optional<std::string>& spritePath)> backgroundById;
     std::function<SpritePtr(std::string_view spriteName, std::optional<std::string>& spritePath)>
         backgroundByName;
+    // Whether the live events hide their score marks on the board (off while unfilled).
+    std::function<bool()> tournamentMarksHidden;
 
     static BoardViewLookups& Current();
 
@@ -45,6 +47,7 @@ struct BoardViewLookups {
     static SpritePtr TargetResource(QLvTarget target);
     static std::string ElementPrefab(const QEraseElement& element);
     static std::string SubscriptIcon();
+    static bool TournamentMarksHidden();
     static SpritePtr BackgroundSprite(int backgroundId, std::optional<std::string>& spritePath);
     static SpritePtr BackgroundSprite(std::string_view spriteName, std::optional<std::string>& spritePath);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/match3/model/QEraseCell.h"
@@ -135,7 +136,11 @@ void QEraseDropDriver::StartMove(QEraseCell& cell, const QDropInfo::Move& move, 
             MoveToPositionWithOtherLayers(cell, ToMapPosition({move.to.x, move.to.y + 1}));
             if (!_map->isBigMap() || _map->currentSubArea().Contains(move.to))
                 DoAlpha(cell, 0.0f, 1.0f, time);
-            // TODO(feature): a generator mark plays "SpecialCreator_anima" for a flagged special piece.
+            // A generated piece flagged as special sets its generator's mark going.
+            if (move.state == 1 && _mapBoard)
+                if (engine::GameObject* mark = _mapBoard->GetSpecialCreator(move.to))
+                    if (auto* clips = mark->GetComponent<engine::ClipAnimation>())
+                        clips->Play("SpecialCreator_anima");
             break;
         case QEraseDropType::NORMAL:
         default:

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapBase.h"
+#include "game/match3/view/QEraseAccessoryViews.h"
 #include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/match3/view/QEraseWormHoleView.h"
@@ -205,10 +206,14 @@ QEraseWormHoleView* QEraseGroundView::GetWormHoleView(QCoordinate cell) const {
     return mark ? mark->GetComponentInChildren<QEraseWormHoleView>(true) : nullptr;
 }
 
-void QEraseGroundView::AddSpecialGenPos(QCoordinate cell) {
+void QEraseGroundView::AddSpecialGenPos(QCoordinate cell,
+                                        const QEraseElementCreator::CreatorNormal& generator) {
     if (!Slot(std::as_const(_specialCreator), cell)) return;
     RemoveSpecialGenPos(cell);
-    Slot(_specialCreator, cell) = NewMark("SpecialCreator", cell, kGeneratorOffset);
+    engine::GameObject* mark = NewMark("SpecialCreator", cell, kGeneratorOffset);
+    Slot(_specialCreator, cell) = mark;
+    if (auto* view = mark ? mark->GetComponentInChildren<QEraseSpecialCreatorView>(true) : nullptr)
+        view->Init(generator.elements());
 }
 
 void QEraseGroundView::RemoveSpecialGenPos(QCoordinate cell) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/base/QComponentBase.h"
 #include "game/match3/model/QCoordinate.h"
+#include "game/match3/model/QEraseElementCreator.h"
 #include "game/match3/model/QMapArea.h"
 #include "game/match3/model/QRectInt.h"
 
@@ -63,9 +64,8 @@ public:
     static engine::TextRenderer& CreateLabel(const std::string& text, engine::GameObject& parent,
                                              glm::vec2 position, float offset);
 
-    // Generator marks. TODO(feature): the mark's list of what the generator makes comes with the
-    // board's accessory views; the mark itself is placed, found and removed here.
-    void AddSpecialGenPos(QCoordinate cell);
+    // Generator marks: a mark over the cell shows the special pieces its generator makes.
+    void AddSpecialGenPos(QCoordinate cell, const QEraseElementCreator::CreatorNormal& generator);
     void RemoveSpecialGenPos(QCoordinate cell);
     engine::GameObject* GetSpecialCreator(QCoordinate cell) const;
 

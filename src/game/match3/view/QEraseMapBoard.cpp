@@ -52,6 +52,14 @@ void QEraseMapBoard::Awake() {
         _bgMaskLayer = mask;
         mask->SetActive(false);
         _bgMask = mask->GetComponent<engine::SpriteRenderer>();
+        if (_bgMask) {
+            // The mask layer is the background again, drawn over the board around the map area
+            // so that nothing of the board shows beyond it; until the board is fitted its hole
+            // covers everything.
+            const std::shared_ptr<engine::Material>& material = _bgMask->OwnMaterial();
+            material->SetFloat("_MaskOutside", 1.0f);
+            material->SetVector("_MaskArea", {-1e9f, -1e9f, 1e9f, 1e9f});
+        }
     }
     _content = Owner().Find("content");
     if (engine::GameObject* bg = Owner().Find("bg")) _bg = bg->GetComponent<engine::SpriteRenderer>();
@@ -268,8 +276,12 @@ void QEraseMapBoard::SetMapContentHide(bool hide) {
 // --- Backgrounds ---
 
 void QEraseMapBoard::ShowBackground(const std::shared_ptr<const engine::Sprite>& sprite) {
-    if (_bg) _bg->SetSprite(sprite);
-    if (_bgMask) _bgMask->SetSprite(sprite);
+    // Both cover the screen alike, so that the mask lies exactly over the background.
+    for (engine::SpriteRenderer* renderer : {_bg.Get(), _bgMask.Get()}) {
+        if (!renderer) continue;
+        renderer->SetSprite(sprite);
+        if (auto* fit = renderer->Owner().GetComponent<QEraseMapBackground>()) fit->FitImage();
+    }
 }
 
 void QEraseMapBoard::SetBackground(int backgroundId) {

@@ -11,6 +11,7 @@
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
@@ -55,6 +56,12 @@ void QEraseMapGrid::Awake() {
     _effect_root = &NewRoot("effectRoot");
     _ground_layer_root = &NewRoot("groundLayerRoot");
     _ladderRoot = &NewRoot("ladderRoot");
+    // Effects may fly off the page (to the HUD's counters): the page's clip stops above them.
+    if (_effect_root) {
+        engine::WorldClip* open = _effect_root->GetComponent<engine::WorldClip>();
+        if (!open) open = &_effect_root->AddComponent<engine::WorldClip>();
+        open->SetReplaces(true);
+    }
 }
 
 engine::GameObject& QEraseMapGrid::NewRoot(const char* name) {
@@ -76,12 +83,20 @@ void QEraseMapGrid::Init(const std::shared_ptr<QEraseMap>& map) {
     const QRectInt box = map->mapType() == MapType::SaveLily ? QRectInt(0, 0, map->width(), map->height())
                                                              : map->GetMapABBox();
     InitRoot(map->width(), map->height(), box);
-    // The clip is switched, not its object: the object may hold the page itself.
+    // The clip is switched, not its object: the object holds the page itself.
+    if (gridMask) gridMask->SetEnabled(true);
     if (!map->isBigMap()) {
-        if (gridMask) gridMask->SetEnabled(false);
+        // A board of one area shows its cells and its rim and nothing beyond: pieces entering
+        // from above appear at the rim, not over the panels around the board.
+        if (gridMask && map->mapType() != MapType::SaveLily) {
+            const glm::vec2 half =
+                glm::vec2(static_cast<float>(box.width()), static_cast<float>(box.height())) *
+                (kCellSize / 2.0f);
+            gridMask->SetLocalRect(
+                {-half.x - kEdgeMargin, -half.y - kEdgeMargin, half.x + kEdgeMargin, half.y + kEdgeMargin});
+        }
         return;
     }
-    if (gridMask) gridMask->SetEnabled(true);
     ChangeToMapAreaMask(*map, map->currentSubArea(), 0.0f);
     if (mapRoot)
         mapRoot->GetTransform().SetLocalPosition(glm::vec3(GetSubAreaOffset(map->currentSubArea()), 0.0f));
@@ -126,23 +141,24 @@ void QEraseMapGrid::ChangeToMapAreaMask(const QEraseMap& map, const QMapArea& ar
     const QRectInt box = map.GetMapAreaABBox(area);
     const glm::vec4 local = Offset(GetMapMaskArea(map, area), {-static_cast<float>(box.width()) * 64.0f,
                                                                -static_cast<float>(box.height()) * 64.0f});
-    // The area sits centred on the grid; the clip follows the grid's place on screen.
-    const glm::vec4 world = LocalRectToWorld(GetTransform(), local);
+    // The area sits centred on the grid. The clip is kept in the grid's space, so that it follows
+    // the grid when the board is fitted into the HUD and when pages move; the backdrop's material
+    // takes the world rectangle of the moment.
     engine::Ref<QEraseMapGrid> self(this);
     auto apply = [self](const glm::vec4& rect) {
         if (!self) return;
-        if (self->maskBg) self->maskBg->OwnMaterial()->SetVector("_MaskArea", rect);
-        if (self->gridMask) self->gridMask->SetWorldRect(rect);
+        self->_maskLocal = rect;
+        if (self->maskBg)
+            self->maskBg->OwnMaterial()->SetVector("_MaskArea", LocalRectToWorld(self->GetTransform(), rect));
+        if (self->gridMask) self->gridMask->SetLocalRect(rect);
     };
-    if (duration <= 0.01f) {
-        apply(world);
+    if (duration <= 0.01f || !_maskLocal) {
+        apply(local);
         return;
     }
-    glm::vec4 from = world;
-    if (maskBg && maskBg->SharedMaterial() && maskBg->SharedMaterial()->MaskArea())
-        from = *maskBg->SharedMaterial()->MaskArea();
-    engine::Tweens::Value(0.0f, 1.0f, duration, [apply, from, world](float t) {
-        apply(from + (world - from) * t);
+    const glm::vec4 from = *_maskLocal;
+    engine::Tweens::Value(0.0f, 1.0f, duration, [apply, from, local](float t) {
+        apply(from + (local - from) * t);
     })->SetTarget(Owner());
 }
 
@@ -374,6 +390,16 @@ void QEraseMapGrid::UnlockLadder(QCoordinate cell) {
     if (LadderItem* item = GetLadder(cell)) item->Unlock();
 }
 
+// The board's effect catalogue opens the lock with its effect and sounds.
+void QEraseMapGrid::PlayLadderUnlock(QCoordinate cell) {
+    QEraseMapBoard* board = Owner().GetComponentInParent<QEraseMapBoard>(true);
+    QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr;
+    if (catalogue)
+        catalogue->LadderUnlock(GetLadder(cell), cell);
+    else
+        UnlockLadder(cell);
+}
+
 void QEraseMapGrid::InitLily(QCoordinate cell, QDirection direction) {
     if (!_lilyView) {
         QNewResourceManager* resources = QNewResourceManager::Instance();
@@ -403,9 +429,8 @@ float QEraseMapGrid::LilyStartClimbLadder(QEraseFlow*) {
     const QCoordinate top = ladder->back();
     auto sequence = engine::Tweens::Sequence();
     if (isLocked) {
-        // TODO(feature): the catalogue's ladder-unlock effect opens the lock; until then it opens at once.
         sequence->AppendCallback([self, cell = (*ladder)[2]] {
-            if (self) self->UnlockLadder(cell);
+            if (self) self->PlayLadderUnlock(cell);
         });
         sequence->AppendInterval(0.5f);
     }
@@ -449,7 +474,8 @@ void QEraseMapGrid::LilyAppearAgain() {
 
 void QEraseMapGrid::LilySuccess(QEraseFlow*) {
     if (_lilyView) _lilyView->Success();
-    // TODO(feature): the catalogue's ladder-unlock effect plays on the current ladder's third piece.
+    const std::vector<QCoordinate>* ladder = Ladder(_eraseMap ? _eraseMap->SubAreaIndex() : 0);
+    if (ladder && ladder->size() >= 3) PlayLadderUnlock((*ladder)[2]);
 }
 
 void QEraseMapGrid::DisappearForSaveLily(float duration) {

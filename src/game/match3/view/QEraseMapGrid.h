@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,7 +56,7 @@ public:
 
     static constexpr float kEdgeMargin = 38.4f;  // 0.3 of a cell toward the board's outside
 
-    // Clips the page to the current area; active only on big boards.
+    // Clips the page to the current area of a big board, or to the board and its rim.
     engine::Ref<engine::WorldClip> gridMask;
     engine::Ref<engine::GameObject> mapRoot;
     // The area's backdrop, clipped by its material's "_MaskArea".
@@ -99,6 +100,7 @@ public:
     void SyncLadder(QEraseMapBoard& board, QCoordinate cell, LadderItemType type);
     void RemoveLadder(QCoordinate cell);
     void UnlockLadder(QCoordinate cell);
+    void PlayLadderUnlock(QCoordinate cell);
     LadderItem* GetLadder(QCoordinate cell) const;
     void InitLily(QCoordinate cell, QDirection direction);
     float LilyStartClimbLadder(QEraseFlow* flow);
@@ -124,6 +126,7 @@ private:
     std::vector<std::pair<std::string, engine::Ref<QEraseSpliceElementLayer>>> _elementGroundLayer;
     std::vector<std::pair<QCoordinate, engine::Ref<LadderItem>>> _ladderView;
     engine::Ref<LilyInMatch3> _lilyView;
+    std::optional<glm::vec4> _maskLocal;  // the area clip in the grid's space, once set
 };
 
 // The view of an element, or null when it has none or another kind of view.

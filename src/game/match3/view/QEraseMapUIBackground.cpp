@@ -30,8 +30,9 @@ void QEraseMapUIBackground::AdaptImage() {
         glm::vec3 local = mark->GetTransform().LocalPosition();
         local.x = fraction.x * size.x - size.x / 2.0f;
         local.y = fraction.y * size.y - size.y / 2.0f;
+        // The spot was read as a local position, so it is written back as one, through its anchors.
         if (auto* markRect = mark->GetComponent<engine::RectTransform>())
-            markRect->SetAnchoredPosition({local.x, local.y});
+            markRect->SetPlaceInParent({local.x, local.y});
         else
             mark->GetTransform().SetLocalPosition(local);
     }

@@ -6,6 +6,9 @@
 void QUserCollectionData::InitData() {}
 bool QUserCollectionData::IsAvatarCollected(int) const { return false; }
 int QUserCollectionData::GetAvatarFragmentCount(int) const { return 0; }
+bool QUserCollectionData::IsBackgroundCollected(int) const { return false; }
+int QUserCollectionData::GetBackgroundFragmentCount(int) const { return 0; }
+std::vector<int> QUserCollectionData::GetOwnedPieces(PuzzleType, int) const { return {}; }
 void QUserCollectionData::RemoveAvatarPuzzle(int) {}
 void QUserCollectionData::ObtainPuzzle(PuzzleType, int, int) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/types/PuzzleType.h"
 #include "game/playerdata/IJsonUserData.h"
 
@@ -16,6 +18,10 @@ public:
     void InitData();
     bool IsAvatarCollected(int avatarId) const;
     int GetAvatarFragmentCount(int avatarId) const;
+    bool IsBackgroundCollected(int backgroundId) const;
+    int GetBackgroundFragmentCount(int backgroundId) const;
+    // The piece indexes owned of one puzzle; empty when none is.
+    std::vector<int> GetOwnedPieces(PuzzleType puzzleType, int id) const;
     // Forgets the placed and collected pieces of an avatar puzzle, and saves.
     void RemoveAvatarPuzzle(int avatarId);
     // Adds one piece of a puzzle once, and saves.

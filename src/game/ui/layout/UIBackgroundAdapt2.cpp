@@ -7,19 +7,6 @@
 #include "engine/scene/World.h"
 #include "game/ui/layout/AdapterStart.h"
 
-namespace {
-
-// Where an element's pivot sits in its parent's space with no anchored offset. The spot is read
-// as a local position, so it is written back as one: the anchored position is the offset from here.
-glm::vec2 AnchorPlace(const engine::RectTransform& rect) {
-    const engine::UiRect parent = rect.ParentRect();
-    const glm::vec2 low = parent.min + parent.size * rect.AnchorMin();
-    const glm::vec2 high = parent.min + parent.size * rect.AnchorMax();
-    return low + (high - low) * rect.Pivot();
-}
-
-}  // namespace
-
 void UIBackgroundAdapt2::Start() {
     if (AdapterStart::HasPicture(*this, _image)) Adapt();
 }
@@ -63,8 +50,9 @@ void UIBackgroundAdapt2::Adapt() {
         glm::vec3 p = mark->GetTransform().LocalPosition();
         p.x = fraction.x * size.x - size.x / 2.0f;
         p.y = fraction.y * size.y - size.y / 2.0f;
+        // The spot was read as a local position, so it is written back as one, through its anchors.
         if (auto* markRect = mark->GetComponent<engine::RectTransform>())
-            markRect->SetAnchoredPosition(glm::vec2(p) - AnchorPlace(*markRect));
+            markRect->SetPlaceInParent(glm::vec2(p));
         else
             mark->GetTransform().SetLocalPosition(p);
     }

@@ -1,13 +1,26 @@
 #include "game/ui/overlays/QFlyResource.h"
 
-#include <string>
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "game/config/QTableManager.h"
+#include "game/ui/localization/CommonUtilsLocalization.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 bool QFlyResource::Init(int itemId, int count) {
-    // TODO(feature): the item's own icon from bundle "common" comes with the resource bars; until
-    // then the template's picture of the kind stays.
+    if (engine::UiImage* image = icon.Get()) {
+        if (auto row = QTableManager::Instance().GetItemByID(itemId)) {
+            QNewResourceManager* resources = QNewResourceManager::Instance();
+            auto sprite = resources && !row->Icon().empty()
+                              ? resources->LoadFromAssetBundle<engine::Sprite>("common", row->Icon())
+                              : nullptr;
+            if (!sprite) return false;
+            image->SetSprite(sprite);
+        }
+    }
     if (engine::UiText* label = countLabel.Get()) {
-        label->SetText(count > 1 ? "x" + std::to_string(count) : std::string());
-        label->Owner().SetActive(count > 1);
+        const bool shown = count > 1;
+        label->Owner().SetActive(shown);
+        if (shown) label->SetText("x" + CommonUtils::ToLocalizedString(count, "F0"));
     }
     return true;
 }

@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/match3/headless/HeadlessSupport.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapBase.h"
+#include "game/match3/model/QEraseElementCreator.h"
 #include "game/match3/view/IUVAdapter.h"
+#include "game/match3/view/QEraseAccessoryViews.h"
 #include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/ViewFixture.h"
@@ -153,6 +156,45 @@ TEST_F(Match3BoardGround, AWormHoleMarkIsReplacedAndLabelledOnce) {
     EXPECT_EQ(labels[0]->Text(), "5");
     EXPECT_EQ(labels[0]->SortingOrder(), 1000000);
     EXPECT_EQ(labels[0]->Owner().GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, 20.0f));
+}
+
+// A generator's mark shows what its generator makes beyond plain pieces: two specials take the
+// two-slot row, and the round bomb is turned.
+TEST_F(Match3BoardGround, AGeneratorMarkShowsTheSpecialsOfItsGenerator) {
+    headlesstest::LoadBuiltContent();
+    auto record = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+    QEraseMap map(record.pages.back(), nullptr, true);
+    auto& object = engine::GameObject::Create("ground");
+    auto& ground = object.AddComponent<QMatch3::QEraseGroundView>();
+    std::vector<engine::SpriteRenderer*> slots;
+    ground.SetLoader([&slots](const std::string& name) {
+        auto& mark = engine::GameObject::Create(name);
+        if (name != "SpecialCreator") return &mark;
+        auto& view = mark.AddComponent<QMatch3::QEraseSpecialCreatorView>();
+        auto& items = engine::GameObject::Create("items", &mark);
+        view.itemRoot = &items;
+        for (const char* slot : {"one", "two_a", "two_b"}) {
+            auto& child = engine::GameObject::Create(slot, &items);
+            child.SetActive(false);
+            slots.push_back(&child.AddComponent<engine::SpriteRenderer>());
+        }
+        view.items1 = {slots[0]};
+        view.items2 = {slots[1], slots[2]};
+        return &mark;
+    });
+    ground.Init(map);
+    QEraseMapData::CreatorData data;
+    data.elements = {{"NORMAL_A", 50}, {"LINE_H", 2}, {"NORMAL_B", 50}, {"BOMB", 1}};
+    QEraseElementCreator::CreatorNormal generator(data, 0, {}, nullptr);
+
+    ground.AddSpecialGenPos({1, 2}, generator);
+    ASSERT_NE(ground.GetSpecialCreator({1, 2}), nullptr);
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_FALSE(slots[0]->Owner().ActiveSelf());
+    EXPECT_TRUE(slots[1]->Owner().ActiveSelf());
+    EXPECT_TRUE(slots[2]->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(slots[1]->GetTransform().LocalRotation(), 0.0f);   // the rocket
+    EXPECT_FLOAT_EQ(slots[2]->GetTransform().LocalRotation(), 35.0f);  // the bomb
 }
 
 // The editor's floor follows its cells, with or without pieces on them, and a sync after an edit

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "game/match3/view/QEraseMapUIBackground.h"
 #include "game/ui/dialogs/QMaskArea.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/UiFixture.h"
@@ -83,35 +84,41 @@ TEST_F(UiLayout, AdapterScalesToTheScreenWithinItsLimits) {
 TEST_F(UiLayout, BackgroundCoversTheCanvasAndKeepsItsMarkedSpot) {
     // The spot is a plain object, or a UI element anchored at the centre or at the bottom-left
     // corner (where its anchored position differs from its local one).
+    // Both backgrounds that keep a spot, the layout one and the loading screen's, keep it alike.
     enum class Mark { Plain, Centred, Cornered };
-    for (const Mark kind : {Mark::Plain, Mark::Centred, Mark::Cornered}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        auto& background = Element("background");
-        auto& rect = engine::RectTransform::Of(background);
-        rect.SetSize({200.0f, 100.0f});
-        auto& mark = engine::GameObject::Create("door", &background);
-        if (kind != Mark::Plain) {
-            auto& markRect = engine::RectTransform::Of(mark);
-            markRect.SetSizeDelta({10.0f, 10.0f});
-            if (kind == Mark::Cornered) {
-                markRect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-                markRect.SetPivot(glm::vec2(0.0f));
+    for (const bool loadingScreen : {false, true})
+        for (const Mark kind : {Mark::Plain, Mark::Centred, Mark::Cornered}) {
+            SCOPED_TRACE(static_cast<int>(kind) + (loadingScreen ? 10 : 0));
+            auto& background = Element("background");
+            auto& rect = engine::RectTransform::Of(background);
+            rect.SetSize({200.0f, 100.0f});
+            auto& mark = engine::GameObject::Create("door", &background);
+            if (kind != Mark::Plain) {
+                auto& markRect = engine::RectTransform::Of(mark);
+                markRect.SetSizeDelta({10.0f, 10.0f});
+                if (kind == Mark::Cornered) {
+                    markRect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+                    markRect.SetPivot(glm::vec2(0.0f));
+                }
             }
+            mark.GetTransform().SetLocalPosition(glm::vec3(50.0f, 25.0f, 7.0f));  // three quarters across, up
+            if (auto* markRect = mark.GetComponent<engine::RectTransform>())
+                markRect->SetAnchoredPosition(kind == Mark::Cornered ? glm::vec2(150.0f, 75.0f)
+                                                                     : glm::vec2(50.0f, 25.0f));
+            ASSERT_EQ(glm::vec2(mark.GetTransform().LocalPosition()), glm::vec2(50.0f, 25.0f));
+            auto& image = background.AddComponent<engine::UiImage>();
+            image.SetSprite(SpriteOf(40, 20));
+            if (loadingScreen)
+                background.AddComponent<QEraseMapUIBackground>().refPoint =
+                    engine::Ref<engine::GameObject>(&mark);
+            else
+                background.AddComponent<UIBackgroundAdapt2>().refPoint =
+                    engine::Ref<engine::GameObject>(&mark);
+            RunFrames(1);
+            EXPECT_EQ(rect.Size(), glm::vec2(3840.0f, 1920.0f));
+            EXPECT_EQ(mark.GetTransform().LocalPosition(), glm::vec3(960.0f, 480.0f, 7.0f));
+            background.SetActive(false);
         }
-        mark.GetTransform().SetLocalPosition(glm::vec3(50.0f, 25.0f, 7.0f));  // three quarters across, up
-        if (auto* markRect = mark.GetComponent<engine::RectTransform>())
-            markRect->SetAnchoredPosition(kind == Mark::Cornered ? glm::vec2(150.0f, 75.0f)
-                                                                 : glm::vec2(50.0f, 25.0f));
-        ASSERT_EQ(glm::vec2(mark.GetTransform().LocalPosition()), glm::vec2(50.0f, 25.0f));
-        auto& image = background.AddComponent<engine::UiImage>();
-        image.SetSprite(SpriteOf(40, 20));
-        auto& adapt = background.AddComponent<UIBackgroundAdapt2>();
-        adapt.refPoint = engine::Ref<engine::GameObject>(&mark);
-        RunFrames(1);
-        EXPECT_EQ(rect.Size(), glm::vec2(3840.0f, 1920.0f));
-        EXPECT_EQ(mark.GetTransform().LocalPosition(), glm::vec3(960.0f, 480.0f, 7.0f));
-        background.SetActive(false);
-    }
 }
 
 TEST_F(UiLayout, RowAndColumnAreCentred) {

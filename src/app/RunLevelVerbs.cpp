@@ -1,0 +1,341 @@
+// The journey verbs of the level flow: start a level as the play button does, play it to a win or
+// a loss through real gestures, make one swap, and check a value of the player's saved record.
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/RunJourney.h"
+#include "base/EnumNames.h"
+#include "base/Json.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "game/core/events/QEventManager.h"
+#include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/AppFlowEvents.h"
+#include "game/core/events/catalogue/BoardInputEvents.h"
+#include "game/core/events/catalogue/LevelEndEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/runtime/QGameRuntime.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/QEraseMapController.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseElement.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseRuntimeData.h"
+#include "game/match3/rules/QEraseFlow.h"
+#include "game/match3/view/QEraseMapBoard.h"
+#include "game/match3/view/QEraseViewSpace.h"
+#include "game/playerdata/QUserData.h"
+#include "game/tools/bot/BotMovePicker.h"
+
+namespace app {
+namespace {
+
+using Args = std::vector<std::string>;
+using QMatch3::QEraseMapController;
+
+// A drag of under half a cell is well past the gestures' threshold and stays inside the neighbour.
+constexpr float kDragCells = 0.45f;
+constexpr double kDragSeconds = 0.1;
+// A move the play did not take is entered again after this long, a few times at most.
+constexpr double kRetryAfter = 1.0;
+constexpr int kTries = 4;
+// A play that has not ended after this long fails the journey.
+constexpr double kPlayLimit = 600.0;
+
+double Now() { return engine::World::Current().GetTime().TimeSinceStart(); }
+
+QEraseMapController* Controller() {
+    QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
+    return manager ? manager->eraseController() : nullptr;
+}
+
+bool ReadInt(const std::string& text, int& value) {
+    std::istringstream in(text);
+    return static_cast<bool>(in >> value) && in.peek() == EOF;
+}
+
+std::optional<QDirection> ReadDirection(const std::string& text) {
+    if (text == "up") return QDirection::TOP;
+    if (text == "down") return QDirection::BOTTOM;
+    if (text == "left") return QDirection::LEFT;
+    if (text == "right") return QDirection::RIGHT;
+    return std::nullopt;
+}
+
+bool ReadCell(const std::string& text, QCoordinate& cell) {
+    std::istringstream in(text);
+    char comma = 0;
+    return static_cast<bool>(in >> cell.x >> comma >> cell.y) && comma == ',' && in.peek() == EOF;
+}
+
+// A finger's swap: a short drag from the cell's centre toward its neighbour.
+bool DragCell(const QEraseMapController& controller, QCoordinate from, QCoordinate to) {
+    const QMatch3::QEraseMapBoard* board = controller.eraseMapBoard();
+    if (!board) return false;
+    const glm::vec2 start = engine::WorldToScreen(glm::vec2(board->Coordinate2WordPos(from)));
+    const glm::vec2 step(static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y));
+    JourneyDrag(start, step * QMatch3::kCellSize * board->contentScale() * kDragCells, kDragSeconds);
+    return true;
+}
+
+// The flow waits for the player and the board takes input.
+bool Waiting(const QEraseMapController& controller) {
+    QEraseFlow* flow = controller.eraseFlow();
+    return flow && controller.isWaitingForInput() && flow->timeline().AllSegmentCount() <= 1 &&
+           controller.canOperate();
+}
+
+// --- level N ------------------------------------------------------------------------------------
+
+JourneyVerb LevelVerb() {
+    return {"level", "N",
+            [](const Args& args) {
+                int level = 0;
+                return args.size() == 1 && ReadInt(args[0], level) && level > 0 ? std::string()
+                                                                                : "a level number above 0";
+            },
+            [](const Args& args) {
+                int level = 0;
+                ReadInt(args[0], level);
+                QEventManager::Instance()->Send(GameEvents::EraseLevelPrepare::Create(level, false, false));
+            }};
+}
+
+// --- play win|lose ------------------------------------------------------------------------------
+
+// The first plain swap of three that touches no piece a target counts and no special.
+std::optional<HeadlessMove> LosingMove(const QEraseMap& map, const QEraseRuntimeData& runtime,
+                                       const std::vector<std::shared_ptr<HintMove>>& hints) {
+    for (const auto& hint : hints) {
+        if (!hint || hint->cos.size() != 3) continue;
+        bool clean = true;
+        for (QCoordinate cell : hint->GetCoordinatesIncludingCosListAndMoveCoses()) {
+            const QEraseCell* at = map.GetCell(cell);
+            const QEraseElement* piece = at ? at->Get(QElementLayer::OBJECT).get() : nullptr;
+            if (!piece) continue;
+            if (piece->group() != QElementGroup::NORMAL) clean = false;
+            for (const auto& target : runtime.goal.targets())
+                if (base::EnumName(target.target) == base::EnumName(piece->name())) clean = false;
+        }
+        if (clean) return HeadlessMove{HeadlessMove::Kind::Swap, hint->from, hint->to};
+    }
+    return std::nullopt;
+}
+
+struct Player {
+    bool win = true;
+    QEraseMapController* controller = nullptr;
+    std::unique_ptr<BotMovePicker> picker;
+    std::optional<HeadlessMove> pending;
+    int pendingAtMoves = 0;
+    int tries = 0;
+    double sentAt = -1e9;
+    double startedAt = 0.0;
+    int level = 0;
+};
+
+// The play has ended as it will: won, lost with the continue offer asked, or reported.
+std::optional<bool> Outcome(const QEraseMapController& controller) {
+    const auto& runtime = controller.eraseRuntime();
+    if (controller.state() == QEraseMapController::State::BONUS_TIME) return true;
+    if (runtime->goal.IsTargetFinished()) return true;
+    if (controller.hasFinishGame() || runtime->IsLevelEnded()) return runtime->goal.IsTargetFinished();
+    return std::nullopt;
+}
+
+void PlayStep(const std::shared_ptr<Player>& player) {
+    const auto again = [player] { JourneyLater(0.0, [player] { PlayStep(player); }); };
+    if (Now() - player->startedAt > kPlayLimit) {
+        JourneyFail(fmt::format("level {} did not end within {:.0f} s", player->level, kPlayLimit));
+        return;
+    }
+    QEraseMapController* controller = Controller();
+    if (!controller || !controller->eraseFlow() || !controller->eraseMap()) return again();
+    if (player->controller != controller) {
+        player->controller = controller;
+        player->level = controller->eraseRuntime()->levelId;
+        player->picker = std::make_unique<BotMovePicker>(player->win);
+        player->picker->Begin(*controller->eraseFlow());
+        player->pending.reset();
+    }
+    if (const std::optional<bool> won = Outcome(*controller)) {
+        if (*won != player->win) {
+            JourneyFail(fmt::format("level {} was {} instead of {}", player->level, *won ? "won" : "lost",
+                                    player->win ? "won" : "lost"));
+            return;
+        }
+        JourneySay(fmt::format("play {} level {}", *won ? "won" : "lost", player->level));
+        return;
+    }
+    const int moves = controller->eraseRuntime()->moveUsed;
+    if (player->pending && moves != player->pendingAtMoves) player->pending.reset();
+    if (!Waiting(*controller)) return again();
+    if (!player->pending) {
+        const auto hints = controller->eraseMap()->GetAllHintMoves();
+        player->pending = player->win
+                              ? player->picker->Pick(hints)
+                              : LosingMove(*controller->eraseMap(), *controller->eraseRuntime(), hints);
+        if (!player->pending && !player->win && !hints.empty())
+            player->pending = MovePicker::FromHint(*hints.front());
+        if (!player->pending) {
+            JourneyFail(fmt::format("level {}: the board offers no move", player->level));
+            return;
+        }
+        player->pendingAtMoves = moves;
+        player->tries = 0;
+        player->sentAt = -1e9;
+    }
+    if (Now() - player->sentAt >= kRetryAfter) {
+        if (player->tries == kTries) {
+            JourneyFail(
+                fmt::format("level {}: the play did not take {}", player->level, player->pending->Text()));
+            return;
+        }
+        const bool entered = player->pending->kind == HeadlessMove::Kind::Swap
+                                 ? DragCell(*controller, player->pending->from, player->pending->to)
+                                 : controller->DoubleTap(player->pending->from);
+        if (entered) {
+            player->sentAt = Now();
+            ++player->tries;
+        }
+    }
+    again();
+}
+
+JourneyVerb PlayVerb() {
+    return {"play", "win|lose",
+            [](const Args& args) {
+                return args.size() == 1 && (args[0] == "win" || args[0] == "lose") ? std::string()
+                                                                                   : "win or lose";
+            },
+            [](const Args& args) {
+                auto player = std::make_shared<Player>();
+                player->win = args[0] == "win";
+                player->startedAt = Now();
+                JourneyLater(0.0, [player] { PlayStep(player); });
+            }};
+}
+
+// --- swap C,R DIR -------------------------------------------------------------------------------
+
+JourneyVerb SwapVerb() {
+    return {"swap", "C,R up|down|left|right",
+            [](const Args& args) {
+                QCoordinate cell;
+                return args.size() == 2 && ReadCell(args[0], cell) && ReadDirection(args[1])
+                           ? std::string()
+                           : "a cell as column,row and a direction";
+            },
+            [](const Args& args) {
+                QCoordinate cell;
+                ReadCell(args[0], cell);
+                const QDirection dir = *ReadDirection(args[1]);
+                QEraseMapController* controller = Controller();
+                if (!controller || !controller->eraseMap() || !controller->eraseMap()->IsInside(cell)) {
+                    JourneyFail(fmt::format("no board cell {},{} to swap", cell.x, cell.y));
+                    return;
+                }
+                DragCell(*controller, cell, cell + dir);
+                JourneyLater(kDragSeconds + 0.05, [] {});
+            }};
+}
+
+// --- expect record KEY VALUE --------------------------------------------------------------------
+
+// The value under a dotted path of the saved record, or under the key in the first sub-record that
+// has it ("_failLevel" finds the match-3 record's).
+const base::Json* Find(const base::Json& node, const std::string& key) {
+    if (!node.is_object()) return nullptr;
+    const auto dot = key.find('.');
+    if (dot != std::string::npos) {
+        auto head = node.find(key.substr(0, dot));
+        return head == node.end() ? nullptr : Find(*head, key.substr(dot + 1));
+    }
+    if (auto found = node.find(key); found != node.end()) return &*found;
+    for (const auto& [name, child] : node.items())
+        if (const base::Json* inside = Find(child, key)) return inside;
+    return nullptr;
+}
+
+std::string Text(const base::Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+JourneyVerb ExpectVerb() {
+    return {"expect", "record KEY VALUE",
+            [](const Args& args) {
+                return args.size() == 3 && args[0] == "record" ? std::string() : "record, a key and a value";
+            },
+            [](const Args& args) {
+                QGameRuntime* runtime = QGameRuntime::Existing();
+                const auto record = runtime ? runtime->UserData() : nullptr;
+                if (!record) {
+                    JourneyFail("there is no player record");
+                    return;
+                }
+                const base::Json saved = record->ToJson();
+                const base::Json* value = Find(saved, args[1]);
+                const std::string found = value ? Text(*value) : "(absent)";
+                if (found != args[2]) {
+                    JourneyFail(fmt::format("record {} is {}, expected {}", args[1], found, args[2]));
+                    return;
+                }
+                JourneySay(fmt::format("record {} {}", args[1], found));
+            }};
+}
+
+std::string Name(std::string_view enumName) {
+    std::string name(enumName);
+    if (name.ends_with('_')) name.pop_back();  // NULL_ reads as NULL
+    return name;
+}
+
+std::int64_t Frame() { return engine::World::Current().GetTime().FrameCount(); }
+
+}  // namespace
+
+void ListenToLevelFlow(engine::GameObject& owner) {
+    auto& events = owner.AddComponent<QGameEventComponent>();
+    events.Listen<GameEvents::EraseLevelStart>([](GameEvents::EraseLevelStart* e) {
+        if (e)
+            JourneySay(fmt::format("flow EraseLevelStart mode={} frame {}", Name(base::EnumName(e->gameMode)),
+                                   Frame()));
+    });
+    events.Listen<GameEvents::UseBoosterItemDone>([](GameEvents::UseBoosterItemDone* e) {
+        if (e)
+            JourneySay(fmt::format("flow UseBoosterItemDone success={} booster={} frame {}", e->success,
+                                   e->boosterId, Frame()));
+    });
+    events.Listen<GameEvents::EraseGameFinish>([](GameEvents::EraseGameFinish* e) {
+        if (e)
+            JourneySay(fmt::format("flow EraseGameFinish success={} option={} frame {}", e->success,
+                                   Name(base::EnumName(e->option)), Frame()));
+    });
+    events.Listen<GameEvents::FinishM3Level>([](GameEvents::FinishM3Level* e) {
+        if (e) JourneySay(fmt::format("flow FinishM3Level level={} frame {}", e->level, Frame()));
+    });
+    events.Listen<GameEvents::EraseTryContinueGame>([](GameEvents::EraseTryContinueGame*) {
+        JourneySay(fmt::format("flow EraseTryContinueGame frame {}", Frame()));
+    });
+    events.Listen<GameEvents::GameToHome>([](GameEvents::GameToHome* e) {
+        if (e)
+            JourneySay(fmt::format("flow GameToHome reason={} gems={} frame {}",
+                                   Name(base::EnumName(e->reason)), e->gemReward, Frame()));
+    });
+}
+
+POMVALE_JOURNEY_VERB(LevelVerb)
+POMVALE_JOURNEY_VERB(PlayVerb)
+POMVALE_JOURNEY_VERB(SwapVerb)
+POMVALE_JOURNEY_VERB(ExpectVerb)
+
+}  // namespace app

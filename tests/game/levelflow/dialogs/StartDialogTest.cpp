@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/gui/UiText.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/LevelEndEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/gametools/GameToolsFixture.h"
+#include "game/levelflow/boosters/QPreBoosterItem.h"
+#include "game/levelflow/dialogs/QGameLevelStartDialog.h"
+#include "game/levelflow/dialogs/QGameLoadingDialog.h"
+#include "game/playerdata/EnergyData.h"
+#include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QM3UserData.h"
+#include "game/ui/dialogs/QDialogAssets.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/QLocalizeLabel.h"
+
+namespace levelflowtest {
+namespace {
+
+// The shipped "Game_Level_Start_Dialog" over the fixture's levels and the game's booster table.
+class LevelStartDialog : public gametoolstest::GameToolsFixture {
+protected:
+    LevelStartDialog() {
+        QDialogAssets::Reset();
+        LoadTable("m3_booster", ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/m3_booster.json"));
+        auto* bus = QEventManager::Instance();
+        listeners_.push_back(bus->Listen<GameEvents::ErasePlayLevel>([this](
+                                                                         GameEvents::ErasePlayLevel* event) {
+            plays_.push_back("level " + std::to_string(event->levelId) + " boosters " +
+                             std::to_string(event->usedItems.size()) + (event->endLastGame ? " retry" : ""));
+        }));
+        listeners_.push_back(
+            bus->Listen<GameEvents::ErasePlayMaster>([this](GameEvents::ErasePlayMaster* event) {
+                plays_.push_back("master " + std::to_string(event->levelId) +
+                                 (event->endLastGame ? " retry" : ""));
+            }));
+        listeners_.push_back(bus->Listen<GameEvents::ExitMatch>([this](auto*) { plays_.push_back("home"); }));
+    }
+    ~LevelStartDialog() override {
+        for (auto& listener : listeners_) QEventManager::Instance()->RemoveListener(listener);
+    }
+
+    QGameLevelStartDialog* Open(QGameMode mode, int level, bool fromGame) {
+        auto* dialog =
+            dynamic_cast<QGameLevelStartDialog*>(Manager().PushDialog("otherui", "Game_Level_Start_Dialog"));
+        if (dialog) dialog->Init(mode, level, fromGame);
+        RunFrames(40);
+        return dialog;
+    }
+    static std::string TitleKey(QGameLevelStartDialog& dialog) {
+        auto* label = dialog.levelStr->Owner().GetComponent<QLocalizeLabel>();
+        return label ? label->orgText : "";
+    }
+
+    std::vector<std::string> plays_;
+    std::vector<QEventManager::ListenerPtr> listeners_;
+};
+
+TEST_F(LevelStartDialog, PlaysOnceAndOnlyOutsideTheRefillGuard) {
+    SetGroupAndLevel(3, 20);
+    QGameLevelStartDialog* dialog = Open(QGameMode::NORMAL, 20, false);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TitleKey(*dialog), "TID_CODE_LEVEL_TITLE");
+    EXPECT_FALSE(dialog->eraseMapDatas().empty());
+
+    // A refill a moment ago blocks play for a second of game time.
+    QEventManager::Instance()->Send(GameEvents::FillEnergy::Create());
+    dialog->OnStart();
+    EXPECT_TRUE(plays_.empty());
+    RunFrames(61);
+    dialog->OnStart();
+    dialog->OnStart();
+    EXPECT_EQ(plays_, (std::vector<std::string>{"level 20 boosters 0"}));
+}
+
+TEST_F(LevelStartDialog, SendsUnlimitedAndChosenBoostersThatAreHeld) {
+    SetGroupAndLevel(3, 20);
+    QM3UserData& data = Player().m3UserData();
+    for (const char* id : {"pre_line_erase", "pre_small_erase", "pre_bomb_erase"}) data.UnlockBooster(id);
+    data.AddBoosterCount("pre_small_erase", 2);
+    data.IncreaseBoosterUnlimitedTimeStamp("pre_bomb_erase", 600);
+    QGameLevelStartDialog* dialog = Open(QGameMode::NORMAL, 20, false);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_GE(dialog->boosterItems().size(), 3u);
+    for (const auto& item : dialog->boosterItems())
+        if (item->boosterId == "pre_small_erase" || item->boosterId == "pre_line_erase")
+            item->selected = true;
+    std::vector<std::string> sent;
+    for (const BoosterItem& used : dialog->GetUsedBoosters())
+        sent.push_back(used.booster + (used.isUnlimited ? " unlimited" : ""));
+    // The line rocket is chosen but none is held; the bomb is unlimited without being chosen.
+    EXPECT_EQ(sent, (std::vector<std::string>{"pre_small_erase", "pre_bomb_erase unlimited"}));
+}
+
+TEST_F(LevelStartDialog, MasterAndRetryPlays) {
+    SetGroupAndLevel(3, 40);
+    QGameLevelStartDialog* master = Open(QGameMode::MASTER, 20, true);
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(TitleKey(*master), "TID_UI_MATER_TITLE");
+    EXPECT_FALSE(master->candyGiftInfo->ActiveSelf());
+    EXPECT_FALSE(master->candyGiftClosed->ActiveSelf());
+    master->OnStart();
+    EXPECT_EQ(plays_, (std::vector<std::string>{"master 20"}));
+
+    plays_.clear();
+    QGameLevelStartDialog* retry = Open(QGameMode::NORMAL, 20, true);
+    ASSERT_NE(retry, nullptr);
+    retry->OnClose();
+    RunFrames(40);
+    EXPECT_EQ(plays_, (std::vector<std::string>{"home"}));
+}
+
+TEST_F(LevelStartDialog, TooLittleEnergyHidesTheDialogUnderTheEnergyPopUp) {
+    SetGroupAndLevel(3, 20);
+    EnergyData& energy = Player().energyData();
+    energy.FromJson(base::Json::parse(R"({"unlimitedEnergyEndTime": 0, "curValue": 0})"));
+    QGameLevelStartDialog* dialog = Open(QGameMode::NORMAL, 20, false);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnStart();
+    RunFrames(40);
+    EXPECT_TRUE(plays_.empty());
+    QGameDialogBase* energyDialog = Manager().GetTop();
+    ASSERT_NE(energyDialog, nullptr);
+    EXPECT_EQ(energyDialog->dialogName(), "Game_Energy");
+    EXPECT_FALSE(dialog->Owner().ActiveSelf());
+    energyDialog->OnClose();
+    RunFrames(40);
+    EXPECT_TRUE(dialog->Owner().ActiveSelf());
+}
+
+// Fills from 0.1 to the end over two seconds, then goes by itself and leaves the stack.
+TEST_F(LevelStartDialog, LoadingDialogFillsThenClosesItself) {
+    auto* dialog = dynamic_cast<QGameLoadingDialog*>(Manager().PushDialog("otherui", "Game_Loading_Dialog"));
+    ASSERT_NE(dialog, nullptr);
+    engine::Ref<QGameLoadingDialog> loading(dialog);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(loading->slider->FillAmount(), 0.1f);
+    RunFrames(60);
+    EXPECT_NEAR(loading->slider->FillAmount(), 0.5f, 0.02f);
+    RunFrames(90);
+    EXPECT_FALSE(loading);
+    Manager().PushDialog("otherui", "Game_Energy");
+    EXPECT_EQ(Manager().GetDialogCount(), 1);
+}
+
+}  // namespace
+}  // namespace levelflowtest
