@@ -31,6 +31,20 @@ constexpr int kFreeAvatarsNeeded = 6;
 constexpr int kSocialAvatarId = 9999;
 constexpr int kCaveRunLength = 5;
 constexpr int kFirstChestDrop = 1000, kLastChestDrop = 1999;
+// The dialog each pop-up kind's owner may show (bundle "otherui"); a kind without one shows none.
+const std::map<std::string, std::string> kPopDialogs = {
+    {"daily_bonus", "Main_Daily_Bonus"},
+    {"daily_task", "Main_Daily_Task_Dialog"},
+    {"davi_shop_start", "Main_Davi_Shop_Open_Dialog"},
+    {"mini_garden_start", "Main_Mini_Garden_Open_Dialog"},
+    {"tournament_start", "Main_Tournament_Open_Dialog"},
+    {"rate", "Main_Rate_A_Dialog"},
+    {"remove_ad", "Main_Remove_Ad_Dialog"},
+    {"returnReward", "Main_Return_Reward_Dialog"},
+    {"greedy_cave", "Main_Greedy_Cave_Open_Dialog"},
+    {"m3_clear", "Common_Message_Dialog"},
+};
+constexpr int kEatRow = 1;
 // The column by which a reader picks among the rows of one A/B group, in tables that have groups.
 const std::map<std::string, std::string> kGroupLookups = {{"daily_bonus", "day"}, {"mini_garden", "reward_id"}};
 
@@ -87,6 +101,7 @@ public:
         Avatars();
         Backgrounds();
         DefaultGroupRows();
+        PopDialogRows();
     }
 
 private:
@@ -376,6 +391,43 @@ private:
                         fmt::format("{} has no row for the default A/B group {}, which players of other groups fall back to",
                                     what, QGameConfig::DefaultABGroup));
             }
+        }
+    }
+
+    // The text of a dialog template of bundle "otherui", empty when there is none.
+    std::string OtherUiTemplate(const std::string& name) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(assets_ / "otherui", error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().filename() == name + ".prefab.yaml") return ReadFile(it->path());
+        }
+        return {};
+    }
+
+    // A row that ends its queue waits for its dialog's closing clip, so that dialog needs one, and
+    // a queue ends once: one such row per queue.
+    void PopDialogRows() {
+        const RowFile& rows = Load("pop_dialog");
+        std::map<std::string, int> eatRows;
+        for (const auto& row : rows.rows) {
+            const std::string condition = Text(row, "condition");
+            if (Int(row, "eat") != kEatRow) continue;
+            if (++eatRows[condition] == 2)
+                Problem(
+                    rows, row, "eat",
+                    fmt::format("a second row that ends the {} queue; one is reached at most", condition));
+            const std::string kind = Text(row, "event");
+            const auto dialog = kPopDialogs.find(kind);
+            if (dialog == kPopDialogs.end()) {
+                Problem(rows, row, "eat",
+                        fmt::format("{} shows no dialog, so it cannot end its queue", kind));
+                continue;
+            }
+            const std::string text = OtherUiTemplate(dialog->second);
+            if (text.find("closeAnim:") == std::string::npos)
+                Problem(rows, row, "eat",
+                        fmt::format("{} ends its queue when its closing clip ends, and {} has no closeAnim",
+                                    kind, dialog->second));
         }
     }
 

@@ -28,6 +28,7 @@
 #include "game/config/TableBundle.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/timers/BehaviourExt.h"
@@ -47,6 +48,7 @@
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMasterLogic.h"
 #include "game/online/QBackendLoginLogic.h"
+#include "game/online/QMainLoginDialog.h"
 #include "game/online/QSocialLogic.h"
 #include "game/platform/QAdLogic.h"
 #include "game/platform/QBILogic.h"
@@ -207,28 +209,51 @@ void CreateLoginDialog(QGameRuntime&) {
     QLocalizationManager::UpdateStringTable();
     // The start screen stood before the texts were read: its labels show them now.
     localization.SetCurrentLang(localization.CurrentLang());
-    // TODO(feature): push "Main_Login_Dialog" of bundle "otherui" once the login dialog lands.
+    if (QUIManager* manager = QUIManager::Instance()) {
+        try {
+            manager->PushDialog("otherui", "Main_Login_Dialog");
+        } catch (const std::exception& error) {
+            base::Log::Exception("loading screen", error);
+        }
+    }
 }
 
-// Until the login flow and the home screen land, the start screen stands for home, which the
-// game enters as the login flow ends: the frame after it starts, the home music begins.
-void EnterStartScreen() {
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    if (!runtime) return;
-    engine::Ref<QGameRuntime> self(runtime);
-    BehaviourExt::Delay(runtime, 0.0f, [self] {
-        if (auto* owner = self.Get()) owner->GetEventComp().Send(GameEvents::PlayMusic::Create(true));
-    });
-    StartLevelRun();
+constexpr const char* kSplash = "splash/Main_Splash";
+
+// The queue is done: the loading screen starts the login, which opens the game on the device
+// record. A level asked for on the command line starts instead, on the record as it is.
+void StartAuth() {
+    if (LevelRunAsked()) {
+        // The level takes the screen from the loading screen.
+        if (QUIManager* manager = QUIManager::Existing()) manager->ClearDialogs();
+        StartLevelRun();
+        StartJourney();
+        return;
+    }
     StartJourney();
+    QMainLoginDialog::StartAuth();
 }
 
-// What a player sees while the game starts. Until the login and home screens land, the canvas
-// would stay empty, so the style demo stands in: a board under a level pop-up in the kit's look.
-// TODO(feature): the login dialog and then the home screen take its place once they land.
-constexpr const char* kStartScreen = "demo/style";
+// TODO(feature): the level flow starts a level without its start dialog once it lands; until
+// then the app does. The stand-in keeps out of the way as soon as the level flow listens.
+void BridgeDirectStart(QGameRuntime& runtime) {
+    engine::Ref<QGameRuntime> self(&runtime);
+    runtime.GetEventComp().Listen<GameEvents::EraseDirectlyStart>(
+        [self](GameEvents::EraseDirectlyStart* event) {
+            if (!event || !self) return;
+            const auto* flow = self->GetLogic<QMatch3::QEraseGameLogic>();
+            const auto* flowEvents = flow ? flow->SceneObject().GetComponent<QGameEventComponent>() : nullptr;
+            if (flowEvents && flowEvents->RememberedCount() > 0) return;
+            const int levelId = event->levelId;
+            BehaviourExt::Delay(self.Get(), 0.0f, [levelId] {
+                if (QUIManager* manager = QUIManager::Existing()) manager->ClearDialogs();
+                StartLevelDirectly(levelId);
+            });
+        });
+}
 
-// The main scene until scenes come from bundles: the runtime, the UI root and the start screen.
+// The main scene until scenes come from bundles: the event system, the UI root and the runtime,
+// which pushes the loading screen in its first frame.
 void BuildMainScene(engine::World& world) {
     static engine::World* drained = nullptr;
     if (drained != &world) {
@@ -243,24 +268,7 @@ void BuildMainScene(engine::World& world) {
     canvas.AddComponent<engine::Canvas>();
     QUIRoot::Build(canvas);
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
-    runtimeObject.AddComponent<QGameRuntime>();
-    if (std::shared_ptr<const engine::Template> screen = LoadTemplate(kStartScreen)) {
-        // Home would lie at the bottom of the dialog stack; the stand-in draws under it likewise.
-        engine::GameObject& start = engine::Instantiate(*screen);
-        QUIRoot::DrawBelow(start, canvas);
-        // Home is closed while a level is played, and back once the play is unloaded: the board
-        // draws in the world, under every canvas.
-        engine::Ref<engine::GameObject> shown(&start);
-        world.AddSystem(engine::FramePhase::Update, [shown](engine::World&) {
-            engine::GameObject* home = shown.Get();
-            if (!home) return;
-            const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
-            const bool inPlay = manager && manager->IsInM3();
-            if (home->ActiveSelf() == inPlay) home->SetActive(!inPlay);
-        });
-    } else {
-        base::Log::Warningf("no start screen: the bundles lack {} (run scripts/build)", kStartScreen);
-    }
+    BridgeDirectStart(runtimeObject.AddComponent<QGameRuntime>());
 }
 
 struct StartupOptions {
@@ -281,7 +289,6 @@ void Apply(const StartupOptions& options) {
     sdk::LocalNative::Options native = options.native;
     if (!native.recoverDeviceId) native.recoverDeviceId = [] { return QUserDataLogic::OnlySavedDeviceId(); };
     sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(native));
-    // TODO(feature): the login flow signs the backend account in once online lands.
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
@@ -309,13 +316,24 @@ void WireStartup() {
     };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
-    // TODO(feature): the loading dialog's progress bar and its StartAuth once the login dialog lands.
-    wiring.startAuth = EnterStartScreen;
+    wiring.loadingProgress = [](float progress) {
+        if (QMainLoginDialog* dialog = QMainLoginDialog::instance()) dialog->SetLoadingProgress(progress);
+    };
+    wiring.startAuth = StartAuth;
     QGameRuntime::SetWiring(std::move(wiring));
 }
 
 // Extends the run command, which registers before it ("run" sorts before "run startup").
 void AddStartupOptions(CLI::App& root) {
+    // The first scene: the splash loads "Main" behind its logo.
+    engine::SceneManager::RegisterScene("Splash", [](engine::World&) {
+        if (std::shared_ptr<const engine::Template> splash = LoadTemplate(kSplash)) {
+            engine::Instantiate(*splash);
+        } else {
+            base::Log::Warningf("no splash: the bundles lack {} (run scripts/build)", kSplash);
+            engine::SceneManager::LoadScene("Main");
+        }
+    });
     engine::SceneManager::RegisterScene("Main", [](engine::World& world) {
         WireStartup();
         BuildMainScene(world);

@@ -32,7 +32,7 @@ struct RunOptions {
     bool headless = false;
     int frames = 0;  // 0: until the window closes or the game quits
     std::uint64_t seed = 1;
-    std::string scene = "Main";
+    std::string scene = "Splash";
     double frameDt = 1.0 / 60.0;
     bool frameDtGiven = false;
     std::string dataDir;
@@ -141,7 +141,8 @@ void AddRunCommand(CLI::App& root) {
     run->add_option("--frames", options->frames, "Stop after this many frames (needed with --headless)")
         ->check(CLI::NonNegativeNumber);
     run->add_option("--seed", options->seed, "Seed of the run's random draws");
-    run->add_option("--scene", options->scene, "Scene to load")->capture_default_str();
+    run->add_option("--scene", options->scene, "Scene to load (Main skips the splash)")
+        ->capture_default_str();
     run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");
     CLI::Option* frameDt = run->add_option("--frame-dt", options->frameDt, "Seconds of each frame on the manual clock (scaled and real)")
         ->capture_default_str()

@@ -29,7 +29,14 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlEvents.h"
 #include "game/core/events/QGameEventComponent.h"
+#include "game/core/events/catalogue/AppFlowEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/events/catalogue/HomeEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/LoginEvents.h"
+#include "game/core/events/catalogue/PlayerRecordEvents.h"
+#include "game/core/events/catalogue/PopupEvents.h"
+#include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/events/catalogue/SettingEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
@@ -126,6 +133,7 @@ struct Journey {
     bool tipShown = false;
     // A picture asked for this frame, written once the frame is drawn.
     std::string pendingShot;
+    engine::Ref<engine::GameObject> flowListener;
 };
 
 Screen* gScreen = nullptr;
@@ -135,7 +143,9 @@ Journey& TheJourney() {
     return journey;
 }
 
-std::int64_t FrameNow() { return engine::World::Current().GetTime().FrameCount(); }
+// Frames count from the main scene's first frame: the splash before it does not count.
+std::int64_t gFirstFrame = 0;
+std::int64_t FrameNow() { return engine::World::Current().GetTime().FrameCount() - gFirstFrame; }
 double RealNow() { return engine::World::Current().GetTime().TimeSinceStart(); }
 
 double JourneyTime() { return RealNow() - TheJourney().startedAt; }
@@ -436,10 +446,39 @@ JourneyVerb WaitVerb() {
             }};
 }
 
+bool ReadWhole(const std::string& text, int least, int& value) {
+    std::istringstream in(text);
+    return static_cast<bool>(in >> value) && in.peek() == EOF && value >= least;
+}
+
+// Items given as a reward screen gives them: the icons fly from the middle of the screen to their
+// counters, which count up as they land.
+JourneyVerb GrantVerb() {
+    return {"grant", "ITEM COUNT anim",
+            [](const Args& args) {
+                int number = 0;
+                std::string problem = NeedCount(args, 3, 3);
+                if (problem.empty() && !ReadWhole(args[0], 1, number)) problem = "an item id from 1";
+                if (problem.empty() && !ReadWhole(args[1], 1, number)) problem = "a count from 1";
+                if (problem.empty() && args[2] != "anim") problem = "anim";
+                return problem;
+            },
+            [](const Args& args) {
+                int itemId = 0, count = 0;
+                ReadWhole(args[0], 1, itemId);
+                ReadWhole(args[1], 1, count);
+                QGameRuntime* runtime = QGameRuntime::Existing();
+                if (!runtime) return;
+                runtime->GetEventComp().Send(GameEvents::UserAddItemsWithAnim::Create(
+                    itemId, count, ResourceSlot::Debug, glm::vec3(0.0f),
+                    [itemId] { JourneySay(fmt::format("grant {} landed frame {}", itemId, FrameNow())); }));
+            }};
+}
+
 std::vector<JourneyVerb>& Verbs() {
-    static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(),  MusicVerb(),  NetworkVerb(),
-                                          ShotVerb(),   ClickVerb(), TapVerb(),    DragVerb(),
-                                          FingerVerb(), KeyVerb(),   ResizeVerb(), WaitVerb()};
+    static std::vector<JourneyVerb> verbs{PushVerb(),  LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
+                                          ClickVerb(), TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
+                                          ResizeVerb(), WaitVerb(), GrantVerb()};
     return verbs;
 }
 
@@ -540,6 +579,55 @@ void ListenToFlow(engine::GameObject& owner) {
         if (event) JourneySay(fmt::format("flow DialogPopFinish {} frame {}", event->dialogName, FrameNow()));
     });
     ListenToLevelFlow(owner);
+}
+
+// The flow trace of the login and the way home. The bus calls its newest listeners first, so
+// these are added once the logic components listen: each line then comes before what its event
+// causes.
+void ListenToLogin(engine::GameObject& owner) {
+    auto& events = *owner.GetComponent<QGameEventComponent>();
+    const auto say = [](const std::string& what) {
+        JourneySay(fmt::format("flow {} frame {}", what, FrameNow()));
+    };
+    events.Listen<GameEvents::StartLogin>([say](auto*) { say("StartLogin"); });
+    events.Listen<GameEvents::LoadLocalUserData>([say](auto*) { say("LoadLocalUserData"); });
+    events.Listen<GameEvents::GameStart>([say](auto*) { say("GameStart"); });
+    events.Listen<GameEvents::GameToHome>([say](GameEvents::GameToHome* event) {
+        if (event) say(fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
+    });
+    events.Listen<GameEvents::ShowHomeDone>([](auto*) {
+        // Journeys time what follows from here.
+        const Journey& journey = TheJourney();
+        JourneySay(fmt::format("flow ShowHomeDone frame {} time {:.2f}", FrameNow(),
+                               journey.started ? JourneyTime() : 0.0));
+    });
+    events.Listen<GameEvents::EraseDirectlyStart>([say](GameEvents::EraseDirectlyStart* event) {
+        if (event) say(fmt::format("EraseDirectlyStart levelId={}", event->levelId));
+    });
+    events.Listen<GameEvents::EraseStartGame>([say](GameEvents::EraseStartGame* event) {
+        if (event) say(fmt::format("EraseStartGame levelId={}", event->levelId));
+    });
+    events.Listen<GameEvents::PopEnterOrExitCondition>([say](GameEvents::PopEnterOrExitCondition* event) {
+        if (event)
+            say(fmt::format("PopEnterOrExitCondition condition={} isEnter={}",
+                            base::EnumName(event->condition), event->isEnter));
+    });
+    events.Listen<GameEvents::TryPopDialog>([say](GameEvents::TryPopDialog* event) {
+        if (event)
+            say(fmt::format("TryPopDialog condition={} eventType={} index={}",
+                            base::EnumName(event->condition), base::EnumName(event->eventType),
+                            event->index));
+    });
+    events.Listen<GameEvents::PopDialogsFinish>([say](GameEvents::PopDialogsFinish* event) {
+        if (event) say(fmt::format("PopDialogsFinish condition={}", base::EnumName(event->condition)));
+    });
+    events.Listen<GameEvents::BackendLoginFinished>([say](GameEvents::BackendLoginFinished* event) {
+        if (event) say(fmt::format("BackendLoginFinished success={}", event->success));
+    });
+    events.Listen<GameEvents::LoginFinished>([say](auto*) { say("LoginFinished"); });
+    events.Listen<GameEvents::NetWorkState>([say](GameEvents::NetWorkState* event) {
+        if (event) say(fmt::format("NetWorkState disable={}", event->disable));
+    });
 }
 
 // --- The command line ---------------------------------------------------------------------------
@@ -691,6 +779,7 @@ void InstallJourney(engine::World& world) {
     Journey& journey = TheJourney();
     const JourneyOptions& options = Options();
     journey = Journey{};
+    gFirstFrame = world.GetTime().FrameCount();
     for (const std::string& text : options.actions) {
         Action action;
         if (ParseTimed(text, action).empty()) journey.actions.push_back(action);
@@ -720,6 +809,7 @@ void InstallJourney(engine::World& world) {
         auto& listener = engine::GameObject::Create("Journey");
         engine::SceneManager::KeepAcrossLoads(listener);
         ListenToFlow(listener);
+        journey.flowListener = engine::Ref<engine::GameObject>(&listener);
     }
     world.AddSystem(engine::FramePhase::Input, [](engine::World&) {
         WritePendingShot();
@@ -740,6 +830,7 @@ void StartJourney() {
     if (!journey.installed || journey.started) return;
     journey.started = true;
     journey.startedAt = RealNow();
+    if (journey.traceFlow && journey.flowListener) ListenToLogin(*journey.flowListener);
     if (journey.recording) journey.recording->tap.Attach();
     if (journey.traceLabels) {
         QLocalizationManager::Instance()->AddLanguageChange([](const std::string& code) {

@@ -18,8 +18,9 @@ class Screen;
 // could cause. Input actions (click, tap, drag, key) push events into SDL's queue, so that they
 // take the way a player's mouse and keyboard take; the rest push a dialog, switch the language,
 // the music, take a picture. `--at 'T VERB ARGS'` runs T seconds after start-up has finished and
-// the start screen stands for home, `--at 'fN VERB ARGS'` at frame N of the run (start-up frames
-// included); `--script FILE` runs one action a line, each once the one before has finished.
+// the loading screen has started the login, `--at 'fN VERB ARGS'` at frame N of the main scene
+// (start-up frames included, the splash's not); `--script FILE` runs one action a line, each once the one
+// before has finished.
 void InstallJourney(engine::World& world);
 void StartJourney();
 // The screen the journey's input and pictures go to; none before the run opens one.

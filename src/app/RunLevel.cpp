@@ -67,29 +67,43 @@ void SetLevelRun(int levelId) { gLevel = levelId; }
 
 std::optional<double> LevelRunStartedAt() { return gStartedAt; }
 
-void StartLevelRun() {
-    if (gLevel <= 0) return;
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    if (!runtime) return;
+namespace {
+
+// Sends the level's pages on their way as its start button does; false when it has none.
+bool SendLevelStart(QGameRuntime& runtime, int levelId) {
     std::vector<std::shared_ptr<const QEraseMapData>> pages;
-    for (auto& page : QGameTools::LoadLevelMapDatas(gLevel)) pages.push_back(std::move(page));
+    for (auto& page : QGameTools::LoadLevelMapDatas(levelId)) pages.push_back(std::move(page));
     if (pages.empty()) {
-        base::Log::Errorf("run: level {} has no level record", gLevel);
-        engine::Application::Quit(2);
-        return;
+        base::Log::Errorf("run: level {} has no level record", levelId);
+        return false;
     }
-    auto extra = std::make_shared<QEraseMapExtraData>(pages.back(), gLevel, true);
-    extra->SetGreedyCaveCfg(QGameTools::GetGreedyCaveCfg(gLevel));
-    extra->SetSaveLilyCfg(QGameTools::GetSaveLilyCfg(gLevel));
-    const int levelId = gLevel;
+    auto extra = std::make_shared<QEraseMapExtraData>(pages.back(), levelId, true);
+    extra->SetGreedyCaveCfg(QGameTools::GetGreedyCaveCfg(levelId));
+    extra->SetSaveLilyCfg(QGameTools::GetSaveLilyCfg(levelId));
     // The play starts the model's random sources from the run's seed, as `play --headless` does.
     QMatch3::QEraseLogic::SetPlaySeed(static_cast<std::uint32_t>(RunSeed()));
     gStartedAt = engine::World::Current().GetTime().TimeSinceStart();
     base::Log::Infof("run: level {} starts ({} page(s))", levelId, pages.size());
     // The level rules take the play's end from here: the win banner and complete dialog, or the
     // continue offer and the start dialog again.
-    runtime->GetEventComp().Send(GameEvents::EraseStartGame::Create(
-        levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
+    runtime.GetEventComp().Send(
+        GameEvents::EraseStartGame::Create(levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
+    return true;
+}
+
+}  // namespace
+
+void StartLevelRun() {
+    if (gLevel <= 0) return;
+    QGameRuntime* runtime = QGameRuntime::Existing();
+    if (!runtime) return;
+    if (!SendLevelStart(*runtime, gLevel)) engine::Application::Quit(2);
+}
+
+bool LevelRunAsked() { return gLevel > 0; }
+
+void StartLevelDirectly(int levelId) {
+    if (QGameRuntime* runtime = QGameRuntime::Existing()) SendLevelStart(*runtime, levelId);
 }
 
 // Extends the run command, which registers before it ("run" sorts before "run level").

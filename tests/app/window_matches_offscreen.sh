@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# The game as scripts/play starts it (its start screen is the demo) in a real X window, under
-# Xvfb, looks as the demo's offscreen picture does: at most 2/255 per channel apart on average. Usage: window_matches_offscreen.sh POMVALE WINDOW_SHOT_DIFF
+# The game in a real X window, under Xvfb, looks as the same screen drawn offscreen does: a player
+# past the first level on the home screen with the quit question open, at most 2/255 per channel
+# apart on average. Usage: window_matches_offscreen.sh POMVALE WINDOW_SHOT_DIFF
 set -euo pipefail
 pomvale="$1" diff_tool="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-SDL_VIDEODRIVER=offscreen "$pomvale" shot --template demo/style --size 540x960 --out "$work/offscreen.png" >/dev/null
+"$pomvale" playerdata new --level 17 --out "$work/offscreen-save" >/dev/null
+cp -r "$work/offscreen-save" "$work/window-save"
+screen="--scene Main --size 540x960 --lang en --at '0.3 push otherui/Main_Quit_Dialog'"
+eval SDL_VIDEODRIVER=offscreen "\"$pomvale\"" run $screen --data-dir "\"$work/offscreen-save\"" \
+  --frame-dt 0.0166666667 --frames 600 --at "'2.5 shot $work/offscreen.png'" >/dev/null 2>&1
+[ -s "$work/offscreen.png" ] || { echo "no offscreen picture"; exit 2; }
 cat > "$work/inside.sh" <<INSIDE
 #!/usr/bin/env bash
-"$pomvale" run --size 540x960 --frames 100000 >"$work/run.log" 2>&1 &
+"$pomvale" run $screen --data-dir "$work/window-save" --frames 100000 >"$work/run.log" 2>&1 &
 game=\$!
-# The window shows the settled screen after a few frames; allow for a slow start.
+# The window shows the settled screen a few seconds in; allow for a slow start.
 result=2
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
+for attempt in 1 2 3 4 5 6 7 8 9 10 11 12; do
   sleep 1
   if "$diff_tool" 540 960 "$work/offscreen.png" 2; then result=0; break; else result=\$?; fi
 done

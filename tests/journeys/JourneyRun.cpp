@@ -1,9 +1,14 @@
 #include "journeys/JourneyRun.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <sstream>
 
 namespace journeys {
@@ -34,6 +39,34 @@ std::vector<std::string> RunGame(const std::string& arguments) { return RunComma
 
 std::vector<std::string> RunCommand(const std::string& arguments) {
     return Lines(std::string(POMVALE_BINARY_DIR) + "/pomvale " + arguments + " 2>/dev/null");
+}
+
+Profile::Profile(int level) {
+    static int counter = 0;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("pomvale_journey_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+         (test ? std::string(test->name()) : std::string("run")));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    folder_ = folder.string();
+    RunCommand("playerdata new --level " + std::to_string(level) + " --out '" + folder_ + "'");
+}
+
+Profile::~Profile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string Profile::Argument() const { return "--data-dir '" + folder_ + "'"; }
+
+double HomeShownAt(const std::vector<std::string>& lines) {
+    const std::regex shown(R"(flow ShowHomeDone frame \d+ time ([\d.]+))");
+    std::smatch match;
+    for (const std::string& line : lines)
+        if (std::regex_match(line, match, shown)) return std::stod(match[1]);
+    return NAN;
 }
 
 double SoxStat(const std::string& file, double start, double length, const std::string& figure) {

@@ -73,9 +73,17 @@ std::string SourceText(const std::string& key, const std::string& language) {
 }
 
 TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
-    const std::vector<Switch> switches = ReadSwitches(RunGame(
-        "--headless --offline --frames 330 --trace-labels --at '0.3 push otherui/Common_Message_Dialog' "
-        "--at '0.8 lang EN' --at '1.0 lang RU' --at '1.2 lang XX' --at '1.4 lang KR' --at '1.6 lang JP'"));
+    // The home screen's play button names the player's level.
+    constexpr int kLevel = 17;
+    const Profile profile(kLevel);
+    const std::vector<std::string> lines =
+        RunGame("--headless --offline --frames 600 --trace-labels --trace flow " + profile.Argument() +
+                " --at '0.3 push otherui/Common_Message_Dialog' --at '0.8 lang EN' --at '1.0 lang RU' --at "
+                "'1.2 lang XX' "
+                "--at '1.4 lang KR' --at '1.6 lang JP'");
+    // The box opens over the home screen, which opened first.
+    ASSERT_LT(HomeShownAt(lines), 0.3) << "home did not open before the journey's first action";
+    const std::vector<Switch> switches = ReadSwitches(lines);
     ASSERT_EQ(switches.size(), 5u) << "the journey did not run";
     const Switch& english = switches[0];
     ASSERT_GE(english.labels.size(), 3u) << "the message box's title, message and button";
@@ -92,7 +100,10 @@ TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
             SCOPED_TRACE(key);
             EXPECT_FALSE(label.text.empty());
             EXPECT_NE(label.text, key) << "a raw key on screen";
-            EXPECT_EQ(label.text, SourceText(key, expected.at(change.asked)));
+            std::string source = SourceText(key, expected.at(change.asked));
+            if (const auto at = source.find("{0}"); at != std::string::npos)
+                source.replace(at, 3, std::to_string(kLevel));
+            EXPECT_EQ(label.text, source);
             EXPECT_EQ(label.font, change.asked == "KR" ? "GodoB" : "DR_Black");
         }
     }

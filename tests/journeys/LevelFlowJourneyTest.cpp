@@ -28,7 +28,7 @@ protected:
         : folder(fs::temp_directory_path() / ("pomvale-levelflow-" + std::to_string(::getpid()))) {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        RunCommand("playerdata new --level 1 --out " + (folder / "record").string());
+        RunCommand("playerdata new --level 2 --out " + (folder / "record").string());
     }
     ~LevelFlowJourney() override { fs::remove_all(folder); }
 
@@ -44,19 +44,19 @@ protected:
 
 TEST_F(LevelFlowJourney, ALevelWonThroughGesturesEndsOnceAndMovesTheRecordOn) {
     const auto lines =
-        Run("wait 1\nlevel 1\nplay win\nwait 30\nexpect record _level 2\nexpect record _failLevel 0\n");
-    EXPECT_EQ(Count(lines, "play won level 1"), 1);
+        Run("wait 1\nlevel 2\nplay win\nwait 30\nexpect record _level 3\nexpect record _failLevel 0\n");
+    EXPECT_EQ(Count(lines, "play won level 2"), 1);
     EXPECT_EQ(Count(lines, "flow EraseLevelStart mode=NORMAL "), 1);
     EXPECT_EQ(Count(lines, "flow EraseGameFinish success=true option=NULL "), 1);
-    EXPECT_EQ(Count(lines, "flow FinishM3Level level=1 "), 1);
-    EXPECT_EQ(Count(lines, "record _level 2"), 1);
+    EXPECT_EQ(Count(lines, "flow FinishM3Level level=2 "), 1);
+    EXPECT_EQ(Count(lines, "record _level 3"), 1);
     EXPECT_EQ(Count(lines, "exit=0"), 1);
 }
 
 TEST_F(LevelFlowJourney, AnExpectationThatDoesNotHoldFailsTheRunNamingItsLine) {
     const auto lines = Run("expect record _level 9\nwait 1\n");
     EXPECT_EQ(
-        Count(lines, "journey failed at line 1: expect record _level 9: record _level is 1, expected 9"), 1);
+        Count(lines, "journey failed at line 1: expect record _level 9: record _level is 2, expected 9"), 1);
     EXPECT_EQ(Count(lines, "exit=1"), 1);
 }
 

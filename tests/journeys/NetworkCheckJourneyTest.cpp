@@ -34,7 +34,8 @@ struct NetworkCheck {
 
 NetworkCheck ReadCheck(const std::vector<std::string>& lines) {
     NetworkCheck check;
-    const std::regex event(R"((waiting shown|waiting hidden|tip shown|network callback (\w+)) time ([\d.]+) frame (\d+)\t?(.*))");
+    const std::regex event(
+        R"((waiting shown|waiting hidden|tip shown|network callback (\w+)) time ([\d.]+) frame (\d+)\t?(.*))");
     std::smatch match;
     for (const std::string& line : lines) {
         if (!std::regex_match(line, match, event)) continue;
@@ -63,9 +64,15 @@ std::string EnglishText(const std::string& key) {
     return {};
 }
 
+// The checks run on the home screen of a player past the first level.
+std::string OnHome(const Profile& profile) { return profile.Argument() + " --trace flow "; }
+
 TEST(NetworkCheckJourney, OfflineWaitsTwoToFiveSecondsThenTipsAndAnswersFalse) {
-    const NetworkCheck check = ReadCheck(
-        RunGame("--headless --offline --lang en --frames 480 --at '0.5 network check'"));
+    const Profile profile;
+    const std::vector<std::string> lines = RunGame("--headless --offline --lang en --frames 750 " +
+                                                   OnHome(profile) + "--at '0.5 network check'");
+    ASSERT_LT(HomeShownAt(lines), 0.5);
+    const NetworkCheck check = ReadCheck(lines);
     ASSERT_TRUE(check.callback) << "the check never answered";
     ASSERT_TRUE(check.waitingShown && check.waitingHidden && check.tipShown);
     EXPECT_EQ(check.waitingShows, 1);
@@ -81,7 +88,9 @@ TEST(NetworkCheckJourney, OfflineWaitsTwoToFiveSecondsThenTipsAndAnswersFalse) {
 }
 
 TEST(NetworkCheckJourney, OnlineAnswersTrueAtOnceWithNothingShown) {
-    const NetworkCheck check = ReadCheck(RunGame("--headless --lang en --frames 240 --at '0.5 network check'"));
+    const Profile profile;
+    const NetworkCheck check = ReadCheck(
+        RunGame("--headless --lang en --frames 420 " + OnHome(profile) + "--at '0.5 network check'"));
     ASSERT_TRUE(check.callback) << "the check never answered";
     EXPECT_EQ(check.callback->detail, "true");
     EXPECT_NEAR(check.callback->time, 0.5, 0.02);
@@ -93,17 +102,18 @@ TEST(NetworkCheckJourney, OnlineAnswersTrueAtOnceWithNothingShown) {
 TEST(NetworkCheckJourney, PictureIsTakenWhileTheOfflineTipShows) {
     const std::string out = std::string(POMVALE_BINARY_DIR) + "/journey_network_tip.png";
     std::filesystem::remove(out);
-    // The run's seed fixes the wait; a first headless run finds when the tip shows. Start-up takes
-    // a few seconds of frames before the journey's clock starts.
-    const NetworkCheck check = ReadCheck(
-        RunGame("--headless --offline --lang en --seed 7 --frames 480 --at '0.5 network check'"));
+    // The run's seed fixes the wait; a first headless run finds when the tip shows. The splash and
+    // the start-up take a few seconds of frames before the journey's clock starts.
+    const Profile profile;
+    const NetworkCheck check = ReadCheck(RunGame("--headless --offline --lang en --seed 7 --frames 750 " +
+                                                 OnHome(profile) + "--at '0.5 network check'"));
     ASSERT_TRUE(check.tipShown);
     const double at = check.tipShown->time + 0.5;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const std::vector<std::string> lines = RunGame(
-        "--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames " +
-        std::to_string(static_cast<int>((at + 4.0) * 60)) + " --at '0.5 network check' --at '" +
-        std::to_string(at) + " shot " + out + "'");
+    const std::vector<std::string> lines =
+        RunGame("--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames " +
+                std::to_string(static_cast<int>((at + 9.0) * 60)) + " " + OnHome(profile) +
+                "--at '0.5 network check' --at '" + std::to_string(at) + " shot " + out + "'");
     unsetenv("SDL_VIDEODRIVER");
     const NetworkCheck drawn = ReadCheck(lines);
     ASSERT_TRUE(drawn.tipShown);
@@ -111,23 +121,29 @@ TEST(NetworkCheckJourney, PictureIsTakenWhileTheOfflineTipShows) {
     EXPECT_TRUE(std::filesystem::exists(out)) << "no picture at " << out;
 }
 
-// The waiting overlay lies over the start screen: away from its plate, every pixel of the screen is
+// The waiting overlay lies over the home screen: away from its plate, every pixel of the screen is
 // the one before the check under the overlay's dim colour (#1A0F08 at 0x99).
-TEST(NetworkCheckJourney, WaitingOverlayDimsTheStartScreen) {
+TEST(NetworkCheckJourney, WaitingOverlayDimsTheHomeScreen) {
     const std::string before = std::string(POMVALE_BINARY_DIR) + "/journey_network_before.png";
     const std::string during = std::string(POMVALE_BINARY_DIR) + "/journey_network_waiting.png";
     std::filesystem::remove(before);
     std::filesystem::remove(during);
+    const Profile profile;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const NetworkCheck check = ReadCheck(RunGame(
-        "--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames 320 --at '0.3 shot " + before +
-        "' --at '0.5 network check' --at '1.5 shot " + during + "'"));
+    const std::vector<std::string> lines =
+        RunGame("--offline --lang en --seed 7 --frame-dt 0.0166666667 --frames 660 " + OnHome(profile) +
+                "--at '1.3 shot " + before + "' --at '1.5 network check' --at '2.5 shot " + during + "'");
+    // The home screen has opened and settled before the first picture.
+    ASSERT_LT(HomeShownAt(lines), 0.3);
+    const NetworkCheck check = ReadCheck(lines);
     unsetenv("SDL_VIDEODRIVER");
     ASSERT_TRUE(check.waitingShown);
-    ASSERT_FALSE(check.waitingHidden && check.waitingHidden->time < 1.5) << "the overlay left before the picture";
+    ASSERT_FALSE(check.waitingHidden && check.waitingHidden->time < 2.5)
+        << "the overlay left before the picture";
     auto load = [](const std::string& file) {
         const auto bytes = base::ReadFile(file);
-        return bytes ? engine::Image::Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())
+        return bytes ? engine::Image::Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size())
                      : engine::Image{};
     };
     const engine::Image plain = load(before), dimmed = load(during);
@@ -136,13 +152,14 @@ TEST(NetworkCheckJourney, WaitingOverlayDimsTheStartScreen) {
     ASSERT_EQ(dimmed.height, plain.height);
     const float alpha = 0x99 / 255.0f;
     const int dim[3] = {0x1A, 0x0F, 0x08};
-    // The sky above the board, the grass beside the pop-up, and the lane below it.
+    // Near the top, beside the middle and near the bottom of the screen.
     for (const auto [fx, fy] : {std::pair{0.5f, 0.02f}, std::pair{0.04f, 0.7f}, std::pair{0.5f, 0.985f}}) {
         const int x = static_cast<int>(fx * plain.width), y = static_cast<int>(fy * plain.height);
         const std::size_t at = (static_cast<std::size_t>(y) * plain.width + x) * 4;
         for (int c = 0; c < 3; ++c) {
             const float expected = plain.pixels[at + c] * (1.0f - alpha) + dim[c] * alpha;
-            EXPECT_NEAR(dimmed.pixels[at + c], expected, 6.0f) << "pixel " << x << "," << y << " channel " << c;
+            EXPECT_NEAR(dimmed.pixels[at + c], expected, 6.0f)
+                << "pixel " << x << "," << y << " channel " << c;
         }
     }
 }

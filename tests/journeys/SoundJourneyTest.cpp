@@ -24,17 +24,23 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // Plays the game for the start-up and then `seconds`, recording after start-up.
+    // Plays the game for the splash, the start-up and then `seconds` on the home screen, recording
+    // after start-up; `home_` is where in the recording the home screen opened.
     std::string Record(const std::string& actions, double seconds) {
         const std::string file = (folder_ / "cap.wav").string();
-        const int frames = 200 + static_cast<int>(seconds * 60.0);
-        RunGame("--headless --offline --frames " + std::to_string(frames) + " --record '" + file + "' " +
-                actions);
+        const int frames = 330 + static_cast<int>(seconds * 60.0);
+        const std::vector<std::string> lines =
+            RunGame("--headless --offline --trace flow " + profile_.Argument() + " --frames " +
+                    std::to_string(frames) + " --record '" + file + "' " + actions);
+        home_ = HomeShownAt(lines);
+        EXPECT_LT(home_, 0.3) << "the home screen did not open at the start of the recording";
         EXPECT_TRUE(fs::exists(file)) << "no recording";
         return file;
     }
 
     fs::path folder_;
+    const Profile profile_;
+    double home_ = 0.0;
 };
 
 TEST_F(SoundJourney, ADialogPushedAtOneSecondIsHeardOverSilenceWithMusicOff) {
@@ -45,8 +51,8 @@ TEST_F(SoundJourney, ADialogPushedAtOneSecondIsHeardOverSilenceWithMusicOff) {
 
 TEST_F(SoundJourney, TheHomeMusicPlaysOnceTheGameIsUp) {
     const std::string file = Record("", 1.5);
-    EXPECT_GT(SoxStat(file, 0.3, 0.4, "RMS lev dB"), -40.0);
-    EXPECT_GT(SoxStat(file, 1.0, 0.4, "RMS lev dB"), -40.0);
+    EXPECT_GT(SoxStat(file, home_ + 0.2, 0.4, "RMS lev dB"), -40.0);
+    EXPECT_GT(SoxStat(file, home_ + 0.9, 0.4, "RMS lev dB"), -40.0);
 }
 
 TEST_F(SoundJourney, WithMusicOffTheWholeCaptureStaysSilent) {

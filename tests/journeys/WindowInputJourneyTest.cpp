@@ -35,8 +35,18 @@ long JourneyFrame(const std::vector<std::string>& lines, const std::string& verb
     return frames.empty() ? -1 : frames.front();
 }
 
-std::string Headless(const std::string& actions, int frames = 420) {
-    return "--headless --offline --lang en --frames " + std::to_string(frames) + " --trace flow --trace play " + actions;
+// The runs play on the home screen of a player past the first level; the splash and the start-up
+// come before the journey's clock starts.
+const Profile& HomeProfile() {
+    static const Profile profile;
+    return profile;
+}
+
+constexpr int kHeadlessFrames = 560;
+
+std::string Headless(const std::string& actions, int frames = kHeadlessFrames) {
+    return "--headless --offline --lang en --frames " + std::to_string(frames) +
+           " --trace flow --trace play " + HomeProfile().Argument() + " " + actions;
 }
 
 // Where `tap` found an object's centre, in screen points.
@@ -52,7 +62,8 @@ constexpr const char* kBox = "Common_Message_Dialog";
 constexpr const char* kOk = "Common_Message_Dialog/body/ok";
 
 TEST(WindowInput, ClickOnOkPopsTheBoxByPathAndByPoint) {
-    const auto byPath = RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 tap " + kOk + "'"));
+    const auto byPath =
+        RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 tap " + kOk + "'"));
     const long tapped = JourneyFrame(byPath, "tap");
     ASSERT_GT(tapped, 0) << "the journey did not run";
     const std::vector<long> pops = FramesOf(byPath, std::string("flow DialogPop ") + kBox);
@@ -63,11 +74,12 @@ TEST(WindowInput, ClickOnOkPopsTheBoxByPathAndByPoint) {
     ASSERT_TRUE(centre) << "the tap did not say where it pressed";
     EXPECT_TRUE(FramesOf(byPath, "play touch began").empty()) << "a touch the UI caught reached the gestures";
 
-    const auto byPoint = RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 click " + *centre + "'"));
+    const auto byPoint = RunGame(
+        Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 click " + *centre + "'"));
     EXPECT_EQ(FramesOf(byPoint, std::string("flow DialogPop ") + kBox).size(), 1u) << "click at " << *centre;
 }
 
-TEST(WindowInput, EscapePressesTheTopDialogsBackButtonAndNothingOnAnEmptyStack) {
+TEST(WindowInput, EscapePressesTheTopDialogsBackButtonAndNeverQuitsByItself) {
     const auto lines = RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox +
                                         "' --at '1.2 key escape' --at '2.2 key escape'"));
     const std::vector<long> keys = FramesOf(lines, R"(journey \S+ key escape)");
@@ -76,25 +88,34 @@ TEST(WindowInput, EscapePressesTheTopDialogsBackButtonAndNothingOnAnEmptyStack) 
     ASSERT_EQ(pops.size(), 1u);
     EXPECT_GT(pops[0], keys[0]);
     EXPECT_LT(pops[0], keys[1]);
-    // The empty stack: the game neither quits nor pops; the run reaches its last frame.
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "frames: 420"), lines.end());
+    // Back on the home screen the game neither quits nor pops; the run reaches its last frame.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "frames: " + std::to_string(kHeadlessFrames)),
+              lines.end());
 }
 
-TEST(WindowInput, ATouchNoElementCatchesGoesToTheGesturesAndASecondFingerIsIgnored) {
-    // First where OK lies, then: a click on the sky; finger 0 on the sky with finger 1 tapping OK
-    // meanwhile (ignored); finger 1 alone on OK (the box pops).
-    const auto where = RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 tap " + kOk + "'"));
+// The loading screen catches no touch: a click and a finger on it go to the gestures.
+TEST(WindowInput, ATouchNoElementCatchesGoesToTheGestures) {
+    const std::string sky = "540,1860";
+    const auto lines = RunGame("--headless --offline --lang en --scene Main --frames 120 --trace play " +
+                               HomeProfile().Argument() + " --at 'f20 click " + sky +
+                               "' --at 'f40 finger 0 down " + sky + "' --at 'f60 finger 0 up " + sky + "'");
+    EXPECT_EQ(FramesOf(lines, "play touch began " + sky).size(), 2u) << "the click and the finger on the sky";
+    EXPECT_EQ(FramesOf(lines, "play touch ended " + sky).size(), 2u);
+}
+
+TEST(WindowInput, ASecondFingerIsIgnoredWhileOneIsDown) {
+    // First where OK lies, then: finger 0 on the box's message with finger 1 tapping OK meanwhile
+    // (ignored); finger 1 alone on OK (the box pops).
+    const auto where =
+        RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 tap " + kOk + "'"));
     const std::optional<std::string> ok = TapPoint(where, kOk);
     ASSERT_TRUE(ok);
-    const std::string sky = "540,1860";
+    const int x = std::stoi(ok->substr(0, ok->find(','))), y = std::stoi(ok->substr(ok->find(',') + 1));
+    const std::string message = std::to_string(x) + "," + std::to_string(y + 300);
     const auto lines = RunGame(Headless(
-        std::string("--at '0.2 push otherui/") + kBox + "' --at '1.0 click " + sky + "' --at '1.5 finger 0 down " + sky +
-        "' --at '1.6 finger 1 down " + *ok + "' --at '1.7 finger 1 up " + *ok + "' --at '1.8 finger 0 up " + sky +
-        "' --at '2.3 finger 1 down " + *ok + "' --at '2.4 finger 1 up " + *ok + "'"));
-    const std::vector<long> began = FramesOf(lines, "play touch began " + sky);
-    const std::vector<long> ended = FramesOf(lines, "play touch ended " + sky);
-    EXPECT_EQ(began.size(), 2u) << "the click and finger 0 on the sky";
-    EXPECT_EQ(ended.size(), 2u);
+        std::string("--at '0.2 push otherui/") + kBox + "' --at '1.5 finger 0 down " + message +
+        "' --at '1.6 finger 1 down " + *ok + "' --at '1.7 finger 1 up " + *ok + "' --at '1.8 finger 0 up " +
+        message + "' --at '2.3 finger 1 down " + *ok + "' --at '2.4 finger 1 up " + *ok + "'"));
     const std::vector<long> pops = FramesOf(lines, std::string("flow DialogPop ") + kBox);
     ASSERT_EQ(pops.size(), 1u) << "the second finger was not ignored, or the lone finger did nothing";
     EXPECT_GT(pops[0], JourneyFrame(lines, "finger 1 down " + *ok) + 30) << "popped by the ignored finger";
@@ -117,13 +138,16 @@ protected:
         std::filesystem::create_directories(folder_);
     }
     // A windowed run on the frame clock: SDL's offscreen driver, or a real X window under Xvfb
-    // (whose drawing follows a resize; the offscreen driver's keeps its first size).
+    // (whose drawing follows a resize; the offscreen driver's keeps its first size). It skips the
+    // splash, so its frames are those of the loading screen, which covers the whole window.
     std::vector<std::string> Windowed(const std::string& arguments, int frames, bool x11 = false) {
-        const std::string game = "--offline --lang en --frame-dt 0.0166666667 --frames " + std::to_string(frames) +
-                                 " --trace flow " + arguments;
+        const std::string game = "--offline --lang en --scene Main --frame-dt 0.0166666667 --frames " +
+                                 std::to_string(frames) + " --trace flow " + HomeProfile().Argument() + " " +
+                                 arguments;
         if (!x11) return RunGame(game);
         const std::string command = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 2000x2000x24' " +
-                                    std::string(POMVALE_BINARY_DIR) + "/pomvale run " + game + " >/dev/null 2>&1";
+                                    std::string(POMVALE_BINARY_DIR) + "/pomvale run " + game +
+                                    " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return {};
     }
@@ -131,19 +155,22 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(WindowInputPictures, APressOnPlayShowsItsPressedScale) {
-    const auto where = RunGame(Headless("--at '0.2 tap Demo_Style/level/body/play'"));
-    const std::optional<std::string> play = TapPoint(where, "Demo_Style/level/body/play");
-    ASSERT_TRUE(play) << "no Play button on the start screen";
-    const std::string held = File("play_held.png"), rest = File("play_rest.png");
-    // Frames of the start-up: the start screen is there from the first frame.
-    Windowed("--at 'f20 shot " + rest + "' --at 'f30 drag " + *play + " 0,0 1.5' --at 'f80 shot " + held + "'", 100);
+TEST_F(WindowInputPictures, APressOnAButtonShowsItsPressedScale) {
+    const auto where =
+        RunGame(Headless(std::string("--at '0.2 push otherui/") + kBox + "' --at '1.2 tap " + kOk + "'"));
+    const std::optional<std::string> ok = TapPoint(where, kOk);
+    ASSERT_TRUE(ok) << "no OK button on the message box";
+    const std::string held = File("ok_held.png"), rest = File("ok_rest.png");
+    // Frames of the start-up: the box opens over the loading screen and has settled by frame 40.
+    Windowed("--at 'f5 push otherui/Common_Message_Dialog' --at 'f40 shot " + rest + "' --at 'f45 drag " +
+                 *ok + " 0,0 1.5' --at 'f95 shot " + held + "'",
+             110);
     const engine::Image a = Load(rest), b = Load(held);
     ASSERT_GT(a.width, 0);
     ASSERT_EQ(a.width, b.width);
-    // The button's rim moves inwards; the sky above the board stays as it was.
-    const int px = std::stoi(play->substr(0, play->find(','))) * a.width / 1080;
-    const int py = a.height - std::stoi(play->substr(play->find(',') + 1)) * a.height / 1920;
+    // The button's rim moves inwards; the sky at the top stays as it was.
+    const int px = std::stoi(ok->substr(0, ok->find(','))) * a.width / 1080;
+    const int py = a.height - std::stoi(ok->substr(ok->find(',') + 1)) * a.height / 1920;
     int changed = 0;
     for (int y = py - a.height / 20; y <= py + a.height / 20; ++y)
         for (int x = px - a.width / 4; x <= px + a.width / 4; ++x)
@@ -159,14 +186,19 @@ TEST_F(WindowInputPictures, AnyWindowShapeIsCoveredAndDimmedToItsCorners) {
         const char* size;
         const char* resizeTo;  // a live resize before the pictures, or none
     };
-    for (const Shape shape : {Shape{"1080x2400", nullptr}, Shape{"1536x2048", nullptr}, Shape{"1920x1080", nullptr},
-                              Shape{"540x960", nullptr}, Shape{"540x960", "960x540"}}) {
-        const std::string tag = std::string(shape.size) + (shape.resizeTo ? std::string("_to_") + shape.resizeTo : "");
-        const std::string plain = File("shape_" + tag + "_plain.png"), dimmed = File("shape_" + tag + "_dimmed.png");
+    for (const Shape shape :
+         {Shape{"1080x2400", nullptr}, Shape{"1536x2048", nullptr}, Shape{"1920x1080", nullptr},
+          Shape{"540x960", nullptr}, Shape{"540x960", "960x540"}}) {
+        const std::string tag =
+            std::string(shape.size) + (shape.resizeTo ? std::string("_to_") + shape.resizeTo : "");
+        const std::string plain = File("shape_" + tag + "_plain.png"),
+                          dimmed = File("shape_" + tag + "_dimmed.png");
         std::string actions = "--size " + std::string(shape.size);
         if (shape.resizeTo) actions += " --at 'f5 resize " + std::string(shape.resizeTo) + "'";
-        actions += " --at 'f20 shot " + plain + "' --at 'f25 push otherui/Common_Message_Dialog' --at "
-                   "'f28 push otherui/Common_Message_Dialog' --at 'f80 shot " + dimmed + "'";
+        actions += " --at 'f20 shot " + plain +
+                   "' --at 'f25 push otherui/Common_Message_Dialog' --at "
+                   "'f28 push otherui/Common_Message_Dialog' --at 'f80 shot " +
+                   dimmed + "'";
         if (shape.resizeTo && std::system("command -v xvfb-run >/dev/null") != 0) {
             std::cout << "no xvfb-run: the live resize is not tried\n";
             continue;

@@ -11,6 +11,10 @@ QPlatformUtils& QPlatformUtils::Instance() {
     return instance;
 }
 
+std::string QPlatformUtils::GetUUID() {
+    return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetDeviceId() : std::string();
+}
+
 std::string QPlatformUtils::GetSystemLanguage() {
     return SystemLangToLanguageCode(sdk::NativeService::Get().GetSystemLanguage());
 }

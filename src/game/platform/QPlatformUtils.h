@@ -23,6 +23,9 @@ public:
     // told apart by script or region ("zh-TW" -> "zh", "zh-CN" -> "zhs").
     static std::string PlatformLanguageOf(std::string_view deviceLanguage);
 
+    // The device's own id, which names its backend account; empty without a native service.
+    static std::string GetUUID();
+
     // Whether the phone has a notch that the HUD's level label would sit under.
     // TODO(feature): asked of the device with the platform services; no device here has one.
     static bool IsIPhoneX() { return false; }

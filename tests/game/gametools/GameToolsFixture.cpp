@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -25,10 +26,20 @@ namespace {
 
 const fs::path kFixtures = fs::path(POMVALE_SOURCE_DIR) / "tests/game/gametools/fixtures";
 
+// A scratch folder of this process, removed when the process ends (each test runs in its own).
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("pomvale-gametools-" + std::to_string(::getpid()));
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 // The fixture level files packed once per run into a bundle "levels" of their own.
 const fs::path& PackedLevels() {
+    static const ScratchFolder scratch;
     static const fs::path bundle = [] {
-        const fs::path root = fs::temp_directory_path() / ("pomvale-gametools-" + std::to_string(::getpid()));
+        const fs::path& root = scratch.path;
         fs::remove_all(root);
         fs::create_directories(root / "assets");
         fs::copy(kFixtures / "levels", root / "assets/levels", fs::copy_options::recursive);

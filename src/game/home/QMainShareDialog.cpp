@@ -1,0 +1,3 @@
+#include "game/home/QMainShareDialog.h"
+
+POMVALE_COMPONENT(QMainShareDialog, "QMainShareDialog", QGameDialogBase)
