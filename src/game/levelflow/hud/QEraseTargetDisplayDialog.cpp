@@ -1,5 +1,6 @@
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 
+#include "engine/anim/Easing.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
 #include "engine/gui/UiImage.h"
@@ -84,8 +85,10 @@ void QEraseTargetDisplayDialog::FlyTargets() {
         engine::Ref<engine::GameObject> iconRef(&iconObject);
         const QLvTarget landed = kind;
         engine::Ref<QEraseGameDialog> hudRef = _gameUI;
+        // The icons ease out on their way (the tweening library's default ease).
         FlyUi(iconObject, glm::vec3(to.x, from.y, to.z), to, flyDuration)
-            ->OnComplete([iconRef, hudRef, landed, rootRef, inFlight] {
+            ->SetEase(engine::Easing::kDefault)
+            .OnComplete([iconRef, hudRef, landed, rootRef, inFlight] {
                 if (iconRef) iconRef->SetActive(false);
                 if (hudRef) hudRef->ShowTarget(landed);
                 if (--*inFlight == 0 && rootRef) engine::Destroy(*rootRef.Get());

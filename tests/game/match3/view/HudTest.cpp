@@ -349,6 +349,44 @@ TEST_F(Match3BoardHud, TheGoalsFlyIntoTheCountersAfterTheCallback) {
     EXPECT_EQ(NumOf(hud.targetItemList()[1].Get())->GetText(), "6");
 }
 
+TEST_F(Match3BoardHud, AGoalIconEasesOutOnItsWayToTheCounter) {
+    MakePlay();
+    QEraseGameDialog& hud = MakeHud();
+    SetTargets({{QLvTarget::NORMAL_A, 0, 10, 10}});
+    hud.Init(controller.get());
+
+    auto& object = UiObject("Main_Level_Goals", nullptr);
+    object.GetTransform().SetPosition(glm::vec3(0.0f, -800.0f, 0.0f));
+    auto& grid = UiObject("grid", &object);
+    auto& flights = UiObject("flights", &object);
+    auto& goals = object.AddComponent<QEraseTargetDisplayDialog>();
+    goals.targetTemplate = &MakeTargetWidget<QM3Target>(grid);
+    goals.targetGrid = grid.GetComponent<engine::RectTransform>();
+    goals.animationRoot = &flights;
+    goals.Init(runtime, &hud, nullptr);
+    ASSERT_EQ(goals.targetDic().size(), 1u);
+    engine::UiImage* icon = goals.targetDic()[0].second->icon.Get();
+    ASSERT_NE(icon, nullptr);
+
+    // The icon leaves 1.2 s after the opening and lands after a flight of one second. Along y the
+    // curve covers u * u of the way, u being the eased progress: out-quad puts it at 0.5625 of the
+    // way at half the flight, where an even pace would be at 0.25.
+    float elapsed = 0.0f;
+    while (elapsed < 1.19f) {
+        world->RunFrame(0.02);
+        elapsed += 0.02f;
+    }
+    const float fromY = icon->GetTransform().Position().y;
+    const float toY = hud.GetTargetPosition(QLvTarget::NORMAL_A).y;
+    ASSERT_GT(toY - fromY, 400.0f);
+    while (elapsed < 1.2f + 0.5f) {
+        world->RunFrame(0.02);
+        elapsed += 0.02f;
+    }
+    const float covered = (icon->GetTransform().Position().y - fromY) / (toY - fromY);
+    EXPECT_NEAR(covered, 0.5625f, 0.08f);
+}
+
 TEST_F(Match3BoardHud, GoalsWithoutAWidgetTemplateFlyNothingAndStillGoOn) {
     MakePlay();
     QEraseGameDialog& hud = MakeHud();
