@@ -29,6 +29,8 @@
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/dialogs/QGameBonusLevelStartDialog.h"
+#include "game/levelflow/dialogs/QGameLevelStartDialog.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -77,6 +79,12 @@ QGameDialogBase* QEraseGameLogic::PushLevelDialog(const std::string& bundle, con
         base::Log::Error("The dialog " + name + " cannot be shown: " + error.what());
         return nullptr;
     }
+}
+
+QGameDialogBase* QEraseGameLogic::OpenLevelStartDialog(QGameMode mode, int levelId, bool fromGame) {
+    QGameDialogBase* dialog = PushLevelDialog("otherui", "Game_Level_Start_Dialog");
+    if (auto* start = dynamic_cast<QGameLevelStartDialog*>(dialog)) start->Init(mode, levelId, fromGame);
+    return dialog;
 }
 
 void QEraseGameLogic::registerEvents() {
@@ -175,9 +183,14 @@ void QEraseGameLogic::PrepareLevel(int levelId, bool isFromGame, bool directEnte
         Send(GameEvents::EraseDirectlyStart::Create(levelId, isFromGame));
         return;
     }
-    // TODO(feature): each start dialog is initialised with its level (and the normal one with the
-    // game mode and whether it came from a play) once the dialogs exist.
-    PushLevelDialog("otherui", StartDialogName(levelId));
+    const std::string name = StartDialogName(levelId);
+    if (name == "Game_Level_Start_Dialog") {
+        OpenLevelStartDialog(QGameMode::NORMAL, levelId, isFromGame);
+        return;
+    }
+    QGameDialogBase* dialog = PushLevelDialog("otherui", name);
+    if (auto* bonus = dynamic_cast<QGameBonusLevelStartDialog*>(dialog)) bonus->Init(levelId);
+    // TODO(feature): the greedy-cave and save-Lily start dialogs are initialised with the level.
 }
 
 std::string QEraseGameLogic::StartDialogName(int levelId) {
@@ -465,8 +478,7 @@ void QEraseGameLogic::GameFail(const std::shared_ptr<QEraseRuntimeData>& runtime
                 self->Send(GameEvents::ExitMatch::Create(runtime->gameMode, false, 0));
                 return;
             }
-            // TODO(feature): the start dialog is initialised with (NORMAL, level, true).
-            PushLevelDialog("otherui", "Game_Level_Start_Dialog");
+            OpenLevelStartDialog(QGameMode::NORMAL, runtime->levelId, true);
         });
     });
 }
