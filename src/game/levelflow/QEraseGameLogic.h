@@ -63,6 +63,8 @@ public:
 private:
     void Send(EventPtr<QGameEvent> event);
     void AddEventRewards(const std::shared_ptr<QEraseRuntimeData>& runtime, int count);
+    // The jigsaw piece that the level's row hands out on a win: granted and listed in the rewards.
+    void AddPuzzlePiece(int levelId);
     void PrepareLevel(int levelId, bool isFromGame, bool directEnter);
     void DirectlyStart(int levelId, bool isFromGame);
     void LevelStart(QGameMode mode);
