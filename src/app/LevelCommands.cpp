@@ -37,14 +37,16 @@ bool LoadTables(const std::string& dataDir) {
     if (!dataDir.empty()) engine::AssetLibrary::SetDataFolder(dataDir);
     auto bundle = engine::AssetLibrary::OpenBundle(TableBundle::bundleName);
     if (!bundle) {
-        std::cerr << "no tables bundle at " << engine::AssetLibrary::BundleFile(TableBundle::bundleName).string() << "\n";
+        std::cerr << "no tables bundle at "
+                  << engine::AssetLibrary::BundleFile(TableBundle::bundleName).string() << "\n";
         return false;
     }
     QTableManager& manager = QTableManager::Instance();
     manager.SetSources({TableBundle::FromBundle(bundle), [] { return std::string("EN"); }});
     for (const auto& entry : manager.Tables()) {
         std::string key(entry.key);
-        if (bundle->Find(manager.AssetName(key), engine::AssetKind::Text) != nullptr) manager.LoadOneTable(key);
+        if (bundle->Find(manager.AssetName(key), engine::AssetKind::Text) != nullptr)
+            manager.LoadOneTable(key);
     }
     if (manager.GetM3Element().entries().empty()) {
         std::cerr << "the tables bundle has no m3_element rows\n";
@@ -67,7 +69,8 @@ bool EndsWithBonus(std::string_view name) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Keeps the model's own log lines off the console while a check or a dump runs: the report names
@@ -81,7 +84,8 @@ public:
 // The editor's save checks of one level text; the first failing check's message is the fault.
 std::vector<std::string> SaveCheckText(std::string_view text, const std::string& file) {
     std::vector<std::string> faults;
-    QEditorLevelCheck::CheckText(text, file, [&faults](const std::string& message) { faults.push_back(message); });
+    QEditorLevelCheck::CheckText(text, file,
+                                 [&faults](const std::string& message) { faults.push_back(message); });
     return faults;
 }
 
@@ -89,7 +93,8 @@ int CheckAllLevels(const std::string& dataDir, int seeds, bool editor) {
     if (!LoadTables(dataDir)) return 2;
     auto levels = engine::AssetLibrary::OpenBundle(kLevelBundle);
     if (!levels) {
-        std::cerr << "no levels bundle at " << engine::AssetLibrary::BundleFile(kLevelBundle).string() << "\n";
+        std::cerr << "no levels bundle at " << engine::AssetLibrary::BundleFile(kLevelBundle).string()
+                  << "\n";
         return 2;
     }
     const auto& rows = QTableManager::Instance().GetLevel().entries();
@@ -98,7 +103,9 @@ int CheckAllLevels(const std::string& dataDir, int seeds, bool editor) {
     for (const auto& row : rows) {
         std::string file = row->LevelFile() + ".json";
         std::vector<std::string> faults;
-        auto text = levels->Find(row->LevelFile(), engine::AssetKind::Text) ? levels->LoadText(row->LevelFile()) : nullptr;
+        auto text = levels->Find(row->LevelFile(), engine::AssetKind::Text)
+                        ? levels->LoadText(row->LevelFile())
+                        : nullptr;
         if (!text) {
             faults.push_back("not in bundle levels");
         } else if (editor) {
@@ -112,7 +119,8 @@ int CheckAllLevels(const std::string& dataDir, int seeds, bool editor) {
         if (row->WinRate() < 0.0f || row->WinRate() > 1.0f)
             faults.push_back("win_rate " + std::to_string(row->WinRate()) + " is not a fraction");
         if (!faults.empty()) ++failed;
-        for (const auto& fault : faults) std::cout << "level " << row->Id() << " " << file << ": " << fault << "\n";
+        for (const auto& fault : faults)
+            std::cout << "level " << row->Id() << " " << file << ": " << fault << "\n";
     }
     std::cout << "checked " << rows.size() << " levels, " << failed << " failed\n";
     return failed > 0 ? 1 : 0;
@@ -165,10 +173,13 @@ int ShowLevel(const std::string& what, int seed, const std::string& dataDir) {
     QEraseRandom::SetSeed(seed);
     base::Random::Shared().Seed(static_cast<std::uint32_t>(seed));
     try {
-        auto record = std::make_shared<const QEraseMapData>(QEraseMapData::FromJsonText(*text, name));
-        auto extra = std::make_shared<QEraseMapExtraData>(record, 1, true);
-        QEraseMap map(*record, extra, true);
-        std::cout << map.DebugMapText();
+        // Every page in play order; the last is the main page.
+        for (auto& page : QEraseMapData::PagesFromJsonText(*text, name)) {
+            auto record = std::make_shared<const QEraseMapData>(std::move(page));
+            auto extra = std::make_shared<QEraseMapExtraData>(record, 1, true);
+            QEraseMap map(*record, extra, true);
+            std::cout << map.DebugMapText();
+        }
     } catch (const std::exception& error) {
         std::cout << name << ": " << error.what() << "\n";
         return 1;
@@ -190,7 +201,8 @@ void AddLevelsCommand(CLI::App& root) {
     check->add_option("--seeds", *seeds, "boards built per level");
     auto editor = std::make_shared<bool>(false);
     check->add_flag("--editor", *editor, "run the level editor's save checks instead");
-    check->callback([dir, seeds, editor] { CommandLine::SetExitCode(CheckAllLevels(*dir, *seeds, *editor)); });
+    check->callback(
+        [dir, seeds, editor] { CommandLine::SetExitCode(CheckAllLevels(*dir, *seeds, *editor)); });
 }
 
 void AddLevelCommand(CLI::App& root) {

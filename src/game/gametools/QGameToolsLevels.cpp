@@ -1,21 +1,20 @@
 // The game rules of level files, special levels, their start dialogs, level chests and the
 // match-3 table names.
 
-#include "game/gametools/QGameTools.h"
-#include "game/gametools/GameRulesContext.h"
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "engine/assets/TextAsset.h"
 #include "game/config/QM3TableNames.h"
 #include "game/config/QTableManager.h"
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/gametools/GameRulesContext.h"
+#include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/playerdata/QLevelChestData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -51,9 +50,13 @@ std::vector<std::shared_ptr<QEraseMapData>> QGameTools::LoadLevelMapDatas(int le
                          " in bundle levels");
         return {};
     }
-    // Reading the file runs its version fix; a second run would drop a further monster target.
+    // Reading the file runs each page's version fix once; a second run would drop a further monster
+    // target. A file holds one page or an array of pages in play order.
     try {
-        return {std::make_shared<QEraseMapData>(QEraseMapData::FromJsonText(text->Text(), fileName))};
+        std::vector<std::shared_ptr<QEraseMapData>> pages;
+        for (auto& page : QEraseMapData::PagesFromJsonText(text->Text(), fileName))
+            pages.push_back(std::make_shared<QEraseMapData>(std::move(page)));
+        return pages;
     } catch (const QEraseMapDataError& fault) {
         // A broken file must not start a half-read board.
         base::Log::Error(fault.what());

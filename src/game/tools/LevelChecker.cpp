@@ -1,14 +1,22 @@
 #include "game/tools/LevelChecker.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "base/EnumNames.h"
 #include "base/Json.h"
 #include "base/Random.h"
 #include "game/config/QTableManager.h"
+#include "game/match3/model/LevelFileKeys.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseCurrentPlay.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
-#include "game/match3/model/LevelFileKeys.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -16,13 +24,6 @@
 #include "game/match3/model/QEraseRandom.h"
 #include "game/match3/rules/QPatternUtil.h"
 #include "game/match3/rules/QTargetHelper.h"
-
-#include <charconv>
-#include <nlohmann/json.hpp>
-#include <fmt/format.h>
-#include <map>
-#include <memory>
-#include <set>
 
 namespace {
 
@@ -64,7 +65,8 @@ std::string ParamFault(N name, const std::string& param) {
             return InRange(param, 1, 6) ? "" : "a coloured crate needs a colour from 1 to 6";
         case QElementGroup::RAINBOW_CAKE:
             return InRange(param, 1, 127) ? "" : "a rainbow cake needs a colour mask from 1 to 127";
-        default: break;
+        default:
+            break;
     }
     if (param.empty()) return "";
     switch (group) {
@@ -78,27 +80,37 @@ std::string ParamFault(N name, const std::string& param) {
         case QElementGroup::APPLE_BOX:
         case QElementGroup::SAFE_BOX:
             return InRange(param, 1, 99) ? "" : "the parameter is a count from 1 to 99";
-        case QElementGroup::BEAR: return InRange(param, 1, 8) ? "" : "a bear's size is 1 to 8";
-        case QElementGroup::COLOR_BOX: return SlotDigits(param, 8) ? "" : "a colour box holds up to 8 digits 0 to 6";
+        case QElementGroup::BEAR:
+            return InRange(param, 1, 8) ? "" : "a bear's size is 1 to 8";
+        case QElementGroup::COLOR_BOX:
+            return SlotDigits(param, 8) ? "" : "a colour box holds up to 8 digits 0 to 6";
         case QElementGroup::COLOR_BOTTLE:
             return SlotDigits(param, 5) ? "" : "a colour bottle holds up to 5 digits 0 to 6";
-        case QElementGroup::MOUSE_HOLE: return param == "0" || param == "1" ? "" : "a mouse hole takes 0 or 1";
+        case QElementGroup::MOUSE_HOLE:
+            return param == "0" || param == "1" ? "" : "a mouse hole takes 0 or 1";
         case QElementGroup::NORMAL_SPECIAL:
-            return base::EnumFromName<QEraseNormalElement::NormalElementVariant>(param) ? "" : "no such piece variant";
-        default: return "this kind takes no parameter";
+            return base::EnumFromName<QEraseNormalElement::NormalElementVariant>(param)
+                       ? ""
+                       : "no such piece variant";
+        default:
+            return "this kind takes no parameter";
     }
 }
 
 class Check {
 public:
-    Check(const QEraseMapData& record, const LevelChecker::Options& options) : _record(record), _options(options) {}
+    Check(const QEraseMapData& record, const LevelChecker::Options& options)
+        : _record(record), _options(options) {}
 
     std::vector<std::string> Run() {
-        if (_record.width <= 0 || _record.height <= 0 || _record.width > kMaxSide || _record.height > kMaxSide) {
-            Fault(fmt::format("board size {} x {} is outside 1 to {}", _record.width, _record.height, kMaxSide));
+        if (_record.width <= 0 || _record.height <= 0 || _record.width > kMaxSide ||
+            _record.height > kMaxSide) {
+            Fault(fmt::format("board size {} x {} is outside 1 to {}", _record.width, _record.height,
+                              kMaxSide));
             return _faults;
         }
-        if (_record.limit <= 0) Fault(fmt::format("limit {} leaves the player no moves or seconds", _record.limit));
+        if (_record.limit <= 0)
+            Fault(fmt::format("limit {} leaves the player no moves or seconds", _record.limit));
         CheckLayers();
         CheckCreators();
         CheckPlaces();
@@ -129,7 +141,8 @@ private:
     }
 
     void CheckLayers() {
-        const std::size_t cells = static_cast<std::size_t>(_record.width) * static_cast<std::size_t>(_record.height);
+        const std::size_t cells =
+            static_cast<std::size_t>(_record.width) * static_cast<std::size_t>(_record.height);
         std::set<std::string> seen;
         bool object = false;
         for (const auto& layer : _record.layers) {
@@ -143,8 +156,8 @@ private:
             if (!seen.insert(layer.layer).second) Fault(fmt::format("layer {} is listed twice", layer.layer));
             object = object || fileLayer == QElementLayer::OBJECT;
             if (layer.elements.size() != cells) {
-                Fault(fmt::format("layer {} holds {} names; the board has {} cells", layer.layer, layer.elements.size(),
-                                  cells));
+                Fault(fmt::format("layer {} holds {} names; the board has {} cells", layer.layer,
+                                  layer.elements.size(), cells));
                 continue;
             }
             if (!layer.eleParams.empty() && layer.eleParams.size() != cells)
@@ -157,16 +170,19 @@ private:
                 N name;
                 if (!Name(layer.elements[i], where, name, true) || name == N::NULL_) continue;
                 if (name == N::AIR || name == N::RANDOM) {
-                    if (fileLayer != QElementLayer::OBJECT) Fault(fmt::format("{}: {} belongs in OBJECT", where, layer.elements[i]));
+                    if (fileLayer != QElementLayer::OBJECT)
+                        Fault(fmt::format("{}: {} belongs in OBJECT", where, layer.elements[i]));
                     continue;
                 }
                 auto row = QTableManager::Instance().GetM3ElementByID(name);
                 if (row->Layer() != fileLayer)
-                    Fault(fmt::format("{}: {} sits on layer {}", where, layer.elements[i], base::EnumName(row->Layer())));
+                    Fault(fmt::format("{}: {} sits on layer {}", where, layer.elements[i],
+                                      base::EnumName(row->Layer())));
                 if (name == N::GIFT_BOX1 || name == N::GIFT_BOX2 || name == N::GIFT_BOX3) _giftBoxes = true;
                 std::string param = i < layer.eleParams.size() ? layer.eleParams[i] : std::string();
                 std::string fault = ParamFault(name, param);
-                if (!fault.empty()) Fault(fmt::format("{}: {} \"{}\": {}", where, layer.elements[i], param, fault));
+                if (!fault.empty())
+                    Fault(fmt::format("{}: {} \"{}\": {}", where, layer.elements[i], param, fault));
             }
         }
         if (!object) Fault("the level has no OBJECT layer");
@@ -200,18 +216,22 @@ private:
         std::set<std::pair<int, int>> generators;
         for (const auto& gen : _record.genPositions) {
             std::string where = fmt::format("generator {}", Cell(gen.x, gen.y));
-            if (!QCoordinate(gen.x, gen.y).IsInBox(_record.width, _record.height)) Fault(where + " lies outside the board");
+            if (!QCoordinate(gen.x, gen.y).IsInBox(_record.width, _record.height))
+                Fault(where + " lies outside the board");
             if (!generators.emplace(gen.x, gen.y).second) Fault(where + " is listed twice");
-            bool known = (gen.creator >= 0 && gen.creator < static_cast<int>(_record.creators.size())) ||
-                         (gen.creator == QEraseElementCreator::MAGIC_BOX_CREATOR_INDEX && _record.magicBoxCreator);
-            if (!known) Fault(fmt::format("{} names creator {}, which the level does not have", where, gen.creator));
+            bool known =
+                (gen.creator >= 0 && gen.creator < static_cast<int>(_record.creators.size())) ||
+                (gen.creator == QEraseElementCreator::MAGIC_BOX_CREATOR_INDEX && _record.magicBoxCreator);
+            if (!known)
+                Fault(fmt::format("{} names creator {}, which the level does not have", where, gen.creator));
         }
     }
 
     bool OnBoard(QCoordinate co) const {
         if (!co.IsInBox(_record.width, _record.height)) return false;
         const auto* objects = _record.GetLayer(QElementLayer::OBJECT);
-        if (objects == nullptr || objects->size() != static_cast<std::size_t>(_record.width * _record.height)) return true;
+        if (objects == nullptr || objects->size() != static_cast<std::size_t>(_record.width * _record.height))
+            return true;
         const auto& text = (*objects)[static_cast<std::size_t>(co.x + co.y * _record.width)];
         return text != "NULL" && text != "AIR";
     }
@@ -220,7 +240,8 @@ private:
         std::set<std::pair<int, int>> exits;
         for (const auto& hole : _record.wormHole) {
             if (!OnBoard(hole.from) || !OnBoard(hole.to))
-                Fault(fmt::format("wormhole {} to {} leaves the board", hole.from.ToString(), hole.to.ToString()));
+                Fault(fmt::format("wormhole {} to {} leaves the board", hole.from.ToString(),
+                                  hole.to.ToString()));
             if (!exits.emplace(hole.to.x, hole.to.y).second)
                 Fault(fmt::format("wormhole exit {} is listed twice", hole.to.ToString()));
         }
@@ -230,7 +251,8 @@ private:
                 Fault(fmt::format("button index {} is listed twice", chain.buttonIndex));
             for (QCoordinate co : chain.buttonCos)
                 if (!OnBoard(co) || _record.GetElement(co) != N::BUTTON)
-                    Fault(fmt::format("button chain {}: {} holds no BUTTON", chain.buttonIndex, co.ToString()));
+                    Fault(
+                        fmt::format("button chain {}: {} holds no BUTTON", chain.buttonIndex, co.ToString()));
         }
         std::set<int> ladders;
         for (const auto& ladder : _record.ladderInfo) {
@@ -247,7 +269,8 @@ private:
             Name(text, "collectionTarget", name);
         }
         for (QCoordinate co : collection.genPos)
-            if (!OnBoard(co)) Fault(fmt::format("collection generator {} is not on the board", co.ToString()));
+            if (!OnBoard(co))
+                Fault(fmt::format("collection generator {} is not on the board", co.ToString()));
         for (QCoordinate co : collection.collectPos)
             if (!OnBoard(co)) Fault(fmt::format("collection exit {} is not on the board", co.ToString()));
     }
@@ -290,7 +313,7 @@ private:
         for (const auto& area : map.mapSubAreas())
             amount += kind == QLvTarget::JAM             ? map.CountCellWithoutJamInMap(area)
                       : kind == QLvTarget::SPECIAL_GRASS ? map.CountCellWithSpecialGrassInMapArea(area)
-                                                       : map.CountTargetInMapArea(area, kind);
+                                                         : map.CountTargetInMapArea(area, kind);
         return amount;
     }
 
@@ -331,8 +354,9 @@ private:
                 if (amount == 0) Fault(prefix + "a BREAD target without a bread machine");
                 continue;
             }
-            if (amount < count) Fault(fmt::format("{}target {} asks for {}, the board holds {}", prefix,
-                                                  base::EnumName(kind), count, amount));
+            if (amount < count)
+                Fault(fmt::format("{}target {} asks for {}, the board holds {}", prefix, base::EnumName(kind),
+                                  count, amount));
         }
         CheckRefill(*map, prefix);
     }
@@ -362,8 +386,10 @@ private:
         int quiet = 0;
         int turn = 0;
         for (; turn < kMaxDropTurns && quiet < kQuietTurns; ++turn) {
-            if (map.DropOneSeg(nullptr).empty()) ++quiet;
-            else quiet = 0;
+            if (map.DropOneSeg(nullptr).empty())
+                ++quiet;
+            else
+                quiet = 0;
         }
         if (quiet < kQuietTurns) {
             Fault(fmt::format("{}the refill still moves after {} drop turns", prefix, kMaxDropTurns));
@@ -397,9 +423,8 @@ private:
 // the record, so a missing (or null) size, limit, layer, creator, generator or target list is a
 // file cut or written by hand, and a key the record does not read is a misspelling that would silently leave
 // its field at the default.
-std::vector<std::string> KeyFaults(std::string_view text) {
-    base::Json document;
-    if (!base::ParseJson(text, document) || !document.is_object()) return {};  // the reader says why
+std::vector<std::string> KeyFaults(const base::Json& document) {
+    if (!document.is_object()) return {};  // the reader says why
     std::vector<std::string> faults;
     // The reader drops null members before it reads, so a null here is a gap that a default fills.
     for (const char* key : {"width", "height", "limit", "layers", "creators", "genPositions", "targets"}) {
@@ -421,9 +446,9 @@ std::vector<std::string> LevelChecker::CheckRecord(const QEraseMapData& record, 
 
 std::vector<std::string> LevelChecker::CheckText(std::string_view text, std::string_view fileName,
                                                  const Options& options) {
-    QEraseMapData record;
+    std::vector<QEraseMapData> pages;
     try {
-        record = QEraseMapData::FromJsonText(text, fileName);
+        pages = QEraseMapData::PagesFromJsonText(text, fileName);
     } catch (const QEraseMapDataError& error) {
         // The reader names the file itself; the caller puts the name before every fault.
         std::string_view message = error.what();
@@ -431,12 +456,20 @@ std::vector<std::string> LevelChecker::CheckText(std::string_view text, std::str
         if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
         return {std::string(message)};
     }
-    std::vector<std::string> faults = KeyFaults(text);
-    try {
-        auto more = CheckRecord(record, options);
-        faults.insert(faults.end(), more.begin(), more.end());
-    } catch (const std::exception& error) {
-        faults.push_back(error.what());
+    base::Json document;
+    base::ParseJson(text, document);
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        // A file of several pages names the page of each fault.
+        const std::string page = pages.size() > 1 ? fmt::format("page {}: ", i + 1) : std::string();
+        std::vector<std::string> found = KeyFaults(document.is_array() ? document[i] : document);
+        try {
+            auto more = CheckRecord(pages[i], options);
+            found.insert(found.end(), more.begin(), more.end());
+        } catch (const std::exception& error) {
+            found.push_back(error.what());
+        }
+        for (auto& fault : found) faults.push_back(page + fault);
     }
     return faults;
 }

@@ -1,15 +1,14 @@
-#include "GameToolsFixture.h"
+#include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "GameToolsFixture.h"
 #include "base/Log.h"
 #include "game/config/QTableManager.h"
 #include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/playerdata/QLevelChestData.h"
 #include "game/playerdata/QUserData.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace gametoolstest {
 namespace {
@@ -35,7 +34,17 @@ TEST_F(GameTools_Levels, LevelWithoutRowOrFileGivesNothingAndSaysWhich) {
     EXPECT_TRUE(log_->Contains("level_missing.json"));
 }
 
-TEST_F(GameTools_Levels, EveryShippedLevelRowLoadsOnePage) {
+TEST_F(GameTools_Levels, AnArrayFileGivesItsPagesInPlayOrder) {
+    auto pages = QGameTools::LoadLevelMapDatas(50);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0]->width, 3);
+    EXPECT_EQ(pages[0]->limit, 12);
+    EXPECT_EQ(pages[1]->width, 5);  // the main page comes last
+    EXPECT_EQ(pages[1]->height, 2);
+    EXPECT_EQ(pages[1]->limit, 18);
+}
+
+TEST_F(GameTools_Levels, EveryShippedLevelRowLoadsItsPages) {
     const std::filesystem::path shipped =
         std::filesystem::path(POMVALE_SOURCE_DIR) / "assets/tables/level.json";
     if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "no level table is shipped yet";
@@ -43,10 +52,13 @@ TEST_F(GameTools_Levels, EveryShippedLevelRowLoadsOnePage) {
     UseShippedLevels();
     const auto& rows = QTableManager::Instance().GetLevel().entries();
     ASSERT_FALSE(rows.empty());
+    int multiPage = 0;
     for (const auto& row : rows) {
         auto pages = QGameTools::LoadLevelMapDatas(row->Id());
-        EXPECT_EQ(pages.size(), 1u) << "level " << row->Id() << " (" << row->LevelFile() << ")";
+        EXPECT_FALSE(pages.empty()) << "level " << row->Id() << " (" << row->LevelFile() << ")";
+        if (pages.size() > 1) ++multiPage;
     }
+    EXPECT_GE(multiPage, 3) << "the level plan has three or more levels of several pages";
 }
 
 TEST_F(GameTools_Levels, MaxLevelIsTheLastRowNotTheLargestId) { EXPECT_EQ(QGameTools::GetMaxLevel(), 25); }

@@ -1,15 +1,13 @@
-#include "TestTables.h"
-
-#include "base/Json.h"
-
-#include <nlohmann/json.hpp>
-#include "game/match3/model/QEraseMapData.h"
-#include "game/match3/model/QEraseMapExtraData.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "TestTables.h"
+#include "base/Json.h"
+#include "game/match3/model/QEraseMapData.h"
+#include "game/match3/model/QEraseMapExtraData.h"
 
 namespace {
 
@@ -50,7 +48,8 @@ TEST(Match3ModelMapData, EmptyObjectGivesTheDefaults) {
     EXPECT_EQ(record.version, 5);
     EXPECT_EQ(record.jamBagCountLimit, -1);
     EXPECT_TRUE(record.layers.empty());
-    for (const auto* grid : {&record.cellWeightConfig, &record.collectionWeightConfig, &record.giftBoxWeightConfig})
+    for (const auto* grid :
+         {&record.cellWeightConfig, &record.collectionWeightConfig, &record.giftBoxWeightConfig})
         EXPECT_EQ((std::array{grid->normal, grid->special1, grid->special2}), (std::array{10, 1, 0}));
     EXPECT_EQ((std::array{record.itemBoosterConfig.normal, record.itemBoosterConfig.special1,
                           record.itemBoosterConfig.special2}),
@@ -63,7 +62,8 @@ TEST(Match3ModelMapData, EmptyObjectGivesTheDefaults) {
 }
 
 TEST(Match3ModelMapData, NullIsAbsentAndUnknownKeysAreIgnored) {
-    auto record = QEraseMapData::FromJsonText(R"({"width": null, "editorNote": "x", "magicBoxCreator": null})");
+    auto record =
+        QEraseMapData::FromJsonText(R"({"width": null, "editorNote": "x", "magicBoxCreator": null})");
     EXPECT_EQ(record.width, 9);
     EXPECT_FALSE(record.magicBoxCreator.has_value());
 }
@@ -83,9 +83,11 @@ TEST(Match3ModelMapData, FaultsNameTheFileAndTheKey) {
         {R"({"creators": [{"elements": [{"k": "NORMAL_A", "v": -1}]}]})", "creators[0].elements[0].v"},
         {R"({"creators": [{}, {"elements": [{"k": "NORMAL_A", "v": 200000}, {"k": "NORMAL_B", "v": 20000}]}]})",
          "creators[1].elements[1].v: the weights of creators[1] sum past 214748"},
-        {R"({"magicBoxCreator": {"elements": [{"k": "NORMAL_A", "v": 2147483647}]}})", "magicBoxCreator.elements[0]"},
+        {R"({"magicBoxCreator": {"elements": [{"k": "NORMAL_A", "v": 2147483647}]}})",
+         "magicBoxCreator.elements[0]"},
         {R"({"cellWeightConfig": {"normal": -3}})", "cellWeightConfig.normal"},
-        {R"({"width": 10, "height": 10, "giftBoxWeightConfig": {"special2": 21474837}})", "giftBoxWeightConfig.special2"},
+        {R"({"width": 10, "height": 10, "giftBoxWeightConfig": {"special2": 21474837}})",
+         "giftBoxWeightConfig.special2"},
         {std::string(300, '['), "nests deeper than 256"},
     };
     for (const auto& c : cases) {
@@ -104,6 +106,29 @@ TEST(Match3ModelMapData, FaultsNameTheFileAndTheKey) {
     EXPECT_THROW(data.GetElement({0, 0}), QEraseMapDataError);  // names match with their case
 }
 
+TEST(Match3ModelMapData, AFileHoldsOnePageOrAnArrayOfPagesInPlayOrder) {
+    auto one = QEraseMapData::PagesFromJsonText(R"({"width": 4, "limit": 9})", "one.json");
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].width, 4);
+    auto two = QEraseMapData::PagesFromJsonText(R"([{"width": 3, "limit": 12}, {"width": 7, "limit": 20}])",
+                                                "two.json");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].limit, 12);
+    EXPECT_EQ(two[1].width, 7);  // the main page is the last
+    for (const auto& [text, expected] :
+         {std::pair{"[]", "an array of no pages"}, std::pair{R"([{"width": 3}, 5])", "expected an object"},
+          std::pair{R"([{"width": "3"}])", "width"}}) {
+        try {
+            QEraseMapData::PagesFromJsonText(text, "pages.json");
+            ADD_FAILURE() << "read " << text;
+        } catch (const QEraseMapDataError& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find("pages.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(expected), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(Match3ModelMapData, VersionFixDropsTheLastMonsterAndOldSubAreaSizes) {
     auto old = QEraseMapData::FromJsonText(R"({"version": 4, "width": 9, "subAreaWidth": 3,
         "targets": [{"name": "MONSTER", "count": 1}, {"name": "FOAM", "count": 2}, {"name": "MONSTER", "count": 3}]})");
@@ -118,7 +143,8 @@ TEST(Match3ModelMapData, VersionFixDropsTheLastMonsterAndOldSubAreaSizes) {
 
     // The editor's batch runs read a file as saved.
     auto saved = QEraseMapData::FromJsonText(R"({"version": 4, "width": 9, "subAreaWidth": 3,
-        "targets": [{"name": "MONSTER", "count": 1}]})", "old.json", QEraseMapData::Reading::AsSaved);
+        "targets": [{"name": "MONSTER", "count": 1}]})",
+                                             "old.json", QEraseMapData::Reading::AsSaved);
     EXPECT_EQ(saved.subAreaWidth, 3);
     EXPECT_EQ(saved.targets.size(), 1u);
 }

@@ -1,3 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
 #include "base/Json.h"
 #include "game/config/QTableManager.h"
 #include "game/config/tables/QTableBackgrounds.h"
@@ -8,15 +17,6 @@
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/rules/QTargetHelper.h"
 #include "game/tools/LevelChecker.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 
 namespace {
 
@@ -33,14 +33,15 @@ std::string ReadText(const fs::path& path) {
 }
 
 void LoadShippedTable(const char* key) {
-    QTableManager::Instance().FindTable(key)->LoadTable(ReadText(kSource / "assets/tables" / (std::string(key) + ".json")));
+    QTableManager::Instance().FindTable(key)->LoadTable(
+        ReadText(kSource / "assets/tables" / (std::string(key) + ".json")));
 }
 
 class Match3ModelContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* key : {"m3_element", "level", "drop", "drop_group", "greedy_cave", "save_lily", "backgrounds",
-                                "player_avatar"})
+        for (const char* key : {"m3_element", "level", "drop", "drop_group", "greedy_cave", "save_lily",
+                                "backgrounds", "player_avatar"})
             LoadShippedTable(key);
     }
 };
@@ -61,18 +62,22 @@ TEST_F(Match3ModelContent, ElementTableHoldsEveryKindByTheRulesOfThumb) {
         EXPECT_TRUE(resources.insert(row->Resource()).second) << "resource used twice: " << row->Resource();
         QElementGroup group = row->Group();
         bool piece = group == QElementGroup::NORMAL || group == QElementGroup::NORMAL_SPECIAL;
-        bool special = group == QElementGroup::LINE_H || group == QElementGroup::LINE_V || group == QElementGroup::BOMB ||
-                       group == QElementGroup::COLOR_ERASE || group == QElementGroup::SQUARE_ERASE;
+        bool special = group == QElementGroup::LINE_H || group == QElementGroup::LINE_V ||
+                       group == QElementGroup::BOMB || group == QElementGroup::COLOR_ERASE ||
+                       group == QElementGroup::SQUARE_ERASE;
         if (piece || group == QElementGroup::ENERGY_BOMB) {
             std::string_view colour = QEraseDefine::GetColorDesc(row->EraseColor());
-            EXPECT_EQ(colour, QEraseDefine::GetColorDesc(static_cast<N>(static_cast<int>(N::NORMAL_A) + row->EraseColor() - 1)));
+            EXPECT_EQ(colour, QEraseDefine::GetColorDesc(
+                                  static_cast<N>(static_cast<int>(N::NORMAL_A) + row->EraseColor() - 1)));
             EXPECT_GE(row->EraseColor(), 1);
         } else {
             EXPECT_EQ(row->EraseColor(), 0);
         }
         EXPECT_EQ(row->CanMatch(), piece ? 1 : 0);
         EXPECT_EQ(row->PassSameLevelMsg(), piece || special || group == QElementGroup::ENERGY_BOMB ||
-                                                   group == QElementGroup::MATCH_BOMB ? 1 : 0);
+                                                   group == QElementGroup::MATCH_BOMB
+                                               ? 1
+                                               : 0);
         EXPECT_EQ(row->PassNeighborMsg(), piece ? 1 : 0);
         if (piece || special) {
             EXPECT_EQ(row->CanSwap() + row->CanDrop() + row->CanShuffle(), 3);
@@ -80,11 +85,12 @@ TEST_F(Match3ModelContent, ElementTableHoldsEveryKindByTheRulesOfThumb) {
         if (row->Layer() == QElementLayer::OBJECT && row->CanSwap() == 1) {
             // The swap table has a column for every group that an object swap can bring to it.
             static const std::set<QElementGroup> columns{
-                QElementGroup::EMPTY, QElementGroup::NORMAL, QElementGroup::LINE_H, QElementGroup::LINE_V,
-                QElementGroup::BOMB, QElementGroup::COLOR_ERASE, QElementGroup::SQUARE_ERASE, QElementGroup::DONUT,
-                QElementGroup::BISCUIT, QElementGroup::COLLECTION, QElementGroup::NORMAL_SPECIAL, QElementGroup::GEM,
-                QElementGroup::PIG_BOX, QElementGroup::FLOWERPOT, QElementGroup::JEWELRY_BOX,
-                QElementGroup::ENERGY_BOMB, QElementGroup::GEM_MINE, QElementGroup::COIN};
+                QElementGroup::EMPTY,        QElementGroup::NORMAL,         QElementGroup::LINE_H,
+                QElementGroup::LINE_V,       QElementGroup::BOMB,           QElementGroup::COLOR_ERASE,
+                QElementGroup::SQUARE_ERASE, QElementGroup::DONUT,          QElementGroup::BISCUIT,
+                QElementGroup::COLLECTION,   QElementGroup::NORMAL_SPECIAL, QElementGroup::GEM,
+                QElementGroup::PIG_BOX,      QElementGroup::FLOWERPOT,      QElementGroup::JEWELRY_BOX,
+                QElementGroup::ENERGY_BOMB,  QElementGroup::GEM_MINE,       QElementGroup::COIN};
             EXPECT_TRUE(columns.count(group)) << base::EnumName(group);
         }
     }
@@ -123,7 +129,10 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
         bool isBonus = row.LevelFile() == std::to_string(row.Id()) + "_bonus";
         EXPECT_TRUE(isBonus || row.LevelFile() == std::to_string(row.Id()));
         bonus += isBonus;
-        auto record = QEraseMapData::FromJsonText(ReadText(kSource / "assets/levels" / (row.LevelFile() + ".json")));
+        // The main page, the last of a file of several, decides the kind of level.
+        auto record = QEraseMapData::PagesFromJsonText(
+                          ReadText(kSource / "assets/levels" / (row.LevelFile() + ".json")))
+                          .back();
         EXPECT_EQ(record.IsCoinLevel(), isBonus);
         EXPECT_EQ(row.BoxReward() > 0, row.Id() % 10 == 0);
         if (row.BoxReward() > 0) {
@@ -131,7 +140,8 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
             auto drop = tables.GetDropByID(row.BoxReward());
             ASSERT_NE(drop, nullptr);
             for (int slot = 0; slot < 5; ++slot)
-                if (drop->GetDropByIndex(slot) > 0) EXPECT_NE(tables.GetDropGroupByID(drop->GetDropByIndex(slot)), nullptr);
+                if (drop->GetDropByIndex(slot) > 0)
+                    EXPECT_NE(tables.GetDropGroupByID(drop->GetDropByIndex(slot)), nullptr);
         }
         bool saveLily = record.mapType == 1;
         EXPECT_EQ(saveLily, row.Id() == 50 || row.Id() == 90 || row.Id() == 130);
@@ -164,7 +174,8 @@ TEST_F(Match3ModelContent, LevelTableNamesItsFilesChestsAndSpecialLevels) {
 }
 
 // Every key of every nested object in the writer's order, as a flat list.
-void KeyOrder(const nlohmann::ordered_json& json, std::vector<std::string>& out, const std::string& path = "") {
+void KeyOrder(const nlohmann::ordered_json& json, std::vector<std::string>& out,
+              const std::string& path = "") {
     if (json.is_object()) {
         for (auto it = json.begin(); it != json.end(); ++it) {
             out.push_back(path + "/" + it.key());
@@ -176,20 +187,27 @@ void KeyOrder(const nlohmann::ordered_json& json, std::vector<std::string>& out,
 }
 
 TEST_F(Match3ModelContent, ShippedLevelsReadBackEqualWithKeysInRecordOrder) {
-    int files = 0;
+    int files = 0, multiPage = 0;
     for (const auto& entry : fs::directory_iterator(kSource / "assets/levels")) {
         SCOPED_TRACE(entry.path().filename().string());
         std::string text = ReadText(entry.path());
-        auto record = QEraseMapData::FromJsonText(text, entry.path().filename().string());
-        EXPECT_EQ(record.version, 5);
-        EXPECT_EQ(QEraseMapData::FromJsonText(record.ToJsonText()), record);
-        std::vector<std::string> fileKeys, writtenKeys;
-        KeyOrder(nlohmann::ordered_json::parse(text), fileKeys);
-        KeyOrder(record.ToJson(), writtenKeys);
-        EXPECT_EQ(fileKeys, writtenKeys);
+        auto pages = QEraseMapData::PagesFromJsonText(text, entry.path().filename().string());
+        auto json = nlohmann::ordered_json::parse(text);
+        ASSERT_EQ(json.is_array() ? json.size() : 1u, pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const QEraseMapData& record = pages[i];
+            EXPECT_EQ(record.version, 5);
+            EXPECT_EQ(QEraseMapData::FromJsonText(record.ToJsonText()), record);
+            std::vector<std::string> fileKeys, writtenKeys;
+            KeyOrder(json.is_array() ? json[i] : json, fileKeys);
+            KeyOrder(record.ToJson(), writtenKeys);
+            EXPECT_EQ(fileKeys, writtenKeys);
+        }
+        multiPage += pages.size() > 1;
         ++files;
     }
     EXPECT_EQ(files, 150);
+    EXPECT_GE(multiPage, 3);
 }
 
 // One broken level per fault the checker must name; each gives a fault and never a crash.
@@ -211,7 +229,8 @@ TEST_F(Match3ModelContent, CheckerNamesTheFaultOfEachBrokenFixture) {
     for (const auto& [name, fault] : cases) {
         SCOPED_TRACE(name);
         std::string file = std::string(name) + ".json";
-        auto faults = LevelChecker::CheckText(ReadText(kSource / "tests/game/match3/fixtures/broken" / file), file, {});
+        auto faults =
+            LevelChecker::CheckText(ReadText(kSource / "tests/game/match3/fixtures/broken" / file), file, {});
         ASSERT_FALSE(faults.empty());
         bool named = false;
         for (const auto& text : faults) named = named || text.find(fault) != std::string::npos;
@@ -264,7 +283,8 @@ TEST_F(Match3ModelContent, CheckerRejectsBoardsThatCannotBePlayedFairly) {
         data.width = 5;
         data.height = 5;
         data.layers.push_back({"OBJECT", std::vector<std::string>(25, "RANDOM"), {}});
-        data.creators.push_back({{{"NORMAL_A", 10}, {"NORMAL_B", 10}, {"NORMAL_D", 10}, {"NORMAL_E", 10}}, 0});
+        data.creators.push_back(
+            {{{"NORMAL_A", 10}, {"NORMAL_B", 10}, {"NORMAL_D", 10}, {"NORMAL_E", 10}}, 0});
         for (int x = 0; x < 5; ++x) data.genPositions.emplace_back(x, 4, 0);
         data.targets.push_back({"NORMAL_A", 10, false});
         return data;
@@ -278,16 +298,27 @@ TEST_F(Match3ModelContent, CheckerRejectsBoardsThatCannotBePlayedFairly) {
         std::function<void(QEraseMapData&)> edit;
     };
     const std::vector<Case> cases{
-        {"a ready match at", [](QEraseMapData& d) { for (int x = 0; x < 3; ++x) d.layers[0].elements[x] = "NORMAL_A"; }},
+        {"a ready match at",
+         [](QEraseMapData& d) {
+             for (int x = 0; x < 3; ++x) d.layers[0].elements[x] = "NORMAL_A";
+         }},
         {"target STONE asks for 3, the board holds 1",
-         [](QEraseMapData& d) { d.layers[0].elements[12] = "STONE_L1"; d.targets.push_back({"STONE", 3, false}); }},
-        {"a coloured crate needs a colour", [](QEraseMapData& d) {
+         [](QEraseMapData& d) {
+             d.layers[0].elements[12] = "STONE_L1";
+             d.targets.push_back({"STONE", 3, false});
+         }},
+        {"a coloured crate needs a colour",
+         [](QEraseMapData& d) {
              d.layers.insert(d.layers.begin(), {"WOOD", std::vector<std::string>(25, "NULL"), {}});
              d.layers[0].elements[6] = "COLOR_WOOD1";
          }},
         {"ICE_1 sits on layer ICE", [](QEraseMapData& d) { d.layers[0].elements[6] = "ICE_1"; }},
-        {"creator 0: NORMAL_B is listed twice", [](QEraseMapData& d) { d.creators[0].elements.push_back({"NORMAL_B", 3}); }},
-        {"RANDOM belongs in OBJECT", [](QEraseMapData& d) {
+        {"creator 0: NORMAL_B is listed twice",
+         [](QEraseMapData& d) {
+             d.creators[0].elements.push_back({"NORMAL_B", 3});
+         }},
+        {"RANDOM belongs in OBJECT",
+         [](QEraseMapData& d) {
              d.layers.insert(d.layers.begin(), {"ICE", std::vector<std::string>(25, "NULL"), {}});
              d.layers[0].elements[3] = "RANDOM";
          }},

@@ -50,17 +50,7 @@ bool HeadlessLevels::LoadTables(const std::string& dataDir, std::string& error) 
 }
 
 std::vector<QEraseMapData> HeadlessLevels::PagesFromText(const std::string& text, const std::string& name) {
-    base::Json json;
-    std::string parseError;
-    if (!base::ParseJson(text, json, &parseError)) throw QEraseMapDataError(name + ": " + parseError);
-    std::vector<QEraseMapData> pages;
-    if (json.is_array()) {
-        for (const auto& page : json) pages.push_back(QEraseMapData::FromJson(page, name));
-    } else {
-        pages.push_back(QEraseMapData::FromJson(json, name));
-    }
-    if (pages.empty()) throw QEraseMapDataError(name + ": no page");
-    return pages;
+    return QEraseMapData::PagesFromJsonText(text, name);
 }
 
 std::optional<HeadlessLevels::Level> HeadlessLevels::Load(const std::string& idOrFile, std::string& error) {

@@ -1,19 +1,19 @@
 #include "game/match3/model/QEraseMapData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
 #include "base/JsonFields.h"
 #include "game/config/QTableManager.h"
 #include "game/match3/model/LevelFileKeys.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementCreator.h"
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-#include <optional>
-#include <set>
 
 namespace {
 
@@ -73,8 +73,8 @@ void CheckGridWeights(const QEraseMapData::ItemBoosterConfig& grid, std::int64_t
         {"normal", grid.normal}, {"special1", grid.special1}, {"special2", grid.special2}};
     for (auto [name, weight] : weights) {
         if (weight < 0 || weight > limit)
-            throw QEraseMapDataError(fmt::format("{}.{}: the weight {} is outside 0 to {} for this board", where,
-                                                 name, weight, limit));
+            throw QEraseMapDataError(fmt::format("{}.{}: the weight {} is outside 0 to {} for this board",
+                                                 where, name, weight, limit));
     }
 }
 
@@ -102,8 +102,10 @@ struct base::JsonCodec<std::optional<T>> {
         return true;
     }
     static void Write(Json& out, const std::optional<T>& value, FieldStyle style) {
-        if (value) JsonCodec<T>::Write(out, *value, style);
-        else out = nullptr;
+        if (value)
+            JsonCodec<T>::Write(out, *value, style);
+        else
+            out = nullptr;
     }
 };
 
@@ -212,8 +214,12 @@ inline const base::FieldTable<Map>& JsonFields(const Map*) {
     return table;
 }
 
-QElementName ParseElementName(std::string_view text) { return ParseExact<QElementName>(text, "an element name"); }
-QElementLayer ParseElementLayer(std::string_view text) { return ParseExact<QElementLayer>(text, "a layer name"); }
+QElementName ParseElementName(std::string_view text) {
+    return ParseExact<QElementName>(text, "an element name");
+}
+QElementLayer ParseElementLayer(std::string_view text) {
+    return ParseExact<QElementLayer>(text, "a layer name");
+}
 QLvTarget ParseLvTarget(std::string_view text) { return ParseExact<QLvTarget>(text, "a target name"); }
 
 namespace {
@@ -230,7 +236,8 @@ std::vector<QElementName> QEraseMapData::PrePlaceList::GetElements() const { ret
 
 QEraseMapData QEraseMapData::FromJson(const base::Json& json, std::string_view fileName, Reading reading) {
     std::string where = fileName.empty() ? std::string("level") : std::string(fileName);
-    if (!json.is_object()) throw QEraseMapDataError(where + ": expected an object, found " + std::string(json.type_name()));
+    if (!json.is_object())
+        throw QEraseMapDataError(where + ": expected an object, found " + std::string(json.type_name()));
     base::Json document = json;
     DropNullMembers(document);
     QEraseMapData record;
@@ -254,9 +261,34 @@ QEraseMapData QEraseMapData::FromJsonText(std::string_view text, std::string_vie
     base::Json json;
     std::string error;
     if (!base::ParseJson(text, json, &error)) {
-        throw QEraseMapDataError((fileName.empty() ? std::string("level") : std::string(fileName)) + ": " + error);
+        throw QEraseMapDataError((fileName.empty() ? std::string("level") : std::string(fileName)) + ": " +
+                                 error);
     }
     return FromJson(json, fileName, reading);
+}
+
+std::vector<QEraseMapData> QEraseMapData::PagesFromJson(const base::Json& json, std::string_view fileName,
+                                                        Reading reading) {
+    if (!json.is_array()) return {FromJson(json, fileName, reading)};
+    if (json.empty()) {
+        throw QEraseMapDataError((fileName.empty() ? std::string("level") : std::string(fileName)) +
+                                 ": an array of no pages");
+    }
+    std::vector<QEraseMapData> pages;
+    pages.reserve(json.size());
+    for (const auto& page : json) pages.push_back(FromJson(page, fileName, reading));
+    return pages;
+}
+
+std::vector<QEraseMapData> QEraseMapData::PagesFromJsonText(std::string_view text, std::string_view fileName,
+                                                            Reading reading) {
+    base::Json json;
+    std::string error;
+    if (!base::ParseJson(text, json, &error)) {
+        throw QEraseMapDataError((fileName.empty() ? std::string("level") : std::string(fileName)) + ": " +
+                                 error);
+    }
+    return PagesFromJson(json, fileName, reading);
 }
 
 std::vector<std::string> UnknownLevelKeys(const base::Json& json) {
@@ -270,8 +302,10 @@ base::Json QEraseMapData::ToJson() const {
     base::WriteRecord(*this, out);
     // Only the optional fields can be null; an empty creator would make one, so they stay out.
     for (auto it = out.begin(); it != out.end();) {
-        if (it->is_null()) it = out.erase(it);
-        else ++it;
+        if (it->is_null())
+            it = out.erase(it);
+        else
+            ++it;
     }
     return out;
 }
@@ -303,7 +337,8 @@ QElementName QEraseMapData::GetElement(QCoordinate co) const {
     const auto* objects = GetLayer(QElementLayer::OBJECT);
     // A missing OBJECT layer or a short one has no answer; the board build rejects both.
     if (objects == nullptr) throw QEraseMapDataError("the level has no OBJECT layer");
-    auto index = static_cast<std::size_t>(co.x) + static_cast<std::size_t>(co.y) * static_cast<std::size_t>(width);
+    auto index =
+        static_cast<std::size_t>(co.x) + static_cast<std::size_t>(co.y) * static_cast<std::size_t>(width);
     if (index >= objects->size()) throw QEraseMapDataError("the OBJECT layer is shorter than width x height");
     return ParseElementName((*objects)[index]);
 }

@@ -1,13 +1,5 @@
 #pragma once
 
-#include "base/Json.h"
-#include "game/core/types/QElementGroup.h"
-#include "game/core/types/QElementLayer.h"
-#include "game/core/types/QElementName.h"
-#include "game/core/types/QLvTarget.h"
-#include "game/core/types/QMapMode.h"
-#include "game/match3/model/QCoordinate.h"
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +7,14 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/Json.h"
+#include "game/core/types/QElementGroup.h"
+#include "game/core/types/QElementLayer.h"
+#include "game/core/types/QElementName.h"
+#include "game/core/types/QLvTarget.h"
+#include "game/core/types/QMapMode.h"
+#include "game/match3/model/QCoordinate.h"
 
 // A level file that cannot be read, or a name in it that is not a name of its enumeration. The
 // message names the file (when known) and the key or text at fault.
@@ -42,9 +42,9 @@ public:
     };
     // One element layer; entry i belongs to cell (i mod width, i div width): bottom row first.
     struct LayerData {
-        std::string layer;                  // a QElementLayer name
-        std::vector<std::string> elements;  // width x height element names
-        std::vector<std::string> eleParams; // empty, or one parameter text per cell
+        std::string layer;                   // a QElementLayer name
+        std::vector<std::string> elements;   // width x height element names
+        std::vector<std::string> eleParams;  // empty, or one parameter text per cell
         std::vector<QElementName> GetElements() const;
         bool operator==(const LayerData&) const = default;
     };
@@ -160,6 +160,12 @@ public:
                                   Reading reading = Reading::Fixed);
     static QEraseMapData FromJsonText(std::string_view text, std::string_view fileName = {},
                                       Reading reading = Reading::Fixed);
+    // The pages of a level file: the file holds one page, or an array of pages in play order whose
+    // last is the main page. An empty array or a page that is no object is a fault of the file.
+    static std::vector<QEraseMapData> PagesFromJson(const base::Json& json, std::string_view fileName = {},
+                                                    Reading reading = Reading::Fixed);
+    static std::vector<QEraseMapData> PagesFromJsonText(std::string_view text, std::string_view fileName = {},
+                                                        Reading reading = Reading::Fixed);
     // Writing: keys in file order, absent optional fields left out.
     base::Json ToJson() const;
     std::string ToJsonText() const;  // pretty-printed, as the editor saves it

@@ -20,7 +20,10 @@ QEditorBatchTest::Result QEditorBatchTest::RunLevel(
             if (!text) continue;
             QEraseMapData record;
             try {
-                record = QEraseMapData::FromJsonText(*text, name + ".json", QEraseMapData::Reading::AsSaved);
+                // The editor plays the page it shows: the main one, the last of a file of pages.
+                record =
+                    QEraseMapData::PagesFromJsonText(*text, name + ".json", QEraseMapData::Reading::AsSaved)
+                        .back();
             } catch (const std::exception& error) {
                 // A file that cannot be read ends the test: the range it would cover is unknown.
                 result.unreadable.push_back(error.what());

@@ -30,9 +30,13 @@ bool QEditorLevelCheck::CheckText(std::string_view text, const std::string& name
     try {
         QEraseCurrentPlay::Set(nullptr);
         QEraseRandom::SetSeed(1);
-        QEraseMapData record = QEraseMapData::FromJsonText(text, name, QEraseMapData::Reading::AsSaved);
-        QEraseMap map(record, nullptr, true);
-        return QEditorCheckUtils::SaveCheck(record, map, doError);
+        // Every page of the file must pass, in play order.
+        for (const QEraseMapData& record :
+             QEraseMapData::PagesFromJsonText(text, name, QEraseMapData::Reading::AsSaved)) {
+            QEraseMap map(record, nullptr, true);
+            if (!QEditorCheckUtils::SaveCheck(record, map, doError)) return false;
+        }
+        return true;
     } catch (const std::exception& error) {
         if (doError) doError(error.what());
         return false;

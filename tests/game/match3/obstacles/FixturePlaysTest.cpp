@@ -41,10 +41,9 @@ bool Settled(Play& play) {
     return play.flow->isWaitingForInput() || !play.listener.ends.empty();
 }
 
-// Plays a level with moves drawn from the hints until the play ends, and reports the first move
+// Plays a page with moves drawn from the hints until the play ends, and reports the first move
 // that did not come to rest.
-void PlayToTheEnd(const std::string& file, unsigned seed) {
-    QEraseMapData page = QEraseMapData::FromJsonText(match3test::ReadSource(file), file);
+void PlayPageToTheEnd(const QEraseMapData& page, unsigned seed) {
     QPatternHelper::Reset();
     QEraseRandom::SetSeed(static_cast<int>(seed));
     Play play({"cA"});
@@ -66,6 +65,15 @@ void PlayToTheEnd(const std::string& file, unsigned seed) {
     // first 200 moves.
     if (page.mode == QMapMode::MOVE) {
         EXPECT_FALSE(play.listener.ends.empty()) << "the play did not end within its move limit";
+    }
+}
+
+// Every page of a level file, in play order.
+void PlayToTheEnd(const std::string& file, unsigned seed) {
+    const auto pages = QEraseMapData::PagesFromJsonText(match3test::ReadSource(file), file);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        PlayPageToTheEnd(pages[i], seed);
     }
 }
 
