@@ -736,6 +736,8 @@ void JourneyLater(double seconds, std::function<void()> step) {
 
 void JourneySay(const std::string& line) { std::cout << line << '\n'; }
 
+std::int64_t JourneyFrame() { return FrameNow(); }
+
 void JourneyFail(const std::string& reason) {
     JourneySay(fmt::format("journey failed at {}: {}", TheJourney().performing, reason));
     engine::Application::Quit(1);

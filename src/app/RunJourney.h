@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
@@ -43,6 +44,8 @@ void AddJourneyVerb(JourneyVerb verb);
 void JourneyLater(double seconds, std::function<void()> step);
 // Prints one line of the journey's output.
 void JourneySay(const std::string& line);
+// The frame the trace prints: counted from the main scene's first frame, the splash's left out.
+std::int64_t JourneyFrame();
 // The level flow's events in the flow trace (`--trace flow`), on the trace's listener object.
 void ListenToLevelFlow(engine::GameObject& owner);
 // Ends the run with exit code 1, naming the script line (or timed action) that failed and why.

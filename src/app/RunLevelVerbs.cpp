@@ -299,7 +299,7 @@ std::string Name(std::string_view enumName) {
     return name;
 }
 
-std::int64_t Frame() { return engine::World::Current().GetTime().FrameCount(); }
+std::int64_t Frame() { return JourneyFrame(); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,20 @@ namespace fs = std::filesystem;
 long Count(const std::vector<std::string>& lines, const std::string& start) {
     return std::count_if(lines.begin(), lines.end(),
                          [&](const std::string& line) { return line.starts_with(start); });
+}
+
+// The first line whose frame ("... frame N") is below the frame of a line printed before it; the
+// trace prints each line as it happens, so every line's frame counts on one clock. Empty when none.
+std::string FrameGoingBack(const std::vector<std::string>& lines) {
+    long last = -1;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(" frame ");
+        if (at == std::string::npos) continue;
+        const long frame = std::strtol(line.c_str() + at + 7, nullptr, 10);
+        if (frame < last) return line;
+        last = frame;
+    }
+    return {};
 }
 
 class LevelFlowJourney : public ::testing::Test {
@@ -51,6 +66,7 @@ TEST_F(LevelFlowJourney, ALevelWonThroughGesturesEndsOnceAndMovesTheRecordOn) {
     EXPECT_EQ(Count(lines, "flow FinishM3Level level=2 "), 1);
     EXPECT_EQ(Count(lines, "record _level 3"), 1);
     EXPECT_EQ(Count(lines, "exit=0"), 1);
+    EXPECT_EQ(FrameGoingBack(lines), "");
 }
 
 TEST_F(LevelFlowJourney, AnExpectationThatDoesNotHoldFailsTheRunNamingItsLine) {

@@ -29,6 +29,8 @@ public:
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
     void SetOutline(const Color& color, float width);
+    const Color& OutlineColor() const { return outlineColor_; }
+    float OutlineWidth() const { return outlineWidth_; }
     void SetShadow(const Color& color, glm::vec2 offset);
     void SetWrap(bool wrap);
     // Shrinks the text (down to `minSize`) until it fits the rectangle.

@@ -1,5 +1,6 @@
 #include "game/levelflow/dialogs/QGameSettingDialog.h"
 
+#include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -30,7 +31,15 @@ QGameSettings* Settings() { return QGameSettings::Existing(); }
 }  // namespace
 
 void QGameSettingDialog::Init(engine::GameObject* settingBtn) {
-    if (settingBtn && root) root->GetTransform().SetPosition(settingBtn->GetTransform().Position());
+    if (!settingBtn || !root) return;
+    // Measured in the space above this dialog: Init runs while the open clip still scales it.
+    const glm::vec3 world = settingBtn->GetTransform().Position();
+    engine::GameObject* above = Owner().Parent();
+    const glm::vec3 local = above ? above->GetTransform().InverseTransformPoint(world) : world;
+    if (auto* rect = root->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+        rect->SetAnchoredPosition(glm::vec2(local) - glm::vec2(GetTransform().LocalPosition()));
+    }
 }
 
 void QGameSettingDialog::Start() {

@@ -13,15 +13,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/BoardProgressEvents.h"
 #include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/QIntroHelper.h"
 #include "game/home/QIntroMask.h"
 #include "game/home/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/dialogs/QGameConfirmDialog.h"
+#include "game/levelflow/dialogs/QGameSettingDialog.h"
 #include "game/levelflow/hud/UiPlacement.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
@@ -632,18 +636,25 @@ void QEraseGameDialog::OnSetting() {
     if (_runtime && _runtime->goal.IsTargetFinished()) return;
     if (QEraseMapBoard* board = BoardOf(_controller); board && board->isMoving()) return;
     if (!_boosterId.empty() || (_controller && _controller->AnimPlaying())) return;
-    // TODO(feature): push "match3ui"/"Game_Settings_Dialog" and hand it settingBtn
-    // (QGameSettingDialog::Init) once the in-level settings dialog lands.
-    QLog("settings asked for");
+    QUIManager* stack = QUIManager::Existing();
+    auto* settings =
+        stack ? dynamic_cast<QGameSettingDialog*>(stack->PushDialog("match3ui", "Game_Settings_Dialog"))
+              : nullptr;
+    if (settings) settings->Init(settingBtn ? &settingBtn->Owner() : nullptr);
 }
 
 void QEraseGameDialog::OnBackKey() {
     if (QIntroHelper::currentStep || QStoryHelper::currentStoryId > 0 || !_isGameStart) return;
     QUIManager* stack = QUIManager::Existing();
     if (!stack || stack->GetTop() != this) return;
-    // TODO(feature): push "otherui"/"Main_Level_Exit_Notice" (QGameConfirmDialog) whose confirm
-    // sends EraseExitManually(MANUALLY_EXIT) once the confirmation dialog lands.
-    QLog("leaving the level asked for");
+    auto* confirm = dynamic_cast<QGameConfirmDialog*>(stack->PushDialog("otherui", "Main_Level_Exit_Notice"));
+    if (!confirm) return;
+    confirm->Init(
+        [] {
+            if (QEventManager* bus = QEventManager::Instance())
+                bus->Send(GameEvents::EraseExitManually::Create(QEraseExitOption::MANUALLY_EXIT));
+        },
+        {});
 }
 
 }  // namespace QMatch3

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/anim/Easing.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
@@ -29,6 +30,7 @@
 #include "game/match3/view/QEraseAccessoryViews.h"
 #include "game/match3/view/QEraseConfig.h"
 #include "game/match3/view/QEraseElementPool.h"
+#include "game/match3/view/QEraseElementVariants.h"
 #include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
@@ -143,21 +145,29 @@ std::shared_ptr<const engine::AnimationCurve> QBoardPredefinedAnim::GetFlyTarget
 }
 
 std::string QBoardPredefinedAnim::GetFlyTargetFloatAnimation(QLvTarget target,
-                                                             const QEraseElement& /*element*/) const {
+                                                             const QEraseElement& element) const {
     if (target == QLvTarget::APPLE) return "fly_target_sway_guozhi";
     if (target != QLvTarget::BEAR) return "fly_target_sway_2";
-    // TODO(feature): an upright bear view sways with "fly_target_sway_bear2" once the bear view
-    // tells its lie; without a bear view the lying sway is the one.
-    return "fly_target_sway_bear";
+    // A lying bear, or one without its view, sways the lying way; an upright one the other.
+    const auto* bear = dynamic_cast<const QEraseBearView*>(ViewOf(element));
+    return !bear || bear->isHorizon() ? "fly_target_sway_bear" : "fly_target_sway_bear2";
 }
 
-float QBoardPredefinedAnim::GetFlyTargetSize(const QEraseElement& /*element*/) const {
-    // TODO(feature): a bear's flight ends at 1 / the bear view's size once the bear view has one.
-    return 1.0f;
+float QBoardPredefinedAnim::GetFlyTargetSize(const QEraseElement& element) const {
+    if (element.name() != QElementName::BEAR) return 1.0f;
+    const auto* bear = dynamic_cast<const QEraseBearView*>(ViewOf(element));
+    return bear && bear->size() > 0.0f ? 1.0f / bear->size() : 1.0f;
 }
 
 std::uint32_t QBoardPredefinedAnim::GetFriendCollectDelay() const {
     return Seg().FRIEND_COLLECT_ELEMENT_DELAY_TIME;
+}
+
+glm::vec3 QBoardPredefinedAnim::TargetPosition(QLvTarget target) const {
+    if (_hud.targetPosition) return _hud.targetPosition(target);
+    if (!_mapBoard) return glm::vec3(0.0f);
+    const auto rect = _mapBoard->GetMapBoardRect();
+    return glm::vec3((rect[0].x + rect[2].x) * 0.5f, rect[2].y + 200.0f, 0.0f);
 }
 
 QEraseAnimPtr QBoardPredefinedAnim::FlyToTarget(const QEraseElementPtr& element, bool removeOldView,
@@ -170,13 +180,7 @@ QEraseAnimPtr QBoardPredefinedAnim::FlyToTarget(const QEraseElementPtr& element,
     if (isEmptyAnim || !element || !_mapBoard) return nullptr;
     const QLvTarget target = QTargetHelper::GetTarget(element->name());
     const QCoordinate cell = element->coordinate();
-    glm::vec3 toPos;
-    if (_hud.targetPosition) {
-        toPos = _hud.targetPosition(target);
-    } else {
-        const auto rect = _mapBoard->GetMapBoardRect();
-        toPos = glm::vec3((rect[0].x + rect[2].x) * 0.5f, rect[2].y + 200.0f, 0.0f);
-    }
+    const glm::vec3 toPos = TargetPosition(target);
     const float distance = glm::distance(_mapBoard->Coordinate2WordPos(cell), toPos);
     const float flyTime = distance * (Seg().SecPerSeg() * static_cast<float>(Seg().TARGET_FLY_TIME)) / 800.0f;
     const float stayTime = Ticks(Seg().TARGET_FLY_STAY_TIME);
@@ -274,6 +278,9 @@ void QBoardPredefinedAnim::FxWithDuration(const std::string& name, QCoordinate c
             system->Clear(false);
             system->Play(false);
         }
+        // An effect whose clip plays by itself plays it again at every spawn, not only the first.
+        if (auto* clips = fx->GetComponent<engine::ClipAnimation>(); clips && clips->playAutomatically)
+            clips->Play();
     });
     // A duration of 999 or more keeps the effect out of the pool until someone returns it.
     if (duration >= 999.0f) return;

@@ -43,11 +43,9 @@ struct QElementCfgItem;
 // and hands the call to the empty catalogue's own code.
 //
 // Index: wiring and shared helpers; swaps and refused moves; piece and special erases;
-// combinations and replacements; generated elements; board motion and pushes; line clears; hints
-// and tap marks; obstacle effects; boosters, moves and score; level-stepping obstacles.
-//
-// TODO(feature): the other families (the plane, obstacle erases, collectables, colour and
-// full-screen blasts) answer as the empty catalogue, which they inherit, until their effects land.
+// combinations and replacements; generated elements; board motion and pushes; line clears; the
+// plane; obstacle erases; collectables; colour specials and board-wide blasts; hints and tap
+// marks; obstacle effects; boosters, moves and score; level-stepping obstacles.
 class QBoardPredefinedAnim : public QEmptyPredefinedAnim {
 public:
     using Callback = std::function<void()>;
@@ -198,6 +196,63 @@ public:
     QEraseAnimPtr ArrowErase(QCoordinate co) override;
     QEraseAnimPtr CannonErase(QCoordinate co) override;
 
+    // The square special's plane. Its path is worked out once at take-off: from a 52-degree climb
+    // it turns, ever tighter, away from a target on its left or towards one on its right, until
+    // it points at the target; `turned` is the signed sum of its turns in degrees.
+    struct PlaneRoute {
+        std::vector<glm::vec3> points;
+        float turned = 0.0f;
+    };
+    static PlaneRoute PlaneFlightPath(glm::vec3 from, glm::vec3 to);
+    QEraseAnimPtr FlyPlane(const QEraseElementPtr& e, std::string_view effect, float flightSeconds,
+                           QCoordinate target, QEraseFlow& flow) override;
+    void PlayLockElementEffect(QCoordinate co);
+
+    // Obstacle erases.
+    QEraseAnimPtr EraseWithFx(const QEraseElementPtr& e, std::string_view effect,
+                              std::string_view sounds) override;
+    QEraseAnimPtr EraseColorWoodWithFx(const QEraseElementPtr& e, std::string_view effect,
+                                       std::string_view sounds) override;
+    QEraseAnims ModifyColorWood(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                                float delay) override;
+    QEraseAnimPtr EraseColorBox(const QEraseElementPtr& e, const std::vector<int>& colors) override;
+    QEraseAnimPtr EraseColorBottle(const QEraseElementPtr& e, const std::vector<int>& colors) override;
+    QEraseAnimPtr SafeBoxEraseOneLayer(const QEraseElementPtr& box, int layersBefore) override;
+    QEraseAnims ModifyBooster(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                              float delay) override;
+    QEraseAnims RainBowErase(const QEraseElementPtr& e, int colorIndex, bool erased) override;
+    QEraseAnims AppleBox(const QEraseElementPtr& box, int applesTaken) override;
+
+    // Collectables.
+    QEraseAnimPtr WaterCollect(const QEraseElementPtr& e) override;
+    QEraseAnimPtr FishCollect(const QEraseElementPtr& e, float delay) override;
+    QEraseAnimPtr AnimalCollect(const QEraseElementPtr& e) override;
+    void CollectTarget(const QEraseElementPtr& target, std::string_view animationName, bool removeOldView,
+                       float delay, engine::SpriteRenderer* sprite);
+    QEraseAnimPtr FlySubscript(const QEraseElementPtr& e) override;
+
+    // Colour specials and board-wide blasts.
+    QEraseAnimPtr FullScreenErase(const QEraseElementPtr& moved, const QEraseElementPtr& other,
+                                  std::uint32_t delay) override;
+    QEraseAnims FullScreenColorBoxErase(const QEraseElementPtr& box, std::uint32_t delay) override;
+    QEraseAnimPtr MagicEraseStart(const QEraseElementPtr& magic, std::uint32_t duration) override;
+    QEraseAnimPtr MagicEraseRay(const QEraseElementPtr& center, const std::vector<QCoordinate>& targets,
+                                const std::vector<std::uint32_t>& delayTimes,
+                                const std::vector<std::uint32_t>& rayTimes, int color,
+                                std::string_view turnMsg) override;
+    // The burst, the sound and the flash of every picked cell at once, then the special's shrink.
+    QEraseAnimPtr MagicEraseEnd(const QEraseElementPtr& magic,
+                                const std::vector<QCoordinate>& targets) override;
+    QEraseAnimPtr MagicErase(const QEraseElementPtr& center, const QEraseElementPtr& colorElement,
+                             const std::vector<QCoordinate>& targets,
+                             const std::vector<std::uint32_t>& delays,
+                             const std::vector<std::uint32_t>& rayTimes, std::uint32_t duration, int color,
+                             std::string_view turnMsg) override;
+    QEraseAnims MagicTurnElement(const QEraseElementPtr& oldElement, const QEraseElementPtr& newElement,
+                                 float delay) override;
+    QEraseAnimPtr SuperBombErase(const QEraseElementPtr& center, const QEraseElementPtr& other,
+                                 const std::vector<QCoordinate>& cells) override;
+
     // Hints and tap marks. The hint loop and the marker live on the tweening library's clock,
     // outside the player.
     void HintNormal(const std::vector<QCoordinate>& cos, QCoordinate from, QCoordinate to, bool isSpecialSwap,
@@ -251,6 +306,17 @@ public:
 
 private:
     struct PendingFx;
+    // The rays of one colour-erase call share their colour, their turn message and one hit flag.
+    struct RaySet {
+        int color = 0;
+        std::string turnMsg;
+        std::uint32_t duration = 0;
+        bool hit = true;
+    };
+    void LaunchRay(const std::shared_ptr<RaySet>& set, QCoordinate from, QCoordinate target,
+                   std::uint32_t delayTicks, std::uint32_t rayTicks, bool combined);
+    // The world point of a target's HUD counter.
+    glm::vec3 TargetPosition(QLvTarget target) const;
     // A new playing sequence bound to the board's object: its steps call back into the catalogue,
     // so they end with the board.
     engine::SequencePtr NewSequence() const;

@@ -13,6 +13,8 @@
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseConfig.h"
+#include "game/match3/view/QEraseElementVariants.h"
+#include "game/match3/view/QEraseMapGrid.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 namespace QMatch3 {
@@ -61,7 +63,23 @@ void QEraseFlyElement::SetElement(const QEraseElement& element, const std::strin
     }
     SetSortingOrder(layer, order);
     SetIcons(sprite);
-    // TODO(feature): a bear takes its bear view's sprite, scale and turn once the bear view lands.
+    // A bear flies as its view draws it: the same picture, scale and turn.
+    const auto* bear =
+        element.name() == QElementName::BEAR ? dynamic_cast<QEraseBearView*>(ViewOf(element)) : nullptr;
+    if (bear && bear->main) {
+        const engine::Transform& drawn = bear->main->GetTransform();
+        baseScale = drawn.LocalScale();
+        SetIcons(bear->main->GetSprite());
+        for (engine::SpriteRenderer* icon : {mainIcon.Get(), shadowIcon.Get()}) {
+            if (!icon) continue;
+            engine::Transform& transform = icon->GetTransform();
+            transform.SetLocalScale(baseScale);
+            transform.SetLocalPosition(glm::vec3(0.0f));
+            transform.SetLocalRotation(drawn.LocalRotation());
+        }
+        InitRoot();
+        return;
+    }
     for (engine::SpriteRenderer* icon : {mainIcon.Get(), shadowIcon.Get()}) {
         if (!icon) continue;
         engine::Transform& transform = icon->GetTransform();

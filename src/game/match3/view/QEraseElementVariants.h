@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gui/SpriteName.h"
+#include "engine/render/text/TextRenderer.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
 #include "game/match3/view/QEraseElementView.h"

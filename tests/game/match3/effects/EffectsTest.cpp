@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,18 +20,28 @@
 #include "game/core/events/catalogue/BoardProgressEvents.h"
 #include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/effects/QBoardPredefinedAnim.h"
+#include "game/match3/effects/QEraseFlyElement.h"
+#include "game/match3/effects/QEraseTweenExtension.h"
 #include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseAppleBoxElement.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseRuntimeData.h"
+#include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QSegmentConfig.h"
+#include "game/match3/view/QElementConfig.h"
+#include "game/match3/view/QEraseAnimalsView.h"
+#include "game/match3/view/QEraseConfig.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseElementPool.h"
+#include "game/match3/view/QEraseElementVariants.h"
 #include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseObstacleViews.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -91,6 +102,15 @@ protected:
         pool->Clear();
     }
 
+    // A play of the board's page with these targets, for the goal the catalogue reads.
+    std::shared_ptr<QEraseRuntimeData> Runtime(std::vector<QEraseMapData::Target> targets) const {
+        auto record = headlesstest::LoadLevel(headlesstest::RuleLevel("plain"));
+        record.pages.back().targets = std::move(targets);
+        auto runtime = std::make_shared<QEraseRuntimeData>(1, record.pages, std::nullopt, nullptr,
+                                                           QGameMode::NORMAL, false);
+        runtime->goal.Load(record.pages.back(), *map);
+        return runtime;
+    }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
     void RunTicks(int ticks) {
@@ -413,8 +433,9 @@ TEST_F(Match3Effects, SwitchedOnItAnswersAsTheEmptyCatalogue) {
     const std::vector<QEraseElementPtr> targets{e, other};
     const QPredefinedAnim::ThreeLineEdges edges{};
     // Each call's answer as text: "-" for none, the count of an array, then any out values. Left
-    // out: the two that take the rules' flow (the plane, the spade) and the two that do not look
-    // at the switch (the refused-swap mark, the win-streak boosters).
+    // out: the spade, which takes the rules' flow and a cell, and the two that do not look at the
+    // switch (the refused-swap mark, the win-streak boosters).
+    QEraseFlow flow(nullptr, *catalogue, nullptr, nullptr);
     using Call = std::function<std::string(QPredefinedAnim&)>;
     auto one = [](const QEraseAnimPtr& a) { return std::string(a ? "1" : "-"); };
     auto many = [](const QEraseAnims& a) { return std::to_string(a.size()); };
@@ -470,6 +491,10 @@ TEST_F(Match3Effects, SwitchedOnItAnswersAsTheEmptyCatalogue) {
         {"SmallCrossErase",
          [&](QPredefinedAnim& c) { return one(c.SmallCrossErase(e, 0.f, "fx_shizi_A", "s")); }},
         {"Square3x3Erase", [&](QPredefinedAnim& c) { return one(c.Square3x3Erase(e)); }},
+        {"FlyPlane",
+         [&](QPredefinedAnim& c) {
+             return one(c.FlyPlane(e, "fx_cross_extra", 1.0f, {5, 5}, flow));
+         }},
         {"PurpleFish",
          [&](QPredefinedAnim& c) {
              std::uint32_t t = 0;
@@ -576,6 +601,446 @@ TEST_F(Match3Effects, SwitchedOnItAnswersAsTheEmptyCatalogue) {
     EXPECT_EQ(catalogue->CreateElementView(made), nullptr);
     catalogue->ReleaseElementView(e);
     EXPECT_NE(QMatch3::ViewOf(*e), nullptr);
+}
+
+// The first tick on which an effect of a name shows, and where (local position), in spawn order.
+struct Sighting {
+    int tick;
+    glm::vec3 at;
+};
+using Sightings = std::vector<Sighting>;
+
+void Spot(engine::GameObject* root, const std::string& name, int tick,
+          std::map<engine::GameObject*, bool>& shown, Sightings& seen) {
+    for (engine::GameObject* fx : root->Children()) {
+        if (fx->Name() != name) continue;
+        const bool active = fx->ActiveSelf();
+        if (active && !shown[fx]) seen.push_back({tick, fx->GetTransform().LocalPosition()});
+        shown[fx] = active;
+    }
+}
+
+TEST_F(Match3Effects, APlaneTurnsTowardsItsSideAndFliesAtLeast48Steps) {
+    struct Case {
+        glm::vec3 to;
+        float turn;  // the sign of the loop
+    };
+    const glm::vec3 from(3.5f * 128.0f, 3.5f * 128.0f, 0.0f);
+    for (Case c :
+         {Case{{6.5f * 128.0f, 3.5f * 128.0f, 0.0f}, 1.0f}, Case{{6.5f * 128.0f, 0.5f * 128.0f, 0.0f}, 1.0f},
+          Case{{3.5f * 128.0f, 0.5f * 128.0f, 0.0f}, 1.0f}, Case{{0.5f * 128.0f, 3.5f * 128.0f, 0.0f}, -1.0f},
+          Case{{0.5f * 128.0f, 6.5f * 128.0f, 0.0f}, -1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
+        const auto route = QBoardPredefinedAnim::PlaneFlightPath(from, c.to);
+        const auto& points = route.points;
+        ASSERT_GE(points.size(), 49u);  // 48 steps and the target
+        ASSERT_LE(points.size(), 182u);
+        EXPECT_EQ(points.back(), c.to);
+        EXPECT_GT(route.turned * c.turn, 0.0f);
+        // Steps of 10 units, the first along the 52-degree climb.
+        const glm::vec2 first = glm::vec2(points[0] - from);
+        EXPECT_NEAR(glm::length(first), 10.0f, 1e-3f);
+        EXPECT_NEAR(glm::degrees(std::atan2(first.y, first.x)), 52.0f, 1e-3f);
+        // It left the loop pointing at the target.
+        const std::size_t n = points.size();
+        const glm::vec2 heading = glm::normalize(glm::vec2(points[n - 2] - points[n - 3]));
+        const glm::vec2 toTarget = glm::normalize(glm::vec2(c.to - points[n - 2]));
+        if (n < 182u) {
+            EXPECT_GT(glm::dot(heading, toTarget), 0.9f);
+        }
+    }
+}
+
+TEST_F(Match3Effects, APlaneMarksItsTargetAndBurstsThereWhenItsFlightEnds) {
+    QEraseFlow flow(nullptr, *catalogue, nullptr, nullptr);
+    auto special = At(1, 1);
+    // An invalid target: nothing at all.
+    EXPECT_EQ(catalogue->FlyPlane(special, "fx_cross_extra", 1.0f, QCoordinate{-1, -1}, flow), nullptr);
+    RunTicks(2);
+    EXPECT_TRUE(fxLoads.empty());
+
+    const QCoordinate target{5, 5};
+    auto anim = catalogue->FlyPlane(special, "fx_cross_extra", 1.0f, target, flow);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_FLOAT_EQ(anim->animTime(), 0.0f);  // the flight runs on the plane, outside the player
+    Play(anim);
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    const glm::vec3 to(QEraseMapBoard::Coordinate2Pos(target), 0.0f);
+    std::map<engine::GameObject*, bool> shown;
+    Sightings marks, planes, bursts, flashes;
+    int hit = -1;
+    float travelled = 0.0f;
+    glm::vec3 last(QEraseMapBoard::Coordinate2Pos(special->coordinate()), 0.0f);
+    for (int tick = 1; tick <= 80; ++tick) {
+        world->RunFrame(kTick);
+        Spot(root, "FX_tishi", tick, shown, marks);
+        Spot(root, "fx_cross_extra", tick, shown, planes);
+        Spot(root, "fx_shizi_baozha", tick, shown, bursts);
+        Spot(root, "fx_cell_flash", tick, shown, flashes);
+        if (hit < 0 && Heard("m3_target_hit") > 0) hit = tick;
+        for (engine::GameObject* fx : root->Children()) {
+            if (fx->Name() != "fx_cross_extra" || !fx->ActiveSelf()) continue;
+            const glm::vec3 now = fx->GetTransform().LocalPosition();
+            if (travelled > 0.0f || now != last) travelled += glm::distance(now, last);
+            last = now;
+        }
+    }
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].at, to);
+    ASSERT_EQ(planes.size(), 1u);
+    // It looped (48 steps of 10 at least) before it dived the rest of the way.
+    EXPECT_GT(
+        travelled,
+        480.0f +
+            glm::distance(to, glm::vec3(QEraseMapBoard::Coordinate2Pos(special->coordinate()), 0.0f)) * 0.5f);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0].at, to);
+    // The flight time is the rules' allowance less 0.12 s: 44 ticks after the plane showed.
+    EXPECT_NEAR(hit - planes[0].tick, 44, 1);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].at, to);
+    EXPECT_EQ(Heard("m3_target_hit"), 1);
+}
+
+TEST_F(Match3Effects, SuperBombFlashesByExactDistance) {
+    const auto& seg = QSegmentConfig::Current();
+    auto center = At(3, 3);
+    auto other = At(4, 3);
+    // Distances 1, the square root of 2, twice that and 3: square rings would give 1, 1, 2, 3.
+    const std::vector<QCoordinate> cells{{4, 3}, {4, 4}, {5, 5}, {3, 6}};
+    auto anim = catalogue->SuperBombErase(center, other, cells);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_FLOAT_EQ(anim->animTime(), 0.0f);
+    Play(anim);
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    FirstSeen flashes;
+    for (int tick = 1; tick <= 60; ++tick) {
+        world->RunFrame(kTick);
+        Watch(root, "fx_cell_flash", tick, flashes);
+    }
+    EXPECT_EQ(QMatch3::ViewOf(*center), nullptr);
+    EXPECT_EQ(QMatch3::ViewOf(*other), nullptr);
+    EXPECT_EQ(Heard("m3_super_bomb"), 1);
+    const int start = flashes.at({3, 3});
+    EXPECT_NEAR(start, static_cast<int>(seg.BOMB_ERASE_SUPER_BOMB_DELAY) + 1, 1);
+    const float gap = static_cast<float>(seg.BOMB_ERASE_GAP_SEG);
+    struct Case {
+        std::pair<int, int> cell;
+        float distance;
+    };
+    for (Case c : {Case{{4, 3}, 1.0f}, Case{{4, 4}, std::sqrt(2.0f)}, Case{{5, 5}, std::sqrt(8.0f)},
+                   Case{{3, 6}, 3.0f}})
+        EXPECT_NEAR(flashes.at(c.cell) - start, c.distance * gap, 1.0f)
+            << c.cell.first << "," << c.cell.second;
+}
+
+TEST_F(Match3Effects, AKilledRayClearsItsSetsHitFlag) {
+    // Two rays of one running colour erase; the first target's piece has another colour, so its
+    // ray is stopped on its first step, and the second ray, arriving later, no longer bursts.
+    auto center = At(3, 3);
+    QEraseElementPtr same, differs;
+    for (int x = 0; x < 7 && (!same || !differs); ++x)
+        for (int y = 5; y < 7; ++y) {
+            auto e = At(x, y);
+            if (!same && e->color() == center->color()) same = e;
+            if (!differs && e->color() != center->color()) differs = e;
+        }
+    ASSERT_TRUE(same && differs);
+    struct Case {
+        QEraseElementPtr first;
+        int bursts;
+    };
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    for (Case c : {Case{same, 2}, Case{differs, 0}}) {
+        SCOPED_TRACE(c.bursts);
+        const std::vector<QCoordinate> targets{c.first->coordinate(), same->coordinate()};
+        auto anim = catalogue->MagicEraseRay(center, targets, {0, 10}, {4, 4}, center->color(), "");
+        ASSERT_NE(anim, nullptr);
+        EXPECT_FLOAT_EQ(anim->animTime(), 0.0f);
+        Play(anim);
+        std::map<engine::GameObject*, bool> trailShown, burstShown;
+        Sightings trails, bursts;
+        for (int tick = 1; tick <= 40; ++tick) {
+            world->RunFrame(kTick);
+            Spot(root, "FX_ts_tuowei_normal", tick, trailShown, trails);
+            Spot(root, "FX_ts_D", tick, burstShown, bursts);
+        }
+        EXPECT_EQ(trails.size(), c.bursts == 2 ? 2u : 1u);  // a stopped trail is hidden on its first step
+        EXPECT_EQ(bursts.size(), static_cast<std::size_t>(c.bursts));
+        RunTicks(80);
+    }
+}
+
+TEST_F(Match3Effects, TwoColourSpecialsGoAsTheBoardWideWaveBegins) {
+    ASSERT_EQ(QSegmentConfig::Current().FULLSCREEN_DELAY, 0u);
+    auto moved = At(2, 2);
+    auto other = At(3, 2);
+    auto anim = catalogue->FullScreenErase(moved, other, 5);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_NEAR(anim->animTime(), 5 * kTick, 1e-5f);
+    Play(anim);
+    RunTicks(4);
+    EXPECT_NE(QMatch3::ViewOf(*moved), nullptr);
+    EXPECT_EQ(Heard("m3_color_color"), 0);
+    RunTicks(3);
+    EXPECT_EQ(Heard("m3_color_color"), 1);
+    EXPECT_EQ(QMatch3::ViewOf(*moved), nullptr);
+    EXPECT_EQ(QMatch3::ViewOf(*other), nullptr);
+    // A colour special swapped with a special when no piece has the colour: its view goes at once.
+    auto colour = At(5, 5);
+    EXPECT_EQ(catalogue->MagicErase(At(4, 5), colour, {}, {}, {}, 40, 1, "magic_turn_line"), nullptr);
+    EXPECT_EQ(QMatch3::ViewOf(*colour), nullptr);
+}
+
+TEST_F(Match3Effects, AColourBoxShowsOneEffectPerEmptiedSlotATenthApart) {
+    // The slots hang straight under the view, so the box's squash leaves them where they are.
+    auto& object = engine::GameObject::Create("box", board->currentMapGrid()->effectRoot());
+    engine::GameObject& root = engine::GameObject::Create("slots", &object);
+    auto& view = object.AddComponent<QMatch3::QEraseColorBoxView>();
+    for (int i = 0; i < 8; ++i) {
+        auto& slot = engine::GameObject::Create("slot", &root).AddComponent<engine::SpriteRenderer>();
+        slot.GetTransform().SetLocalPosition(glm::vec3(10.0f * static_cast<float>(i), 0.0f, 0.0f));
+        view.rockets.emplace_back(&slot);
+    }
+    view.sprites.resize(6);
+    auto box = QEraseElementFactory::Create(QElementName::COLOR_BOX, "12030000");
+    view.InitElement(box);
+    box->view = &view;
+    // Colour 5 is not in the box: it adds nothing but keeps its tenth of a second.
+    auto anim = catalogue->EraseColorBox(box, {1, 5, 2, 3});
+    ASSERT_NE(anim, nullptr);
+    EXPECT_NEAR(anim->animTime(), 0.3f, 1e-5f);
+    Play(anim);
+    engine::GameObject* effects = board->currentMapGrid()->effectRoot();
+    std::map<engine::GameObject*, bool> shown;
+    Sightings slots12, slots34;
+    std::vector<glm::vec3> places;
+    for (int tick = 1; tick <= 30; ++tick) {
+        world->RunFrame(kTick);
+        Spot(effects, "Fx_ColorBox_1", tick, shown, slots12);
+        Spot(effects, "Fx_ColorBox_2", tick, shown, slots34);
+        for (engine::GameObject* fx : effects->Children())
+            if (fx->Name().rfind("Fx_ColorBox_", 0) == 0 && fx->ActiveSelf() &&
+                std::find(places.begin(), places.end(), fx->GetTransform().Position()) == places.end())
+                places.push_back(fx->GetTransform().Position());
+    }
+    ASSERT_EQ(slots12.size(), 2u);  // slots 0 and 1
+    ASSERT_EQ(slots34.size(), 1u);  // slot 3
+    EXPECT_EQ(slots12[1].tick - slots12[0].tick, 10);
+    EXPECT_EQ(slots34[0].tick - slots12[1].tick, 5);
+    EXPECT_EQ(places, (std::vector<glm::vec3>{view.rockets[0]->GetTransform().Position(),
+                                              view.rockets[1]->GetTransform().Position(),
+                                              view.rockets[3]->GetTransform().Position()}));
+    EXPECT_TRUE(view.IsEmpty());
+    // The colour that empties the box sounds no erase.
+    EXPECT_EQ(Heard("m3_color_box_erase_01") + Heard("m3_color_box_erase_02"), 2);
+}
+
+TEST_F(Match3Effects, ObstacleStepsNameTheirEffectsByLayerAndColour) {
+    // The safe box acts at once and hands the player nothing.
+    auto box = At(2, 4);
+    EXPECT_EQ(catalogue->SafeBoxEraseOneLayer(box, 3), nullptr);
+    EXPECT_EQ(Heard("m3_safety_box_3"), 1);
+    RunTicks(1);
+    EXPECT_EQ(fxLoads["FX_SafeBox_3_disappear"], 1);
+    // Coloured wood cracks in the colour its parameter names; 0 and numbers past 6 are clamped.
+    for (auto [param, fx] : {std::pair{"3", "fx_wood_2_white"}, std::pair{"0", "fx_wood_2_blue"},
+                             std::pair{"9", "fx_wood_2_purple"}}) {
+        auto wood = QEraseElementFactory::Create(QElementName::COLOR_WOOD2, param);
+        wood->SetCoordinate({1, 1});
+        auto made = QEraseElementFactory::Create(QElementName::COLOR_WOOD1, param);
+        made->SetCoordinate({1, 1});
+        auto anims = catalogue->ModifyColorWood(wood, made, 0.0f);
+        ASSERT_EQ(anims.size(), 1u);
+        Play(anims[0]);
+        RunTicks(3);
+        EXPECT_EQ(fxLoads[fx], 1) << param;
+    }
+    // The shared row is left as it was.
+    EXPECT_TRUE(QMatch3::QEraseConfig::elementConfig().GetConfig(QElementName::COLOR_WOOD2).erase_fx.empty());
+}
+
+TEST_F(Match3Effects, AnAnimalFliesAsItsOwnViewAndThePlayerWaitsForItsCounter) {
+    auto runtime = Runtime({{"COLLECTION", 3, false}});
+    catalogue->Init(nullptr, runtime);
+    const glm::vec3 counter(0.0f, 900.0f, 0.0f);
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, {}, {}});
+    int lowered = -1;
+    int tick = 0;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::ReduceTargetDisplay>(
+        [&](GameEvents::ReduceTargetDisplay*) { lowered = tick; });
+    auto animal = QEraseElementFactory::Create(QElementName::COLLECTION1);
+    animal->SetCoordinate({2, 1});
+    auto& object = engine::GameObject::Create("animal", board->currentMapGrid()->mapRoot.Get());
+    auto& view = object.AddComponent<QMatch3::QEraseAnimalsView>();
+    animal->view = &view;
+    view.GetTransform().SetPosition(board->Coordinate2WordPos(animal->coordinate()));
+
+    auto anim = catalogue->AnimalCollect(animal);
+    ASSERT_NE(anim, nullptr);
+    const auto& seg = QSegmentConfig::Current();
+    const glm::vec3 start = board->Coordinate2WordPos(animal->coordinate());
+    const float flight = glm::distance(glm::vec3(counter.x, counter.y, start.z), start) * kTick *
+                         static_cast<float>(seg.BIRD_TARGET_FLY_TIME) / 800.0f;
+    const float arrival = 2.0f / 3.0f + 0.98f * flight + 0.04f;
+    // Unlike a piece's flight, the whole of it belongs to the animation.
+    EXPECT_NEAR(anim->animTime(), arrival, 1e-4f);
+    Play(anim);
+    float leftmost = start.x;
+    for (tick = 1; tick <= 400 && lowered < 0; ++tick) {
+        world->RunFrame(kTick);
+        leftmost = std::min(leftmost, view.GetTransform().Position().x);
+        if (tick * kTick < arrival - 3 * kTick) {
+            EXPECT_TRUE(board->animPlayer()->isRunning()) << tick;
+        }
+    }
+    ASSERT_GE(lowered, 0);
+    EXPECT_NEAR(static_cast<float>(lowered) * kTick, arrival, 2.5f * kTick);
+    EXPECT_LT(leftmost, start.x - 20.0f);  // the arc sets out to the left
+    EXPECT_EQ(animal->view, nullptr);
+
+    // Once its counter is finished an animal is released without flying.
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, [](QLvTarget) { return true; }, {}});
+    auto late = QEraseElementFactory::Create(QElementName::COLLECTION1);
+    auto& lateView = engine::GameObject::Create("late").AddComponent<QMatch3::QEraseAnimalsView>();
+    late->view = &lateView;
+    auto quick = catalogue->AnimalCollect(late);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_FLOAT_EQ(quick->animTime(), 0.0f);
+}
+
+TEST_F(Match3Effects, ANestPopsItsEggsAsTheRulesTakeThem) {
+    auto& object = engine::GameObject::Create("nest", board->currentMapGrid()->effectRoot());
+    auto& view = object.AddComponent<QMatch3::QEraseNestView>();
+    for (int i = 0; i < 8; ++i) {
+        auto& egg = engine::GameObject::Create("egg", &object).AddComponent<engine::SpriteRenderer>();
+        egg.GetTransform().SetLocalPosition(glm::vec3(20.0f * static_cast<float>(i), 5.0f, 0.0f));
+        view.eggs.emplace_back(&egg);
+    }
+    auto box = QEraseElementFactory::Create(QElementName::APPLE_BOX);
+    auto* nest = dynamic_cast<QEraseAppleBoxElement*>(box.get());
+    ASSERT_NE(nest, nullptr);
+    nest->SetAppleCount(3);
+    view.InitElement(box);
+    box->view = &view;
+    const glm::vec3 egg5 = view.eggs[5]->GetTransform().Position();
+    const glm::vec3 egg6 = view.eggs[6]->GetTransform().Position();
+    // Two taken, one left: egg 2 goes and then egg 1, before anything is played.
+    nest->SetAppleCount(1);
+    auto anims = catalogue->AppleBox(box, 2);
+    ASSERT_EQ(anims.size(), 1u);
+    engine::GameObject* effects = board->currentMapGrid()->effectRoot();
+    std::vector<std::pair<int, glm::vec3>> pops;
+    for (int tick = 1; tick <= 12; ++tick) {
+        world->RunFrame(kTick);
+        for (engine::GameObject* fx : effects->Children())
+            if (fx->Name() == "fx_dish" && fx->ActiveSelf() &&
+                std::none_of(pops.begin(), pops.end(),
+                             [&](const auto& p) { return p.second == fx->GetTransform().Position(); }))
+                pops.emplace_back(tick, fx->GetTransform().Position());
+    }
+    ASSERT_EQ(pops.size(), 2u);
+    EXPECT_EQ(pops[0].second, egg5);
+    EXPECT_EQ(pops[1].second, egg6);
+    EXPECT_EQ(pops[1].first - pops[0].first, 5);
+    EXPECT_FALSE(view.eggs[6]->Owner().ActiveSelf());
+    EXPECT_TRUE(view.eggs[7]->Owner().ActiveSelf());
+    // The nest's own reaction waits for the player.
+    EXPECT_EQ(Heard("m3_nest_egg"), 0);
+    Play(anims[0]);
+    RunTicks(2);
+    EXPECT_EQ(Heard("m3_nest_egg"), 1);
+}
+
+TEST_F(Match3Effects, BreadFliesOnlyWhenItsCounterWantsIt) {
+    // Towels are no flying target: the cake answers only its own step.
+    auto cake = At(1, 2);
+    EXPECT_EQ(catalogue->RainBowErase(cake, 2, false).size(), 1u);
+    EXPECT_EQ(Heard("m_towel_collect"), 1);
+    // Without a bread target the machine only jolts.
+    auto machine = At(2, 2);
+    Play(catalogue->WaterCollect(machine));
+    RunTicks(6);
+    EXPECT_EQ(fxLoads["fx_fly_target"], 0);
+
+    catalogue->Init(nullptr, Runtime({{"BREAD", 3, false}}));
+    // The bread flies on its own: the machine's animation is over at once.
+    auto anim = catalogue->WaterCollect(machine);
+    EXPECT_FLOAT_EQ(anim->animTime(), 0.0f);
+    Play(anim);
+    RunTicks(6);
+    EXPECT_EQ(fxLoads["fx_fly_target"], 1);
+    EXPECT_FALSE(board->animPlayer()->isRunning());
+}
+
+TEST_F(Match3Effects, TweenHelpersCaptureAtTheCallAndAChaseStopsWithItsTarget) {
+    auto& mover = engine::GameObject::Create("mover", board->currentMapGrid()->effectRoot());
+    mover.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 5.0f));
+    QMatch3::QEraseTweenExtension::DOLocalMove(mover.GetTransform(), {100.0f, 0.0f}, 0.1f);
+    mover.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 9.0f));
+    RunTicks(6);
+    EXPECT_EQ(mover.GetTransform().LocalPosition(), glm::vec3(100.0f, 0.0f, 5.0f));
+
+    // The Bezier starts where the transform was at the call, even when it is moved before it runs.
+    QMatch3::QEraseTweenExtension::DoBezier(mover.GetTransform(), {0.0f, 200.0f, 0.0f}, {200.0f, 0.0f, 0.0f},
+                                            0.1f, engine::Space::Local);
+    mover.GetTransform().SetLocalPosition(glm::vec3(-500.0f, 0.0f, 0.0f));
+    world->RunFrame(0.05f);  // half the time, u = 0.75 under the default ease (out-quad)
+    const float u = 0.75f;
+    const glm::vec2 expected = (1 - u) * (1 - u) * glm::vec2(100.0f, 0.0f) +
+                               2 * u * (1 - u) * glm::vec2(0.0f, 200.0f) + u * u * glm::vec2(200.0f, 0.0f);
+    EXPECT_NEAR(mover.GetTransform().LocalPosition().x, expected.x, 1e-3f);
+    EXPECT_NEAR(mover.GetTransform().LocalPosition().y, expected.y, 1e-3f);
+    RunTicks(5);
+
+    auto piece = At(5, 0);
+    ASSERT_NE(QMatch3::ViewOf(*piece), nullptr);
+    mover.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    QMatch3::QEraseTweenExtension::DoElementChase(mover.GetTransform(), piece, 0.2f);
+    RunTicks(4);
+    const glm::vec3 halfway = mover.GetTransform().LocalPosition();
+    EXPECT_GT(glm::length(halfway), 1.0f);
+    catalogue->ReleaseElementView(piece);
+    RunTicks(10);
+    EXPECT_EQ(mover.GetTransform().LocalPosition(), halfway);
+}
+
+TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
+    struct Case {
+        std::string param;
+        float size;
+        const char* sway;
+    };
+    for (const Case& c :
+         {Case{"4", 2.0f, "fly_target_sway_bear"}, Case{"3", 2.0f, "fly_target_sway_bear2"}}) {
+        auto bear = QEraseElementFactory::Create(QElementName::BEAR, c.param);
+        auto& object = engine::GameObject::Create("bear");
+        auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
+        auto& view = object.AddComponent<QMatch3::QEraseBearView>();
+        view.main = &picture;
+        view.InitElement(bear);
+        bear->view = &view;
+        picture.GetTransform().SetLocalRotation(30.0f);
+        EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 1.0f / c.size) << c.param;
+        EXPECT_EQ(catalogue->GetFlyTargetFloatAnimation(QLvTarget::BEAR, *bear), c.sway) << c.param;
+
+        auto& flyObject = engine::GameObject::Create("fly");
+        auto& mainRoot = engine::GameObject::Create("main", &flyObject);
+        auto& shadowRoot = engine::GameObject::Create("shadow", &flyObject);
+        auto& fly = flyObject.AddComponent<QMatch3::QEraseFlyElement>();
+        fly.mainRoot = &mainRoot;
+        fly.shadowRoot = &shadowRoot;
+        fly.mainIcon = &engine::GameObject::Create("icon", &mainRoot).AddComponent<engine::SpriteRenderer>();
+        fly.shadowIcon =
+            &engine::GameObject::Create("icon", &shadowRoot).AddComponent<engine::SpriteRenderer>();
+        fly.SetElement(*bear, "Effect", 900);
+        EXPECT_EQ(fly.baseScale, picture.GetTransform().LocalScale());
+        EXPECT_EQ(fly.mainIcon->GetTransform().LocalScale(), picture.GetTransform().LocalScale());
+        EXPECT_FLOAT_EQ(fly.shadowIcon->GetTransform().LocalRotation(), 30.0f);
+        EXPECT_EQ(fly.mainIcon->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    }
+    // Anything but a bear keeps size 1.
+    EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*At(0, 0)), 1.0f);
 }
 
 }  // namespace
