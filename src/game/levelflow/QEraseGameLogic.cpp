@@ -27,8 +27,11 @@
 #include "game/core/timers/BehaviourExt.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
+#include "game/home/rewards/QDropHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/dialogs/QGameBonusLevelStartDialog.h"
+#include "game/levelflow/dialogs/QGameLevelStartDialog.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -77,6 +80,12 @@ QGameDialogBase* QEraseGameLogic::PushLevelDialog(const std::string& bundle, con
         base::Log::Error("The dialog " + name + " cannot be shown: " + error.what());
         return nullptr;
     }
+}
+
+QGameDialogBase* QEraseGameLogic::OpenLevelStartDialog(QGameMode mode, int levelId, bool fromGame) {
+    QGameDialogBase* dialog = PushLevelDialog("otherui", "Game_Level_Start_Dialog");
+    if (auto* start = dynamic_cast<QGameLevelStartDialog*>(dialog)) start->Init(mode, levelId, fromGame);
+    return dialog;
 }
 
 void QEraseGameLogic::registerEvents() {
@@ -175,9 +184,14 @@ void QEraseGameLogic::PrepareLevel(int levelId, bool isFromGame, bool directEnte
         Send(GameEvents::EraseDirectlyStart::Create(levelId, isFromGame));
         return;
     }
-    // TODO(feature): each start dialog is initialised with its level (and the normal one with the
-    // game mode and whether it came from a play) once the dialogs exist.
-    PushLevelDialog("otherui", StartDialogName(levelId));
+    const std::string name = StartDialogName(levelId);
+    if (name == "Game_Level_Start_Dialog") {
+        OpenLevelStartDialog(QGameMode::NORMAL, levelId, isFromGame);
+        return;
+    }
+    QGameDialogBase* dialog = PushLevelDialog("otherui", name);
+    if (auto* bonus = dynamic_cast<QGameBonusLevelStartDialog*>(dialog)) bonus->Init(levelId);
+    // TODO(feature): the greedy-cave and save-Lily start dialogs are initialised with the level.
 }
 
 std::string QEraseGameLogic::StartDialogName(int levelId) {
@@ -400,8 +414,7 @@ void QEraseGameLogic::GameSuccess(const std::shared_ptr<QEraseRuntimeData>& runt
     Send(GameEvents::UserAddItem::Create(QGameTools::GetItemIdOfType(ItemType::GEM), gems,
                                          ResourceSlot::CompleteLevel, true));
     _lastRewards.push_back(DropItem{QGameTools::GetItemIdOfType(ItemType::GEM), gems});
-    // TODO(feature): the puzzle piece of the level row's DropFragment (DropPuzzleId and
-    // DropPuzzleIndex of the reward drops) joins the rewards once the drops exist.
+    AddPuzzlePiece(levelId);
     AddEventRewards(runtime, count);
     Send(GameEvents::BI_PlayLevel::Create(true, runtime->usedBooster, levelId, runtime->autoShuffCount,
                                           count - 1, runtime->EasyModeMoveUsed));
@@ -411,6 +424,22 @@ void QEraseGameLogic::GameSuccess(const std::shared_ptr<QEraseRuntimeData>& runt
     // CompleteAnswer as its answer, its continueBreak set until it has opened. A dialog that cannot
     // be shown takes the player home with the gems.
     if (!PushLevelDialog("match3ui", "Main_Level_Success")) CompleteAnswer(false);
+}
+
+void QEraseGameLogic::AddPuzzlePiece(int levelId) {
+    auto row = QTableManager::Instance().GetLevelByID(levelId);
+    const int kind = row ? row->DropFragment() : 0;
+    if (kind != static_cast<int>(PuzzleType::Background) && kind != static_cast<int>(PuzzleType::Avatar))
+        return;
+    const auto type = static_cast<PuzzleType>(kind);
+    const int puzzle = QDropHelper::DropPuzzleId(type, false, false);
+    if (puzzle <= 0) return;
+    const int piece = QDropHelper::DropPuzzleIndex(type, puzzle);
+    if (piece < 0) return;  // the puzzle lacks no piece: nothing to hand out
+    auto item = std::make_shared<DropItem>(QDropHelper::CreateDropItem(
+        type == PuzzleType::Background ? ItemType::BACKGROUND_F : ItemType::AVATAR_F, 1, puzzle, piece));
+    _lastRewards.push_back(*item);
+    Send(GameEvents::UserAddItem::Create(std::move(item), ResourceSlot::CompleteLevel, true));
 }
 
 void QEraseGameLogic::AddEventRewards(const std::shared_ptr<QEraseRuntimeData>& runtime, int count) {
@@ -465,8 +494,7 @@ void QEraseGameLogic::GameFail(const std::shared_ptr<QEraseRuntimeData>& runtime
                 self->Send(GameEvents::ExitMatch::Create(runtime->gameMode, false, 0));
                 return;
             }
-            // TODO(feature): the start dialog is initialised with (NORMAL, level, true).
-            PushLevelDialog("otherui", "Game_Level_Start_Dialog");
+            OpenLevelStartDialog(QGameMode::NORMAL, runtime->levelId, true);
         });
     });
 }

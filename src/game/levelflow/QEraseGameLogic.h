@@ -52,6 +52,9 @@ public:
     static std::string StartDialogName(int levelId);
     // Pushes a dialog of the stack by name; null, logged, when it cannot be shown.
     static QGameDialogBase* PushLevelDialog(const std::string& bundle, const std::string& name);
+    // Pushes "Game_Level_Start_Dialog" and sets it up for a play of levelId in mode; fromGame marks
+    // a retry over the ended board.
+    static QGameDialogBase* OpenLevelStartDialog(QGameMode mode, int levelId, bool fromGame);
 
     // The reward list of the last win, as the complete dialog was given it.
     const std::vector<DropItem>& lastRewards() const { return _lastRewards; }
@@ -60,6 +63,8 @@ public:
 private:
     void Send(EventPtr<QGameEvent> event);
     void AddEventRewards(const std::shared_ptr<QEraseRuntimeData>& runtime, int count);
+    // The jigsaw piece that the level's row hands out on a win: granted and listed in the rewards.
+    void AddPuzzlePiece(int levelId);
     void PrepareLevel(int levelId, bool isFromGame, bool directEnter);
     void DirectlyStart(int levelId, bool isFromGame);
     void LevelStart(QGameMode mode);

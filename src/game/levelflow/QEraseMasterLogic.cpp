@@ -48,9 +48,8 @@ void QEraseMasterLogic::registerEvents() {
     events.Listen<GameEvents::EraseMasterPrepare>([this](GameEvents::EraseMasterPrepare* e) {
         if (!e) return;
         GetEventComp().Send(GameEvents::EraseCheckBoosterUnlock::Create());
-        // TODO(feature): the start dialog is initialised with (MASTER, level, false); its start
-        // button sends ErasePlayMaster.
-        QEraseGameLogic::PushLevelDialog("otherui", "Game_Level_Start_Dialog");
+        // Its start button sends ErasePlayMaster.
+        QEraseGameLogic::OpenLevelStartDialog(QGameMode::MASTER, e->levelId, false);
     });
     events.Listen<GameEvents::ErasePlayMaster>([this](GameEvents::ErasePlayMaster* e) {
         if (e) PlayGame(e->levelId, e->levelFileName, e->usedItems, e->eraseMapDatas, e->endLastGame);
@@ -155,8 +154,7 @@ void QEraseMasterLogic::GameFail(const std::shared_ptr<QEraseRuntimeData>& runti
             self->GetEventComp().Send(GameEvents::ExitMatch::Create(runtime->gameMode, false, 0));
             return;
         }
-        // TODO(feature): the start dialog is initialised with (MASTER, level, true).
-        QEraseGameLogic::PushLevelDialog("otherui", "Game_Level_Start_Dialog");
+        QEraseGameLogic::OpenLevelStartDialog(QGameMode::MASTER, runtime->levelId, true);
     });
 }
 

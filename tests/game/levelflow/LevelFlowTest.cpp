@@ -42,7 +42,7 @@ protected:
     LevelFlow() {
         for (const char* key : {"m3_element", "m3_goal", "m3_swap", "m3_booster"})
             LoadTable(key, ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/" + key + ".json"));
-        engine::GameObject::Create("levels").AddComponent<QMatch3::QEraseGameLogic>();
+        logic = &engine::GameObject::Create("levels").AddComponent<QMatch3::QEraseGameLogic>();
         engine::GameObject::Create("master").AddComponent<QMatch3::QEraseMasterLogic>();
         auto* events = QEventManager::Instance();
         keep(events->Listen<GameEvents::EraseDirectlyStart>([this](GameEvents::EraseDirectlyStart* e) {
@@ -99,6 +99,7 @@ protected:
 
     std::vector<std::string> sent;
     std::shared_ptr<QEraseMapExtraData> started;
+    QMatch3::QEraseGameLogic* logic = nullptr;
     std::vector<QEventManager::ListenerPtr> listeners;
 };
 
@@ -300,6 +301,40 @@ TEST_F(LevelFlow, WinPaysGemsByGoalAndCountsThisPlayAsATry) {
         EXPECT_EQ(M3().lastFailedLevel(), c.tries > 1 ? 20 : 0);
         EXPECT_EQ(M3().left0MoveNum(), zeroMoveWins + 1);
         M3().SetLastFailedLevel(0);
+    }
+}
+
+TEST_F(LevelFlow, AWinHandsOutTheJigsawPieceOfItsLevelRow) {
+    LoadTable(
+        "player_avatar",
+        R"([{"id": 1, "icon": "a", "big_pic": "a", "puzzle_icon": "a", "can_drop": 1, "fragment": 4, "price": 10}])");
+    const int gem = QGameTools::GetItemIdOfType(ItemType::GEM);
+    const int piece = QGameTools::GetItemIdOfType(ItemType::AVATAR_F);
+    for (int fragment : {0, 2}) {
+        SCOPED_TRACE(fragment);
+        LoadTable(
+            "level",
+            R"([{"id": 1, "note": "", "level_file": "level_plain", "fail_count": 0, "box_reward": 0, "win_rate": "0.5", "drop_fragment": 0},
+                {"id": 20, "note": "", "level_file": "level_plain", "fail_count": 0, "box_reward": 0, "win_rate": "0.5", "drop_fragment": )" +
+                std::to_string(fragment) + "}]");
+        Player().SetLevel(20);
+        Player().SetFinishedLevel(19);
+        sent.clear();
+        Send(GameEvents::EraseGameFinish::Create(Play(20, false), true, QEraseExitOption::NULL_));
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent[1], "add " + std::to_string(gem) + " x5");
+        const auto& rewards = logic->lastRewards();
+        if (fragment == 0) {
+            EXPECT_EQ(sent[2].rfind("bi ", 0), 0u) << sent[2];
+            EXPECT_EQ(rewards.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(sent[2], "add " + std::to_string(piece) + " x1");
+        ASSERT_EQ(rewards.size(), 2u);
+        EXPECT_EQ(rewards[1].itemId, piece);
+        EXPECT_EQ(rewards[1].param1, 1) << "the avatar's id";
+        EXPECT_GE(rewards[1].param2, 0);
+        EXPECT_LT(rewards[1].param2, 4) << "one of its four pieces";
     }
 }
 

@@ -11,9 +11,15 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/gametools/GameToolsFixture.h"
+#include "game/gametools/QGameTools.h"
+#include "game/levelflow/QEraseGameLogic.h"
+#include "game/levelflow/QEraseMasterLogic.h"
 #include "game/levelflow/boosters/QPreBoosterItem.h"
 #include "game/levelflow/dialogs/QGameLevelStartDialog.h"
 #include "game/levelflow/dialogs/QGameLoadingDialog.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
@@ -148,6 +154,49 @@ TEST_F(LevelStartDialog, LoadingDialogFillsThenClosesItself) {
     EXPECT_FALSE(loading);
     Manager().PushDialog("otherui", "Game_Energy");
     EXPECT_EQ(Manager().GetDialogCount(), 1);
+}
+
+// The level rules open the start dialog set up for the play they offer, so that its play button
+// starts that play: a new level, a master level, and each of them again after a loss.
+TEST_F(LevelStartDialog, TheLevelRulesOpenItForThePlayTheyOffer) {
+    for (const char* key : {"m3_element", "m3_goal", "m3_swap"})
+        LoadTable(key, ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/" + key + ".json"));
+    engine::GameObject::Create("levels").AddComponent<QMatch3::QEraseGameLogic>();
+    engine::GameObject::Create("master").AddComponent<QMatch3::QEraseMasterLogic>();
+    SetGroupAndLevel(3, 20);
+    auto lost = [](QGameMode mode) {
+        QEraseMapData page = *QGameTools::LoadLevelMapDatas(20).front();
+        auto extra = std::make_shared<QEraseMapExtraData>(std::make_shared<QEraseMapData>(page), 20, true);
+        auto runtime = std::make_shared<QEraseRuntimeData>(20, std::vector<QEraseMapData>{page}, std::nullopt,
+                                                           extra, mode, false);
+        QEraseMap map(page, extra, true);
+        runtime->LoadPage(0, map);
+        return GameEvents::EraseGameFinish::Create(runtime, false, QEraseExitOption::NULL_);
+    };
+    struct Case {
+        const char* name;
+        std::function<EventPtr<QGameEvent>()> offer;
+        const char* play;
+    };
+    const Case cases[] = {
+        {"new level", [] { return GameEvents::EraseLevelPrepare::Create(20, false, false); },
+         "level 20 boosters 0"},
+        {"master level", [] { return GameEvents::EraseMasterPrepare::Create(20); }, "master 20"},
+        {"level lost", [&] { return lost(QGameMode::NORMAL); }, "level 20 boosters 0 retry"},
+        {"master lost", [&] { return lost(QGameMode::MASTER); }, "master 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(40);
+        QEventManager::Instance()->Send(c.offer());
+        RunFrames(40);
+        auto* dialog = dynamic_cast<QGameLevelStartDialog*>(Manager().GetTop());
+        ASSERT_NE(dialog, nullptr);
+        plays_.clear();
+        dialog->OnStart();
+        EXPECT_EQ(plays_, std::vector<std::string>{c.play});
+    }
 }
 
 }  // namespace
