@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -31,6 +32,13 @@ public:
     // The moves still to be shown, oldest first.
     std::span<const Move> moves() const { return {_moves.data() + _head, _moves.size() - _head}; }
     bool hasMove() const { return _head < _moves.size(); }
+    // A move the rules made and have not yet handed to the view. The rules read this one, never
+    // hasMove(): how far the view has shown its moves depends on frame times, and a play must not.
+    bool hasRuleMove() const { return std::max(_head, _handed) < _moves.size(); }
+    // The drop turn is over: its moves are the view's to show from here on.
+    void HandToView() { _handed = _moves.size(); }
+    // The first of those; hasRuleMove() must hold.
+    const Move& firstRuleMove() const { return _moves[std::max(_head, _handed)]; }
     bool isGen() const { return hasMove() && _moves[_head].dropType == QEraseDropType::GENERATE; }
     // The queue must not be empty; the reference holds until the next AddDrop.
     Move& currentMove() { return _moves[_head]; }
@@ -47,6 +55,7 @@ public:
         // that keeps falling does not grow it without end.
         if (_head >= kCompactAt && _head * 2 >= _moves.size()) {
             _moves.erase(_moves.begin(), _moves.begin() + static_cast<std::ptrdiff_t>(_head));
+            _handed = _handed > _head ? _handed - _head : 0;
             _head = 0;
         }
         // A falling piece usually queues a few moves before the first is shown: room for them
@@ -58,6 +67,7 @@ public:
         if (hasMove()) QBoardEdits::Note();
         _moves.clear();
         _head = 0;
+        _handed = 0;
     }
 
 private:
@@ -67,4 +77,5 @@ private:
     // and every element of the board carries one.
     std::vector<Move> _moves;
     std::size_t _head = 0;
+    std::size_t _handed = 0;  // moves before this index were handed to the view
 };

@@ -293,8 +293,8 @@ void QEraseMap::CheckCollection(const QEraseElementSet& moved) {
     for (const auto& element : moved) {
         int generated = element->GetCommonValue(Key::GENERATED_THIS_TURN);
         element->SetCommonValue(Key::GENERATED_THIS_TURN, 0);
-        if (generated == 1 && element->dropInfo().hasMove() &&
-            _creator->IsCollectionGenPosition(element->dropInfo().currentMove().from))
+        if (generated == 1 && element->dropInfo().hasRuleMove() &&
+            _creator->IsCollectionGenPosition(element->dropInfo().firstRuleMove().from))
             candidates.push_back(element.get());
     }
     want = std::min(want, static_cast<int>(candidates.size()));

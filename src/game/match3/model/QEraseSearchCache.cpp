@@ -216,7 +216,7 @@ bool QEraseSearchCache::CanSwapSquare(const QEraseMap& map, QCoordinate co) {
         return false;
     if (e.view != nullptr && (e.view->isPlaySwapAnimation() || e.view->isPlayBounceAnimation())) return false;
     if (e.GetCommonValue(Key::FALLING) > 0) return false;
-    return !e.dropInfo().hasMove() && e.GetCommonValue(Key::MATCHING) == 0;
+    return !e.dropInfo().hasRuleMove() && e.GetCommonValue(Key::MATCHING) == 0;
 }
 
 bool QEraseSearchCache::CanSwap(QCoordinate a, QCoordinate b) const {

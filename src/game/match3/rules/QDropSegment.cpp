@@ -54,7 +54,7 @@ bool QDropSegment::FallOneTick() {
         cell->fallVisit = visit;
         QEraseElement* e = cell->GetTopElement(QElementLayer::OBJECT);
         if (e == nullptr) continue;
-        moving |= e->dropInfo().hasMove();
+        moving |= e->dropInfo().hasRuleMove();
         if (e->GetCommonValue(Key::FALLING) != 0) {
             if (e->GetCommonValue(Key::FALL_ENDED) == 1) e->SetCommonValue(Key::FALL_ENDED, 0);
             int length = e->GetCommonValue(Key::FALLING_LEN);
@@ -104,7 +104,7 @@ void QDropSegment::ForgetSettled(std::vector<QEraseElementPtr>& watch) {
     // lists it again. One off the board stays while anything else holds it, since it may be put
     // back still falling.
     auto settled = [](const QEraseElementPtr& e) {
-        const bool still = e->GetCommonValue(Key::FALLING) == 0 && !e->dropInfo().hasMove();
+        const bool still = e->GetCommonValue(Key::FALLING) == 0 && !e->dropInfo().hasRuleMove();
         const bool gone = e->currentCell() == nullptr && e.use_count() == 1;
         if (!still && !gone) return false;
         e->fallWatched = false;

@@ -325,6 +325,7 @@ QEraseElementSet QEraseFlow::DropOneSeg() {
             e->dropInfo().Clear();
         else if (e->dropInfo().isGen())
             AddAnim(_prefinedAnim->DropGen(e));
+        e->dropInfo().HandToView();
     }
     return moved;
 }

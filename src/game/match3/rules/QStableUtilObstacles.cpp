@@ -220,7 +220,7 @@ bool QStableUtil::CollectAtExit(QEraseMsgResponse& rsp, QEraseFlow& bundle, QEra
     QEraseMap& map = bundle.eraseMap();
     const auto& exits = map.collectPoints();
     // A piece still on its way down passes the exit instead of leaving through it.
-    if (std::find(exits.begin(), exits.end(), co) == exits.end() || piece.dropInfo().hasMove()) return false;
+    if (std::find(exits.begin(), exits.end(), co) == exits.end() || piece.dropInfo().hasRuleMove()) return false;
     const QEraseCell* cell = map.GetCell(co);
     if (cell == nullptr) return false;
     const QEraseElementPtr& shared = cell->Get(piece.layer());

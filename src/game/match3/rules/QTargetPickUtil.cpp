@@ -198,7 +198,7 @@ int QTargetPickUtil::GetRocketScore(const QEraseRuntimeData& runtime, const QEra
             score += ROCKET_EXT_NORMAL;
         }
     }
-    if (top->dropInfo().hasMove()) score /= 4;
+    if (top->dropInfo().hasRuleMove()) score /= 4;
     return score;
 }
 

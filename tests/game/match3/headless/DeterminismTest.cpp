@@ -59,6 +59,21 @@ void FinishDropMoves(QEraseMap& map) {
                     if (const auto& e = cell->Get(static_cast<QElementLayer>(layer))) e->dropInfo().Clear();
 }
 
+// Stands in for slow views: one drop move of each element is shown every twelfth tick, so pieces
+// are still drawn falling when the rules have them at rest.
+struct LaggingViews {
+    int tick = 0;
+    void operator()(QEraseMap& map) {
+        if (++tick % 12 != 0) return;
+        for (int x = 0; x < map.width(); ++x)
+            for (int y = 0; y < map.height(); ++y)
+                if (const QEraseCell* cell = map.GetCell(x, y))
+                    for (int layer = 0; layer < static_cast<int>(QElementLayer::COUNT); ++layer)
+                        if (const auto& e = cell->Get(static_cast<QElementLayer>(layer)))
+                            e->dropInfo().finishCurrentMove();
+    }
+};
+
 struct CountingPlayer : IEraseAnimPlayer {
     int count = 0;
     void AddAnim(const QEraseAnimPtr& anim) override {
@@ -107,6 +122,15 @@ TEST_P(Match3Determinism, FourWaysOfPlayingGiveOneHash) {
     EXPECT_EQ(shown.hash, first.hash) << "with a catalogue that answers every effect";
     EXPECT_GT(catalogue.made, 0);
     EXPECT_GT(player.count, 0) << "the rules handed the animations on";
+
+    // How far the views have shown their falls is a matter of frame times: the rules never wait
+    // for it, so a play on screen is the headless play.
+    DummyPredefinedAnim slowCatalogue;
+    HeadlessPlay::Options slow = OptionsFor(level, pinned.seed);
+    slow.catalogue = &slowCatalogue;
+    slow.animPlayer = &player;
+    slow.afterTick = LaggingViews{};
+    EXPECT_EQ(PlayRandom(slow).hash, first.hash) << "with views that lag behind the falls";
 }
 
 INSTANTIATE_TEST_SUITE_P(Triples, Match3Determinism, ::testing::ValuesIn(kPinned),
