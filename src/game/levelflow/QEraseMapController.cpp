@@ -20,6 +20,7 @@
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/home/QIntroHelper.h"
+#include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
@@ -51,17 +52,6 @@ namespace QMatch3 {
 namespace {
 
 void Send(EventPtr<QGameEvent> event) { QEventManager::Instance()->Send(std::move(event)); }
-
-QGameDialogBase* PushDialogByName(const std::string& bundle, const std::string& name) {
-    QUIManager* stack = QUIManager::Existing();
-    if (!stack) return nullptr;
-    try {
-        return stack->PushDialog(bundle, name);
-    } catch (const std::invalid_argument& error) {
-        base::Log::Error("The dialog " + name + " cannot be shown: " + error.what());
-        return nullptr;
-    }
-}
 
 // Without a HUD (tests, headless tools) the board fits the screen between a top and a bottom bar.
 constexpr glm::vec3 kDefaultAreaMin{-510.0f, -700.0f, 0.0f};
@@ -295,7 +285,7 @@ void QEraseMapController::PreActions(const std::vector<QElementName>& constantWi
             auto done = [this, alive, isIntroCallback] {
                 if (*alive && !isIntroCallback) GameStartAnimationAllDone();
             };
-            QGameDialogBase* dialog = PushDialogByName("otherui", "Game_CandyGift_Dialog");
+            QGameDialogBase* dialog = QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog");
             if (dialog) {
                 // TODO(feature): the gift dialog is initialised with the play, the cells and its
                 // replace step (the flow's ConstantWinBoosterReplace) once the dialog exists.

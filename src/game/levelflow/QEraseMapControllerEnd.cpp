@@ -19,6 +19,7 @@
 #include "game/core/events/catalogue/BoardProgressEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/types/QEraseExitOption.h"
+#include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
@@ -50,17 +51,6 @@ void Send(EventPtr<QGameEvent> event) { QEventManager::Instance()->Send(std::mov
 QGameDialogBase* TopDialog() {
     QUIManager* stack = QUIManager::Existing();
     return stack ? stack->GetTop() : nullptr;
-}
-
-QGameDialogBase* Push(const std::string& bundle, const std::string& name) {
-    QUIManager* stack = QUIManager::Existing();
-    if (!stack) return nullptr;
-    try {
-        return stack->PushDialog(bundle, name);
-    } catch (const std::invalid_argument& error) {
-        base::Log::Error("The dialog " + name + " cannot be shown: " + error.what());
-        return nullptr;
-    }
 }
 
 // The element views of the board, each once, from the layers of every cell upward.
@@ -112,7 +102,7 @@ void QEraseMapController::EraseEnd(bool success) {
 
 void QEraseMapController::ShowNextPageDialog() {
     auto alive = _alive;
-    QGameDialogBase* page = Push("match3ui", "Game_image_Next_Page_Dialog");
+    QGameDialogBase* page = QEraseGameLogic::PushLevelDialog("match3ui", "Game_image_Next_Page_Dialog");
     if (!page) {
         NextPage();
         return;
@@ -182,7 +172,7 @@ void QEraseMapController::ShowLevelSuccess(std::function<void()> callback) {
     auto banner = [this, alive, callback] {
         if (!*alive) return;
         if (QUIManager* stack = QUIManager::Existing()) stack->ClearDialogsTillLevel(1);
-        Push("match3ui", kWinBanner);
+        QEraseGameLogic::PushLevelDialog("match3ui", kWinBanner);
         // TODO(feature): the banner is initialised with this controller and the step below, which
         // it runs once it has opened; until the banner's own component exists the step runs at once.
         const auto& extra = _eraseRuntime->extraMapData;
