@@ -26,12 +26,10 @@
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
 #include "game/config/TableBundle.h"
-#include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
-#include "game/core/timers/BehaviourExt.h"
 #include "game/events/QDailyBonusLogic.h"
 #include "game/events/QDailyTaskLogic.h"
 #include "game/events/QEventControlLogic.h"
@@ -39,10 +37,10 @@
 #include "game/events/QEventMiniGardenLogic.h"
 #include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
 #include "game/events/tournament/QEventTournamentLogic.h"
-#include "game/home/rewards/QDropLogic.h"
 #include "game/home/QGameLogic.h"
 #include "game/home/QIntroLogic.h"
 #include "game/home/QPopDialogLogic.h"
+#include "game/home/rewards/QDropLogic.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseLogic.h"
 #include "game/levelflow/QEraseManager.h"
@@ -234,24 +232,6 @@ void StartAuth() {
     QMainLoginDialog::StartAuth();
 }
 
-// TODO(feature): the level flow starts a level without its start dialog once it lands; until
-// then the app does. The stand-in keeps out of the way as soon as the level flow listens.
-void BridgeDirectStart(QGameRuntime& runtime) {
-    engine::Ref<QGameRuntime> self(&runtime);
-    runtime.GetEventComp().Listen<GameEvents::EraseDirectlyStart>(
-        [self](GameEvents::EraseDirectlyStart* event) {
-            if (!event || !self) return;
-            const auto* flow = self->GetLogic<QMatch3::QEraseGameLogic>();
-            const auto* flowEvents = flow ? flow->SceneObject().GetComponent<QGameEventComponent>() : nullptr;
-            if (flowEvents && flowEvents->RememberedCount() > 0) return;
-            const int levelId = event->levelId;
-            BehaviourExt::Delay(self.Get(), 0.0f, [levelId] {
-                if (QUIManager* manager = QUIManager::Existing()) manager->ClearDialogs();
-                StartLevelDirectly(levelId);
-            });
-        });
-}
-
 // The main scene until scenes come from bundles: the event system, the UI root and the runtime,
 // which pushes the loading screen in its first frame.
 void BuildMainScene(engine::World& world) {
@@ -268,7 +248,7 @@ void BuildMainScene(engine::World& world) {
     canvas.AddComponent<engine::Canvas>();
     QUIRoot::Build(canvas);
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
-    BridgeDirectStart(runtimeObject.AddComponent<QGameRuntime>());
+    runtimeObject.AddComponent<QGameRuntime>();
 }
 
 struct StartupOptions {

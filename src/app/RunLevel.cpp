@@ -86,8 +86,8 @@ bool SendLevelStart(QGameRuntime& runtime, int levelId) {
     base::Log::Infof("run: level {} starts ({} page(s))", levelId, pages.size());
     // The level rules take the play's end from here: the win banner and complete dialog, or the
     // continue offer and the start dialog again.
-    runtime.GetEventComp().Send(
-        GameEvents::EraseStartGame::Create(levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
+    runtime.GetEventComp().Send(GameEvents::EraseStartGame::Create(
+        levelId, std::move(pages), std::move(extra), {}, QGameMode::NORMAL, false));
     return true;
 }
 
@@ -101,10 +101,6 @@ void StartLevelRun() {
 }
 
 bool LevelRunAsked() { return gLevel > 0; }
-
-void StartLevelDirectly(int levelId) {
-    if (QGameRuntime* runtime = QGameRuntime::Existing()) SendLevelStart(*runtime, levelId);
-}
 
 // Extends the run command, which registers before it ("run" sorts before "run level").
 POMVALE_COMMAND("run level", AddLevelOption)

@@ -10,8 +10,6 @@ namespace app {
 void StartLevelRun();
 // Whether the command line asked for a level.
 bool LevelRunAsked();
-// Starts a level's play the way its start button does, without the result box.
-void StartLevelDirectly(int levelId);
 // A level run without a save folder plays on a fresh record in a temporary folder, removed when
 // the process ends; false when no such folder can be made. Nothing to do without --level.
 bool UseLevelRunRecord();

@@ -32,6 +32,9 @@ class QAnimationPlayer;
 class QEraseElementView;
 class QEraseGameDialog;
 class QEraseMapBoard;
+
+// The colour burst of a coloured piece, by its colour 1..6; empty for other names.
+std::string ColourBurstOf(const QEraseElement& e);
 class LadderItem;
 struct QElementCfgItem;
 

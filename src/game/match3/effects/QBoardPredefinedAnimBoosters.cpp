@@ -33,26 +33,6 @@ namespace {
 const QSegmentConfig& Seg() { return QEraseConfig::segConfig(); }
 float Ticks(std::uint32_t ticks) { return static_cast<float>(ticks) * Seg().SecPerSeg(); }
 
-// The colour burst of a coloured piece, by colour 1..6; none for other kinds.
-std::string ColourBurst(const QEraseElement& e) {
-    switch (e.name()) {
-        case QElementName::NORMAL_A:
-        case QElementName::NORMAL_B:
-        case QElementName::NORMAL_C:
-        case QElementName::NORMAL_D:
-        case QElementName::NORMAL_E:
-        case QElementName::NORMAL_F:
-        case QElementName::NORMAL_SPECIAL_A:
-        case QElementName::NORMAL_SPECIAL_D:
-            break;
-        default:
-            return {};
-    }
-    static constexpr const char* kBursts[] = {"FX_yuansu_blue",  "FX_yuansu_yellow", "FX_yuansu_bai",
-                                              "FX_yuansu_green", "FX_yuansu_red",    "FX_yuansu_purple"};
-    return kBursts[std::clamp(e.color(), 1, 6) - 1];
-}
-
 // Local place, turn and size back to rest, under a new parent.
 void Normalize(engine::Transform& transform) {
     transform.SetLocalPosition(glm::vec3(0.0f));
@@ -202,7 +182,7 @@ QEraseAnimPtr QBoardPredefinedAnim::EraseAddMove(const QEraseElementPtr& e, floa
     sequence->AppendInterval(delay);
     sequence->AppendCallback([this, e, eraseView] {
         if (eraseView) {
-            const std::string burst = ColourBurst(*e);
+            const std::string burst = ColourBurstOf(*e);
             if (!burst.empty()) FxWithDuration(burst, e->coordinate(), 1.0f, 0.05f);
         }
         if (!_gameUI || !_mapBoard) return;

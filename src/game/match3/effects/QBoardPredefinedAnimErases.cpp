@@ -36,26 +36,6 @@ float Ticks(std::uint32_t ticks) { return static_cast<float>(ticks) * Seg().SecP
 
 QEraseAnimPtr Wrap(const engine::TweenPtr& tween) { return std::make_shared<QTweenAnim>(tween); }
 
-// The colour burst of a normal piece, by its colour; empty for other names.
-std::string BurstOf(const QEraseElement& e) {
-    switch (e.name()) {
-        case QElementName::NORMAL_A:
-        case QElementName::NORMAL_B:
-        case QElementName::NORMAL_C:
-        case QElementName::NORMAL_D:
-        case QElementName::NORMAL_E:
-        case QElementName::NORMAL_F:
-        case QElementName::NORMAL_SPECIAL_A:
-        case QElementName::NORMAL_SPECIAL_D:
-            break;
-        default:
-            return {};
-    }
-    static constexpr const char* kBursts[] = {"FX_yuansu_blue",  "FX_yuansu_yellow", "FX_yuansu_bai",
-                                              "FX_yuansu_green", "FX_yuansu_red",    "FX_yuansu_purple"};
-    return kBursts[std::clamp(e.color(), 1, 6) - 1];
-}
-
 struct SpecialLook {
     const char* clip;
     const char* sound;
@@ -80,6 +60,25 @@ SpecialLook LookOf(QElementName name) {
 
 }  // namespace
 
+std::string ColourBurstOf(const QEraseElement& e) {
+    switch (e.name()) {
+        case QElementName::NORMAL_A:
+        case QElementName::NORMAL_B:
+        case QElementName::NORMAL_C:
+        case QElementName::NORMAL_D:
+        case QElementName::NORMAL_E:
+        case QElementName::NORMAL_F:
+        case QElementName::NORMAL_SPECIAL_A:
+        case QElementName::NORMAL_SPECIAL_D:
+            break;
+        default:
+            return {};
+    }
+    static constexpr const char* kBursts[] = {"FX_yuansu_blue",  "FX_yuansu_yellow", "FX_yuansu_bai",
+                                              "FX_yuansu_green", "FX_yuansu_red",    "FX_yuansu_purple"};
+    return kBursts[std::clamp(e.color(), 1, 6) - 1];
+}
+
 // --- Piece and special erases -------------------------------------------------------------------
 
 QEraseAnimPtr QBoardPredefinedAnim::NormalErase(const QEraseElementPtr& e, float delay, bool isPatternMatch,
@@ -97,7 +96,7 @@ QEraseAnimPtr QBoardPredefinedAnim::NormalErase(const QEraseElementPtr& e, float
     auto sequence = NewSequence();
     sequence->AppendInterval(delay);
     sequence->AppendCallback([this, e] {
-        const std::string burst = BurstOf(*e);
+        const std::string burst = ColourBurstOf(*e);
         if (!burst.empty()) FxWithDuration(burst, e->coordinate(), 1.0f, 0.05f);
         ReduceTargetDisplay(QTargetHelper::GetTarget(e->name()));
     });
