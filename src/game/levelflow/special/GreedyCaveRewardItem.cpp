@@ -1,0 +1,26 @@
+#include "game/levelflow/special/GreedyCaveRewardItem.h"
+
+#include "engine/render/Sprite.h"
+#include "game/config/QTableManager.h"
+#include "game/home/rewards/QDropHelper.h"
+#include "game/ui/resources/QNewResourceManager.h"
+
+void GreedyCaveRewardItem::Init(const DropItem& item) {
+    if (engine::UiImage* image = icon.Get())
+        if (auto row = QTableManager::Instance().GetItemByID(item.itemId))
+            if (QNewResourceManager* resources = QNewResourceManager::Instance())
+                if (auto sprite = resources->LoadFromAssetBundle<engine::Sprite>("common", row->Icon()))
+                    image->SetOverrideSprite(sprite);
+    if (engine::UiText* label = num.Get()) label->SetText("x" + std::to_string(item.count));
+}
+
+std::vector<std::shared_ptr<DropItem>> GreedyCaveRewardItem::PreviewOfDrop(int dropId) {
+    std::vector<std::shared_ptr<DropItem>> preview;
+    auto drop = QTableManager::Instance().GetDropByID(dropId);
+    if (!drop) return preview;
+    for (int i = 0; i < drop->DropCount(); ++i)
+        preview.push_back(QDropHelper::CreateDropItem(drop->GetDropByIndex(i)));
+    return preview;
+}
+
+POMVALE_COMPONENT(GreedyCaveRewardItem, "GreedyCaveRewardItem", engine::Component)
