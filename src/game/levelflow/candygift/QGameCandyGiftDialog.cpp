@@ -4,6 +4,7 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
@@ -112,16 +113,35 @@ void QGameCandyGiftDialog::RunIconSequence() {
                 if (!iconRef || !rowRef) return;
                 engine::Transform& moved = iconRef->GetTransform();
                 const glm::vec3 world = rowRef->GetTransform().TransformPoint(target);
-                engine::GameObject* parent = moved.Owner().Parent();
+                engine::GameObject* parent = iconRef->Parent();
                 const glm::vec3 local = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
-                engine::Tweens::LocalMove(moved, local, kMoveSeconds)
-                    ->SetTarget(moved.Owner())
-                    .OnComplete([iconRef, rowRef] {
-                        if (iconRef && rowRef) iconRef->SetParent(rowRef.Get(), true);
-                    });
-                engine::Tweens::LocalRotate(moved, 0.0f, kMoveSeconds)->SetTarget(moved.Owner());
+                // A UI element is placed through its rectangle, which the layout keeps it at.
+                if (iconRef->GetComponent<engine::RectTransform>()) {
+                    const glm::vec2 from(moved.LocalPosition());
+                    engine::Tweens::ToVec2([from] { return from; },
+                                           [iconRef](const glm::vec2& place) {
+                                               if (!iconRef) return;
+                                               if (auto* r = iconRef->GetComponent<engine::RectTransform>())
+                                                   r->SetPlaceInParent(place);
+                                           },
+                                           glm::vec2(local), kMoveSeconds)
+                        ->SetTarget(*iconRef)
+                        .OnComplete([iconRef, rowRef, target] {
+                            if (!iconRef || !rowRef) return;
+                            iconRef->SetParent(rowRef.Get(), true);
+                            if (auto* r = iconRef->GetComponent<engine::RectTransform>())
+                                r->SetPlaceInParent(glm::vec2(target));
+                        });
+                } else {
+                    engine::Tweens::LocalMove(moved, local, kMoveSeconds)
+                        ->SetTarget(*iconRef)
+                        .OnComplete([iconRef, rowRef] {
+                            if (iconRef && rowRef) iconRef->SetParent(rowRef.Get(), true);
+                        });
+                }
+                engine::Tweens::LocalRotate(moved, 0.0f, kMoveSeconds)->SetTarget(*iconRef);
                 engine::Tweens::Scale(moved, glm::vec3(kIconScale, kIconScale, 0.0f), kMoveSeconds)
-                    ->SetTarget(moved.Owner());
+                    ->SetTarget(*iconRef);
             });
         }
         sequence->AppendInterval(kIconGap);

@@ -24,15 +24,16 @@ void MainSaveLilyRewardDialog::InitCharacter() {
     engine::SkeletonAnimation* view = skeleton.Get();
     QNewResourceManager* resources = QNewResourceManager::Instance();
     if (!view || !resources) return;
-    // The bundle table spells it "saveLily"; bundle names are lower case.
-    engine::GameObject* loaded = resources->LoadFromAssetBundle("savelily", "Lily", true, &Owner());
+    // The bundle table spells it "saveLily"; bundle names are lower case. Loaded at the top of the
+    // scene, where it wakes at once (the dialog may not be active yet), and only read.
+    engine::GameObject* loaded = resources->LoadFromAssetBundle("savelily", "Lily", true);
     if (!loaded) return;
-    loaded->SetActive(false);
     auto* lily = loaded->GetComponent<QMatch3::LilyInMatch3>();
     if (lily && lily->stand) {
         view->SetData(lily->stand->Data());
         view->SetAnimation(0, QMatch3::LilyInMatch3::kAnimation, true);
     }
+    loaded->SetActive(false);
     engine::Destroy(*loaded);
     DrawSkeletonsOverCanvas(Owner());
 }
