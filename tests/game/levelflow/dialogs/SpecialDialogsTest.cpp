@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLibrary.h"
-#include "engine/assets/TextAsset.h"
+#include "BuiltAssetLookups.h"
 #include "engine/gui/UiText.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
-#include "engine/render/skeleton/SkeletonData.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
@@ -55,23 +53,10 @@ protected:
         QDialogAssets::Reset();
         LoadTable("drop_group", kGroups);
         LoadTable("drop", kDrops);
-        // Lily's skeletons, read from the built bundles as the game's asset layer reads them.
-        engine::SkeletonData::InstallLookup(
-            [](std::string_view name) -> std::shared_ptr<const engine::SkeletonData> {
-                const std::size_t colon = name.find(':');
-                if (colon == std::string_view::npos) return nullptr;
-                auto bundle = engine::AssetLibrary::OpenBundle(name.substr(0, colon));
-                auto text = bundle ? bundle->LoadText(name.substr(colon + 1)) : nullptr;
-                std::string error;
-                return text ? engine::SkeletonData::Parse(text->Text(), error) : nullptr;
-            });
         listener_ = QEventManager::Instance()->Listen<GameEvents::ErasePlayLevel>(
             [this](GameEvents::ErasePlayLevel* e) { plays_.push_back(e->levelId); });
     }
-    ~SpecialDialogs() override {
-        QEventManager::Instance()->RemoveListener(listener_);
-        engine::SkeletonData::InstallLookup({});
-    }
+    ~SpecialDialogs() override { QEventManager::Instance()->RemoveListener(listener_); }
 
     template <typename T>
     T* Push(const std::string& name) {
@@ -96,6 +81,7 @@ protected:
         return localized ? localized->orgText : "";
     }
 
+    BuiltAssetLookups assets_;
     std::vector<int> plays_;
     QEventManager::ListenerPtr listener_;
 };
