@@ -221,13 +221,22 @@ void QBoosterBtn::DoAnimation(float seconds) {
 }
 
 void QBoosterBtn::HighLight(bool enable) {
-    // Taps go to what is drawn on top, so a canvas of its own above the mask also takes them.
+    // Taps go to what is drawn on top, so a canvas of its own above the mask also takes them. The
+    // HUD draws on the screen canvas's layer, which lies above the board's layers: the button keeps
+    // that layer and sorts above it.
     engine::Canvas* own = Owner().GetComponent<engine::Canvas>();
     if (enable) {
+        engine::GameObject* parent = Owner().Parent();
+        const engine::Canvas* screen = parent ? parent->GetComponentInParent<engine::Canvas>(true) : nullptr;
         if (!own) own = &Owner().AddComponent<engine::Canvas>();
         own->SetOverrideSorting(true);
-        own->SetSortingLayerName(kHighlightLayer);
-        own->SetSortingOrder(kHighlightOrder);
+        if (screen) {
+            own->SetSortingLayer(screen->DrawingCanvas().SortingLayer());
+            own->SetSortingOrder(screen->DrawingCanvas().SortingOrder() + kHighlightOrder);
+        } else {
+            own->SetSortingLayerName(kHighlightLayer);
+            own->SetSortingOrder(kHighlightOrder);
+        }
         return;
     }
     if (own) engine::Destroy(*own);

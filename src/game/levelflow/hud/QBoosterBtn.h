@@ -39,7 +39,8 @@ public:
     static constexpr const char* kSelectClip = "UI_game_booster_select";
     static constexpr const char* kIdleClip = "UI_game_booster_idle";
     static constexpr float kUnlockSeconds = 1.9f;
-    // The highlighted button draws, and takes taps, above the tutorial's mask.
+    // The highlighted button draws, and takes taps, above the tutorial's mask: this many orders above
+    // the canvas it sits in, or on this layer outside one.
     static constexpr const char* kHighlightLayer = "UponGameUI";
     static constexpr int kHighlightOrder = 10;
 
