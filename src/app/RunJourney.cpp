@@ -596,7 +596,11 @@ void ListenToLogin(engine::GameObject& owner) {
     events.Listen<GameEvents::LoadLocalUserData>([say](auto*) { say("LoadLocalUserData"); });
     events.Listen<GameEvents::GameStart>([say](auto*) { say("GameStart"); });
     events.Listen<GameEvents::GameToHome>([say](GameEvents::GameToHome* event) {
-        if (event) say(fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
+        // One line for every way home; a won level's gems ride along.
+        if (event)
+            say(event->gemReward ? fmt::format("GameToHome reason={} gems={}", base::EnumName(event->reason),
+                                               event->gemReward)
+                                 : fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
     });
     events.Listen<GameEvents::ShowHomeDone>([](auto*) {
         // Journeys time what follows from here.
