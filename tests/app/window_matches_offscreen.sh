@@ -18,7 +18,7 @@ cat > "$work/inside.sh" <<INSIDE
 game=\$!
 # The window shows the settled screen a few seconds in; allow for a slow start.
 result=2
-for attempt in $(seq 1 30); do
+for attempt in \$(seq 1 30); do
   sleep 1
   if "$diff_tool" 540 960 "$work/offscreen.png" 2; then result=0; break; else result=\$?; fi
 done
