@@ -560,6 +560,15 @@ JourneyVerb WaitVerb() {
             }};
 }
 
+// Ends the run at once with exit code 0, so that a script need not wait for its frames to run out.
+JourneyVerb QuitVerb() {
+    return {"quit", "", [](const Args& args) { return NeedCount(args, 0, 0); },
+            [](const Args&) {
+                JourneySay(fmt::format("journey quit frame {}", FrameNow()));
+                engine::Application::Quit(0);
+            }};
+}
+
 // A pause of the script, as `wait SECONDS`.
 JourneyVerb SleepVerb() {
     return {"sleep", "SECONDS",
@@ -607,7 +616,7 @@ JourneyVerb GrantVerb() {
 std::vector<JourneyVerb>& Verbs() {
     static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
                                           ClickVerb(),  TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
-                                          ResizeVerb(), WaitVerb(), SleepVerb(), GrantVerb()};
+                                          ResizeVerb(), WaitVerb(), SleepVerb(), QuitVerb(),    GrantVerb()};
     return verbs;
 }
 
