@@ -333,16 +333,14 @@ void ListenToLevelFlow(engine::GameObject& owner) {
                                    e->entry ? e->entry->Id() : 0, e->entry ? e->entry->CostGem() : 0,
                                    Frame()));
     });
+    events.Listen<GameEvents::EraseIncreaseMove>([](GameEvents::EraseIncreaseMove* e) {
+        if (e) JourneySay(fmt::format("flow EraseIncreaseMove move={} frame {}", e->move, Frame()));
+    });
     events.Listen<GameEvents::PlayAudio>([](GameEvents::PlayAudio* e) {
         // The level's own sounds (a win, a loss, a retry), not every button's.
         if (e && (e->audioName.starts_with("ui_failed") || e->audioName.starts_with("ui_level_win") ||
                   e->audioName == "ui_win"))
             JourneySay(fmt::format("flow PlayAudio {} frame {}", e->audioName, Frame()));
-    });
-    events.Listen<GameEvents::GameToHome>([](GameEvents::GameToHome* e) {
-        if (e)
-            JourneySay(fmt::format("flow GameToHome reason={} gems={} frame {}",
-                                   Name(base::EnumName(e->reason)), e->gemReward, Frame()));
     });
 }
 

@@ -88,11 +88,11 @@ TEST_F(LevelEndJourney, LevelWinJourney) {
         "wait dialog Game_Level_Start_Dialog\n"
         // The boosters just unlocked play their unlock clip first.
         "sleep 2\n"
+        "tap Game_Level_Start_Dialog/body/boosters/grid/booster/button\n"
+        "sleep 0.5\n"
         "shot " +
             Shot("win_start") +
             "\n"
-            "tap Game_Level_Start_Dialog/body/boosters/grid/booster/button\n"
-            "sleep 0.5\n"
             "tap Game_Level_Start_Dialog/body/play\n"
             "play win\n"
             "wait dialog Main_Level_Win 60\n"
@@ -164,11 +164,12 @@ TEST_F(LevelEndJourney, LevelLoseJourney) {
     EXPECT_EQ(Count(lines, "exit=0"), 1);
     EXPECT_EQ(Count(lines, "flow PurchaseContinue row=1 cost=90 "), 1);
     EXPECT_EQ(Count(lines, "flow PurchaseContinue "), 1);
+    EXPECT_EQ(Count(lines, "flow EraseIncreaseMove move=5 "), 1);
     EXPECT_EQ(Count(lines, "flow EraseTryContinueGame "), 2);
     EXPECT_EQ(Count(lines, "flow PlayAudio ui_failed "), 2);
     EXPECT_EQ(Count(lines, "flow EraseGameFinish success=false option=NULL "), 1);
     EXPECT_EQ(Count(lines, "flow PlayAudio ui_failed_restart "), 1);
-    EXPECT_EQ(Count(lines, "flow GameToHome reason=m3_fail gems="), 1);
+    EXPECT_EQ(Count(lines, "flow GameToHome reason=m3_fail "), 1);
 }
 
 // Settings: restart asks, then reports the restart and brings the start dialog back; cancel keeps
@@ -188,7 +189,8 @@ TEST_F(LevelEndJourney, LevelExitJourney) {
         "sleep 1\n" +
             settings +
             "tap Game_Settings_Dialog/root/frame/body/hint/on\n"
-            "sleep 0.5\n"
+            // The tip that says so goes after two seconds.
+            "sleep 2.5\n"
             "shot " +
             Shot("exit_settings") +
             "\n"
@@ -222,7 +224,7 @@ TEST_F(LevelEndJourney, LevelExitJourney) {
     EXPECT_EQ(Count(lines, "flow EraseLevelStart mode=NORMAL "), 2);
     EXPECT_EQ(Count(lines, "flow EraseGameFinish success=false option=MANUALLY_EXIT "), 1);
     EXPECT_EQ(Count(lines, "flow EraseGameFinish "), 2);
-    EXPECT_EQ(Count(lines, "flow GameToHome reason=m3_fail gems="), 1);
+    EXPECT_EQ(Count(lines, "flow GameToHome reason=m3_fail "), 1);
 
     // A new start of the program reads the hint switch back off.
     const auto again =
