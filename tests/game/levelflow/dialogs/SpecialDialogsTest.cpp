@@ -20,10 +20,14 @@
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/candygift/QGameCandyGiftDialog.h"
 #include "game/levelflow/candygift/QMainCandyGiftDialog.h"
+#include "game/levelflow/dialogs/QGameCompleteDialog.h"
 #include "game/levelflow/special/MainGreedyCaveDialog.h"
 #include "game/levelflow/special/MainGreedyCaveRewardDialog.h"
 #include "game/levelflow/special/MainSaveLilyRewardDialog.h"
 #include "game/levelflow/special/MainSaveLilyStartDialog.h"
+#include "game/match3/model/QEraseMapData.h"
+#include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QDialogAssets.h"
@@ -168,6 +172,47 @@ TEST_F(SpecialDialogs, TheFifthCaveLevelShowsTheGrantedTreasureAndItsCloseLeadsO
     EXPECT_EQ(continued, 1);
     dialog->OnContinue();
     EXPECT_EQ(continued, 1) << "the continuation starts once";
+}
+
+TEST_F(SpecialDialogs, AfterTheCavesFifthLevelTheTreasureShownIsTheOneGranted) {
+    SetGroupAndLevel(3, 45);
+    // Groups of a random count: a second roll would most likely differ from the grant.
+    LoadTable("drop_group", R"([
+      {"id": 91, "note": "", "item_type": "COIN", "item_id": 1, "drop_same": 0, "min": 1, "max": 100000},
+      {"id": 92, "note": "", "item_type": "GEM", "item_id": 2, "drop_same": 0, "min": 1, "max": 100000}
+    ])");
+    LoadTable(
+        "drop",
+        R"([{"id": 601, "note": "", "drop_1": 91, "drop_2": 92, "drop_3": 0, "drop_4": 0, "drop_5": 0}])");
+    std::vector<std::pair<int, int>> grants;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::UserAddItem>(
+        [&grants](GameEvents::UserAddItem* e) { grants.emplace_back(e->itemId, e->count); });
+    auto main = std::make_shared<const QEraseMapData>();
+    auto extra = std::make_shared<QEraseMapExtraData>(main, 45, true);
+    extra->SetGreedyCaveCfg(QGameTools::GetGreedyCaveCfg(40));
+    auto runtime = std::make_shared<QEraseRuntimeData>(44, std::vector<QEraseMapData>{QEraseMapData()},
+                                                       std::nullopt, extra, QGameMode::NORMAL, false);
+    auto* complete =
+        dynamic_cast<QGameCompleteDialog*>(Manager().PushDialog("match3ui", "Main_Level_Success"));
+    ASSERT_NE(complete, nullptr);
+    int answers = 0;
+    complete->Init(runtime, {}, [&answers](bool) { ++answers; });
+    complete->DoSpecialLevel();
+    auto* cave = dynamic_cast<MainGreedyCaveRewardDialog*>(Manager().GetTop());
+    ASSERT_NE(cave, nullptr);
+    ASSERT_EQ(grants.size(), 2u) << "granted once, by the complete dialog";
+    RunFrames(100);
+    auto* treasure = dynamic_cast<QCommonRewardFullScreenDialog*>(Manager().GetTop());
+    ASSERT_NE(treasure, nullptr);
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& [id, item] : treasure->rewards()) shown.emplace_back(item.itemId, item.count);
+    EXPECT_EQ(shown, grants);
+    EXPECT_EQ(grants.size(), 2u) << "nothing granted again";
+    RunFrames(60);
+    treasure->OnClose();
+    RunFrames(30);
+    EXPECT_EQ(answers, 1);
+    QEventManager::Instance()->RemoveListener(listener);
 }
 
 TEST_F(SpecialDialogs, ACaveDropColumnWithoutAGroupLeavesItsPrizeViewEmpty) {
