@@ -3,7 +3,7 @@
 // resource label takes a flying item of a kind; and the labels' count-up for the player data.
 #include "engine/scene/GameObject.h"
 #include "game/home/QIntroDialog.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/home/QStoryHelper.h"
 #include "game/home/resources/LabelUpdateAnimCommon.h"
 #include "game/home/resources/QUserBagTarget.h"

@@ -19,7 +19,7 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"

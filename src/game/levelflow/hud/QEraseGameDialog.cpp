@@ -19,7 +19,7 @@
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/gametools/QGameTools.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/home/QIntroMask.h"
 #include "game/home/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
