@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/home/QStoryHelper.h"
 #include "game/ui/dialogs/QBackButton.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
