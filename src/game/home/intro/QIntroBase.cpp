@@ -8,7 +8,7 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/gametools/GameRulesContext.h"
-#include "game/home/QIntroDialog.h"
+#include "game/home/intro/QIntroDialog.h"
 #include "game/playerdata/QLevelChestData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
