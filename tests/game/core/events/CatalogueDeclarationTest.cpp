@@ -80,7 +80,7 @@ std::vector<Declaration> ScanHeaders() {
 TEST(EventCatalogue, EveryListedNameIsDeclaredOnceInItsNamespace) {
     auto listed = ListedTypes();
     auto declared = ScanHeaders();
-    ASSERT_EQ(listed.size(), 259u);
+    ASSERT_EQ(listed.size(), 260u);
 
     std::map<std::string, std::vector<const Declaration*>> byName;
     for (const auto& d : declared) byName[d.name].push_back(&d);

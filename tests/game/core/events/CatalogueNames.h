@@ -2,7 +2,8 @@
 
 // The names of the event catalogue, in the order of its tables, each with its namespace: the 254
 // types of the catalogue, then the three home-screen events and the two developer read-outs that
-// their owners send. POMVALE_CATALOGUE_EVENTS(X) applies X(namespace, name) to each.
+// their owners send, then the tutorial's tap on a target. POMVALE_CATALOGUE_EVENTS(X) applies X(namespace,
+// name) to each.
 #define POMVALE_CATALOGUE_EVENTS(X)               \
     X(GameEvents, StartLoading)                   \
     X(GameEvents, LoadingFinish)                  \
@@ -262,4 +263,5 @@
     X(GameEvents, MainDialogPlayAppear)           \
     X(GameEvents, MainDialogPlayDisappear)        \
     X(DebugEvents, DebugUIInfo)                   \
-    X(DebugEvents, DebugNormalTimeUpdated)
+    X(DebugEvents, DebugNormalTimeUpdated)        \
+    X(GameEvents, IntroTargetClicked)

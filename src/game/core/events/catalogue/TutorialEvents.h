@@ -2,15 +2,15 @@
 
 // Events of the tutorial.
 
-#include "engine/scene/Ref.h"
-#include "game/core/events/QGameEventBase.h"
-#include "game/core/types/IntroName.h"
-#include "game/core/types/QCoordinate.h"
-
 #include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Ref.h"
+#include "game/core/events/QGameEventBase.h"
+#include "game/core/types/IntroName.h"
+#include "game/core/types/QCoordinate.h"
 
 // One step of a tutorial.
 class QIntroBase;
@@ -114,6 +114,19 @@ struct ManualTriggerIntro : QGameEventBase<ManualTriggerIntro> {
     static EventPtr<ManualTriggerIntro> Create(::IntroName introName) {
         auto event = QGameEventBase::Create();
         event->introName = introName;
+        return event;
+    }
+    using QGameEventBase::Create;
+};
+
+// The player tapped what the current tutorial step points at (a bound target, or the overlay of
+// a tap-to-continue step); the tutorial decides whether the step ends.
+struct IntroTargetClicked : QGameEventBase<IntroTargetClicked> {
+    engine::Ref<QIntroBase> intro;
+
+    static EventPtr<IntroTargetClicked> Create(engine::Ref<QIntroBase> intro) {
+        auto event = QGameEventBase::Create();
+        event->intro = std::move(intro);
         return event;
     }
     using QGameEventBase::Create;
