@@ -89,7 +89,7 @@ bool QIntroBase::CanExecute(const QIntroTrigger& trigger, bool ignorePreconditio
     if (!SameText(std::string(base::EnumName(trigger.type)), triggerType)) return false;
     if (!SameText(trigger.param, triggerParam)) return false;
     if (ignorePrecondition) return true;
-    QUIManager* dialogs = QUIManager::Instance();
+    QUIManager* dialogs = QUIManager::Existing();
     if (!topDialogName.empty()) {
         QGameDialogBase* top = dialogs ? dialogs->GetTop() : nullptr;
         if (!top || top->dialogName() != topDialogName) return false;
@@ -111,7 +111,7 @@ bool QIntroBase::CanExecute(const QIntroTrigger& trigger, bool ignorePreconditio
 }
 
 void QIntroBase::Execute() {
-    QUIManager* dialogs = QUIManager::Instance();
+    QUIManager* dialogs = QUIManager::Existing();
     if (isFirstStep && topDialogName == "Main_Home_Dialog" && dialogs &&
         !dialogs->FindDialogByName("Main_Login_Dialog"))
         dialogs->ClearDialogsTillLevel(1);

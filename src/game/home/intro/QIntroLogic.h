@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/OrderedMap.h"
@@ -72,15 +75,29 @@ public:
     QIntroBase* TempFinishedIntro() const;
     std::size_t WaitingCount() const { return _introsWaitingExecute.size(); }
 
+    // Whether the player's current level (not the one being played) starts with a tutorial.
+    bool IsIntroLevel() const;
+
+    // Where the tutorial templates lie among the built-in resources.
+    static constexpr std::string_view kTemplateFolder = "Prefabs/Intro/";
+    // Places a template by its built-in path under a parent; null when it is missing. The game's
+    // is the resource manager's; tests serve their own tutorials. An empty one restores the game's.
+    using TemplateSource =
+        std::function<engine::GameObject*(const std::string& path, engine::GameObject* parent)>;
+    static void SetTemplateSourceForTests(TemplateSource source);
+
 private:
     void Listen();
     void ListenLevel();
+    void DebugLog(const std::string& line);
     void ShowStep(QIntroBase& step, bool chained);
     void ReleaseWaiting(const QIntroTrigger& trigger, const std::string& param, bool boosterFilter);
+    void StartCurrentLevel();
     void OnLevelSuccess(int levelId);
     void OnLevelFail();
     void SkipCurrent();
-    void DropCurrent(bool allowAll);
+    void SkipSteps(bool recordPrepared);
+    void ForceStart(IntroName introName, const std::function<void(bool)>& callback);
     void OnOperationEnd();
     void OnWaitForInput();
     void LendIntroBooster(const std::optional<std::string>& booster);
@@ -90,6 +107,6 @@ private:
     std::vector<engine::Ref<QIntroBase>> _introsWaitingExecute;
     base::OrderedMap<std::string, int> _finishedIntroStepDic;
     engine::Ref<QIntroBase> _tempFinishedIntro;
-    engine::Ref<engine::Transform> introRoot;
+    engine::Ref<engine::GameObject> introRoot;  // "IntroRoot", under which the tutorials are placed
     base::OrderedMap<std::string, bool> _playingUnlockDic;
 };
