@@ -119,8 +119,11 @@ struct ManualTriggerIntro : QGameEventBase<ManualTriggerIntro> {
     using QGameEventBase::Create;
 };
 
-// The player tapped what the current tutorial step points at (a bound target, or the overlay of
-// a tap-to-continue step); the tutorial decides whether the step ends.
+// The player skipped the tutorial.
+struct SkipIntro : QGameEventBase<SkipIntro> {};
+
+// A target bound to the running step was clicked, or a tap-to-continue step's overlay was tapped;
+// the tutorial decides whether the step ends.
 struct IntroTargetClicked : QGameEventBase<IntroTargetClicked> {
     engine::Ref<QIntroBase> intro;
 
@@ -131,9 +134,6 @@ struct IntroTargetClicked : QGameEventBase<IntroTargetClicked> {
     }
     using QGameEventBase::Create;
 };
-
-// The player skipped the tutorial.
-struct SkipIntro : QGameEventBase<SkipIntro> {};
 
 // Asks whether a tutorial step runs at this level start; the tutorial calls callback.
 struct IsIntroLevel : QGameEventBase<IsIntroLevel> {
