@@ -1,7 +1,9 @@
 #include "game/home/intro/QIntroBase.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "base/Text.h"
 #include "engine/scene/World.h"
@@ -117,7 +119,7 @@ void QIntroBase::Execute() {
         dialogs->ClearDialogsTillLevel(1);
     SendActionAllowed((allowDrag ? 1u : 0u) | (allowTap ? 2u : 0u) | (allowDoubleTap ? 4u : 0u) |
                       (allowSlide ? 8u : 0u));
-    // TODO(feature): the overlay shows the step (QIntroDialog::Init) once it lands.
+    if (QIntroDialog* overlay = _introDialog.Get()) overlay->Init(*this);
     _executed = true;
 }
 
@@ -134,7 +136,11 @@ QIntroDialog* QIntroBase::IntroDialog() const { return _introDialog.Get(); }
 void QIntroBase::Prepare() {
     _executed = false;
     _finished = false;
-    // TODO(feature): the overlay is fetched (QUIManager::CreateIntroDialog) and prepared once it lands.
+    if (!_introDialog) {
+        QUIManager* dialogs = QUIManager::Existing();
+        _introDialog = engine::Ref<QIntroDialog>(dialogs ? dialogs->CreateIntroDialog() : nullptr);
+    }
+    if (QIntroDialog* overlay = _introDialog.Get()) overlay->Prepare();
 }
 
 bool QIntroBase::CanFinish() {
@@ -143,14 +149,15 @@ bool QIntroBase::CanFinish() {
     _lastTapTime = now;
     if (!_executed) return false;
     if (!tapContinue) return true;
-    // TODO(feature): the overlay completes its typing first (QIntroDialog::TryFinishMsgAnimation).
-    return false;
+    QIntroDialog* overlay = _introDialog.Get();
+    // A tap while the message is typed only completes it.
+    return overlay && !overlay->TryFinishMsgAnimation();
 }
 
 void QIntroBase::Finish(bool maskStay) {
     if (_finished) return;
     if (!maskStay) _finished = true;
-    // TODO(feature): the overlay empties or goes (QIntroDialog::IntroStepFinish).
+    if (QIntroDialog* overlay = _introDialog.Get()) overlay->IntroStepFinish(maskStay);
 }
 
 QCoordinate QIntroBase::GetCellCoordinate() const {
@@ -200,7 +207,24 @@ QCoordinate QIntroBase::PickCoordinate(const std::vector<QCoordinate>& cells, QD
 }
 
 void QIntroBase::DebugExecute() {
-    // TODO(feature): shows the step on the overlay named "Intro_Dialog" once the overlay lands.
+    // Depth first, in tree order, the first object of that name anywhere in the scene.
+    std::function<engine::GameObject*(engine::GameObject&, std::string_view)> search =
+        [&search](engine::GameObject& object, std::string_view name) -> engine::GameObject* {
+        if (object.Name() == name) return &object;
+        for (engine::GameObject* child : object.Children())
+            if (engine::GameObject* found = search(*child, name)) return found;
+        return nullptr;
+    };
+    engine::GameObject* found = nullptr;
+    for (const char* name : {"Intro_Dialog", "Intro_Dialog(Clone)"}) {
+        for (engine::GameObject* root : Owner().GetWorld().Roots())
+            if ((found = search(*root, name))) break;
+        if (found) break;
+    }
+    QIntroDialog* overlay = found ? found->GetComponent<QIntroDialog>() : nullptr;
+    if (!overlay) return;
+    overlay->Prepare();
+    overlay->Init(*this);
 }
 
 POMVALE_COMPONENT(QIntroBase, "QIntroBase", QComponentBase)

@@ -2,8 +2,7 @@
 
 // The names of the event catalogue, in the order of its tables, each with its namespace: the 254
 // types of the catalogue, then the three home-screen events and the two developer read-outs that
-// their owners send, then the tutorial's tap on a target. POMVALE_CATALOGUE_EVENTS(X) applies X(namespace,
-// name) to each.
+// their owners send. POMVALE_CATALOGUE_EVENTS(X) applies X(namespace, name) to each.
 #define POMVALE_CATALOGUE_EVENTS(X)               \
     X(GameEvents, StartLoading)                   \
     X(GameEvents, LoadingFinish)                  \
@@ -263,5 +262,4 @@
     X(GameEvents, MainDialogPlayAppear)           \
     X(GameEvents, MainDialogPlayDisappear)        \
     X(DebugEvents, DebugUIInfo)                   \
-    X(DebugEvents, DebugNormalTimeUpdated)        \
-    X(GameEvents, IntroTargetClicked)
+    X(DebugEvents, DebugNormalTimeUpdated)

@@ -119,19 +119,6 @@ struct ManualTriggerIntro : QGameEventBase<ManualTriggerIntro> {
     using QGameEventBase::Create;
 };
 
-// The player tapped what the current tutorial step points at (a bound target, or the overlay of
-// a tap-to-continue step); the tutorial decides whether the step ends.
-struct IntroTargetClicked : QGameEventBase<IntroTargetClicked> {
-    engine::Ref<QIntroBase> intro;
-
-    static EventPtr<IntroTargetClicked> Create(engine::Ref<QIntroBase> intro) {
-        auto event = QGameEventBase::Create();
-        event->intro = std::move(intro);
-        return event;
-    }
-    using QGameEventBase::Create;
-};
-
 // The player skipped the tutorial.
 struct SkipIntro : QGameEventBase<SkipIntro> {};
 
