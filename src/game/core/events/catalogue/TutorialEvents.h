@@ -122,6 +122,19 @@ struct ManualTriggerIntro : QGameEventBase<ManualTriggerIntro> {
 // The player skipped the tutorial.
 struct SkipIntro : QGameEventBase<SkipIntro> {};
 
+// A target bound to the running step was clicked, or a tap-to-continue step's overlay was tapped;
+// the tutorial decides whether the step ends.
+struct IntroTargetClicked : QGameEventBase<IntroTargetClicked> {
+    engine::Ref<QIntroBase> intro;
+
+    static EventPtr<IntroTargetClicked> Create(engine::Ref<QIntroBase> intro) {
+        auto event = QGameEventBase::Create();
+        event->intro = std::move(intro);
+        return event;
+    }
+    using QGameEventBase::Create;
+};
+
 // Asks whether a tutorial step runs at this level start; the tutorial calls callback.
 struct IsIntroLevel : QGameEventBase<IsIntroLevel> {
     std::function<void(bool)> callback;
