@@ -205,8 +205,13 @@ void QEraseMapController::StartFlow() {
         if (QBoardPredefinedAnim* catalogue = board->prefinedAnim())
             catalogue->SetCurrentMap(_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
-    // A page before the last runs with input refused until the flow ends it.
-    if (!lastPage) return;
+    // A page before the last is played like any other once its goals have been shown: its moves
+    // are the player's, or the page could never end. The boosters, the gift and the start
+    // tutorial belong to the last page.
+    if (!lastPage) {
+        _animPlaying = false;
+        return;
+    }
     const auto& extra = _eraseRuntime->extraMapData;
     const std::vector<QElementName> gift =
         extra && extra->candyGiftBooster() ? *extra->candyGiftBooster() : std::vector<QElementName>{};
@@ -574,8 +579,11 @@ void QEraseMapController::NextPage() {
     auto alive = _alive;
     auto arrived = [this, alive] {
         if (!*alive) return;
-        // Nothing else shows the HUD again: it comes back with the next page.
-        if (QEraseGameDialog* hud = GameUI()) hud->SetHide(false);
+        // Nothing else shows the HUD again: it comes back with the next page and that page's goals.
+        if (QEraseGameDialog* hud = GameUI()) {
+            hud->SetHide(false);
+            hud->UpdateNewLevel();
+        }
         if (QEraseMapBoard* board = eraseMapBoard())
             if (board->dropDriver())
                 board->dropDriver()->Init(_eraseMaps[static_cast<std::size_t>(_currentPage)], board);
