@@ -19,6 +19,7 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
+#include "game/gametools/GameRulesContext.h"
 #include "game/home/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
@@ -44,6 +45,7 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -147,7 +149,8 @@ void QEraseMapController::Init() {
             board->SetBackground(std::string("greedy_cave_bg"));
         else if (extra && extra->saveLilyCfg())
             board->SetBackground(std::string("save_lily_bg"));
-        // TODO(feature): the player's chosen background id comes with the player's record.
+        else if (const QUserData* player = gamerules::Player())
+            board->SetBackground(player->backgroundId());
         else
             board->SetBackground(1);
     }
