@@ -38,7 +38,7 @@
 #include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
 #include "game/events/tournament/QEventTournamentLogic.h"
 #include "game/home/QGameLogic.h"
-#include "game/home/QIntroLogic.h"
+#include "game/home/intro/QIntroLogic.h"
 #include "game/home/QPopDialogLogic.h"
 #include "game/home/rewards/QDropLogic.h"
 #include "game/levelflow/QEraseGameLogic.h"

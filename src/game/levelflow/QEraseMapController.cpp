@@ -1,5 +1,7 @@
 #include "game/levelflow/QEraseMapController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -20,7 +22,7 @@
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/gametools/GameRulesContext.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
@@ -264,11 +266,24 @@ void QEraseMapController::RemoveTempListener() {
 std::optional<std::vector<QCoordinate>> QEraseMapController::GetIntroPosition() const {
     if (!QTableManager::Instance().GetLevelByID(_eraseRuntime->levelId)) return std::nullopt;
     std::vector<QCoordinate> cells;
-    Send(GameEvents::GetIntroLaterTriggered::Create(_eraseRuntime->levelId, [](engine::Ref<QIntroBase> step) {
-        // TODO(feature): the step's clickable and in-clickable rectangles (rounded, each cell once)
-        // join the cells once the tutorial's steps carry them.
-        (void)step;
-    }));
+    Send(GameEvents::GetIntroLaterTriggered::Create(
+        _eraseRuntime->levelId, [&cells](engine::Ref<QIntroBase> step) {
+            if (!step) return;
+            for (const auto* areas : {&step->clickableCoords, &step->inClickableCoords}) {
+                if (!*areas) continue;
+                for (const IntroArea& area : **areas) {
+                    const int x = static_cast<int>(std::lround(area.x));
+                    const int y = static_cast<int>(std::lround(area.y));
+                    const int width = static_cast<int>(std::lround(area.width));
+                    const int height = static_cast<int>(std::lround(area.height));
+                    for (int i = 0; i < width; ++i)
+                        for (int j = 0; j < height; ++j)
+                            if (std::find(cells.begin(), cells.end(), QCoordinate(x + i, y + j)) ==
+                                cells.end())
+                                cells.emplace_back(x + i, y + j);
+                }
+            }
+        }));
     return cells;
 }
 
@@ -323,7 +338,8 @@ void QEraseMapController::GameStartAnimationAllDone() {
         // The HUD does not announce its own push: the tutorial hears it here, once the start is over.
         Send(QUIEvents::DialogPush::Create("Game_Dialog", nullptr));
         Send(QUIEvents::DialogPushFinish::Create("Game_Dialog"));
-        // TODO(feature): the booster tutorial's BoosterUnlockIntro for the level's booster.
+        if (auto booster = QIntroHelper::GetIntroBoosterByLevel(_eraseRuntime->levelId, false))
+            Send(GameEvents::BoosterUnlockIntro::Create(*booster));
     }
     if (QEraseGameDialog* hud = GameUI()) hud->GameStart();
     _animPlaying = false;

@@ -13,7 +13,7 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/home/QStoryHelper.h"
 #include "game/home/buttons/QMenuButtonManager.h"
 #include "game/playerdata/QUserData.h"

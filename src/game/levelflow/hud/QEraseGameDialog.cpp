@@ -19,9 +19,9 @@
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/gametools/QGameTools.h"
-#include "game/home/QIntroHelper.h"
-#include "game/home/QIntroMask.h"
 #include "game/home/QStoryHelper.h"
+#include "game/home/intro/QIntroHelper.h"
+#include "game/home/intro/QIntroMask.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/dialogs/QGameConfirmDialog.h"
@@ -537,8 +537,9 @@ void QEraseGameDialog::InitBooster() {
         auto* button = copy.GetComponent<QBoosterBtn>();
         if (!button) continue;
         _boosterBtnList.emplace_back(button);
-        // TODO(feature): the tutorial highlights of introHighlights attach here
-        // (QIntroHelper::AddIntroToBooster, 160 x 160) once the tutorial has its hooks.
+        for (const BoosterHighlightCfg& cfg : introHighlights)
+            if (cfg.boosterId == row->Id())
+                QIntroHelper::AddIntroToBooster(copy, cfg, glm::vec2(160.0f, 160.0f));
         button->Init(this, row, _controller && _controller->isEditor());
     }
     _initedIntro = true;

@@ -18,7 +18,7 @@
 #include "game/config/QTableManager.h"
 #include "game/core/types/QCoordinate.h"
 #include "game/core/types/QLvTarget.h"
-#include "game/home/QIntroMask.h"
+#include "game/home/intro/QIntroMask.h"
 #include "game/levelflow/hud/QBoosterBtn.h"
 #include "game/levelflow/hud/QBoosterGuidPage.h"
 #include "game/levelflow/hud/QM3Target.h"
