@@ -21,6 +21,7 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
+#include "game/gametools/GameRulesContext.h"
 #include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
@@ -46,6 +47,7 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -149,7 +151,8 @@ void QEraseMapController::Init() {
             board->SetBackground(std::string("greedy_cave_bg"));
         else if (extra && extra->saveLilyCfg())
             board->SetBackground(std::string("save_lily_bg"));
-        // TODO(feature): the player's chosen background id comes with the player's record.
+        else if (const QUserData* player = gamerules::Player())
+            board->SetBackground(player->backgroundId());
         else
             board->SetBackground(1);
     }
@@ -207,8 +210,13 @@ void QEraseMapController::StartFlow() {
         if (QBoardPredefinedAnim* catalogue = board->prefinedAnim())
             catalogue->SetCurrentMap(_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
-    // A page before the last runs with input refused until the flow ends it.
-    if (!lastPage) return;
+    // A page before the last is played like any other once its goals have been shown: its moves
+    // are the player's, or the page could never end. The boosters, the gift and the start
+    // tutorial belong to the last page.
+    if (!lastPage) {
+        _animPlaying = false;
+        return;
+    }
     const auto& extra = _eraseRuntime->extraMapData;
     const std::vector<QElementName> gift =
         extra && extra->candyGiftBooster() ? *extra->candyGiftBooster() : std::vector<QElementName>{};
@@ -590,8 +598,11 @@ void QEraseMapController::NextPage() {
     auto alive = _alive;
     auto arrived = [this, alive] {
         if (!*alive) return;
-        // Nothing else shows the HUD again: it comes back with the next page.
-        if (QEraseGameDialog* hud = GameUI()) hud->SetHide(false);
+        // Nothing else shows the HUD again: it comes back with the next page and that page's goals.
+        if (QEraseGameDialog* hud = GameUI()) {
+            hud->SetHide(false);
+            hud->UpdateNewLevel();
+        }
         if (QEraseMapBoard* board = eraseMapBoard())
             if (board->dropDriver())
                 board->dropDriver()->Init(_eraseMaps[static_cast<std::size_t>(_currentPage)], board);

@@ -270,6 +270,12 @@ void QEraseGameDialog::PLayMoveOrTime(const std::string& audioName) {
 // --- Target counters ---
 
 void QEraseGameDialog::InitTarget() {
+    // A later page's goals replace the counters of the page before.
+    for (const auto& widget : _targetItemList) {
+        if (!widget) continue;
+        widget->Owner().SetActive(false);
+        engine::Destroy(widget->Owner());
+    }
     _targetItemList.clear();
     if (!_runtime) return;
     if (_runtime->goal.IsCoinGoal()) {
