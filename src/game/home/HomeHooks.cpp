@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/home/QIntroDialog.h"
 #include "game/home/QIntroHelper.h"
-#include "game/home/QStoryHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/home/resources/LabelUpdateAnimCommon.h"
 #include "game/home/resources/QUserBagTarget.h"
 #include "game/home/resources/QUserCoinLabel.h"

@@ -14,7 +14,7 @@
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/QIntroHelper.h"
-#include "game/home/QStoryHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/home/buttons/QMenuButtonManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"

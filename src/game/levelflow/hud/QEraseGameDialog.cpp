@@ -21,7 +21,7 @@
 #include "game/gametools/QGameTools.h"
 #include "game/home/QIntroHelper.h"
 #include "game/home/QIntroMask.h"
-#include "game/home/QStoryHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/dialogs/QGameConfirmDialog.h"
