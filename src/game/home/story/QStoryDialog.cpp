@@ -104,13 +104,14 @@ bool QStoryDialog::TryFinish() {
 }
 
 void QStoryDialog::OnTapContinue() {
-    if (_continueBreak || isClosing()) return;
+    if (_continueBreak || _skipped || isClosing()) return;
     if (TryFinish()) GetEventComp().Send(GameEvents::TryNextStory::Create(_mainId, _thisStoryId));
 }
 
 void QStoryDialog::SkipStory() {
     // A second tap while the dialog closes would end the scene twice.
-    if (isClosing() || _mainId < 0) return;
+    if (_skipped || isClosing() || _mainId < 0) return;
+    _skipped = true;
     for (const engine::Ref<QStoryRole>& side : {left, right})
         if (QStoryRole* role = side.Get()) role->RoleDisappear();
     GetEventComp().Send(GameEvents::SkipStory::Create(_mainId));

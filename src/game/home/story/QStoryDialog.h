@@ -60,4 +60,5 @@ private:
     int _thisStoryId = -1;
     int _mainId = -1;
     bool _continueBreak = false;
+    bool _skipped = false;
 };
