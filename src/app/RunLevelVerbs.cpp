@@ -23,6 +23,7 @@
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/StoryEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
@@ -330,6 +331,17 @@ void ListenToLevelFlow(engine::GameObject& owner) {
         if (e)
             JourneySay(fmt::format("flow GameToHome reason={} gems={} frame {}",
                                    Name(base::EnumName(e->reason)), e->gemReward, Frame()));
+    });
+    events.Listen<GameEvents::StartStory>([](GameEvents::StartStory* e) {
+        if (e) JourneySay(fmt::format("flow StartStory storyId={} frame {}", e->storyId, Frame()));
+    });
+    events.Listen<GameEvents::TryNextStory>([](GameEvents::TryNextStory* e) {
+        if (e)
+            JourneySay(fmt::format("flow TryNextStory mainId={} thisStepId={} frame {}", e->mainId,
+                                   e->thisStepId, Frame()));
+    });
+    events.Listen<GameEvents::EndStory>([](GameEvents::EndStory* e) {
+        if (e) JourneySay(fmt::format("flow EndStory storyId={} frame {}", e->storyId, Frame()));
     });
 }
 
