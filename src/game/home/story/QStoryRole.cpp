@@ -99,10 +99,14 @@ void QStoryRole::LoadRole(const std::string& rolePath) {
 void QStoryRole::ClearRole() {
     engine::GameObject* root = roleRoot.Get();
     if (!root) return;
-    // Copied first: destroying detaches nothing before the frame's end, but stay safe either way.
     const std::vector<engine::GameObject*> children = root->Children();
-    for (engine::GameObject* child : children)
-        if (child && !child->IsDestroying()) engine::Destroy(*child);
+    for (engine::GameObject* child : children) {
+        if (!child || child->IsDestroying()) continue;
+        // A child stays until the frame's end: renamed, so that the clips of the character that
+        // replaces it this frame find the new "Role".
+        child->SetName(child->Name() + " (gone)");
+        engine::Destroy(*child);
+    }
 }
 
 void QStoryRole::RoleAppear(bool isSpeaker) {

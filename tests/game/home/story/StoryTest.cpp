@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "base/Connection.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
@@ -70,14 +75,17 @@ std::string Row(int id, const std::string& type, const std::string& param, const
 
 class StoryLogic : public uitest::UiFixture {
 protected:
-    StoryLogic() {
+    // With `shipped`, the test serves the packed dialog itself.
+    explicit StoryLogic(bool shipped = false) {
         QStoryHelper::currentStoryId = -1;
         Canvas().SetActive(true);
-        AddDialog(
-            "otherui", "Story_Dialog",
-            R"("left": "left", "right": "right", "tapContinue": "hint", "msgLabel": "line")", "QStoryDialog",
-            Side("left", true) + ", " + Side("right", false) +
-                R"(, {"name": "hint"}, {"name": "line", "components": [{"type": "RectTransform"}, {"type": "Text"}]})");
+        if (!shipped)
+            AddDialog(
+                "otherui", "Story_Dialog",
+                R"("left": "left", "right": "right", "tapContinue": "hint", "msgLabel": "line")",
+                "QStoryDialog",
+                Side("left", true) + ", " + Side("right", false) +
+                    R"(, {"name": "hint"}, {"name": "line", "components": [{"type": "RectTransform"}, {"type": "Text"}]})");
         player_ = std::make_shared<QUserData>();
         QGameRuntime::Instance()->SetUserData(player_);
         saves_ = player_->DataChangedEvent.Connect([this] { ++saves; });
@@ -355,6 +363,63 @@ TEST_F(StoryDialog, TheLinesReadingTimeIsOneUnitAFrameInALevelAndTwoOutsideAndAT
     dialog.OnTapContinue();
     EXPECT_EQ(dialog.thisStoryId(), 2);
     EXPECT_FALSE(dialog.tapContinue->ActiveSelf());
+}
+
+// The shipped dialog and characters: the template's references hold, a speaker stands talking and
+// a listener listening, and a character that replaces another this frame is the one its clip poses.
+class ShippedStoryDialog : public StoryLogic {
+protected:
+    ShippedStoryDialog() : StoryLogic(true) {
+        // The sides' clips from the packed bundle, as the game finds them.
+        engine::AnimationAssets::Install(
+            [this](std::string_view name) -> std::shared_ptr<const engine::AnimationClip> {
+                const std::size_t colon = name.find(':');
+                if (colon == std::string_view::npos) return nullptr;
+                const std::string bundleName(name.substr(0, colon));
+                auto& open = bundles_[bundleName];
+                if (!open) open = engine::AssetLibrary::OpenBundle(bundleName);
+                auto clip = open ? open->LoadClip(name.substr(colon + 1)) : nullptr;
+                return clip ? clip->clip : nullptr;
+            },
+            nullptr);
+        auto bundle = engine::AssetLibrary::OpenBundle("otherui/story_dialog");
+        auto json = bundle ? bundle->ReadEntry("Story_Dialog.prefab") : std::nullopt;
+        if (!json) throw std::runtime_error("the story dialog is not packed (run scripts/build)");
+        // Served from memory, the template knows no bundle of its own: its bare clip names say it.
+        std::string text = *json;
+        for (std::size_t at = 0; (at = text.find("\"Story_Dialog_", at)) != std::string::npos;)
+            at = text.insert(at + 1, "otherui/story_dialog:").find('"', at + 1);
+        AddTemplate("otherui/Story_Dialog", "Story_Dialog.prefab", text);
+    }
+    ~ShippedStoryDialog() override { engine::AnimationAssets::Install(nullptr, nullptr); }
+    static engine::GameObject* Pose(QStoryRole& side, const char* pose) {
+        return side.roleRoot->Find(std::string("Role/") + pose);
+    }
+
+    std::map<std::string, std::shared_ptr<engine::AssetBundle>> bundles_;
+};
+
+TEST_F(ShippedStoryDialog, CharactersStandInTheirPosesAndAReplacementIsPosedItself) {
+    ChainTable();
+    StartLevel(12);
+    QStoryDialog& dialog = Shown();
+    QStoryRole& left = *dialog.left;
+    ASSERT_TRUE(dialog.msgLabel && dialog.tapContinue && dialog.right);
+    RunFrames(1, kFrame);
+    ASSERT_NE(Pose(left, "talk"), nullptr) << "Lily's template should be under the left side";
+    EXPECT_TRUE(Pose(left, "talk")->ActiveSelf());
+    EXPECT_FALSE(Pose(left, "listen")->ActiveSelf());
+    EXPECT_EQ(dialog.right->roleRoot->ChildCount(), 0u);  // the placeholder went
+    TapThrough(dialog);                                   // Lily listens, Bram arrives speaking
+    RunFrames(30, kFrame);
+    EXPECT_FALSE(Pose(left, "talk")->ActiveSelf());
+    EXPECT_TRUE(Pose(*dialog.right, "talk")->ActiveSelf());
+    TapThrough(dialog);  // Tansy replaces Bram, speaking
+    RunFrames(30, kFrame);
+    ASSERT_EQ(dialog.right->roleRoot->ChildCount(), 1u);
+    EXPECT_TRUE(Pose(*dialog.right, "talk")->ActiveSelf());
+    EXPECT_FALSE(Pose(*dialog.right, "listen")->ActiveSelf());
+    EXPECT_EQ(dialog.right->nameLabel->GetText(), "TID_ROLE_Tansy");  // no text table here
 }
 
 }  // namespace
