@@ -11,6 +11,7 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/StoryEvents.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/ui/localization/CommonUtilsLocalization.h"
 
@@ -37,6 +38,11 @@ void QStoryDialog::Awake() {
     for (const engine::Ref<QStoryRole>& side : {left, right})
         if (QStoryRole* role = side.Get()) role->ClearRole();
     ShowTapHint(false);
+}
+
+void QStoryDialog::OnDestroy() {
+    if (_thisStoryId > 0 && QStoryHelper::currentStoryId == _thisStoryId) QStoryHelper::currentStoryId = -1;
+    QGameDialogBase::OnDestroy();
 }
 
 void QStoryDialog::Init(int storyId) {

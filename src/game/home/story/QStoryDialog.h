@@ -47,6 +47,8 @@ public:
 
 protected:
     void Awake() override;
+    // A dialog taken down without the scene's end (a cleared stack) no longer holds the back key.
+    void OnDestroy() override;
 
 private:
     engine::Routine ShowMsgAnim(std::string text);

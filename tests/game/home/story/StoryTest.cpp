@@ -251,6 +251,10 @@ TEST_F(StoryLogic, TriggersAnswerNothingWhileTheRecordIsUnstableAndDebugShowsFin
     EXPECT_EQ(Dialog()->thisStoryId(), 101);
     EXPECT_EQ(QStoryHelper::currentStoryId, 101);
     EXPECT_TRUE(events.empty());  // the debug path sends no StartStory
+    // A stack cleared under the dialog leaves no story marked as shown.
+    Manager().ClearDialogs();
+    RunFrames(2, kFrame);
+    EXPECT_EQ(QStoryHelper::currentStoryId, -1);
 }
 
 TEST_F(StoryLogic, TheRecordKeepsEachSceneOnceAndANullDocumentChangesNothing) {
