@@ -45,8 +45,8 @@ protected:
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
         return RunCommand("run --offline --lang en --frame-dt 0.0166667 --frames " + std::to_string(frames) +
-                          " --trace flow --data-dir " +
-                          (folder / "record").string() + " --script " + file.string() + "; echo exit=$?");
+                          " --trace flow --data-dir " + (folder / "record").string() + " --script " +
+                          file.string() + "; echo exit=$?");
     }
     std::string Shot(const std::string& name) const { return (folder / name).string(); }
 
@@ -79,14 +79,16 @@ TEST_F(StoryJourney, ASceneOverTheBoardIsToldOnceThroughTaps) {
     // Taps during the arrivals (0.417 s, 25 frames) ask for nothing.
     long tapsWhileArriving = 0;
     for (const std::string& line : Lines(lines, "journey "))
-        if (line.find(" click ") != std::string::npos && FrameOf(line) >= started && FrameOf(line) < started + 25)
+        if (line.find(" click ") != std::string::npos && FrameOf(line) >= started &&
+            FrameOf(line) < started + 25)
             ++tapsWhileArriving;
     EXPECT_GE(tapsWhileArriving, 2);
     const auto nexts = Lines(lines, "flow TryNextStory ");
     ASSERT_EQ(nexts.size(), 5u);
     EXPECT_GE(FrameOf(nexts[0]), started + 25);
     for (int row = 1; row <= 5; ++row)
-        EXPECT_TRUE(nexts[row - 1].starts_with("flow TryNextStory mainId=1 thisStepId=" + std::to_string(row) + " "))
+        EXPECT_TRUE(
+            nexts[row - 1].starts_with("flow TryNextStory mainId=1 thisStepId=" + std::to_string(row) + " "))
             << nexts[row - 1];
 
     // The back key took nothing down: the only pop of the scene is its end, after the last row.
@@ -96,7 +98,8 @@ TEST_F(StoryJourney, ASceneOverTheBoardIsToldOnceThroughTaps) {
     EXPECT_EQ(FrameOf(ends[0]), FrameOf(nexts[4]));
     for (const std::string& line : Lines(lines, "flow DialogP"))
         if (FrameOf(line) > started && FrameOf(line) < FrameOf(ends[0]))
-            EXPECT_NE(line.find("Story_Dialog"), std::string::npos) << "no other dialog during the scene: " << line;
+            EXPECT_NE(line.find("Story_Dialog"), std::string::npos)
+                << "no other dialog during the scene: " << line;
     EXPECT_EQ(Lines(lines, "flow DialogPop Story_Dialog ").size(), 1u);
 
     for (const char* shot : {"arrive.png", "turn.png", "typed_en.png", "typed_chs.png"})
