@@ -115,5 +115,18 @@ TEST_F(StoryJourney, ASceneOverTheBoardIsToldOnceThroughTaps) {
     EXPECT_EQ(Lines(again, "exit=0").size(), 1u);
 }
 
+// `play win` on a level that opens with a scene taps the scene on before it plays, as a player does.
+TEST_F(StoryJourney, PlayWinTapsThroughTheSceneFirst) {
+    const fs::path file = folder / "play.txt";
+    std::ofstream(file) << kStartLevel << "play win\nexpect record _storyData._finishedStoryList [\"1\"]\n";
+    const auto lines =
+        RunCommand("run --headless --offline --lang en --frames 20000 --trace flow --data-dir " +
+                   (folder / "record").string() + " --script " + file.string() + "; echo exit=$?");
+    EXPECT_EQ(Lines(lines, "flow TryNextStory ").size(), 5u);
+    EXPECT_EQ(Lines(lines, "flow EndStory storyId=1 ").size(), 1u);
+    EXPECT_EQ(Lines(lines, "play won level 11").size(), 1u);
+    EXPECT_EQ(Lines(lines, "exit=0").size(), 1u);
+}
+
 }  // namespace
 }  // namespace journeys
