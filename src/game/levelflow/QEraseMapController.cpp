@@ -19,6 +19,7 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
+#include "game/gametools/GameRulesContext.h"
 #include "game/home/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
@@ -44,6 +45,8 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -463,7 +466,8 @@ void QEraseMapController::OnEndBooster() {
 }
 
 void QEraseMapController::HideHintEffect() {
-    // TODO(feature): the hint's animation is stopped here once the catalogue shows hints.
+    QEraseMapBoard* board = eraseMapBoard();
+    if (QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr) catalogue->HideHint();
 }
 
 void QEraseMapController::OnOperate() {
@@ -511,8 +515,33 @@ void QEraseMapController::Update(float frameSeconds) {
 }
 
 void QEraseMapController::HintErase() {
-    // TODO(feature): the hint's animations (a double tap, a special, a normal move or a merge) come
-    // with the catalogue; the hint search itself draws from the board's sequence, so it waits for them.
+    if (!_isEditor) {
+        const QUserData* player = gamerules::Player();
+        if (player && !player->m3UserData().isHintEnable()) return;
+    }
+    QEraseMap* map = eraseMap();
+    QEraseMapBoard* board = eraseMapBoard();
+    QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr;
+    if (!map || !catalogue) return;
+    // The search draws from the board's sequence: a play whose player waits for the hint differs from
+    // one whose player moves at once.
+    std::vector<std::shared_ptr<HintMove>> moves = map->GetAllHintMoves();
+    const std::shared_ptr<HintMove> hint = map->GetOneMoveInPosibleMove(moves, _eraseRuntime.get());
+    if (!hint || hint->cos.empty()) return;
+    switch (hint->cos.size()) {
+        case 1:
+            catalogue->HintDoubleTap(hint->cos.front());
+            break;
+        case 2:
+            catalogue->HintSpecial(hint->cos, hint->from, hint->to);
+            break;
+        case 3:
+            catalogue->HintNormal(hint->cos, hint->from, hint->to, false, true);
+            break;
+        default:
+            catalogue->HintMerge(hint->cos, hint->from, hint->to);
+            break;
+    }
 }
 
 void QEraseMapController::FixedUpdate() {
