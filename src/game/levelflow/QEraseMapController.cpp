@@ -99,6 +99,39 @@ bool QEraseMapController::isWaitingForInput() const { return _eraseFlow && _eras
 
 // --- Building the play ---
 
+// The catalogue's flights aim at the HUD's counters and moves label, and its added moves play the
+// HUD's feedback; a flight that outlives the HUD aims at the origin.
+void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue, QEraseGameDialog& hud) {
+    engine::Ref<QEraseGameDialog> ref(&hud);
+    catalogue.SetHudLookups({
+        [ref](QLvTarget target) {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog ? dialog->GetTargetPosition(target) : glm::vec3(0.0f);
+        },
+        [ref](QLvTarget target) {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog && dialog->IsTargetDisplayFinished(target);
+        },
+        [ref] {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog ? dialog->GetMoveOrTimePosition() : glm::vec3(0.0f);
+        },
+    });
+    catalogue.SetHudMoves({
+        [ref](const std::string& audioName) {
+            if (QEraseGameDialog* dialog = ref.Get()) dialog->PLayMoveOrTime(audioName);
+        },
+        [ref]() -> engine::Transform* {
+            const QEraseGameDialog* dialog = ref.Get();
+            engine::GameObject* parent = dialog ? dialog->Owner().Parent() : nullptr;
+            return parent ? &parent->GetTransform() : nullptr;
+        },
+        // TODO(feature): the continue offer ("Main_Level_No_Move") answers its move root's world
+        // position while it is open; until then the added moves fly from the origin.
+        [] { return std::optional<glm::vec3>(); },
+    });
+}
+
 void QEraseMapController::Init() {
     // The model asks after the play from here on; the combo clock counts the flow's fixed steps, so
     // a play on screen keeps the time a headless play of the same moves keeps.
@@ -132,6 +165,7 @@ void QEraseMapController::Init() {
     QBoardPredefinedAnim* boardCatalogue = board ? board->prefinedAnim() : nullptr;
     if (boardCatalogue) {
         boardCatalogue->Init(GameUI(), _eraseRuntime);
+        if (QEraseGameDialog* hud = GameUI()) ConnectCatalogueToHud(*boardCatalogue, *hud);
         boardCatalogue->SeedPresentation(static_cast<std::uint32_t>(QEraseRandom::Seed()));
     }
     _predefinedAnim = boardCatalogue;

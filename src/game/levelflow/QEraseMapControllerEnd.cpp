@@ -148,11 +148,12 @@ void QEraseMapController::Continue(const std::vector<std::string>& boosters, boo
     _eraseRuntime->Continue();
     _eraseFlow->Continue();
     _eraseFlow->ReplaceBoosterItems(false, &boosters, {}, boosterBeside);
-    // Input stays refused while the added moves or seconds are shown.
-    // TODO(feature): the "Fx_Add_Move" effect flies from the continue offer's move counter.
-    (void)isMove;
-    (void)moveAdd;
-    continueProtectTime = _predefinedAnim->isEmptyAnim ? 0.0f : 1.0f;
+    // Input stays refused while the added moves or seconds fly to the HUD.
+    QEraseMapBoard* board = eraseMapBoard();
+    if (QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr)
+        continueProtectTime = catalogue->AddMoveOrTime(isMove, moveAdd);
+    else
+        continueProtectTime = _predefinedAnim->isEmptyAnim ? 0.0f : 1.0f;
 }
 
 // --- Bonus time and the win banner ---
