@@ -48,6 +48,7 @@
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -100,6 +101,39 @@ bool QEraseMapController::isWaitingForInput() const { return _eraseFlow && _eras
 
 // --- Building the play ---
 
+// The catalogue's flights aim at the HUD's counters and moves label, and its added moves play the
+// HUD's feedback; a flight that outlives the HUD aims at the origin.
+void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue, QEraseGameDialog& hud) {
+    engine::Ref<QEraseGameDialog> ref(&hud);
+    catalogue.SetHudLookups({
+        [ref](QLvTarget target) {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog ? dialog->GetTargetPosition(target) : glm::vec3(0.0f);
+        },
+        [ref](QLvTarget target) {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog && dialog->IsTargetDisplayFinished(target);
+        },
+        [ref] {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog ? dialog->GetMoveOrTimePosition() : glm::vec3(0.0f);
+        },
+    });
+    catalogue.SetHudMoves({
+        [ref](const std::string& audioName) {
+            if (QEraseGameDialog* dialog = ref.Get()) dialog->PLayMoveOrTime(audioName);
+        },
+        [ref]() -> engine::Transform* {
+            const QEraseGameDialog* dialog = ref.Get();
+            engine::GameObject* parent = dialog ? dialog->Owner().Parent() : nullptr;
+            return parent ? &parent->GetTransform() : nullptr;
+        },
+        // TODO(feature): the continue offer ("Main_Level_No_Move") answers its move root's world
+        // position while it is open; until then the added moves fly from the origin.
+        [] { return std::optional<glm::vec3>(); },
+    });
+}
+
 void QEraseMapController::Init() {
     // The model asks after the play from here on; the combo clock counts the flow's fixed steps, so
     // a play on screen keeps the time a headless play of the same moves keeps.
@@ -133,6 +167,7 @@ void QEraseMapController::Init() {
     QBoardPredefinedAnim* boardCatalogue = board ? board->prefinedAnim() : nullptr;
     if (boardCatalogue) {
         boardCatalogue->Init(GameUI(), _eraseRuntime);
+        if (QEraseGameDialog* hud = GameUI()) ConnectCatalogueToHud(*boardCatalogue, *hud);
         boardCatalogue->SeedPresentation(static_cast<std::uint32_t>(QEraseRandom::Seed()));
     }
     _predefinedAnim = boardCatalogue;
@@ -487,7 +522,8 @@ void QEraseMapController::OnEndBooster() {
 }
 
 void QEraseMapController::HideHintEffect() {
-    // TODO(feature): the hint's animation is stopped here once the catalogue shows hints.
+    QEraseMapBoard* board = eraseMapBoard();
+    if (QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr) catalogue->HideHint();
 }
 
 void QEraseMapController::OnOperate() {
@@ -535,8 +571,33 @@ void QEraseMapController::Update(float frameSeconds) {
 }
 
 void QEraseMapController::HintErase() {
-    // TODO(feature): the hint's animations (a double tap, a special, a normal move or a merge) come
-    // with the catalogue; the hint search itself draws from the board's sequence, so it waits for them.
+    if (!_isEditor) {
+        const QUserData* player = gamerules::Player();
+        if (player && !player->m3UserData().isHintEnable()) return;
+    }
+    QEraseMap* map = eraseMap();
+    QEraseMapBoard* board = eraseMapBoard();
+    QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr;
+    if (!map || !catalogue) return;
+    // The search draws from the board's sequence: a play whose player waits for the hint differs from
+    // one whose player moves at once.
+    std::vector<std::shared_ptr<HintMove>> moves = map->GetAllHintMoves();
+    const std::shared_ptr<HintMove> hint = map->GetOneMoveInPosibleMove(moves, _eraseRuntime.get());
+    if (!hint || hint->cos.empty()) return;
+    switch (hint->cos.size()) {
+        case 1:
+            catalogue->HintDoubleTap(hint->cos.front());
+            break;
+        case 2:
+            catalogue->HintSpecial(hint->cos, hint->from, hint->to);
+            break;
+        case 3:
+            catalogue->HintNormal(hint->cos, hint->from, hint->to, false, true);
+            break;
+        default:
+            catalogue->HintMerge(hint->cos, hint->from, hint->to);
+            break;
+    }
 }
 
 void QEraseMapController::FixedUpdate() {
