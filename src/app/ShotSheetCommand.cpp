@@ -34,7 +34,6 @@ namespace app {
 namespace {
 
 constexpr const char* kSheetScene = "ElementSheet";
-constexpr const char* kEffectSheetScene = "EffectSheet";
 
 struct SheetOptions {
     std::string sheet;
