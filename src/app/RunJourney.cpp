@@ -145,6 +145,9 @@ Journey& TheJourney() {
 
 // Frames count from the main scene's first frame: the splash before it does not count.
 std::int64_t gFirstFrame = 0;
+bool gMainStarted = false;
+// The frame the game started on (start-up done), journey or not.
+std::optional<std::int64_t> gGameStartFrame;
 std::int64_t FrameNow() { return engine::World::Current().GetTime().FrameCount() - gFirstFrame; }
 double RealNow() { return engine::World::Current().GetTime().TimeSinceStart(); }
 
@@ -476,8 +479,8 @@ JourneyVerb GrantVerb() {
 }
 
 std::vector<JourneyVerb>& Verbs() {
-    static std::vector<JourneyVerb> verbs{PushVerb(),  LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
-                                          ClickVerb(), TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
+    static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
+                                          ClickVerb(),  TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
                                           ResizeVerb(), WaitVerb(), GrantVerb()};
     return verbs;
 }
@@ -593,7 +596,11 @@ void ListenToLogin(engine::GameObject& owner) {
     events.Listen<GameEvents::LoadLocalUserData>([say](auto*) { say("LoadLocalUserData"); });
     events.Listen<GameEvents::GameStart>([say](auto*) { say("GameStart"); });
     events.Listen<GameEvents::GameToHome>([say](GameEvents::GameToHome* event) {
-        if (event) say(fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
+        // One line for every way home; a won level's gems ride along.
+        if (event)
+            say(event->gemReward ? fmt::format("GameToHome reason={} gems={}", base::EnumName(event->reason),
+                                               event->gemReward)
+                                 : fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
     });
     events.Listen<GameEvents::ShowHomeDone>([](auto*) {
         // Journeys time what follows from here.
@@ -738,6 +745,13 @@ void JourneySay(const std::string& line) { std::cout << line << '\n'; }
 
 std::int64_t JourneyFrame() { return FrameNow(); }
 
+std::optional<std::int64_t> GameFrames() {
+    if (!gMainStarted) return std::nullopt;
+    return gGameStartFrame ? FrameNow() - *gGameStartFrame : 0;
+}
+
+bool GameStarted() { return gMainStarted && gGameStartFrame; }
+
 void JourneyFail(const std::string& reason) {
     JourneySay(fmt::format("journey failed at {}: {}", TheJourney().performing, reason));
     engine::Application::Quit(1);
@@ -782,6 +796,7 @@ void InstallJourney(engine::World& world) {
     const JourneyOptions& options = Options();
     journey = Journey{};
     gFirstFrame = world.GetTime().FrameCount();
+    gMainStarted = true;
     for (const std::string& text : options.actions) {
         Action action;
         if (ParseTimed(text, action).empty()) journey.actions.push_back(action);
@@ -825,9 +840,14 @@ void InstallJourney(engine::World& world) {
     });
 }
 
-void SetJourneyScreen(Screen* screen) { gScreen = screen; }
+void SetJourneyScreen(Screen* screen) {
+    gScreen = screen;
+    gMainStarted = false;  // a new run: its main scene has not started yet
+    gGameStartFrame.reset();
+}
 
 void StartJourney() {
+    if (!gGameStartFrame) gGameStartFrame = FrameNow();
     Journey& journey = TheJourney();
     if (!journey.installed || journey.started) return;
     journey.started = true;

@@ -326,11 +326,6 @@ void ListenToLevelFlow(engine::GameObject& owner) {
     events.Listen<GameEvents::EraseTryContinueGame>([](GameEvents::EraseTryContinueGame*) {
         JourneySay(fmt::format("flow EraseTryContinueGame frame {}", Frame()));
     });
-    events.Listen<GameEvents::GameToHome>([](GameEvents::GameToHome* e) {
-        if (e)
-            JourneySay(fmt::format("flow GameToHome reason={} gems={} frame {}",
-                                   Name(base::EnumName(e->reason)), e->gemReward, Frame()));
-    });
 }
 
 POMVALE_JOURNEY_VERB(LevelVerb)
