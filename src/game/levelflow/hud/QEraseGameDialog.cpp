@@ -31,6 +31,7 @@
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
+#include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/rules/QTargetHelper.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/platform/AdManager.h"
@@ -477,9 +478,11 @@ void QEraseGameDialog::FlyGemAndSync(QCoordinate cell, int gem, bool dir) {
     engine::Ref<engine::GameObject> cloneRef(&clone);
     auto flight = engine::Tweens::Sequence();
     flight->AppendInterval(0.2f);
-    // TODO(feature): the flight follows the segment constants' gem curve once they carry curves.
+    // A straight flight (the control point halfway) paced by the segment constants' gem curve.
     const glm::vec3 from = clone.GetTransform().Position();
-    flight->Append(FlyUi(clone, (from + to) * 0.5f, to, 0.5f));
+    engine::TweenPtr path = FlyUi(clone, (from + to) * 0.5f, to, 0.5f);
+    if (const auto& curve = QSegmentConfig::Current().BONUS_MODE_COLLECT_GEM_CURVE) path->SetEase(curve);
+    flight->Append(std::move(path));
     flight->AppendCallback([self, cloneRef, total] {
         if (!self) return;
         self->PlaySound("m3_target_collect");
