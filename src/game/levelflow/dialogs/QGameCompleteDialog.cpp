@@ -141,8 +141,7 @@ void QGameCompleteDialog::RunSpecialLevel(const std::shared_ptr<QEraseRuntimeDat
         QDropHelper::DropDict granted;
         if (PlayerLevel() - cave->Level() == kCaveLevels)
             granted = RollAndGrant(cave->Reward(), ResourceSlot::GreedyCave);
-        // The prize screen leads on once through done; its close, when the next screen replaces
-        // it, must not answer again.
+        // The prize screen leads on through done, once, whether continued or closed.
         auto* dialog = dynamic_cast<MainGreedyCaveRewardDialog*>(PushPrizeScreen("Main_Greedy_Cave_Reward"));
         if (!dialog)
             done();

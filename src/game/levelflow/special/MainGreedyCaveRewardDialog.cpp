@@ -15,6 +15,11 @@ void MainGreedyCaveRewardDialog::Init(Callback callback, std::shared_ptr<const Q
     _callback = std::move(callback);
     _cfg = std::move(row);
     _granted = std::move(granted);
+    // Closed some other way (the back key, a stack cleared under it), it still leads on, once.
+    engine::Ref<MainGreedyCaveRewardDialog> closing(this);
+    ClosedEvent.Add([closing] {
+        if (closing) closing->RunCallback();
+    });
     if (!_cfg) return;
     const auto preview = GreedyCaveRewardItem::PreviewOfDrop(_cfg->Reward());
     QGameRuntime* runtime = QGameRuntime::Existing();

@@ -14,6 +14,11 @@ void MainSaveLilyRewardDialog::Init(std::shared_ptr<const QTableSaveLily::Entry>
                                     const QDropHelper::DropDict& granted) {
     GetEventComp().Send(GameEvents::PlayAudio::Create(std::string("ui_get_reward")));
     _callback = std::move(callback);
+    // Closed some other way (the back key, a stack cleared under it), it still leads on, once.
+    engine::Ref<MainSaveLilyRewardDialog> closing(this);
+    ClosedEvent.Add([closing] {
+        if (closing) closing->RunCallback();
+    });
     if (row && rewardRoot)
         for (const auto& [itemId, item] : granted)
             QGameTools::ShowNormalItem(rewardRoot->GetTransform(), item, 1.0f, true);
@@ -44,7 +49,10 @@ void MainSaveLilyRewardDialog::OnAppearFinished() {
 }
 
 void MainSaveLilyRewardDialog::OnContinue() {
-    if (!_canContinue) return;
+    if (_canContinue) RunCallback();
+}
+
+void MainSaveLilyRewardDialog::RunCallback() {
     // The continuation leads to the next level or home, once.
     Callback callback = std::move(_callback);
     _callback = nullptr;

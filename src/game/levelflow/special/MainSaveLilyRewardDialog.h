@@ -35,6 +35,7 @@ public:
 
 private:
     void InitCharacter();
+    void RunCallback();
 
     bool _canContinue = false;
     Callback _callback;

@@ -263,6 +263,22 @@ TEST_F(SpecialDialogs, SaveLilyRewardShowsWhatWasGrantedAndLilyDancing) {
     dialog->OnContinue();
     dialog->OnContinue();
     EXPECT_EQ(continued, 1);
+    // The next screen replaces the stack: the close does not lead on a second time.
+    dialog->CloseDialog();
+    RunFrames(30);
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(SpecialDialogs, APrizeScreenClosedBeforeContinuingStillLeadsOnOnce) {
+    SetGroupAndLevel(3, 43);
+    auto* dialog = Push<MainGreedyCaveRewardDialog>("Main_Greedy_Cave_Reward");
+    ASSERT_NE(dialog, nullptr);
+    int continued = 0;
+    dialog->Init([&continued] { ++continued; }, QGameTools::GetGreedyCaveCfg(42));
+    RunFrames(5);
+    dialog->CloseDialog();
+    RunFrames(40);
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(SpecialDialogs, TheGiftExplanationShowsTheBoxOfTheStreakAndWhenTheOfferEnds) {
