@@ -1,5 +1,15 @@
 #include "tablegen/CheckTables.h"
 
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
 #include "CellFaults.h"
 #include "ColumnList.h"
 #include "EnumCatalog.h"
@@ -8,14 +18,6 @@
 #include "TableRules.h"
 #include "game/config/TableCells.h"
 #include "game/config/TableScanner.h"
-
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
 
 namespace tablegen {
 namespace {
@@ -96,7 +98,8 @@ private:
         const fs::path source = assets_ / "tables" / "strings.json";
         if (!fs::exists(source)) return false;
         const std::string text = ReadFile(source);
-        for (const auto& fault : TextFaults(text)) Problem(Display(source), 0, fault.column, fault.line, fault.message);
+        for (const auto& fault : TextFaults(text))
+            Problem(Display(source), 0, fault.column, fault.line, fault.message);
         StringTables tables = ExpandStringTables(text);
         for (const std::string& problem : tables.problems) Problem(Display(source), 0, "", 0, problem);
         ids_["string_en"] = tables.englishKeys;
@@ -106,8 +109,54 @@ private:
     // The rules between rows and tables, beyond what a column list says of each cell.
     void CheckContentRules() {
         TableRuleSettings settings;
-        // TODO(feature): the level of each booster's tutorial, from the tutorial plan once it ships.
+        settings.boosterTutorials = BoosterTutorialLevels();
         CheckTableRules(assets_, settings, report_);
+    }
+
+    // The level of each booster's tutorial: a tutorial "Intro_Level_<level>" whose step starts on
+    // the unlock of that booster. None when no tutorial templates ship.
+    std::optional<BoosterTutorials> BoosterTutorialLevels() {
+        const fs::path folder = assets_ / "builtin" / "Prefabs" / "Intro";
+        if (!fs::is_directory(folder)) return std::nullopt;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().ends_with(".prefab.yaml")) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        BoosterTutorials levels;
+        const std::string prefix = "Intro_Level_";
+        for (const fs::path& file : files) {
+            const std::string name = file.filename().string();
+            const std::string number = name.substr(0, name.size() - std::string(".prefab.yaml").size());
+            if (number.rfind(prefix, 0) != 0) continue;
+            int level = 0;
+            try {
+                std::size_t used = 0;
+                level = std::stoi(number.substr(prefix.size()), &used);
+                if (used != number.size() - prefix.size()) continue;
+            } catch (const std::exception&) {
+                continue;
+            }
+            YAML::Node root;
+            try {
+                root = YAML::LoadFile(file.string());
+            } catch (const YAML::Exception& error) {
+                Problem(Display(file), 0, "", 0, std::string("cannot read the tutorial: ") + error.what());
+                continue;
+            }
+            std::vector<YAML::Node> nodes{root};
+            while (!nodes.empty()) {
+                const YAML::Node node = nodes.back();
+                nodes.pop_back();
+                if (!node.IsMap()) continue;
+                const YAML::Node step = node["components"] ? node["components"]["QIntroBase"] : YAML::Node();
+                if (step && step.IsMap() && step["triggerType"] && step["triggerParam"] &&
+                    step["triggerType"].Scalar() == "BoosterUnlock")
+                    levels.emplace(step["triggerParam"].Scalar(), level);
+                if (node["children"] && node["children"].IsSequence())
+                    for (const YAML::Node& child : node["children"]) nodes.push_back(child);
+            }
+        }
+        return levels;
     }
 
     // Every "TID_" key that the data or the code uses needs an English text.
@@ -118,8 +167,10 @@ private:
         for (const TextKeyUse& use : FindTextKeys({assets_, assets_.parent_path() / "src"}))
             // Table cells are checked as references of their text columns, with row and column.
             if (use.file.rfind(tables, 0) != 0 && !english.count(use.key))
-                Problem((assets_.filename() / fs::relative(use.file, assets_)).lexically_normal().generic_string(), 0, "",
-                        use.line, "text key " + use.key + " has no EN row in tables/strings.json");
+                Problem((assets_.filename() / fs::relative(use.file, assets_))
+                            .lexically_normal()
+                            .generic_string(),
+                        0, "", use.line, "text key " + use.key + " has no EN row in tables/strings.json");
     }
 
     void CheckTable(const ColumnList& list) {
@@ -129,7 +180,8 @@ private:
             if (fs::is_directory(assets_ / "tables"))
                 for (const auto& entry : fs::directory_iterator(assets_ / "tables")) {
                     std::string name = entry.path().filename().string();
-                    if (name.rfind("string_", 0) == 0 && entry.path().extension() == ".json") files.push_back(entry.path());
+                    if (name.rfind("string_", 0) == 0 && entry.path().extension() == ".json")
+                        files.push_back(entry.path());
                 }
             std::sort(files.begin(), files.end());
         } else if (list.key == "m3_msg" && fs::exists(assets_ / "tables" / "m3_msg.json")) {
@@ -147,7 +199,8 @@ private:
             files.push_back(assets_ / "tables" / (list.key + ".json"));
         }
         if (files.empty()) {
-            if (list.registry) report_.notes.push_back(list.key + ": empty (its rows come with the feature that reads it)");
+            if (list.registry)
+                report_.notes.push_back(list.key + ": empty (its rows come with the feature that reads it)");
             return;
         }
         for (const auto& file : files) CheckFile(list, file);
@@ -161,7 +214,8 @@ private:
         CheckText(list, Display(path), path.stem().string(), ReadFile(path));
     }
 
-    void CheckText(const ColumnList& list, const std::string& file, const std::string& stem, const std::string& text) {
+    void CheckText(const ColumnList& list, const std::string& file, const std::string& stem,
+                   const std::string& text) {
         for (const auto& fault : TextFaults(text)) Problem(file, 0, fault.column, fault.line, fault.message);
         config::JsonValue document;
         try {
@@ -197,7 +251,8 @@ private:
                     Problem(file, row, member.key, member.value.line,
                             "no column of table " + list.key + " has this key (check spelling and blanks)");
                 else if (!seen.insert(member.key).second)
-                    Problem(file, row, member.key, member.value.line, "the key is repeated; only the first counts");
+                    Problem(file, row, member.key, member.value.line,
+                            "the key is repeated; only the first counts");
             }
             for (const auto& column : list.columns) {
                 auto keys = column.FileKeys();
@@ -213,33 +268,39 @@ private:
         }
         if (list.key != "string")
             for (const auto& required : list.requiredIds)
-                if (!ids.count(required)) Problem(file, 0, "id", 0, "the game needs a row with id " + required);
+                if (!ids.count(required))
+                    Problem(file, 0, "id", 0, "the game needs a row with id " + required);
     }
 
     // The id as the loader keys it: the int read, the raw text, or the enum value's name.
     static std::string IdOf(const ColumnList& list, const config::JsonValue& row) {
         const config::JsonValue* cell = row.Find("id");
         switch (list.idType) {
-            case CellType::Int: return std::to_string(config::ReadInt(cell));
-            case CellType::String: return config::ReadString(cell);
+            case CellType::Int:
+                return std::to_string(config::ReadInt(cell));
+            case CellType::String:
+                return config::ReadString(cell);
             case CellType::Enum: {
                 const EnumInfo* info = FindEnum(list.idEnum);
                 if (!cell || cell->kind != config::JsonKind::String) return {};
                 auto value = enum_names::Parse(info->names, cell->text);
                 return value ? std::string(enum_names::NameOf(info->names, *value)) : std::string(cell->text);
             }
-            case CellType::Float: break;
+            case CellType::Float:
+                break;
         }
         return {};
     }
 
-    void CheckCell(const ColumnList& list, const Column& column, const std::string& key, const config::JsonValue& row,
-                   const std::string& file, int rowNumber) {
+    void CheckCell(const ColumnList& list, const Column& column, const std::string& key,
+                   const config::JsonValue& row, const std::string& file, int rowNumber) {
         const config::JsonValue* cell = row.Find(key);
         int line = cell ? cell->line : row.line;
         try {
             switch (column.type) {
-                case CellType::Float: config::ReadFloat(cell, key); break;
+                case CellType::Float:
+                    config::ReadFloat(cell, key);
+                    break;
                 case CellType::Enum: {
                     const EnumInfo* info = FindEnum(column.enumName);
                     config::ReadEnum(cell, key, info->names, info->typeName);
@@ -248,11 +309,13 @@ private:
                 case CellType::Int:
                     if (cell && !(cell->kind == config::JsonKind::Number &&
                                   cell->text.find_first_of(".eE") == std::string_view::npos))
-                        Problem(file, rowNumber, key, line, "an int column takes a bare whole number; this reads 0");
+                        Problem(file, rowNumber, key, line,
+                                "an int column takes a bare whole number; this reads 0");
                     break;
                 case CellType::String:
                     if (cell && cell->kind != config::JsonKind::String)
-                        Problem(file, rowNumber, key, line, "a string column takes a text in quotes; this reads empty");
+                        Problem(file, rowNumber, key, line,
+                                "a string column takes a text in quotes; this reads empty");
                     break;
             }
         } catch (const config::CellError& error) {
@@ -260,7 +323,8 @@ private:
             return;
         }
         if (column.ref.kind == Reference::Kind::None || !cell) return;
-        std::string value = column.type == CellType::Int ? std::to_string(config::ReadInt(cell)) : config::ColumnText(cell);
+        std::string value =
+            column.type == CellType::Int ? std::to_string(config::ReadInt(cell)) : config::ColumnText(cell);
         bool empty = column.type == CellType::Int ? config::ReadInt(cell) <= 0 : value.empty();
         if (empty) return;
         references_.push_back({&column.ref, value, {file, rowNumber, key, line, ""}});
@@ -291,7 +355,8 @@ private:
                 present = !Templates().empty();
                 what = "templates (none in the tree yet)";
                 break;
-            default: break;
+            default:
+                break;
         }
         if (!present) skipped_.insert("references not checked: " + what);
         return present;
@@ -304,7 +369,8 @@ private:
                 for (const auto& entry : fs::recursive_directory_iterator(assets_)) {
                     std::string name = entry.path().filename().string();
                     const std::string suffix = ".prefab.yaml";
-                    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    if (name.size() > suffix.size() &&
+                        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
                         templates_.insert(name.substr(0, name.size() - suffix.size()));
                 }
         }
@@ -336,7 +402,8 @@ private:
                 break;
             }
             case Reference::Kind::Text:
-                if (!ids_["string_en"].count(pending.value)) fail("text key " + pending.value + " is not in string_en");
+                if (!ids_["string_en"].count(pending.value))
+                    fail("text key " + pending.value + " is not in string_en");
                 break;
             case Reference::Kind::Sprite:
                 if (!fs::exists(BundleFolder(assets_, ref.target) / (pending.value + ".svg")))
@@ -350,7 +417,8 @@ private:
                 break;
             }
             case Reference::Kind::Template:
-                if (!Templates().count(pending.value)) fail("template " + pending.value + " is not in the tree");
+                if (!Templates().count(pending.value))
+                    fail("template " + pending.value + " is not in the tree");
                 break;
             case Reference::Kind::Level:
                 if (!fs::exists(assets_ / "levels" / (pending.value + ".json")))
@@ -360,7 +428,8 @@ private:
                 if (!fs::is_directory(BundleFolder(assets_, ref.target + "/" + pending.value)))
                     fail(fmt::format("bundle {}/{} is not in the tree", ref.target, pending.value));
                 break;
-            case Reference::Kind::None: break;
+            case Reference::Kind::None:
+                break;
         }
     }
 

@@ -20,10 +20,13 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
+#include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/StoryEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/match3/model/QEraseCell.h"
@@ -47,6 +50,7 @@ constexpr float kDragCells = 0.45f;
 constexpr double kDragSeconds = 0.1;
 // A move the play did not take is entered again after this long, a few times at most.
 constexpr double kRetryAfter = 1.0;
+constexpr double kStoryTapEvery = 0.3;
 constexpr int kTries = 4;
 // A play that has not ended after this long fails the journey.
 constexpr double kPlayLimit = 600.0;
@@ -141,6 +145,7 @@ struct Player {
     double sentAt = -1e9;
     double startedAt = 0.0;
     int level = 0;
+    double storyTapAt = -1e9;
 };
 
 // The play has ended as it will: won, lost with the continue offer asked, or reported.
@@ -150,6 +155,17 @@ std::optional<bool> Outcome(const QEraseMapController& controller) {
     if (runtime->goal.IsTargetFinished()) return true;
     if (controller.hasFinishGame() || runtime->IsLevelEnded()) return runtime->goal.IsTargetFinished();
     return std::nullopt;
+}
+
+// A story told over the board is tapped on as a player would, a tap every 0.3 s (the dialog takes
+// none while its characters move, and the first tap of a line only ends its reading time).
+bool TapStoryOn(const std::shared_ptr<Player>& player) {
+    if (QStoryHelper::currentStoryId <= 0) return false;
+    if (Now() - player->storyTapAt >= kStoryTapEvery) {
+        JourneyClick(engine::RectTransform::kCanvasSize * 0.5f);
+        player->storyTapAt = Now();
+    }
+    return true;
 }
 
 void PlayStep(const std::shared_ptr<Player>& player) {
@@ -176,6 +192,7 @@ void PlayStep(const std::shared_ptr<Player>& player) {
         JourneySay(fmt::format("play {} level {}", *won ? "won" : "lost", player->level));
         return;
     }
+    if (TapStoryOn(player)) return again();
     const int moves = controller->eraseRuntime()->moveUsed;
     if (player->pending && moves != player->pendingAtMoves) player->pending.reset();
     if (!Waiting(*controller)) return again();
@@ -325,6 +342,32 @@ void ListenToLevelFlow(engine::GameObject& owner) {
     });
     events.Listen<GameEvents::EraseTryContinueGame>([](GameEvents::EraseTryContinueGame*) {
         JourneySay(fmt::format("flow EraseTryContinueGame frame {}", Frame()));
+    });
+    events.Listen<GameEvents::StartStory>([](GameEvents::StartStory* e) {
+        if (e) JourneySay(fmt::format("flow StartStory storyId={} frame {}", e->storyId, Frame()));
+    });
+    events.Listen<GameEvents::TryNextStory>([](GameEvents::TryNextStory* e) {
+        if (e)
+            JourneySay(fmt::format("flow TryNextStory mainId={} thisStepId={} frame {}", e->mainId,
+                                   e->thisStepId, Frame()));
+    });
+    events.Listen<GameEvents::EndStory>([](GameEvents::EndStory* e) {
+        if (e) JourneySay(fmt::format("flow EndStory storyId={} frame {}", e->storyId, Frame()));
+    });
+    events.Listen<GameEvents::PurchaseContinue>([](GameEvents::PurchaseContinue* e) {
+        if (e)
+            JourneySay(fmt::format("flow PurchaseContinue row={} cost={} frame {}",
+                                   e->entry ? e->entry->Id() : 0, e->entry ? e->entry->CostGem() : 0,
+                                   Frame()));
+    });
+    events.Listen<GameEvents::EraseIncreaseMove>([](GameEvents::EraseIncreaseMove* e) {
+        if (e) JourneySay(fmt::format("flow EraseIncreaseMove move={} frame {}", e->move, Frame()));
+    });
+    events.Listen<GameEvents::PlayAudio>([](GameEvents::PlayAudio* e) {
+        // The level's own sounds (a win, a loss, a retry), not every button's.
+        if (e && (e->audioName.starts_with("ui_failed") || e->audioName.starts_with("ui_level_win") ||
+                  e->audioName == "ui_win"))
+            JourneySay(fmt::format("flow PlayAudio {} frame {}", e->audioName, Frame()));
     });
 }
 

@@ -1,7 +1,7 @@
 // Extends the shot command with `--level ID|FILE [--moves FILE] [--time S[,S...]]`: the whole game
 // starts as `run --level ID` does (a level file plays under no level id), and the picture is taken S
 // seconds after the level was sent on its way (2 s unless told). With several times each picture
-// goes beside --out with "-S" before its extension.
+// goes beside --out with "-S" before its extension. The effects sheet reads the same times.
 // With --moves the script's moves are played on the board (see ScriptedMoves.h), the times count
 // from the moment the board first waits for the player, and the pictures go side by side, in time
 // order, into the one strip at --out.
@@ -48,13 +48,6 @@ LevelShotOptions& Options() {
 constexpr double kLongestStartup = 60.0;
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string PictureFile(const std::string& out, double seconds, bool several) {
-    if (!several) return out;
-    std::filesystem::path path(out);
-    const std::string stem = path.stem().string() + fmt::format("-{:g}", seconds);
-    return (path.parent_path() / (stem + path.extension().string())).string();
-}
-
 void AddShotLevelOptions(CLI::App& root) {
     CLI::App* shot = root.get_subcommand("shot");
     LevelShotOptions& options = Options();
@@ -66,7 +59,8 @@ void AddShotLevelOptions(CLI::App& root) {
                      "SECONDS shuffle); the pictures go into one strip")
         ->check(CLI::ExistingFile);
     shot->add_option("--time", options.times,
-                     "With --level: seconds after the level starts, S[,S...] (default 2)")
+                     "With --level: seconds after the level starts (default 2); with --sheet effects: "
+                     "seconds after each effect's spawn (default its peak); S[,S...]")
         ->delimiter(',')
         ->check(CLI::Range(0.0, 600.0));
 }
@@ -95,6 +89,15 @@ engine::Image Strip(const std::vector<engine::Image>& frames) {
 }  // namespace
 
 bool ShotLevelRequested() { return !Options().level.empty(); }
+
+const std::vector<double>& ShotTimes() { return Options().times; }
+
+std::string ShotPictureFile(const std::string& out, double seconds, bool several) {
+    if (!several) return out;
+    std::filesystem::path path(out);
+    const std::string stem = path.stem().string() + fmt::format("-{:g}", seconds);
+    return (path.parent_path() / (stem + path.extension().string())).string();
+}
 
 int ShotLevel(const std::string& out, glm::ivec2 size, const std::string& lang) {
     std::vector<double> times = Options().times;
@@ -174,7 +177,7 @@ int ShotLevel(const std::string& out, glm::ivec2 size, const std::string& lang) 
             frames.push_back(std::move(picture));
             continue;
         }
-        const std::string file = PictureFile(out, times[next - 1], times.size() > 1);
+        const std::string file = ShotPictureFile(out, times[next - 1], times.size() > 1);
         if (!picture.SavePng(file)) {
             std::fprintf(stderr, "shot: could not write %s\n", file.c_str());
             return 2;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/Connection.h"
-#include "base/Log.h"
-
 #include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "base/Connection.h"
+#include "base/Log.h"
 
 namespace base {
 
@@ -20,6 +20,12 @@ public:
     Signal() : slots_(std::make_shared<Slots>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
+    // Moving hands the listeners over, with their connections; the source is left with none.
+    Signal(Signal&& other) : slots_(std::exchange(other.slots_, std::make_shared<Slots>())) {}
+    Signal& operator=(Signal&& other) {
+        if (this != &other) slots_ = std::exchange(other.slots_, std::make_shared<Slots>());
+        return *this;
+    }
 
     [[nodiscard]] Connection Connect(std::function<void(Args...)> callback) {
         std::uint64_t id = ++slots_->nextId;

@@ -1,10 +1,11 @@
 #include "engine/gui/Button.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -18,22 +19,37 @@ void Button::Describe(ClassBuilder<Button>& c) {
 void Button::Invoke() {
     if (!IsActiveAndEnabled() || !interactable_) return;
     onClick_.Emit();
-    CallMethod();
+    CallMethod(click_.name);
 }
 
-void Button::CallMethod() {
-    if (click_.name.empty()) return;
+Button::Click Button::TakeClick() {
+    Click click{std::exchange(onClick_, base::Signal<>()), std::exchange(click_.name, std::string())};
+    return click;
+}
+
+void Button::RestoreClick(Click click) {
+    onClick_ = std::move(click.listeners);
+    click_.name = std::move(click.method);
+}
+
+void Button::InvokeClick(Click& click) {
+    click.listeners.Emit();
+    CallMethod(click.method);
+}
+
+void Button::CallMethod(const std::string& name) {
+    if (name.empty()) return;
     for (GameObject* at = &Owner(); at; at = at->Parent()) {
         for (const auto& component : at->Components()) {
             const ClassInfo* info = component->Class();
-            const MethodInfo* method = info ? info->FindMethod(click_.name) : nullptr;
+            const MethodInfo* method = info ? info->FindMethod(name) : nullptr;
             if (method && method->invoke && component.get() != this) {
                 method->invoke(*component);
                 return;
             }
         }
     }
-    base::Log::Errorf("{}: no component above the button has a method {}", Owner().Path(), click_.name);
+    base::Log::Errorf("{}: no component above the button has a method {}", Owner().Path(), name);
 }
 
 void Button::OnPointerDown(PointerEventData&) {

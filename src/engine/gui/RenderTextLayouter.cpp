@@ -66,6 +66,7 @@ void RenderTextLayouter::Layout(const TextLayoutRequest& request, TextLayoutResu
         out.uv = quad.uv;
         out.color = color;
         out.texture = quad.page >= 0 ? font->Atlas().PageTexture(quad.page) : blank;
+        out.glyph = static_cast<int>(&quad - quads.data());
         return out;
     };
     // A label shrunk to fit keeps its outline and drop in proportion to its letters.

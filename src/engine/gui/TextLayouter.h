@@ -20,6 +20,9 @@ struct GlyphQuad {
     glm::vec4 uv{0.0f};  // u0, v0 at the bottom left, u1, v1 at the top right
     Color color;
     const Texture* texture = nullptr;
+    // The character this quad draws or copies (outline, shadow, bold), as an index into `glyphs`;
+    // -1 when unknown.
+    int glyph = -1;
 };
 
 // What a label asks of the text engine.

@@ -1,15 +1,16 @@
 #include "engine/gui/UiImage.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectCutOut.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-
-#include "base/Log.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -59,11 +60,13 @@ glm::vec2 UiImage::PreferredSize() const {
 }
 
 glm::vec4 UiImage::SpriteUv(const Sprite& sprite) {
-    if (!sprite.texture || sprite.texture->Width() <= 0 || sprite.texture->Height() <= 0) return {0.0f, 1.0f, 1.0f, 0.0f};
+    if (!sprite.texture || sprite.texture->Width() <= 0 || sprite.texture->Height() <= 0)
+        return {0.0f, 1.0f, 1.0f, 0.0f};
     const float w = static_cast<float>(sprite.texture->Width());
     const float h = static_cast<float>(sprite.texture->Height());
     // Texture rows run from the top: the region's bottom edge has the larger v.
-    return {sprite.rect.x / w, (sprite.rect.y + sprite.rect.w) / h, (sprite.rect.x + sprite.rect.z) / w, sprite.rect.y / h};
+    return {sprite.rect.x / w, (sprite.rect.y + sprite.rect.w) / h, (sprite.rect.x + sprite.rect.z) / w,
+            sprite.rect.y / h};
 }
 
 const Texture* UiImage::MainTexture() const {
@@ -94,6 +97,10 @@ void UiImage::Populate(UiMesh& mesh) const {
         }
     };
     const Color color = DrawColor();
+    if (material_ && !material_->GetVectorArray("_RectArr").empty()) {
+        PopulateCutOut(mesh, sprite.get(), min, max, color);
+        return;
+    }
     // "_Size" cross-fades the sharp picture with its pre-blurred copy (a loading screen's
     // background), as sprite renderers do; the copy has the sprite's texture's layout.
     const Material* material = material_.get();
@@ -119,13 +126,46 @@ void WorldQuad(const Transform& transform, glm::vec2 min, glm::vec2 max, glm::ve
 
 }  // namespace
 
-void UiImage::PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const {
+void UiImage::PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max,
+                             const Color& color) const {
     glm::vec2 corners[4];
     WorldQuad(GetTransform(), min, max, corners);
     mesh.AddQuad(corners, sprite ? SpriteUv(*sprite) : glm::vec4(0.0f, 1.0f, 1.0f, 0.0f), color);
 }
 
-void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max, const Color& color) const {
+void UiImage::PopulateCutOut(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max,
+                             const Color& color) const {
+    // The holes are given in the root canvas's space; the image draws in its own.
+    const Canvas* canvas = GetCanvas();
+    while (canvas && canvas->ParentCanvas()) canvas = canvas->ParentCanvas();
+    const Transform& own = GetTransform();
+    const auto& rects = material_->GetVectorArray("_RectArr");
+    UiRect holes[kMaxCutOutHoles];
+    std::size_t count = 0;
+    for (const glm::vec4& rect : rects) {
+        if (count == kMaxCutOutHoles) break;
+        glm::vec2 a(rect.x, rect.y), b(rect.x + rect.z, rect.y + rect.w);
+        if (canvas) {
+            const Transform& space = canvas->GetTransform();
+            a = glm::vec2(own.InverseTransformPoint(space.TransformPoint(glm::vec3(a, 0.0f))));
+            b = glm::vec2(own.InverseTransformPoint(space.TransformPoint(glm::vec3(b, 0.0f))));
+        }
+        holes[count++] = {glm::min(a, b), glm::abs(b - a)};
+    }
+    const glm::vec4 uv = sprite ? SpriteUv(*sprite) : glm::vec4(0.0f, 1.0f, 1.0f, 0.0f);
+    const glm::vec2 span = max - min;
+    ForEachCutOutRect({min, span}, holes, count, [&](glm::vec2 lo, glm::vec2 hi) {
+        const glm::vec2 t0 = (lo - min) / span, t1 = (hi - min) / span;
+        const glm::vec4 part(uv.x + (uv.z - uv.x) * t0.x, uv.y + (uv.w - uv.y) * t0.y,
+                             uv.x + (uv.z - uv.x) * t1.x, uv.y + (uv.w - uv.y) * t1.y);
+        glm::vec2 corners[4];
+        WorldQuad(own, lo, hi, corners);
+        mesh.AddQuad(corners, part, color);
+    });
+}
+
+void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max,
+                             const Color& color) const {
     const glm::vec4 uv = SpriteUv(sprite);
     const glm::vec2 spriteSize = sprite.Size();
     // Borders shrink together when the rectangle is narrower than both of them.
@@ -155,7 +195,8 @@ void UiImage::PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, 
     }
 }
 
-void UiImage::PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const {
+void UiImage::PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max,
+                             const Color& color) const {
     if (fillAmount_ <= 0.0f) return;
     glm::vec4 uv = sprite ? SpriteUv(*sprite) : glm::vec4(0.0f, 1.0f, 1.0f, 0.0f);
     const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gui/Graphic.h"
-#include "engine/gui/UiEnums.h"
 #include "engine/gui/LayoutSource.h"
 #include "engine/gui/SpriteName.h"
-
-#include <memory>
+#include "engine/gui/UiEnums.h"
 
 namespace engine {
 
 class Sprite;
 
-// Draws a sprite in a UI rectangle ("Image" in templates): stretched, nine-sliced (frames and panels keep their
-// corners), or filled part way (bars). Taps on nearly transparent parts can be let through.
+// Draws a sprite in a UI rectangle ("Image" in templates): stretched, nine-sliced (frames and panels keep
+// their corners), or filled part way (bars). Taps on nearly transparent parts can be let through.
 class UiImage : public Graphic, public LayoutSource {
 public:
     POMVALE_NESTED_ENUM(Type, int, Simple, Sliced, Filled)
@@ -58,9 +58,15 @@ public:
     static glm::vec4 SpriteUv(const Sprite& sprite);
 
 private:
-    void PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
-    void PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
-    void PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max, const Color& color) const;
+    void PopulateSimple(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max,
+                        const Color& color) const;
+    // Around the holes of the material's "_RectArr" only: a dark layer with clear windows.
+    void PopulateCutOut(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max,
+                        const Color& color) const;
+    void PopulateSliced(UiMesh& mesh, const Sprite& sprite, glm::vec2 min, glm::vec2 max,
+                        const Color& color) const;
+    void PopulateFilled(UiMesh& mesh, const Sprite* sprite, glm::vec2 min, glm::vec2 max,
+                        const Color& color) const;
     // The sprite's texture pixel under a local point, for alpha hit tests.
     bool PixelAt(const Sprite& sprite, glm::vec2 local, int& x, int& y) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/TextGlyphEffect.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -216,6 +217,8 @@ void UiText::Populate(UiMesh& mesh) const {
     const TextLayoutResult& layout = Layout();
     const Transform& transform = GetTransform();
     const Color tint = DrawColor();
+    const int glyphCount = static_cast<int>(layout.glyphs.size());
+    const bool faded = glyphEffect_ && glyphEffect_->ModifyMesh(glyphCount * 4);
     auto add = [&](const GlyphQuad& quad) {
         const glm::vec2 local[4] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
         glm::vec2 corners[4];
@@ -224,6 +227,8 @@ void UiText::Populate(UiMesh& mesh) const {
         Color color = quad.color;
         // Glyphs carry their own (tagged) colours; the label's alpha fades outline and glyphs alike.
         color.a *= tint.a;
+        if (faded && quad.glyph >= 0 && quad.glyph < glyphCount)
+            color.a *= glyphEffect_->GlyphAlpha(quad.glyph);
         mesh.SetTexture(quad.texture);
         mesh.AddQuad(corners, quad.uv, color);
     };

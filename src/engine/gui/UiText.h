@@ -10,6 +10,7 @@
 namespace engine {
 
 struct UiRect;
+class TextGlyphEffect;
 
 // A text label in a UI rectangle ("Text" in templates): wraps, aligns, shrinks to fit its box,
 // draws an outline outside the glyphs and reads <color=...> tags.
@@ -45,6 +46,11 @@ public:
     const std::string& FitGroup() const { return fitGroup_; }
     void SetFitGroup(std::string group);
 
+    // An effect that rewrites the alpha of the characters at each mesh build (typing); null for
+    // none. Its owner clears it before it goes.
+    TextGlyphEffect* GlyphEffect() const { return glyphEffect_; }
+    void SetGlyphEffect(TextGlyphEffect* effect) { glyphEffect_ = effect; }
+
     // The layout for the current rectangle, redone when text, size or rectangle changed.
     const TextLayoutResult& Layout() const;
 
@@ -74,6 +80,7 @@ private:
     bool richText_ = true;
     bool avoidLoneWord_ = false;
     std::string fitGroup_;
+    TextGlyphEffect* glyphEffect_ = nullptr;
 
     mutable TextLayoutResult layout_;
     mutable std::string laidText_;

@@ -22,6 +22,7 @@ bool Material::HasProperty(std::string_view property) const {
     if (property == "_MaskArea") return maskArea_.has_value();
     if (property == "_Size") return blurred_ != nullptr || blurSize_ != 0.0f;
     if (property == "_MaskOutside") return maskOutside_;
+    if (property == "_RectArr") return !rectArr_.empty();
     return false;
 }
 
@@ -67,6 +68,17 @@ void Material::SetFloat(std::string_view property, float value) {
     } else {
         return;
     }
+    ++version_;
+}
+
+const std::vector<glm::vec4>& Material::GetVectorArray(std::string_view property) const {
+    static const std::vector<glm::vec4> kNone;
+    return property == "_RectArr" ? rectArr_ : kNone;
+}
+
+void Material::SetVectorArray(std::string_view property, const std::vector<glm::vec4>& values) {
+    if (property != "_RectArr" || rectArr_ == values) return;
+    rectArr_.assign(values.begin(), values.end());
     ++version_;
 }
 

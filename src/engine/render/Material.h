@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/EnumNames.h"
 #include "engine/scene/Color.h"
@@ -36,6 +37,10 @@ public:
     void SetVector(std::string_view property, const glm::vec4& value);
     float GetFloat(std::string_view property) const;  // "_Size", "_MaskOutside"
     void SetFloat(std::string_view property, float value);
+    // "_RectArr": rectangles (x, y, width, height) in the local space of the root canvas that a UI
+    // image leaves clear, drawing only what lies around them; empty rectangles cut nothing.
+    const std::vector<glm::vec4>& GetVectorArray(std::string_view property) const;
+    void SetVectorArray(std::string_view property, const std::vector<glm::vec4>& values);
 
     // The combined tint that vertices are multiplied by.
     Color Tint() const;
@@ -58,6 +63,7 @@ private:
     float blurSize_ = 0.0f;
     bool maskOutside_ = false;
     std::shared_ptr<Texture> blurred_;
+    std::vector<glm::vec4> rectArr_;
     unsigned version_ = 0;
 };
 

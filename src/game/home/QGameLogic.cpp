@@ -22,7 +22,7 @@
 #include "game/core/timers/LoopedCallback.h"
 #include "game/core/utils/CommonUtilsTime.h"
 #include "game/gametools/QGameTools.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/home/buttons/QMenuButtonManager.h"
 #include "game/home/main/QMainDialog.h"
 #include "game/online/QBackendManager.h"

@@ -1,5 +1,7 @@
 #include "game/levelflow/QEraseMapController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -20,9 +22,10 @@
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/gametools/GameRulesContext.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/candygift/QGameCandyGiftDialog.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
@@ -184,7 +187,8 @@ void QEraseMapController::Init() {
             board->SetBackground(std::string("greedy_cave_bg"));
         else if (extra && extra->saveLilyCfg())
             board->SetBackground(std::string("save_lily_bg"));
-        // TODO(feature): the player's chosen background id comes with the player's record.
+        else if (const QUserData* player = gamerules::Player())
+            board->SetBackground(player->backgroundId());
         else
             board->SetBackground(1);
     }
@@ -242,8 +246,13 @@ void QEraseMapController::StartFlow() {
         if (QBoardPredefinedAnim* catalogue = board->prefinedAnim())
             catalogue->SetCurrentMap(_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
-    // A page before the last runs with input refused until the flow ends it.
-    if (!lastPage) return;
+    // A page before the last is played like any other once its goals have been shown: its moves
+    // are the player's, or the page could never end. The boosters, the gift and the start
+    // tutorial belong to the last page.
+    if (!lastPage) {
+        _animPlaying = false;
+        return;
+    }
     const auto& extra = _eraseRuntime->extraMapData;
     const std::vector<QElementName> gift =
         extra && extra->candyGiftBooster() ? *extra->candyGiftBooster() : std::vector<QElementName>{};
@@ -293,11 +302,24 @@ void QEraseMapController::RemoveTempListener() {
 std::optional<std::vector<QCoordinate>> QEraseMapController::GetIntroPosition() const {
     if (!QTableManager::Instance().GetLevelByID(_eraseRuntime->levelId)) return std::nullopt;
     std::vector<QCoordinate> cells;
-    Send(GameEvents::GetIntroLaterTriggered::Create(_eraseRuntime->levelId, [](engine::Ref<QIntroBase> step) {
-        // TODO(feature): the step's clickable and in-clickable rectangles (rounded, each cell once)
-        // join the cells once the tutorial's steps carry them.
-        (void)step;
-    }));
+    Send(GameEvents::GetIntroLaterTriggered::Create(
+        _eraseRuntime->levelId, [&cells](engine::Ref<QIntroBase> step) {
+            if (!step) return;
+            for (const auto* areas : {&step->clickableCoords, &step->inClickableCoords}) {
+                if (!*areas) continue;
+                for (const IntroArea& area : **areas) {
+                    const int x = static_cast<int>(std::lround(area.x));
+                    const int y = static_cast<int>(std::lround(area.y));
+                    const int width = static_cast<int>(std::lround(area.width));
+                    const int height = static_cast<int>(std::lround(area.height));
+                    for (int i = 0; i < width; ++i)
+                        for (int j = 0; j < height; ++j)
+                            if (std::find(cells.begin(), cells.end(), QCoordinate(x + i, y + j)) ==
+                                cells.end())
+                                cells.emplace_back(x + i, y + j);
+                }
+            }
+        }));
     return cells;
 }
 
@@ -322,15 +344,17 @@ void QEraseMapController::PreActions(const std::vector<QElementName>& constantWi
             auto done = [this, alive, isIntroCallback] {
                 if (*alive && !isIntroCallback) GameStartAnimationAllDone();
             };
-            QGameDialogBase* dialog = QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog");
+            auto* dialog = dynamic_cast<QGameCandyGiftDialog*>(
+                QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog"));
             if (dialog) {
-                // TODO(feature): the gift dialog is initialised with the play, the cells and its
-                // replace step (the flow's ConstantWinBoosterReplace) once the dialog exists.
+                // The dialog places the pieces once its icons have lined up; the play goes on when it
+                // has closed.
                 auto map = std::make_shared<QEraseFlow::ConstantWinReplace>(*replace);
-                dialog->ClosedEvent.Add([this, alive, map, done] {
-                    if (!*alive) return;
-                    _eraseFlow->ConstantWinBoosterReplace(*map);
-                    done();
+                dialog->Init(_eraseRuntime, *replace, [this, alive, map] {
+                    if (*alive) _eraseFlow->ConstantWinBoosterReplace(*map);
+                });
+                dialog->ClosedEvent.Add([alive, done] {
+                    if (*alive) done();
                 });
             } else {
                 _eraseFlow->ConstantWinBoosterReplace(*replace);
@@ -352,7 +376,8 @@ void QEraseMapController::GameStartAnimationAllDone() {
         // The HUD does not announce its own push: the tutorial hears it here, once the start is over.
         Send(QUIEvents::DialogPush::Create("Game_Dialog", nullptr));
         Send(QUIEvents::DialogPushFinish::Create("Game_Dialog"));
-        // TODO(feature): the booster tutorial's BoosterUnlockIntro for the level's booster.
+        if (auto booster = QIntroHelper::GetIntroBoosterByLevel(_eraseRuntime->levelId, false))
+            Send(GameEvents::BoosterUnlockIntro::Create(*booster));
     }
     if (QEraseGameDialog* hud = GameUI()) hud->GameStart();
     _animPlaying = false;
@@ -637,8 +662,11 @@ void QEraseMapController::NextPage() {
     auto alive = _alive;
     auto arrived = [this, alive] {
         if (!*alive) return;
-        // Nothing else shows the HUD again: it comes back with the next page.
-        if (QEraseGameDialog* hud = GameUI()) hud->SetHide(false);
+        // Nothing else shows the HUD again: it comes back with the next page and that page's goals.
+        if (QEraseGameDialog* hud = GameUI()) {
+            hud->SetHide(false);
+            hud->UpdateNewLevel();
+        }
         if (QEraseMapBoard* board = eraseMapBoard())
             if (board->dropDriver())
                 board->dropDriver()->Init(_eraseMaps[static_cast<std::size_t>(_currentPage)], board);

@@ -5,14 +5,17 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/home/QIntroHelper.h"
+#include "game/home/intro/QIntroHelper.h"
 
 namespace {
 
-// TODO(feature): the tutorial's running step with its names comes with the tutorial: the
-// level-chest step "level_chest_2" and the collection step "level_collection_2" lock the swipe.
-// Until then no step runs.
-bool TutorialLocksSwipe() { return false; }
+// The level-chest step "level_chest_2" and the collection step "level_collection_2" lock the swipe.
+bool TutorialLocksSwipe() {
+    const QIntroBase* step = QIntroHelper::currentStep.Get();
+    if (!step) return false;
+    return (step->introName == IntroName::Intro_Level_Chest && step->stepName == "level_chest_2") ||
+           (step->introName == IntroName::Intro_Collection && step->stepName == "level_collection_2");
+}
 
 }  // namespace
 

@@ -1,9 +1,6 @@
 // The catalogue's types against its name list: each declared once, in its namespace, with the
 // base class of its own name; short names unique; the target displays closed to bare Create; the
 // types sent without an object have no fields to read.
-#include "AllCatalogueHeaders.h"
-#include "CatalogueNames.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +11,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "AllCatalogueHeaders.h"
+#include "CatalogueNames.h"
 
 // Every short name brought into one scope: two types of one short name would not compile here.
 namespace every_short_name {
@@ -80,7 +80,7 @@ std::vector<Declaration> ScanHeaders() {
 TEST(EventCatalogue, EveryListedNameIsDeclaredOnceInItsNamespace) {
     auto listed = ListedTypes();
     auto declared = ScanHeaders();
-    ASSERT_EQ(listed.size(), 259u);
+    ASSERT_EQ(listed.size(), 260u);
 
     std::map<std::string, std::vector<const Declaration*>> byName;
     for (const auto& d : declared) byName[d.name].push_back(&d);

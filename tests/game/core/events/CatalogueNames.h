@@ -1,6 +1,6 @@
 #pragma once
 
-// The names of the event catalogue, in the order of its tables, each with its namespace: the 254
+// The names of the event catalogue, in the order of its tables, each with its namespace: the 255
 // types of the catalogue, then the three home-screen events and the two developer read-outs that
 // their owners send. POMVALE_CATALOGUE_EVENTS(X) applies X(namespace, name) to each.
 #define POMVALE_CATALOGUE_EVENTS(X)               \
@@ -142,6 +142,7 @@
     X(GameEvents, ForceTriggerIntro)              \
     X(GameEvents, ManualTriggerIntro)             \
     X(GameEvents, SkipIntro)                      \
+    X(GameEvents, IntroTargetClicked)             \
     X(GameEvents, IsIntroLevel)                   \
     X(GameEvents, GetIntroLaterTriggered)         \
     X(GameEvents, IsCoordsValidInFTE)             \

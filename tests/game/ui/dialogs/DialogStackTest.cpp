@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
-#include "game/home/QIntroHelper.h"
-#include "game/home/QStoryHelper.h"
+#include "game/home/intro/QIntroHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/ui/dialogs/QBackButton.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
@@ -252,9 +252,10 @@ TEST_F(DialogStack, BackKeyPressesTheBackButtonAndPassesDownWhenAsked) {
 
     // A tutorial step or a story on screen holds the key; a story id of -1 or 0 shows none.
     Manager().PushDialog("otherui", "Lower");
-    QIntroHelper::currentStep = 3;
+    QIntroBase& step = engine::GameObject::Create("step").AddComponent<QIntroBase>();
+    QIntroHelper::currentStep = engine::Ref<QIntroBase>(&step);
     Manager().OnBackKey();
-    QIntroHelper::currentStep.reset();
+    QIntroHelper::currentStep = nullptr;
     EXPECT_EQ(Manager().GetDialogCount(), 1);
     QStoryHelper::currentStoryId = 7;
     Manager().OnBackKey();

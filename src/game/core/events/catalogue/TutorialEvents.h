@@ -2,15 +2,15 @@
 
 // Events of the tutorial.
 
-#include "engine/scene/Ref.h"
-#include "game/core/events/QGameEventBase.h"
-#include "game/core/types/IntroName.h"
-#include "game/core/types/QCoordinate.h"
-
 #include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Ref.h"
+#include "game/core/events/QGameEventBase.h"
+#include "game/core/types/IntroName.h"
+#include "game/core/types/QCoordinate.h"
 
 // One step of a tutorial.
 class QIntroBase;
@@ -121,6 +121,19 @@ struct ManualTriggerIntro : QGameEventBase<ManualTriggerIntro> {
 
 // The player skipped the tutorial.
 struct SkipIntro : QGameEventBase<SkipIntro> {};
+
+// A target bound to the running step was clicked, or a tap-to-continue step's overlay was tapped;
+// the tutorial decides whether the step ends.
+struct IntroTargetClicked : QGameEventBase<IntroTargetClicked> {
+    engine::Ref<QIntroBase> intro;
+
+    static EventPtr<IntroTargetClicked> Create(engine::Ref<QIntroBase> intro) {
+        auto event = QGameEventBase::Create();
+        event->intro = std::move(intro);
+        return event;
+    }
+    using QGameEventBase::Create;
+};
 
 // Asks whether a tutorial step runs at this level start; the tutorial calls callback.
 struct IsIntroLevel : QGameEventBase<IsIntroLevel> {

@@ -1,5 +1,0 @@
-#include "game/home/QIntroLogic.h"
-
-#include "engine/scene/ComponentClass.h"
-
-POMVALE_COMPONENT(QIntroLogic, "QIntroLogic", QLogicBase)

@@ -1,3 +1,0 @@
-#include "game/home/QIntroMask.h"
-
-POMVALE_COMPONENT(QIntroMask, "QIntroMask", QComponentBase)

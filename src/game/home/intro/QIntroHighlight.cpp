@@ -1,0 +1,3 @@
+#include "game/home/intro/QIntroHighlight.h"
+
+POMVALE_COMPONENT(QIntroHighlight, "QIntroHighlight", QComponentBase)
