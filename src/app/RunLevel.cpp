@@ -19,6 +19,7 @@
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseLogic.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 
@@ -26,6 +27,7 @@ namespace app {
 namespace {
 
 int gLevel = 0;
+std::string gLevelFile;
 std::optional<double> gStartedAt;
 
 // The save folder of a run that was given none: a fresh record, removed when the process ends.
@@ -57,7 +59,7 @@ void AddLevelOption(CLI::App& root) {
 }  // namespace
 
 bool UseLevelRunRecord() {
-    if (gLevel <= 0) return true;
+    if (gLevel <= 0 && gLevelFile.empty()) return true;
     // TODO(feature): the throwaway record marks every tutorial finished once the tutorial record
     // keeps them; until then a fresh record starts none.
     return UseThrowawayRecord();
@@ -65,18 +67,40 @@ bool UseLevelRunRecord() {
 
 void SetLevelRun(int levelId) { gLevel = levelId; }
 
+void SetLevelRunFile(const std::string& file) { gLevelFile = file; }
+
 std::optional<double> LevelRunStartedAt() { return gStartedAt; }
 
 namespace {
 
 // Sends the level's pages on their way as its start button does; false when it has none.
-bool SendLevelStart(QGameRuntime& runtime, int levelId) {
+// The pages of the level run: the level's own, or those of the level file (the main page last).
+std::vector<std::shared_ptr<const QEraseMapData>> LevelRunPages(int levelId) {
     std::vector<std::shared_ptr<const QEraseMapData>> pages;
-    for (auto& page : QGameTools::LoadLevelMapDatas(levelId)) pages.push_back(std::move(page));
-    if (pages.empty()) {
-        base::Log::Errorf("run: level {} has no level record", levelId);
-        return false;
+    if (gLevelFile.empty()) {
+        for (auto& page : QGameTools::LoadLevelMapDatas(levelId)) pages.push_back(std::move(page));
+        if (pages.empty()) base::Log::Errorf("run: level {} has no level record", levelId);
+        return pages;
     }
+    std::string error;
+    try {
+        std::optional<HeadlessLevels::Level> level = HeadlessLevels::Load(gLevelFile, error);
+        if (!level) {
+            base::Log::Errorf("run: {}", error);
+            return pages;
+        }
+        for (QEraseMapData& page : level->pages)
+            pages.push_back(std::make_shared<const QEraseMapData>(std::move(page)));
+    } catch (const QEraseMapDataError& bad) {
+        base::Log::Errorf("run: {} is not a level: {}", gLevelFile, bad.what());
+    }
+    if (pages.empty() && error.empty()) base::Log::Errorf("run: {} holds no page", gLevelFile);
+    return pages;
+}
+
+bool SendLevelStart(QGameRuntime& runtime, int levelId) {
+    std::vector<std::shared_ptr<const QEraseMapData>> pages = LevelRunPages(levelId);
+    if (pages.empty()) return false;
     auto extra = std::make_shared<QEraseMapExtraData>(pages.back(), levelId, true);
     extra->SetGreedyCaveCfg(QGameTools::GetGreedyCaveCfg(levelId));
     extra->SetSaveLilyCfg(QGameTools::GetSaveLilyCfg(levelId));
@@ -94,13 +118,13 @@ bool SendLevelStart(QGameRuntime& runtime, int levelId) {
 }  // namespace
 
 void StartLevelRun() {
-    if (gLevel <= 0) return;
+    if (gLevel <= 0 && gLevelFile.empty()) return;
     QGameRuntime* runtime = QGameRuntime::Existing();
     if (!runtime) return;
     if (!SendLevelStart(*runtime, gLevel)) engine::Application::Quit(2);
 }
 
-bool LevelRunAsked() { return gLevel > 0; }
+bool LevelRunAsked() { return gLevel > 0 || !gLevelFile.empty(); }
 
 // Extends the run command, which registers before it ("run" sorts before "run level").
 POMVALE_COMMAND("run level", AddLevelOption)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -15,6 +16,9 @@ bool LevelRunAsked();
 bool UseLevelRunRecord();
 // The level that StartLevelRun starts, for commands other than run (0: none).
 void SetLevelRun(int levelId);
+// A level file on disk that StartLevelRun plays instead of the level's own pages; its play goes
+// under the level id given to SetLevelRun (0 when none: a level of no table row).
+void SetLevelRunFile(const std::string& file);
 // The world time at which the level was sent on its way; none before.
 std::optional<double> LevelRunStartedAt();
 

@@ -26,6 +26,7 @@
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/candygift/QGameCandyGiftDialog.h"
+#include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
@@ -129,10 +130,18 @@ void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue,
             engine::GameObject* parent = dialog ? dialog->Owner().Parent() : nullptr;
             return parent ? &parent->GetTransform() : nullptr;
         },
-        // TODO(feature): the continue offer ("Main_Level_No_Move") answers its move root's world
-        // position while it is open; until then the added moves fly from the origin.
-        [] { return std::optional<glm::vec3>(); },
+        [] { return ContinueOfferMoveRoot(); },
     });
+}
+
+std::optional<glm::vec3> QEraseMapController::ContinueOfferMoveRoot() {
+    QUIManager* stack = QUIManager::Existing();
+    const auto* offer =
+        stack ? dynamic_cast<const QGameContinueDialog*>(stack->FindDialogByName("Main_Level_No_Move"))
+              : nullptr;
+    const engine::GameObject* root = offer ? offer->GetMoveRoot() : nullptr;
+    if (!root) return std::nullopt;
+    return root->GetTransform().Position();
 }
 
 void QEraseMapController::Init() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ public:
     POMVALE_NESTED_ENUM(State, std::int32_t, INIT = 0, RUNNING = 1, PAUSED = 2, BONUS_TIME = 3, ENDED = 4)
 
     static constexpr float kAppearAnimTime = 0.8f;
+
+    // Where the moves a continue adds set off: the world position of the continue offer's move
+    // root while the offer ("Main_Level_No_Move") is open; none otherwise.
+    static std::optional<glm::vec3> ContinueOfferMoveRoot();
 
     QEraseMapController(std::shared_ptr<QEraseRuntimeData> runtime, QEraseGameDialog* gameUI, bool isEditor);
     ~QEraseMapController() override;

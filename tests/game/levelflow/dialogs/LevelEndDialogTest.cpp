@@ -19,6 +19,7 @@
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
+#include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/dialogs/QGameCompleteDialog.h"
 #include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/dialogs/QGameSuccessDialog.h"
@@ -201,6 +202,23 @@ TEST_F(LevelEndDialogs, WithoutAVideoTheBuyButtonIsCentred) {
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_TRUE(sent_[0].starts_with("tip ")) << sent_[0];
     EXPECT_EQ(offer->GetMoveRoot(), &offer->moveRootBuy->Owner());
+}
+
+// The moves a continue adds set off from the open offer's move root, and from nowhere once the
+// offer has gone.
+TEST_F(LevelEndDialogs, AddedMovesSetOffFromTheOpenOffersMoveRoot) {
+    EXPECT_FALSE(QMatch3::QEraseMapController::ContinueOfferMoveRoot());
+    QGameContinueDialog* offer = Offer(Play());
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->GetMoveRoot(), nullptr);
+    offer->GetMoveRoot()->GetTransform().SetPosition(glm::vec3(120.0f, -340.0f, 0.0f));
+    const std::optional<glm::vec3> root = QMatch3::QEraseMapController::ContinueOfferMoveRoot();
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(root->x, 120.0f, 1e-3f);
+    EXPECT_NEAR(root->y, -340.0f, 1e-3f);
+    Manager().ClearDialogsTillLevel(0);
+    RunFrames(30);
+    EXPECT_FALSE(QMatch3::QEraseMapController::ContinueOfferMoveRoot());
 }
 
 // The banner runs its step once its open clip has played, not before; closing it runs the
