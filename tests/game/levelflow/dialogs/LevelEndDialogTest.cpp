@@ -19,7 +19,11 @@
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/QEventLoseReward.h"
 #include "game/levelflow/dialogs/QGameCompleteDialog.h"
+#include "game/levelflow/dialogs/QGameConfirmDialog.h"
 #include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/dialogs/QGameSuccessDialog.h"
 #include "game/match3/model/QEraseMap.h"
@@ -201,6 +205,57 @@ TEST_F(LevelEndDialogs, WithoutAVideoTheBuyButtonIsCentred) {
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_TRUE(sent_[0].starts_with("tip ")) << sent_[0];
     EXPECT_EQ(offer->GetMoveRoot(), &offer->moveRootBuy->Owner());
+}
+
+// Leaving by choice walks what would be lost, one tap at a time: the event rewards (candies of an
+// open shop), then the candy gift with the warning moved under it; only then the play is left,
+// once. With unlimited energy the energy warning stays hidden until a lose tip takes the label.
+TEST_F(LevelEndDialogs, TheExitConfirmationWalksTheLoseTipsBeforeLeaving) {
+    auto runtime = Play(0, true);
+    runtime->extraMapData->SetIsDaviShopOpen(true);
+    runtime->extraMapData->SetIsUnlimitedEnergy(true);
+    runtime->EraseStatisticsData.candyCount = 3;
+    QMatch3::QEraseMapController controller(runtime, nullptr, false);
+    struct InPlay {
+        explicit InPlay(QMatch3::QEraseMapController* c) {
+            QMatch3::QEraseManager::Instance()->SetEraseController(c);
+        }
+        ~InPlay() { QMatch3::QEraseManager::Instance()->SetEraseController(nullptr); }
+    } inPlay(&controller);
+    engine::Ref<QGameConfirmDialog> confirm(
+        dynamic_cast<QGameConfirmDialog*>(Manager().PushDialog("otherui", "Main_Level_Exit_Notice")));
+    ASSERT_TRUE(confirm);
+    int left = 0;
+    confirm->Init([&left] { ++left; }, nullptr);
+    RunFrames(30);
+    ASSERT_TRUE(confirm->eventLoseReward);
+    auto* desc = confirm->energyLoseDesc.Get();
+    auto* descRect = desc->Owner().GetComponent<engine::RectTransform>();
+    const float descX = descRect->AnchoredPosition().x;
+    EXPECT_TRUE(confirm->targetRoot->ActiveSelf());
+    EXPECT_FALSE(confirm->energyTip->ActiveSelf());
+    EXPECT_FALSE(desc->Owner().ActiveSelf());
+    EXPECT_FALSE(confirm->eventLoseReward->Owner().ActiveSelf());
+
+    confirm->OnYes();
+    EXPECT_FALSE(confirm->targetRoot->ActiveSelf());
+    EXPECT_TRUE(confirm->eventLoseReward->Owner().ActiveSelf());
+    EXPECT_FALSE(confirm->candyGiftLoseTip->ActiveSelf());
+    EXPECT_FALSE(desc->Owner().ActiveSelf());
+
+    confirm->OnYes();
+    EXPECT_TRUE(confirm->candyGiftLoseTip->ActiveSelf());
+    EXPECT_TRUE(desc->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(descRect->AnchoredPosition().y, QGameConfirmDialog::kLoseDescY);
+    EXPECT_FLOAT_EQ(descRect->AnchoredPosition().x, descX);
+    EXPECT_EQ(desc->Owner().GetComponent<QLocalizeLabel>()->Key(), "TID_UI_LOSE_REWARD");
+    RunFrames(30);
+    EXPECT_EQ(left, 0);
+
+    confirm->OnYes();
+    RunFrames(40);
+    EXPECT_FALSE(confirm);
+    EXPECT_EQ(left, 1);
 }
 
 // The banner runs its step once its open clip has played, not before; closing it runs the
