@@ -25,6 +25,7 @@
 #include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
@@ -128,9 +129,8 @@ void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue,
             engine::GameObject* parent = dialog ? dialog->Owner().Parent() : nullptr;
             return parent ? &parent->GetTransform() : nullptr;
         },
-        // TODO(feature): the continue offer ("Main_Level_No_Move") answers its move root's world
-        // position while it is open; until then the added moves fly from the origin.
-        [] { return std::optional<glm::vec3>(); },
+        // Bought moves fly from the continue offer while it is open, else from the origin.
+        [] { return QGameContinueDialog::OpenMoveRootPosition(); },
     });
 }
 

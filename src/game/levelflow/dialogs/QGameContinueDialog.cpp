@@ -209,4 +209,13 @@ engine::GameObject* QGameContinueDialog::GetMoveRoot() const {
     return moveRootBuy ? &moveRootBuy->Owner() : nullptr;
 }
 
+std::optional<glm::vec3> QGameContinueDialog::OpenMoveRootPosition() {
+    QUIManager* stack = QUIManager::Existing();
+    auto* offer =
+        stack ? dynamic_cast<QGameContinueDialog*>(stack->FindDialogByName("Main_Level_No_Move")) : nullptr;
+    engine::GameObject* root = offer ? offer->GetMoveRoot() : nullptr;
+    if (!root) return std::nullopt;
+    return root->GetTransform().Position();
+}
+
 POMVALE_COMPONENT(QGameContinueDialog, "QGameContinueDialog", QGameDialogBase)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiText.h"
@@ -56,6 +58,8 @@ public:
     void DoCallback(bool watchVideoContinue);
     // Where the added moves fly from: the place of the last purchase or video, else the buy button's.
     engine::GameObject* GetMoveRoot() const;
+    // The world position of GetMoveRoot of the offer while it is open; none when no offer is open.
+    static std::optional<glm::vec3> OpenMoveRootPosition();
 
     const std::shared_ptr<const QTableTimePrice::Entry>& priceRow() const { return _entry; }
 

@@ -143,6 +143,27 @@ TEST_F(LevelEndDialogs, APurchaseContinuesThePlayOnlyWhenPaid) {
     EXPECT_EQ(runtime->ContinueTimes, 1);
 }
 
+// The bought moves fly to the HUD from the offer's buy point: the offer is still open when the
+// continue is announced; once it has gone (and with no offer at all) they fly from the origin.
+TEST_F(LevelEndDialogs, BoughtMovesFlyFromTheOfferWhileItIsOpen) {
+    EXPECT_FALSE(QGameContinueDialog::OpenMoveRootPosition());
+    Player().SetGems(100);
+    engine::Ref<QGameContinueDialog> offer(Offer(Play()));
+    ASSERT_TRUE(offer);
+    const glm::vec3 buy = offer->moveRootBuy->Owner().GetTransform().Position();
+    std::optional<glm::vec3> atContinue;
+    auto heard = QEventManager::Instance()->Listen<GameEvents::PurchaseContinue>(
+        [&atContinue](auto*) { atContinue = QGameContinueDialog::OpenMoveRootPosition(); });
+    offer->OnPurchase();
+    QEventManager::Instance()->RemoveListener(heard);
+    ASSERT_TRUE(atContinue);
+    EXPECT_FLOAT_EQ(atContinue->x, buy.x);
+    EXPECT_FLOAT_EQ(atContinue->y, buy.y);
+    RunFrames(30);
+    EXPECT_FALSE(offer);
+    EXPECT_FALSE(QGameContinueDialog::OpenMoveRootPosition());
+}
+
 // Few targets left, nothing bought yet and too few gems: the super sale is offered, once.
 TEST_F(LevelEndDialogs, TheSuperSaleIsOfferedOnlyToAPlayerShortOfGemsAtTheFirstOffer) {
     struct Case {
