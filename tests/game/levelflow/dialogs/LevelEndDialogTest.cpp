@@ -380,5 +380,30 @@ TEST_F(LevelEndDialogs, TheCaveTreasureIsGrantedAfterTheFifthCaveLevelOnly) {
     }
 }
 
+// A save-Lily win opens Lily's prize screen and answers when it closes, except on level 1, which
+// opens none and answers at once.
+TEST_F(LevelEndDialogs, ASaveLilyWinOnLevelOneOpensNoPrizeScreen) {
+    auto lily = QGameTools::GetSaveLilyCfg(55);
+    ASSERT_NE(lily, nullptr);
+    for (const int level : {1, 55}) {
+        SCOPED_TRACE(level);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(30);
+        auto runtime = Play();
+        runtime->levelId = level;
+        runtime->extraMapData->SetSaveLilyCfg(lily);
+        std::vector<bool> answers;
+        engine::Ref<QGameCompleteDialog> dialog(
+            QGameCompleteDialog::Open(runtime, {}, [&answers](bool next) { answers.push_back(next); }));
+        ASSERT_TRUE(dialog);
+        RunFrames(40);
+        dialog->OnContinue();
+        RunFrames(40);
+        QGameDialogBase* prize = Manager().FindDialogByName("Main_Save_Lily_Reward_Dialog");
+        EXPECT_EQ(prize != nullptr, level != 1);
+        EXPECT_EQ(answers.size(), level == 1 ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace levelflowtest
