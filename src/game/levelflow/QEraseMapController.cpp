@@ -130,6 +130,7 @@ void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue,
             engine::GameObject* parent = dialog ? dialog->Owner().Parent() : nullptr;
             return parent ? &parent->GetTransform() : nullptr;
         },
+        // Bought moves fly from the continue offer while it is open, else from the origin.
         [] { return ContinueOfferMoveRoot(); },
     });
 }

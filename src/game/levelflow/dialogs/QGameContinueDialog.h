@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiText.h"

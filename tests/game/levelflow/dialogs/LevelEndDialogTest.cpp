@@ -19,8 +19,11 @@
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
+#include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/QEventLoseReward.h"
 #include "game/levelflow/dialogs/QGameCompleteDialog.h"
+#include "game/levelflow/dialogs/QGameConfirmDialog.h"
 #include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/dialogs/QGameSuccessDialog.h"
 #include "game/match3/model/QEraseMap.h"
@@ -140,6 +143,27 @@ TEST_F(LevelEndDialogs, APurchaseContinuesThePlayOnlyWhenPaid) {
     EXPECT_EQ(runtime->ContinueTimes, 1);
 }
 
+// The bought moves fly to the HUD from the offer's buy point: the offer is still open when the
+// continue is announced; once it has gone (and with no offer at all) they fly from the origin.
+TEST_F(LevelEndDialogs, BoughtMovesFlyFromTheOfferWhileItIsOpen) {
+    EXPECT_FALSE(QMatch3::QEraseMapController::ContinueOfferMoveRoot());
+    Player().SetGems(100);
+    engine::Ref<QGameContinueDialog> offer(Offer(Play()));
+    ASSERT_TRUE(offer);
+    const glm::vec3 buy = offer->moveRootBuy->Owner().GetTransform().Position();
+    std::optional<glm::vec3> atContinue;
+    auto heard = QEventManager::Instance()->Listen<GameEvents::PurchaseContinue>(
+        [&atContinue](auto*) { atContinue = QMatch3::QEraseMapController::ContinueOfferMoveRoot(); });
+    offer->OnPurchase();
+    QEventManager::Instance()->RemoveListener(heard);
+    ASSERT_TRUE(atContinue);
+    EXPECT_FLOAT_EQ(atContinue->x, buy.x);
+    EXPECT_FLOAT_EQ(atContinue->y, buy.y);
+    RunFrames(30);
+    EXPECT_FALSE(offer);
+    EXPECT_FALSE(QMatch3::QEraseMapController::ContinueOfferMoveRoot());
+}
+
 // Few targets left, nothing bought yet and too few gems: the super sale is offered, once.
 TEST_F(LevelEndDialogs, TheSuperSaleIsOfferedOnlyToAPlayerShortOfGemsAtTheFirstOffer) {
     struct Case {
@@ -219,6 +243,57 @@ TEST_F(LevelEndDialogs, AddedMovesSetOffFromTheOpenOffersMoveRoot) {
     Manager().ClearDialogsTillLevel(0);
     RunFrames(30);
     EXPECT_FALSE(QMatch3::QEraseMapController::ContinueOfferMoveRoot());
+}
+
+// Leaving by choice walks what would be lost, one tap at a time: the event rewards (candies of an
+// open shop), then the candy gift with the warning moved under it; only then the play is left,
+// once. With unlimited energy the energy warning stays hidden until a lose tip takes the label.
+TEST_F(LevelEndDialogs, TheExitConfirmationWalksTheLoseTipsBeforeLeaving) {
+    auto runtime = Play(0, true);
+    runtime->extraMapData->SetIsDaviShopOpen(true);
+    runtime->extraMapData->SetIsUnlimitedEnergy(true);
+    runtime->EraseStatisticsData.candyCount = 3;
+    QMatch3::QEraseMapController controller(runtime, nullptr, false);
+    struct InPlay {
+        explicit InPlay(QMatch3::QEraseMapController* c) {
+            QMatch3::QEraseManager::Instance()->SetEraseController(c);
+        }
+        ~InPlay() { QMatch3::QEraseManager::Instance()->SetEraseController(nullptr); }
+    } inPlay(&controller);
+    engine::Ref<QGameConfirmDialog> confirm(
+        dynamic_cast<QGameConfirmDialog*>(Manager().PushDialog("otherui", "Main_Level_Exit_Notice")));
+    ASSERT_TRUE(confirm);
+    int left = 0;
+    confirm->Init([&left] { ++left; }, nullptr);
+    RunFrames(30);
+    ASSERT_TRUE(confirm->eventLoseReward);
+    auto* desc = confirm->energyLoseDesc.Get();
+    auto* descRect = desc->Owner().GetComponent<engine::RectTransform>();
+    const float descX = descRect->AnchoredPosition().x;
+    EXPECT_TRUE(confirm->targetRoot->ActiveSelf());
+    EXPECT_FALSE(confirm->energyTip->ActiveSelf());
+    EXPECT_FALSE(desc->Owner().ActiveSelf());
+    EXPECT_FALSE(confirm->eventLoseReward->Owner().ActiveSelf());
+
+    confirm->OnYes();
+    EXPECT_FALSE(confirm->targetRoot->ActiveSelf());
+    EXPECT_TRUE(confirm->eventLoseReward->Owner().ActiveSelf());
+    EXPECT_FALSE(confirm->candyGiftLoseTip->ActiveSelf());
+    EXPECT_FALSE(desc->Owner().ActiveSelf());
+
+    confirm->OnYes();
+    EXPECT_TRUE(confirm->candyGiftLoseTip->ActiveSelf());
+    EXPECT_TRUE(desc->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(descRect->AnchoredPosition().y, QGameConfirmDialog::kLoseDescY);
+    EXPECT_FLOAT_EQ(descRect->AnchoredPosition().x, descX);
+    EXPECT_EQ(desc->Owner().GetComponent<QLocalizeLabel>()->Key(), "TID_UI_LOSE_REWARD");
+    RunFrames(30);
+    EXPECT_EQ(left, 0);
+
+    confirm->OnYes();
+    RunFrames(40);
+    EXPECT_FALSE(confirm);
+    EXPECT_EQ(left, 1);
 }
 
 // The banner runs its step once its open clip has played, not before; closing it runs the
@@ -319,6 +394,31 @@ TEST_F(LevelEndDialogs, TheCaveTreasureIsGrantedAfterTheFifthCaveLevelOnly) {
             RunFrames(40);
         }
         EXPECT_EQ(answers, std::vector<bool>{false});
+    }
+}
+
+// A save-Lily win opens Lily's prize screen and answers when it closes, except on level 1, which
+// opens none and answers at once.
+TEST_F(LevelEndDialogs, ASaveLilyWinOnLevelOneOpensNoPrizeScreen) {
+    auto lily = QGameTools::GetSaveLilyCfg(55);
+    ASSERT_NE(lily, nullptr);
+    for (const int level : {1, 55}) {
+        SCOPED_TRACE(level);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(30);
+        auto runtime = Play();
+        runtime->levelId = level;
+        runtime->extraMapData->SetSaveLilyCfg(lily);
+        std::vector<bool> answers;
+        engine::Ref<QGameCompleteDialog> dialog(
+            QGameCompleteDialog::Open(runtime, {}, [&answers](bool next) { answers.push_back(next); }));
+        ASSERT_TRUE(dialog);
+        RunFrames(40);
+        dialog->OnContinue();
+        RunFrames(40);
+        QGameDialogBase* prize = Manager().FindDialogByName("Main_Save_Lily_Reward_Dialog");
+        EXPECT_EQ(prize != nullptr, level != 1);
+        EXPECT_EQ(answers.size(), level == 1 ? 1u : 0u);
     }
 }
 
