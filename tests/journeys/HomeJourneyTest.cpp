@@ -176,5 +176,23 @@ TEST_F(HomeJourney, PlayFromHomeWinAndComeBackToTheNextLevel) {
         EXPECT_TRUE(line.starts_with("flow DialogPush Main_Dialog ")) << line;
 }
 
+// Reading where nothing shows text fails the run, naming its line; the home's texts read as shown.
+TEST_F(HomeJourney, ReadingTextThatIsNotOnScreenFailsTheRun) {
+    const fs::path script = fs::path(profile_.Folder()) / "read.txt";
+    std::ofstream(script) << "wait event ShowHomeDone 60\n"
+                             "read Main_Dialog/top/coin\n"
+                             "read Main_Dialog/pages/strip/home/play/nothing\n"
+                             "wait 1\n";
+    const auto lines = RunGame("--offline --headless --frames 600 --trace flow " + profile_.Argument() +
+                               " --script '" + script.string() + "'; echo exit=$?");
+    EXPECT_EQ(Readings(lines, "Main_Dialog/top/coin"), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(Lines(lines,
+                    "journey failed at line 3: read Main_Dialog/pages/strip/home/play/nothing: read: no "
+                    "text on screen at Main_Dialog/pages/strip/home/play/nothing")
+                  .size(),
+              1u);
+    EXPECT_EQ(Lines(lines, "exit=1").size(), 1u);
+}
+
 }  // namespace
 }  // namespace journeys
