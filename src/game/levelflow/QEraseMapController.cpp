@@ -25,6 +25,7 @@
 #include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/candygift/QGameCandyGiftDialog.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
@@ -343,15 +344,17 @@ void QEraseMapController::PreActions(const std::vector<QElementName>& constantWi
             auto done = [this, alive, isIntroCallback] {
                 if (*alive && !isIntroCallback) GameStartAnimationAllDone();
             };
-            QGameDialogBase* dialog = QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog");
+            auto* dialog = dynamic_cast<QGameCandyGiftDialog*>(
+                QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog"));
             if (dialog) {
-                // TODO(feature): the gift dialog is initialised with the play, the cells and its
-                // replace step (the flow's ConstantWinBoosterReplace) once the dialog exists.
+                // The dialog places the pieces once its icons have lined up; the play goes on when it
+                // has closed.
                 auto map = std::make_shared<QEraseFlow::ConstantWinReplace>(*replace);
-                dialog->ClosedEvent.Add([this, alive, map, done] {
-                    if (!*alive) return;
-                    _eraseFlow->ConstantWinBoosterReplace(*map);
-                    done();
+                dialog->Init(_eraseRuntime, *replace, [this, alive, map] {
+                    if (*alive) _eraseFlow->ConstantWinBoosterReplace(*map);
+                });
+                dialog->ClosedEvent.Add([alive, done] {
+                    if (*alive) done();
                 });
             } else {
                 _eraseFlow->ConstantWinBoosterReplace(*replace);
