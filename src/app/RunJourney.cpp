@@ -409,6 +409,26 @@ JourneyVerb TapVerb() {
             }};
 }
 
+// The text an object shows (its own or its first shown child's), as a player reads it off the screen.
+JourneyVerb ReadVerb() {
+    return {"read", "PATH", [](const Args& args) { return NeedCount(args, 1, 1); },
+            [](const Args& args) {
+                engine::GameObject* object = FindByPath(args[0]);
+                const engine::UiText* text = nullptr;
+                if (object)
+                    for (const engine::UiText* found : object->GetComponentsInChildren<engine::UiText>())
+                        if (found->Owner().ActiveInHierarchy()) {
+                            text = found;
+                            break;
+                        }
+                if (!text) {
+                    JourneyFail(fmt::format("read: no text on screen at {}", args[0]));
+                    return;
+                }
+                JourneySay(fmt::format("read {}: {}", args[0], text->GetText()));
+            }};
+}
+
 JourneyVerb DragVerb() {
     return {"drag", "X,Y DX,DY [SECONDS]",
             [](const Args& args) {
@@ -617,9 +637,10 @@ JourneyVerb GrantVerb() {
 }
 
 std::vector<JourneyVerb>& Verbs() {
-    static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
-                                          ClickVerb(),  TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
-                                          ResizeVerb(), WaitVerb(), SleepVerb(), QuitVerb(),    GrantVerb()};
+    static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(),  MusicVerb(),  NetworkVerb(),
+                                          ShotVerb(),   ClickVerb(), TapVerb(),    DragVerb(),
+                                          FingerVerb(), KeyVerb(),   ResizeVerb(), WaitVerb(),
+                                          SleepVerb(),  QuitVerb(),  GrantVerb(),  ReadVerb()};
     return verbs;
 }
 
