@@ -24,6 +24,9 @@
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/home/intro/QIntroBase.h"
+#include "game/home/intro/QIntroDialog.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/match3/model/QEraseCell.h"
@@ -50,6 +53,10 @@ constexpr double kRetryAfter = 1.0;
 constexpr int kTries = 4;
 // A play that has not ended after this long fails the journey.
 constexpr double kPlayLimit = 600.0;
+// Taps on a tap-to-continue step: more than the half second the step needs between taps, high on
+// the screen, above the board and below the HUD's top bar.
+constexpr double kTapGap = 0.6;
+constexpr glm::vec2 kOverlayTapPoint{540.0f, 1500.0f};
 
 double Now() { return engine::World::Current().GetTime().TimeSinceStart(); }
 
@@ -84,6 +91,14 @@ bool DragCell(const QEraseMapController& controller, QCoordinate from, QCoordina
     const glm::vec2 start = engine::WorldToScreen(glm::vec2(board->Coordinate2WordPos(from)));
     const glm::vec2 step(static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y));
     JourneyDrag(start, step * QMatch3::kCellSize * board->contentScale() * kDragCells, kDragSeconds);
+    return true;
+}
+
+// A finger's tap on the cell's centre.
+bool TapCell(const QEraseMapController& controller, QCoordinate cell) {
+    const QMatch3::QEraseMapBoard* board = controller.eraseMapBoard();
+    if (!board) return false;
+    JourneyClick(engine::WorldToScreen(glm::vec2(board->Coordinate2WordPos(cell))));
     return true;
 }
 
@@ -133,6 +148,8 @@ std::optional<HeadlessMove> LosingMove(const QEraseMap& map, const QEraseRuntime
 
 struct Player {
     bool win = true;
+    bool tutorialMove = false;  // pending is the move a tutorial step shows
+    double tappedAt = -1e9;     // the last tap on a tap-to-continue step
     QEraseMapController* controller = nullptr;
     std::unique_ptr<BotMovePicker> picker;
     std::optional<HeadlessMove> pending;
@@ -142,6 +159,44 @@ struct Player {
     double startedAt = 0.0;
     int level = 0;
 };
+
+// The move a shown board step asks for: a swap of the two cells of its one area, or a tap on
+// its one cell (a booster aimed at it). None when no such step is on screen.
+std::optional<HeadlessMove> ShownMove() {
+    const QIntroBase* step = QIntroHelper::currentStep.Get();
+    if (!step || !step->IsExecuted() || step->tapContinue || !step->HasClickableCells()) return std::nullopt;
+    const IntroArea& area = step->clickableCoords->front();
+    const QCoordinate from{static_cast<int>(area.x), static_cast<int>(area.y)};
+    if (area.width * area.height == 1) return HeadlessMove{HeadlessMove::Kind::Tap, from, from};
+    if (area.width * area.height != 2) return std::nullopt;
+    const QCoordinate to =
+        area.width == 2 ? QCoordinate(from.x + 1, from.y) : QCoordinate(from.x, from.y + 1);
+    // The hand starts where the gesture begins: that cell moves.
+    const QCoordinate hand = step->GetCellCoordinate();
+    return hand == to ? HeadlessMove{HeadlessMove::Kind::Swap, to, from}
+                      : HeadlessMove{HeadlessMove::Kind::Swap, from, to};
+}
+
+// A tutorial step that the play waits out: one being prepared or delayed, one whose move is played
+// out, and a tap-to-continue step, which gets a tap on its overlay once its text is typed (taps
+// half a second apart, as the step ignores closer ones). A step that points at a button is left to
+// the journey's own clicks.
+bool TutorialHolds(Player& player) {
+    const QIntroBase* step = QIntroHelper::currentStep.Get();
+    if (!step) return false;
+    if (!step->IsExecuted()) return true;
+    if (step->tapContinue) {
+        const QIntroDialog* overlay = step->IntroDialog();
+        if (overlay && !overlay->IsTextTyping() && Now() - player.tappedAt >= kTapGap) {
+            player.tappedAt = Now();
+            JourneyClick(kOverlayTapPoint);
+        }
+        return true;
+    }
+    if (!step->HasClickableCells()) return true;
+    // Behind the emptied overlay the move is playing out; the step ends when the board settles.
+    return step->IsFinished() || !ShownMove();
+}
 
 // The play has ended as it will: won, lost with the continue offer asked, or reported.
 std::optional<bool> Outcome(const QEraseMapController& controller) {
@@ -178,7 +233,20 @@ void PlayStep(const std::shared_ptr<Player>& player) {
     }
     const int moves = controller->eraseRuntime()->moveUsed;
     if (player->pending && moves != player->pendingAtMoves) player->pending.reset();
+    if (TutorialHolds(*player)) return again();
     if (!Waiting(*controller)) return again();
+    if (const std::optional<HeadlessMove> shown = ShownMove()) {
+        if (!player->pending || !player->tutorialMove) {
+            player->pending = shown;
+            player->tutorialMove = true;
+            player->pendingAtMoves = moves;
+            player->tries = 0;
+            player->sentAt = -1e9;
+        }
+    } else if (player->tutorialMove) {
+        player->pending.reset();
+        player->tutorialMove = false;
+    }
     if (!player->pending) {
         const auto hints = controller->eraseMap()->GetAllHintMoves();
         player->pending = player->win
@@ -200,9 +268,13 @@ void PlayStep(const std::shared_ptr<Player>& player) {
                 fmt::format("level {}: the play did not take {}", player->level, player->pending->Text()));
             return;
         }
-        const bool entered = player->pending->kind == HeadlessMove::Kind::Swap
-                                 ? DragCell(*controller, player->pending->from, player->pending->to)
-                                 : controller->DoubleTap(player->pending->from);
+        bool entered = false;
+        if (player->pending->kind == HeadlessMove::Kind::Swap)
+            entered = DragCell(*controller, player->pending->from, player->pending->to);
+        else if (player->tutorialMove)
+            entered = TapCell(*controller, player->pending->from);
+        else
+            entered = controller->DoubleTap(player->pending->from);
         if (entered) {
             player->sentAt = Now();
             ++player->tries;
