@@ -16,7 +16,7 @@
 namespace {
 
 std::string Translate(std::string_view key) {
-    QLocalizationManager* texts = QLocalizationManager::Instance();
+    QLocalizationManager* texts = QLocalizationManager::Existing();
     return texts ? texts->Translate(key) : std::string(key);
 }
 
@@ -49,8 +49,8 @@ const char* GestureClip(HandAnim anim) {
 
 // The UI manager's tree when there is one, else the canvas.
 engine::GameObject* SearchRoot() {
-    if (QUIManager* ui = QUIManager::Instance()) return &ui->Owner();
-    QGameRuntime* runtime = QGameRuntime::Instance();
+    if (QUIManager* ui = QUIManager::Existing()) return &ui->Owner();
+    QGameRuntime* runtime = QGameRuntime::Existing();
     engine::RectTransform* canvas = runtime ? runtime->Canvas() : nullptr;
     return canvas ? &canvas->Owner() : nullptr;
 }
@@ -166,7 +166,7 @@ void QIntroDialog::UpdateHighlightRect(bool isOnMapboard, engine::RectTransform*
 
 void QIntroDialog::SetGuidPosition(glm::vec2 pos) {
     engine::RectTransform* box = content.Get();
-    QGameRuntime* runtime = QGameRuntime::Instance();
+    QGameRuntime* runtime = QGameRuntime::Existing();
     engine::RectTransform* canvas = runtime ? runtime->Canvas() : nullptr;
     if (!box || !canvas) return;
     const glm::vec2 size = canvas->Rect().size;
@@ -241,7 +241,7 @@ void QIntroDialog::ShowHand(bool showHand, bool onCell, float rotationAngle, glm
     if (engine::ClipAnimation* clips = introAnimation.Get()) clips->Play("hand_appear");
     engine::RectTransform& handRect = *handRoot.Get();
     if (onCell) {
-        const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Instance();
+        const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
         const glm::vec3 world = manager ? manager->GetWorldPosByCoordinate(cell) : glm::vec3(0.0f);
         const glm::vec3 now = handRect.GetTransform().Position();
         handRect.GetTransform().SetPosition(glm::vec3(world.x, world.y, now.z));

@@ -6,9 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
-#include "game/core/runtime/QGameRuntime.h"
 #include "game/levelflow/QEraseManager.h"
 
 namespace {
@@ -78,8 +78,10 @@ bool QIntroMask::IsRaycastLocationValid(glm::vec2 screenPoint) const {
 
 void QIntroMask::FindCanvas() {
     if (_cachedCanvasTransform) return;
-    if (QGameRuntime* runtime = QGameRuntime::Instance())
-        _cachedCanvasTransform = engine::Ref<engine::RectTransform>(runtime->Canvas());
+    engine::GameObject* canvas = Owner().GetWorld().Find("Canvas");
+    if (canvas)
+        _cachedCanvasTransform =
+            engine::Ref<engine::RectTransform>(canvas->GetComponent<engine::RectTransform>());
 }
 
 glm::vec2 QIntroMask::WorldToCanvas(glm::vec3 world) const {
@@ -124,7 +126,7 @@ engine::UiRect QIntroMask::GetRectUnderCanvasByCoordinate(glm::vec4 area) {
 }
 
 glm::vec3 QIntroMask::Coordinate2WorldPos(glm::vec2 cell) const {
-    const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Instance();
+    const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
     return manager ? manager->GetWorldPosByCoordinate(cell) : glm::vec3(0.0f);
 }
 
@@ -165,7 +167,7 @@ void QIntroMask::Awake() {
         if (QIntroMask* mask = self.Get()) mask->ResetCellSize();
     });
     if (_maskTransform) _maskRect = GetMaskRectUnderCanvas();
-    const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Instance();
+    const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
     if (manager && manager->IsInM3() && _highLightCoordList && !_highLightCoordList->empty())
         _coordRectList = GetCoordRects();
     SetMask();

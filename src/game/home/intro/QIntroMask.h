@@ -82,7 +82,7 @@ public:
     std::vector<engine::UiRect> GetCoordRects();
     engine::UiRect GetRectUnderCanvasByCoordinate(glm::vec4 area);
     // The world centre of a cell on the board in play; zero outside a play.
-    glm::vec3 Coordinate2WorldPos(glm::vec2 cell) const;
+    virtual glm::vec3 Coordinate2WorldPos(glm::vec2 cell) const;
     // Width of one board cell in canvas units; 0 until measured.
     float CanvasCellSize() const { return _canvasCellSize; }
     // Forgets the cell size, so that the next board hole measures it on the board now in play (a

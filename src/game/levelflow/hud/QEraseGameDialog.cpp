@@ -531,8 +531,9 @@ void QEraseGameDialog::InitBooster() {
         auto* button = copy.GetComponent<QBoosterBtn>();
         if (!button) continue;
         _boosterBtnList.emplace_back(button);
-        // TODO(feature): the tutorial highlights of introHighlights attach here
-        // (QIntroHelper::AddIntroToBooster, 160 x 160) once the tutorial has its hooks.
+        for (const BoosterHighlightCfg& cfg : introHighlights)
+            if (cfg.boosterId == row->Id())
+                QIntroHelper::AddIntroToBooster(copy, cfg, glm::vec2(160.0f, 160.0f));
         button->Init(this, row, _controller && _controller->isEditor());
     }
     _initedIntro = true;
