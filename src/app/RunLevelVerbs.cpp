@@ -23,6 +23,7 @@
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/home/intro/QIntroBase.h"
 #include "game/home/intro/QIntroDialog.h"
@@ -397,6 +398,20 @@ void ListenToLevelFlow(engine::GameObject& owner) {
     });
     events.Listen<GameEvents::EraseTryContinueGame>([](GameEvents::EraseTryContinueGame*) {
         JourneySay(fmt::format("flow EraseTryContinueGame frame {}", Frame()));
+    });
+    // The tutorial: each step's end and each tutorial's end, recorded or waiting for the level's win.
+    events.Listen<GameEvents::FinishOneStepIntro>([](GameEvents::FinishOneStepIntro* e) {
+        if (e) JourneySay(fmt::format("flow FinishOneStepIntro step={} frame {}", e->step, Frame()));
+    });
+    events.Listen<GameEvents::EndIntroTemp>([](GameEvents::EndIntroTemp* e) {
+        if (e)
+            JourneySay(fmt::format("flow EndIntroTemp introName={} frame {}", base::EnumName(e->introName),
+                                   Frame()));
+    });
+    events.Listen<GameEvents::EndIntro>([](GameEvents::EndIntro* e) {
+        if (e)
+            JourneySay(
+                fmt::format("flow EndIntro introName={} frame {}", base::EnumName(e->introName), Frame()));
     });
     events.Listen<GameEvents::GameToHome>([](GameEvents::GameToHome* e) {
         if (e)
