@@ -469,14 +469,22 @@ void QIntroLogic::OnLevelSuccess(int levelId) {
     _tempFinishedIntro = nullptr;
     if (QIntroHelper::currentStep) {
         base::Log::Error("EraseGameSuccess currentStep is not finished");
-        QIntroHelper::currentStep = nullptr;
+        DropCurrentAtLevelEnd();
     }
+}
+
+// A step still current when its level ends is forgotten, not finished; its overlay goes with it
+// so that nothing of it stays over the level's end screens, and the board takes every action.
+void QIntroLogic::DropCurrentAtLevelEnd() {
+    if (QIntroBase* step = QIntroHelper::currentStep.Get()) step->Finish(false);
+    QIntroHelper::currentStep = nullptr;
+    QIntroBase::SendActionAllowed(kAllActions);
 }
 
 void QIntroLogic::OnLevelFail() {
     if (QIntroHelper::currentStep) {
         base::Log::Error("EraseGameFail currentStep is not finished");
-        QIntroHelper::currentStep = nullptr;
+        DropCurrentAtLevelEnd();
     }
     _tempFinishedIntro = nullptr;
 }

@@ -95,6 +95,7 @@ private:
     void StartCurrentLevel();
     void OnLevelSuccess(int levelId);
     void OnLevelFail();
+    void DropCurrentAtLevelEnd();
     void SkipCurrent();
     void SkipSteps(bool recordPrepared);
     void ForceStart(IntroName introName, const std::function<void(bool)>& callback);
