@@ -1,3 +1,15 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
 #include "app/BundleLookups.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
@@ -12,18 +24,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldHash.h"
-
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <cstdint>
-#include <iostream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <thread>
 
 namespace app {
 namespace {
@@ -45,8 +45,10 @@ struct RunOptions {
 class FramePacer {
 public:
     FramePacer(const RunOptions& options)
-        : realTime_(!options.headless), fixedStep_(options.frameDtGiven),
-          step_(options.frameDt), last_(base::Clocks::FrameSeconds()) {}
+        : realTime_(!options.headless),
+          fixedStep_(options.frameDtGiven),
+          step_(options.frameDt),
+          last_(base::Clocks::FrameSeconds()) {}
 
     // Waits for the next frame's slot and returns the seconds that frame moves the game on.
     double Next() {
@@ -83,6 +85,9 @@ bool DisplayAvailable() {
 // The seed of the current run, read by scenes that draw at random from their own generators.
 std::uint64_t gRunSeed = 1;
 
+// Frames a start-up may take (a minute at 60 frames a second) before a run of `--frames` gives up.
+constexpr int kLongestStartup = 3600;
+
 int Run(const RunOptions& options) {
     glm::ivec2 size;
     if (!ParseSize(options.size, size)) {
@@ -116,14 +121,28 @@ int Run(const RunOptions& options) {
         return 2;
     }
     FramePacer pacer(options);
+    // `--frames` counts from the game's start, as the journey's times do: the splash and the
+    // start-up run on top. A scene that is not the game counts from its first frame, and a game
+    // whose start-up never ends stops after kLongestStartup frames.
+    int allFrames = 0;
+    const auto counted = [&allFrames] { return static_cast<int>(GameFrames().value_or(allFrames)); };
     int frame = 0;
-    for (; options.frames <= 0 || frame < options.frames; ++frame) {
+    while (options.frames <= 0 || (frame = counted()) < options.frames) {
+        if (options.frames > 0 && GameFrames() && !GameStarted() && allFrames >= kLongestStartup) {
+            base::Log::Errorf("run: the game had not started after {} frames", allFrames);
+            break;
+        }
         screen.Frame(pacer.Next());
-        if (screen.QuitRequested()) break;
+        ++allFrames;
+        if (screen.QuitRequested()) {
+            frame = counted();
+            break;
+        }
     }
     if (options.headless) {
         engine::World& world = screen.GetWorld();
-        std::cout << fmt::format("scene: {}\nframes: {}\nobjects: {}\n", options.scene, frame, world.ObjectCount());
+        std::cout << fmt::format("scene: {}\nframes: {}\nobjects: {}\n", options.scene, frame,
+                                 world.ObjectCount());
         std::cout << fmt::format("hash: {:016x}\n", engine::HashWorld(world));
     }
     // The game is quitting, however the loop ended (the window closed, the game quit, the frames
@@ -136,17 +155,20 @@ int Run(const RunOptions& options) {
 
 void AddRunCommand(CLI::App& root) {
     auto options = std::make_shared<RunOptions>();
-    CLI::App* run = root.add_subcommand("run", "Run the game in a window, or headless for a number of frames");
+    CLI::App* run =
+        root.add_subcommand("run", "Run the game in a window, or headless for a number of frames");
     run->add_flag("--headless", options->headless, "No window: a null device that still lays out");
-    run->add_option("--frames", options->frames, "Stop after this many frames (needed with --headless)")
+    run->add_option("--frames", options->frames,
+                    "Stop this many frames after the game starts (needed with --headless)")
         ->check(CLI::NonNegativeNumber);
     run->add_option("--seed", options->seed, "Seed of the run's random draws");
     run->add_option("--scene", options->scene, "Scene to load (Main skips the splash)")
         ->capture_default_str();
     run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");
-    CLI::Option* frameDt = run->add_option("--frame-dt", options->frameDt, "Seconds of each frame on the manual clock (scaled and real)")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+    CLI::Option* frameDt = run->add_option("--frame-dt", options->frameDt,
+                                           "Seconds of each frame on the manual clock (scaled and real)")
+                               ->capture_default_str()
+                               ->check(CLI::PositiveNumber);
     run->add_option("--size", options->size, "Window size, WIDTHxHEIGHT")->capture_default_str();
     run->callback([options, frameDt] {
         options->frameDtGiven = frameDt->count() > 0;
@@ -162,7 +184,8 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
     int w = 0, h = 0;
     char x = 0;
     std::istringstream in(text);
-    if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 16 || h < 16 || w > 8192 || h > 8192)
+        return false;
     size = {w, h};
     return true;
 }

@@ -18,6 +18,7 @@
 #include "app/RunPlay.h"
 #include "app/Screen.h"
 #include "base/Log.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/audio/WavTap.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/RectTransform.h"
@@ -40,6 +41,7 @@
 #include "game/core/events/catalogue/SettingEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
+#include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizationManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"
@@ -145,6 +147,9 @@ Journey& TheJourney() {
 
 // Frames count from the main scene's first frame: the splash before it does not count.
 std::int64_t gFirstFrame = 0;
+bool gMainStarted = false;
+// The frame the game started on (start-up done), journey or not.
+std::optional<std::int64_t> gGameStartFrame;
 std::int64_t FrameNow() { return engine::World::Current().GetTime().FrameCount() - gFirstFrame; }
 double RealNow() { return engine::World::Current().GetTime().TimeSinceStart(); }
 
@@ -156,12 +161,39 @@ std::string Joined(const Args& args) {
     return text;
 }
 
+// The flow trace's events as they were printed, each with its place in the order, so that a wait
+// can find one that came after a given moment.
+struct SeenEvent {
+    std::string name;
+    std::uint64_t order;
+};
+std::vector<SeenEvent>& SeenEvents() {
+    static std::vector<SeenEvent> seen;
+    return seen;
+}
+std::uint64_t gEventOrder = 0;
+// The order at which the script line before the current one began: a wait for an event also
+// takes one that its line before caused (a play's end while `play` still ran).
+std::uint64_t gLineBeforeBegan = 0;
+std::uint64_t gLineBegan = 0;
+
+void NoteFlowLine(const std::string& line) {
+    if (!line.starts_with("flow ")) return;
+    const std::size_t end = line.find(' ', 5);
+    SeenEvents().push_back(
+        {line.substr(5, end == std::string::npos ? std::string::npos : end - 5), ++gEventOrder});
+}
+
 void Perform(const Action& action, const std::string& when, bool scriptLine = false) {
     Journey& journey = TheJourney();
     journey.performing =
         scriptLine ? fmt::format("line {}: {} {}", journey.nextLine, action.verb, Joined(action.args))
                    : fmt::format("{} {} {}", when, action.verb, Joined(action.args));
     JourneySay(fmt::format("journey {} {} {} frame {}", when, action.verb, Joined(action.args), FrameNow()));
+    if (scriptLine) {
+        gLineBeforeBegan = gLineBegan;
+        gLineBegan = gEventOrder;
+    }
     auto chain = std::make_shared<Chain>();
     chain->lastTime = RealNow();
     chain->lastFrame = FrameNow();
@@ -246,6 +278,28 @@ Screen* InputScreen() {
 
 glm::vec2 ToWindow(glm::vec2 screenPoint) { return gScreen->Events().ScreenToWindow(screenPoint); }
 
+// The object at a path of child names below object, taking at each step the first child of that
+// name that is shown: a list's hidden template gives way to its first copy.
+engine::GameObject* FindActiveChild(engine::GameObject& object, const std::string& path) {
+    engine::GameObject* current = &object;
+    std::size_t from = 0;
+    while (current && from <= path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const std::string name =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        from = slash == std::string::npos ? path.size() + 1 : slash + 1;
+        if (name.empty()) continue;
+        engine::GameObject* next = nullptr;
+        for (engine::GameObject* child : current->Children())
+            if (child->Name() == name && child->ActiveSelf()) {
+                next = child;
+                break;
+            }
+        current = next;
+    }
+    return current;
+}
+
 // The object at a path of names, the first of which may lie anywhere in the scene.
 engine::GameObject* FindByPath(const std::string& path) {
     const std::string first = path.substr(0, path.find('/'));
@@ -256,7 +310,7 @@ engine::GameObject* FindByPath(const std::string& path) {
         engine::GameObject* object = pending[i];
         if (!object->ActiveInHierarchy()) continue;
         if (object->Name() == first) {
-            engine::GameObject* found = rest.empty() ? object : object->Find(rest);
+            engine::GameObject* found = rest.empty() ? object : FindActiveChild(*object, rest);
             if (found && found->ActiveInHierarchy()) return found;
         }
         for (engine::GameObject* child : object->Children()) pending.push_back(child);
@@ -346,7 +400,7 @@ JourneyVerb TapVerb() {
                 engine::GameObject* object = FindByPath(args[0]);
                 auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
                 if (!rect) {
-                    JourneySay(fmt::format("tap: nothing on screen at {}", args[0]));
+                    JourneyFail(fmt::format("tap: nothing on screen at {}", args[0]));
                     return;
                 }
                 const glm::vec2 centre = engine::WorldToScreen(rect->WorldRect().Center());
@@ -432,8 +486,95 @@ JourneyVerb ResizeVerb() {
             }};
 }
 
+constexpr double kDefaultWaitLimit = 30.0;
+
+// The named dialog is on top of the stack and has finished opening.
+bool DialogOnTop(const std::string& name) {
+    QUIManager* manager = QUIManager::Existing();
+    QGameDialogBase* top = manager ? manager->GetTop() : nullptr;
+    if (!top || top->dialogName() != name || !top->isPushed() || top->isClosing()) return false;
+    const auto* clips = top->Owner().GetComponent<engine::ClipAnimation>();
+    return !clips || top->openAnimName.empty() || !clips->IsPlaying(top->openAnimName);
+}
+
+bool EventSeenSince(const std::string& name, std::uint64_t since) {
+    const auto& seen = SeenEvents();
+    return std::any_of(seen.begin(), seen.end(),
+                       [&](const SeenEvent& event) { return event.order > since && event.name == name; });
+}
+
+// Checks again every frame until the condition holds; fails the journey once the limit has passed.
+struct Waiting {
+    std::function<bool()> holds;
+    double until = 0.0;
+    std::string what;
+};
+
+void WaitStep(const std::shared_ptr<Waiting>& waiting) {
+    if (waiting->holds()) {
+        JourneySay(fmt::format("waited for {} frame {}", waiting->what, FrameNow()));
+        return;
+    }
+    if (RealNow() > waiting->until) {
+        JourneyFail(fmt::format("no {} within the time allowed", waiting->what));
+        return;
+    }
+    JourneyLater(0.0, [waiting] { WaitStep(waiting); });
+}
+
+void WaitFor(std::function<bool()> holds, double limit, std::string what) {
+    auto waiting = std::make_shared<Waiting>(Waiting{std::move(holds), RealNow() + limit, std::move(what)});
+    WaitStep(waiting);
+}
+
 JourneyVerb WaitVerb() {
-    return {"wait", "SECONDS",
+    return {"wait", "SECONDS | dialog NAME [SECONDS] | event NAME [SECONDS]",
+            [](const Args& args) {
+                double seconds = 0.0;
+                if (args.size() == 1)
+                    return ReadSeconds(args[0], seconds) ? std::string() : "SECONDS from 0 to 600";
+                if (args.empty() || (args[0] != "dialog" && args[0] != "event"))
+                    return std::string("SECONDS, or dialog or event with a name");
+                if (args.size() < 2 || args.size() > 3) return std::string("dialog|event NAME [SECONDS]");
+                if (args.size() == 3 && !ReadSeconds(args[2], seconds))
+                    return std::string("SECONDS from 0 to 600");
+                return std::string();
+            },
+            [](const Args& args) {
+                double seconds = 0.0;
+                if (args.size() == 1) {
+                    ReadSeconds(args[0], seconds);
+                    JourneyLater(seconds, [] {});
+                    return;
+                }
+                double limit = kDefaultWaitLimit;
+                if (args.size() == 3) ReadSeconds(args[2], limit);
+                const std::string name = args[1];
+                if (args[0] == "dialog") {
+                    WaitFor([name] { return DialogOnTop(name); }, limit, "dialog " + name);
+                    return;
+                }
+                if (!TheJourney().traceFlow) {
+                    JourneyFail("wait event needs --trace flow");
+                    return;
+                }
+                const std::uint64_t since = gLineBeforeBegan;
+                WaitFor([name, since] { return EventSeenSince(name, since); }, limit, "event " + name);
+            }};
+}
+
+// Ends the run at once with exit code 0, so that a script need not wait for its frames to run out.
+JourneyVerb QuitVerb() {
+    return {"quit", "", [](const Args& args) { return NeedCount(args, 0, 0); },
+            [](const Args&) {
+                JourneySay(fmt::format("journey quit frame {}", FrameNow()));
+                engine::Application::Quit(0);
+            }};
+}
+
+// A pause of the script, as `wait SECONDS`.
+JourneyVerb SleepVerb() {
+    return {"sleep", "SECONDS",
             [](const Args& args) {
                 double seconds = 0.0;
                 return args.size() == 1 && ReadSeconds(args[0], seconds) ? std::string()
@@ -476,9 +617,9 @@ JourneyVerb GrantVerb() {
 }
 
 std::vector<JourneyVerb>& Verbs() {
-    static std::vector<JourneyVerb> verbs{PushVerb(),  LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
-                                          ClickVerb(), TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
-                                          ResizeVerb(), WaitVerb(), GrantVerb()};
+    static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(), MusicVerb(), NetworkVerb(), ShotVerb(),
+                                          ClickVerb(),  TapVerb(),  DragVerb(),  FingerVerb(),  KeyVerb(),
+                                          ResizeVerb(), WaitVerb(), SleepVerb(), QuitVerb(),    GrantVerb()};
     return verbs;
 }
 
@@ -593,7 +734,11 @@ void ListenToLogin(engine::GameObject& owner) {
     events.Listen<GameEvents::LoadLocalUserData>([say](auto*) { say("LoadLocalUserData"); });
     events.Listen<GameEvents::GameStart>([say](auto*) { say("GameStart"); });
     events.Listen<GameEvents::GameToHome>([say](GameEvents::GameToHome* event) {
-        if (event) say(fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
+        // One line for every way home; a won level's gems ride along.
+        if (event)
+            say(event->gemReward ? fmt::format("GameToHome reason={} gems={}", base::EnumName(event->reason),
+                                               event->gemReward)
+                                 : fmt::format("GameToHome reason={}", base::EnumName(event->reason)));
     });
     events.Listen<GameEvents::ShowHomeDone>([](auto*) {
         // Journeys time what follows from here.
@@ -734,9 +879,19 @@ void JourneyLater(double seconds, std::function<void()> step) {
     journey.current->steps.push_back({seconds, std::move(step)});
 }
 
-void JourneySay(const std::string& line) { std::cout << line << '\n'; }
+void JourneySay(const std::string& line) {
+    std::cout << line << '\n';
+    NoteFlowLine(line);
+}
 
 std::int64_t JourneyFrame() { return FrameNow(); }
+
+std::optional<std::int64_t> GameFrames() {
+    if (!gMainStarted) return std::nullopt;
+    return gGameStartFrame ? FrameNow() - *gGameStartFrame : 0;
+}
+
+bool GameStarted() { return gMainStarted && gGameStartFrame; }
 
 void JourneyFail(const std::string& reason) {
     JourneySay(fmt::format("journey failed at {}: {}", TheJourney().performing, reason));
@@ -782,6 +937,7 @@ void InstallJourney(engine::World& world) {
     const JourneyOptions& options = Options();
     journey = Journey{};
     gFirstFrame = world.GetTime().FrameCount();
+    gMainStarted = true;
     for (const std::string& text : options.actions) {
         Action action;
         if (ParseTimed(text, action).empty()) journey.actions.push_back(action);
@@ -825,9 +981,14 @@ void InstallJourney(engine::World& world) {
     });
 }
 
-void SetJourneyScreen(Screen* screen) { gScreen = screen; }
+void SetJourneyScreen(Screen* screen) {
+    gScreen = screen;
+    gMainStarted = false;  // a new run: its main scene has not started yet
+    gGameStartFrame.reset();
+}
 
 void StartJourney() {
+    if (!gGameStartFrame) gGameStartFrame = FrameNow();
     Journey& journey = TheJourney();
     if (!journey.installed || journey.started) return;
     journey.started = true;

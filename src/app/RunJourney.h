@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ void JourneyLater(double seconds, std::function<void()> step);
 void JourneySay(const std::string& line);
 // The frame the trace prints: counted from the main scene's first frame, the splash's left out.
 std::int64_t JourneyFrame();
+// Frames drawn since the game started (the journey's clock: the start-up is done), as `--frames`
+// counts them: 0 until then, and none at all for a scene that is not the game.
+std::optional<std::int64_t> GameFrames();
+bool GameStarted();
 // The level flow's events in the flow trace (`--trace flow`), on the trace's listener object.
 void ListenToLevelFlow(engine::GameObject& owner);
 // Ends the run with exit code 1, naming the script line (or timed action) that failed and why.

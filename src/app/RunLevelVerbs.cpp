@@ -20,6 +20,7 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
+#include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
@@ -413,10 +414,20 @@ void ListenToLevelFlow(engine::GameObject& owner) {
             JourneySay(
                 fmt::format("flow EndIntro introName={} frame {}", base::EnumName(e->introName), Frame()));
     });
-    events.Listen<GameEvents::GameToHome>([](GameEvents::GameToHome* e) {
+    events.Listen<GameEvents::PurchaseContinue>([](GameEvents::PurchaseContinue* e) {
         if (e)
-            JourneySay(fmt::format("flow GameToHome reason={} gems={} frame {}",
-                                   Name(base::EnumName(e->reason)), e->gemReward, Frame()));
+            JourneySay(fmt::format("flow PurchaseContinue row={} cost={} frame {}",
+                                   e->entry ? e->entry->Id() : 0, e->entry ? e->entry->CostGem() : 0,
+                                   Frame()));
+    });
+    events.Listen<GameEvents::EraseIncreaseMove>([](GameEvents::EraseIncreaseMove* e) {
+        if (e) JourneySay(fmt::format("flow EraseIncreaseMove move={} frame {}", e->move, Frame()));
+    });
+    events.Listen<GameEvents::PlayAudio>([](GameEvents::PlayAudio* e) {
+        // The level's own sounds (a win, a loss, a retry), not every button's.
+        if (e && (e->audioName.starts_with("ui_failed") || e->audioName.starts_with("ui_level_win") ||
+                  e->audioName == "ui_win"))
+            JourneySay(fmt::format("flow PlayAudio {} frame {}", e->audioName, Frame()));
     });
 }
 

@@ -20,9 +20,9 @@ namespace {
 // Registered tables whose rows come with the feature that reads them, which takes its table out of
 // this list when it ships the rows. Every other registered table must ship rows.
 const std::set<std::string_view> kLaterFeatureTables = {
-    "ad_config",  "ads_video", "daily_bonus",      "daily_task", "event",    "event_davi_shop", "mini_garden",
-    "tournament", "robot",     "endless_treasure", "candy_gift", "pop_dialog", "notification", "story",
-    "super_sale", "iap_store", "time_price"};
+    "ad_config",  "daily_bonus", "daily_task",       "event",      "event_davi_shop", "mini_garden",
+    "tournament", "robot",       "endless_treasure", "candy_gift", "pop_dialog",      "notification",
+    "story",      "super_sale",  "iap_store"};
 
 // Loads the text table of every language in the bundle, the way a change of language does, and
 // prints each one's rows; a table that fails to load or holds fewer rows than the English one (a
@@ -34,7 +34,8 @@ int CheckEveryLanguage(QTableManager& manager, const std::shared_ptr<engine::Ass
     const int englishRows = strings ? strings->RowCount() : 0;
     int failures = 0;
     for (const auto& asset : bundle->Assets()) {
-        if (asset.kind != engine::AssetKind::Text || asset.name.rfind(kPrefix, 0) != 0 || asset.name == "string_en")
+        if (asset.kind != engine::AssetKind::Text || asset.name.rfind(kPrefix, 0) != 0 ||
+            asset.name == "string_en")
             continue;
         std::string lang = asset.name.substr(kPrefix.size());
         for (char& c : lang) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -47,8 +48,10 @@ int CheckEveryLanguage(QTableManager& manager, const std::shared_ptr<engine::Ass
         }
         int rows = strings ? strings->RowCount() : 0;
         std::string state = "ok";
-        if (!errors.empty()) state = "FAILED: " + errors.front();
-        else if (rows < englishRows) state = "FAILED: " + std::to_string(englishRows - rows) + " rows fewer than string_en";
+        if (!errors.empty())
+            state = "FAILED: " + errors.front();
+        else if (rows < englishRows)
+            state = "FAILED: " + std::to_string(englishRows - rows) + " rows fewer than string_en";
         if (state != "ok") ++failures;
         std::cout << asset.name << "  rows " << rows << "  " << state << "\n";
     }

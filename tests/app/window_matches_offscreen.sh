@@ -18,7 +18,7 @@ cat > "$work/inside.sh" <<INSIDE
 game=\$!
 # The window shows the settled screen a few seconds in; allow for a slow start.
 result=2
-for attempt in 1 2 3 4 5 6 7 8 9 10 11 12; do
+for attempt in \$(seq 1 30); do
   sleep 1
   if "$diff_tool" 540 960 "$work/offscreen.png" 2; then result=0; break; else result=\$?; fi
 done

@@ -31,6 +31,8 @@
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/dialogs/QGameBonusLevelStartDialog.h"
+#include "game/levelflow/dialogs/QGameCompleteDialog.h"
+#include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/dialogs/QGameLevelStartDialog.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -313,14 +315,20 @@ void QEraseGameLogic::TryContinueGame(const std::shared_ptr<QEraseRuntimeData>& 
                                       std::function<void(bool)> callback) {
     if (!runtime) return;
     if (runtime->mode() == QMapMode::MOVE) {
-        // TODO(feature): "Main_Level_No_Move" is initialised with the play and its answer, which
-        // counts as a continue only when the play really runs on: callback(continued &&
-        // !runtime->IsLevelEnded()).
+        // A continue counts only when the play really runs on.
         pendingContinue = [runtime, callback](bool continued) {
             if (callback) callback(continued && !runtime->IsLevelEnded());
         };
         // An offer that cannot be shown is refused, so that the level still ends.
-        if (!PushLevelDialog("otherui", "Main_Level_No_Move")) AnswerContinue(false);
+        auto* offer = dynamic_cast<QGameContinueDialog*>(PushLevelDialog("otherui", "Main_Level_No_Move"));
+        if (offer) {
+            engine::Ref<QEraseGameLogic> self(this);
+            offer->Init(runtime, [self](bool continued) {
+                if (self) self->AnswerContinue(continued);
+            });
+        } else {
+            AnswerContinue(false);
+        }
     } else {
         // A timed level has no continue offer: the answer is a refusal, so that the level ends as
         // lost and the start dialog comes back instead of a board that waits for ever.
@@ -420,10 +428,16 @@ void QEraseGameLogic::GameSuccess(const std::shared_ptr<QEraseRuntimeData>& runt
                                           count - 1, runtime->EasyModeMoveUsed));
     lastGems = gems;
     completeRuntime = runtime;
-    // TODO(feature): "Main_Level_Success" is initialised with the play, the rewards and
-    // CompleteAnswer as its answer, its continueBreak set until it has opened. A dialog that cannot
-    // be shown takes the player home with the gems.
-    if (!PushLevelDialog("match3ui", "Main_Level_Success")) CompleteAnswer(false);
+    OpenCompleteDialog(runtime);
+}
+
+void QEraseGameLogic::OpenCompleteDialog(const std::shared_ptr<QEraseRuntimeData>& runtime) {
+    engine::Ref<QEraseGameLogic> self(this);
+    // A dialog that cannot be shown takes the player home with the gems.
+    if (!QGameCompleteDialog::Open(runtime, _lastRewards, [self](bool next) {
+            if (self) self->CompleteAnswer(next);
+        }))
+        CompleteAnswer(false);
 }
 
 void QEraseGameLogic::AddPuzzlePiece(int levelId) {

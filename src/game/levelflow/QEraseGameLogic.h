@@ -47,6 +47,8 @@ public:
     // The answer of the complete dialog: next starts the player's current level at once, otherwise
     // home with the gems of the win.
     void CompleteAnswer(bool next);
+    // "Main_Level_Success" with the rewards of the win; its buttons wait until it has opened.
+    void OpenCompleteDialog(const std::shared_ptr<QEraseRuntimeData>& runtime);
 
     // The start dialog a level opens when it does not start directly.
     static std::string StartDialogName(int levelId);

@@ -21,6 +21,7 @@
 #include "game/core/types/QEraseExitOption.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseMapController.h"
+#include "game/levelflow/dialogs/QGameSuccessDialog.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/effects/QBoardPredefinedAnim.h"
@@ -148,11 +149,12 @@ void QEraseMapController::Continue(const std::vector<std::string>& boosters, boo
     _eraseRuntime->Continue();
     _eraseFlow->Continue();
     _eraseFlow->ReplaceBoosterItems(false, &boosters, {}, boosterBeside);
-    // Input stays refused while the added moves or seconds are shown.
-    // TODO(feature): the "Fx_Add_Move" effect flies from the continue offer's move counter.
-    (void)isMove;
-    (void)moveAdd;
-    continueProtectTime = _predefinedAnim->isEmptyAnim ? 0.0f : 1.0f;
+    // Input stays refused while the added moves or seconds fly to the HUD.
+    QEraseMapBoard* board = eraseMapBoard();
+    if (QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr)
+        continueProtectTime = catalogue->AddMoveOrTime(isMove, moveAdd);
+    else
+        continueProtectTime = _predefinedAnim->isEmptyAnim ? 0.0f : 1.0f;
 }
 
 // --- Bonus time and the win banner ---
@@ -172,13 +174,19 @@ void QEraseMapController::ShowLevelSuccess(std::function<void()> callback) {
     auto banner = [this, alive, callback] {
         if (!*alive) return;
         if (QUIManager* stack = QUIManager::Existing()) stack->ClearDialogsTillLevel(1);
-        QEraseGameLogic::PushLevelDialog("match3ui", kWinBanner);
-        // TODO(feature): the banner is initialised with this controller and the step below, which
-        // it runs once it has opened; until the banner's own component exists the step runs at once.
-        const auto& extra = _eraseRuntime->extraMapData;
-        if (extra && extra->haveReward())
-            if (QEraseGameDialog* hud = GameUI()) hud->ShowGemReward();
-        if (callback) callback();
+        QGameDialogBase* pushed = QEraseGameLogic::PushLevelDialog("match3ui", kWinBanner);
+        auto then = [this, alive, callback] {
+            if (!*alive) return;
+            const auto& extra = _eraseRuntime->extraMapData;
+            if (extra && extra->haveReward())
+                if (QEraseGameDialog* hud = GameUI()) hud->ShowGemReward();
+            if (callback) callback();
+        };
+        // Another kind of dialog under the banner's name is not set up: the step runs at once.
+        if (auto* win = dynamic_cast<QGameSuccessDialog*>(pushed))
+            win->Init(this, then);
+        else
+            then();
     };
     QEraseMapBoard* board = eraseMapBoard();
     QEraseMapGrid* grid = board ? board->currentMapGrid() : nullptr;
@@ -200,9 +208,15 @@ float QEraseMapController::LilyClimbSeconds() const {
 // --- Leaving the board ---
 
 void QEraseMapController::FinishGame(bool success) {
-    // TODO(feature): the banner's own Finish plays its close; until its component exists the
-    // banner is closed by name.
-    if (QGameDialogBase* top = TopDialog(); top && top->dialogName() == kWinBanner)
+    QGameDialogBase* top = TopDialog();
+    if (auto* banner = dynamic_cast<QGameSuccessDialog*>(top); banner && top->dialogName() == kWinBanner) {
+        auto alive = _alive;
+        banner->Finish([this, alive, success] {
+            if (*alive) ExitMap(success, static_cast<std::uint32_t>(QEraseExitOption::NULL_));
+        });
+        return;
+    }
+    if (top && top->dialogName() == kWinBanner)
         if (QUIManager* stack = QUIManager::Existing()) stack->PopDialog(top);
     ExitMap(success, static_cast<std::uint32_t>(QEraseExitOption::NULL_));
 }
@@ -345,15 +359,18 @@ void QEraseMapController::DoSkipBonusMode() {
     else
         leave();
     // The banner closes by name wherever it is in the stack, so that the end is reported even when
-    // another dialog came over it. TODO(feature): the banner's own CloseWithSkip plays its close.
+    // another dialog came over it.
     auto closed = [this, alive] {
         if (!*alive) return;
         _skipAnimFinished = true;
         CheckSkipEnd();
     };
     QUIManager* stack = QUIManager::Existing();
-    QGameDialogBase* banner = stack ? stack->FindDialogByName(kWinBanner) : nullptr;
-    if (!banner || !stack->PopDialog(banner, closed)) closed();
+    QGameDialogBase* found = stack ? stack->FindDialogByName(kWinBanner) : nullptr;
+    if (auto* banner = dynamic_cast<QGameSuccessDialog*>(found))
+        banner->CloseWithSkip(closed);
+    else if (!found || !stack->PopDialog(found, closed))
+        closed();
 }
 
 void QEraseMapController::CheckSkipEnd() {

@@ -19,6 +19,7 @@
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseGameLogic.h"
+#include "game/levelflow/dialogs/QGameCompleteDialog.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -125,9 +126,12 @@ void QEraseMasterLogic::GameSuccess(const std::shared_ptr<QEraseRuntimeData>& ru
         events.Send(GameEvents::AddTournamentScore::Create(stats.tournamentScore, true));
     _completeRuntime = runtime;
     _gems = gems;
-    // TODO(feature): "Main_Level_Success" is initialised with the play, the rewards and
-    // CompleteAnswer as its answer. A dialog that cannot be shown takes the player home.
-    if (!QEraseGameLogic::PushLevelDialog("match3ui", "Main_Level_Success")) CompleteAnswer(false);
+    // A dialog that cannot be shown takes the player home.
+    engine::Ref<QEraseMasterLogic> self(this);
+    if (!QGameCompleteDialog::Open(runtime, _lastRewards, [self](bool next) {
+            if (self) self->CompleteAnswer(next);
+        }))
+        CompleteAnswer(false);
 }
 
 void QEraseMasterLogic::CompleteAnswer(bool) {

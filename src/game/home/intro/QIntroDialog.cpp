@@ -243,8 +243,10 @@ void QIntroDialog::ShowHand(bool showHand, bool onCell, float rotationAngle, glm
     if (onCell) {
         const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
         const glm::vec3 world = manager ? manager->GetWorldPosByCoordinate(cell) : glm::vec3(0.0f);
-        const glm::vec3 now = handRect.GetTransform().Position();
-        handRect.GetTransform().SetPosition(glm::vec3(world.x, world.y, now.z));
+        // The layout places a UI element from its anchors, so the cell goes in as the element's place.
+        const engine::GameObject* parent = handRect.Owner().Parent();
+        handRect.SetPlaceInParent(
+            glm::vec2(parent ? parent->GetTransform().InverseTransformPoint(world) : world));
     } else {
         handRect.GetTransform().SetLocalRotation(rotationAngle);
         const QIntroMask* mask = introMask.Get();

@@ -143,7 +143,13 @@ void QIntroMask::SetMask() {
         _rectList.emplace_back(_maskRect.min.x, _maskRect.min.y, _maskRect.size.x, _maskRect.size.y);
         engine::RectTransform* border = highlightBorder.Get();
         if (const engine::RectTransform* element = _maskTransform.Get(); border && element) {
-            border->GetTransform().SetPosition(element->GetTransform().Position());
+            // The layout places a UI element from its anchors, so the element's world place goes in
+            // as the border's place in its parent.
+            const engine::GameObject* parent = border->Owner().Parent();
+            const glm::vec3 world = element->GetTransform().Position();
+            border->SetPivot(element->Pivot());
+            border->SetPlaceInParent(
+                glm::vec2(parent ? parent->GetTransform().InverseTransformPoint(world) : world));
             border->SetSizeDelta(element->Rect().size);
         }
     }

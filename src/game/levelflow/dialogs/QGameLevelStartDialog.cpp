@@ -86,7 +86,9 @@ void QGameLevelStartDialog::ShowCandyGift() {
 void QGameLevelStartDialog::OnClickBooster() {
     GetEventComp().Send(GameEvents::PlayAudio::Create(ButtonSound::Button));
     engine::EventSystem* events = engine::EventSystem::Current();
+    // A button is not selectable: the tapped one is the press being clicked.
     engine::GameObject* pressed = events ? events->Selected() : nullptr;
+    if (!pressed && events) pressed = events->Pointer().pointerPress.Get();
     QPreBoosterItem* item = nullptr;
     for (const auto& candidate : _boosterItemList) {
         if (candidate && candidate->button && pressed == &candidate->button->Owner()) item = candidate.Get();

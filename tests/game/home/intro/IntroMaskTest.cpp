@@ -10,6 +10,7 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
+#include "engine/gui/PointerEventData.h"
 #include "engine/gui/RectCutOut.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiImage.h"
@@ -22,6 +23,7 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/home/intro/QIntroBase.h"
+#include "game/home/intro/QIntroClickHandler.h"
 #include "game/home/intro/QIntroDialog.h"
 #include "game/home/intro/QIntroHelper.h"
 #include "game/home/intro/QIntroHighlight.h"
@@ -403,6 +405,22 @@ TEST_F(IntroDialog, RunTimeBindingsComeAndGoWithTheButtonsOwnClick) {
     Show(step);
     EXPECT_EQ(mask_->TouchableArea(), nullptr) << "the markers stop counting at once";
     EXPECT_EQ(mask_->MaskTransform(), nullptr);
+}
+
+TEST_F(IntroDialog, AClickHandlerReportsOnlyTheRunningStepItNamesExactly) {
+    engine::RectTransform& item = Element("item", 0.0f, 0.0f, {200.0f, 200.0f});
+    auto& handler = item.Owner().AddComponent<QIntroClickHandler>();
+    engine::PointerEventData click;
+    QIntroBase& step = Step("pick_item");
+    handler.OnPointerClick(click);  // no step runs
+    QIntroHelper::currentStep = engine::Ref<QIntroBase>(&step);
+    handler.OnPointerClick(click);  // an empty list
+    handler.bindIntroSteps = {"Pick_Item"};
+    handler.OnPointerClick(click);
+    EXPECT_TRUE(clicked_.empty());
+    handler.bindIntroSteps = {"other", "pick_item"};
+    handler.OnPointerClick(click);
+    EXPECT_EQ(clicked_, std::vector<std::string>{"pick_item"});
 }
 
 }  // namespace

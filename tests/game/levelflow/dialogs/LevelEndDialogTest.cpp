@@ -1,0 +1,264 @@
+// The screens at the end of a play: the continue offer, the win banner and the complete dialog,
+// each from its shipped template over the fixture's levels and the game's price and video rows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/UiText.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/events/catalogue/LevelEndEvents.h"
+#include "game/core/events/catalogue/PurchaseEvents.h"
+#include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/gametools/GameToolsFixture.h"
+#include "game/gametools/QGameTools.h"
+#include "game/levelflow/dialogs/QGameCompleteDialog.h"
+#include "game/levelflow/dialogs/QGameContinueDialog.h"
+#include "game/levelflow/dialogs/QGameSuccessDialog.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/model/QEraseMapExtraData.h"
+#include "game/match3/model/QEraseRuntimeData.h"
+#include "game/playerdata/QUserData.h"
+#include "game/ui/dialogs/QDialogAssets.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/QLocalizeLabel.h"
+
+namespace levelflowtest {
+namespace {
+
+class LevelEndDialogs : public gametoolstest::GameToolsFixture {
+protected:
+    LevelEndDialogs() {
+        QDialogAssets::Reset();
+        for (const char* key : {"time_price", "ads_video", "m3_element", "m3_goal", "m3_swap"})
+            LoadTable(key, ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/" + key + ".json"));
+        SetGroupAndLevel(3, 20);
+        auto* bus = QEventManager::Instance();
+        listeners_.push_back(
+            bus->Listen<GameEvents::PurchaseContinue>([this](GameEvents::PurchaseContinue* e) {
+                sent_.push_back("continue row " + std::to_string(e->entry ? e->entry->Id() : 0));
+            }));
+        listeners_.push_back(bus->Listen<GameEvents::EraseTryEndGame>([this](GameEvents::EraseTryEndGame* e) {
+            sent_.push_back(std::string("end game") + (e->watchAd ? " with video" : ""));
+            if (e->callback) e->callback(false);
+        }));
+        listeners_.push_back(
+            bus->Listen<GameEvents::SuperSaleTrigger>([this](auto*) { sent_.push_back("sale"); }));
+        listeners_.push_back(bus->Listen<GameEvents::PromptShowTip>(
+            [this](GameEvents::PromptShowTip* e) { sent_.push_back("tip " + e->text); }));
+        // The player-data logic's part: pays when the gems suffice.
+        listeners_.push_back(
+            bus->Listen<GameEvents::UserCheckAndCostItem>([this](GameEvents::UserCheckAndCostItem* e) {
+                const bool paid = Player().GetGems() >= e->count;
+                if (paid) Player().ModifyGems(-e->count);
+                sent_.push_back("pay " + std::to_string(e->count) + (paid ? "" : " refused"));
+                if (e->callback) e->callback(paid);
+            }));
+        listeners_.push_back(bus->Listen<GameEvents::UserAddItem>(
+            [this](GameEvents::UserAddItem* e) { sent_.push_back("grant " + std::to_string(e->itemId)); }));
+    }
+    ~LevelEndDialogs() override {
+        for (auto& listener : listeners_) QEventManager::Instance()->RemoveListener(listener);
+    }
+
+    std::shared_ptr<QEraseRuntimeData> Play(int continues = 0, bool candyGift = false) {
+        QEraseMapData page = *QGameTools::LoadLevelMapDatas(20).front();
+        auto extra = std::make_shared<QEraseMapExtraData>(std::make_shared<QEraseMapData>(page), 20, true);
+        if (candyGift) extra->SetCandyGiftBooster(std::vector<QElementName>{QElementName::NORMAL_A});
+        auto runtime = std::make_shared<QEraseRuntimeData>(20, std::vector<QEraseMapData>{page}, std::nullopt,
+                                                           extra, QGameMode::NORMAL, false);
+        QEraseMap map(page, extra, true);
+        runtime->LoadPage(0, map);
+        runtime->ContinueTimes = continues;
+        return runtime;
+    }
+
+    QGameContinueDialog* Offer(const std::shared_ptr<QEraseRuntimeData>& runtime) {
+        auto* dialog =
+            dynamic_cast<QGameContinueDialog*>(Manager().PushDialog("otherui", "Main_Level_No_Move"));
+        if (dialog) dialog->Init(runtime, [this](bool value) { answers_.push_back(value); });
+        RunFrames(30);
+        return dialog;
+    }
+
+    std::vector<std::string> sent_;
+    std::vector<bool> answers_;
+    std::vector<QEventManager::ListenerPtr> listeners_;
+};
+
+// The price rises with each continue bought in the play and stays at the last row.
+TEST_F(LevelEndDialogs, TheOfferChargesTheRowOfTheNextContinue) {
+    struct Case {
+        int bought;
+        int row;
+        const char* price;
+    };
+    for (const Case c : {Case{0, 1, "90"}, Case{1, 2, "150"}, Case{4, 5, "400"}, Case{7, 5, "400"}}) {
+        SCOPED_TRACE(c.bought);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(30);
+        QGameContinueDialog* offer = Offer(Play(c.bought));
+        ASSERT_NE(offer, nullptr);
+        ASSERT_NE(offer->priceRow(), nullptr);
+        EXPECT_EQ(offer->priceRow()->Id(), c.row);
+        EXPECT_EQ(offer->gemCost->GetText(), c.price);
+    }
+}
+
+// A purchase pays, counts the continue and the gems spent in the play, announces the row and
+// closes without answering; too few gems leave the offer open.
+TEST_F(LevelEndDialogs, APurchaseContinuesThePlayOnlyWhenPaid) {
+    Player().SetGems(100);
+    auto runtime = Play();
+    engine::Ref<QGameContinueDialog> offer(Offer(runtime));
+    ASSERT_TRUE(offer);
+    offer->OnPurchase();
+    offer->OnPurchase();
+    RunFrames(30);
+    EXPECT_EQ(sent_, (std::vector<std::string>{"pay 90", "continue row 1"}));
+    EXPECT_EQ(runtime->ContinueTimes, 1);
+    EXPECT_EQ(runtime->gemCost, 90);
+    EXPECT_FALSE(offer);
+    EXPECT_TRUE(answers_.empty());
+
+    sent_.clear();
+    engine::Ref<QGameContinueDialog> second(Offer(runtime));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->gemCost->GetText(), "150");
+    second->OnPurchase();
+    RunFrames(30);
+    EXPECT_EQ(sent_, (std::vector<std::string>{"pay 150 refused"}));
+    EXPECT_TRUE(second);
+    EXPECT_EQ(runtime->ContinueTimes, 1);
+}
+
+// Few targets left, nothing bought yet and too few gems: the super sale is offered, once.
+TEST_F(LevelEndDialogs, TheSuperSaleIsOfferedOnlyToAPlayerShortOfGemsAtTheFirstOffer) {
+    struct Case {
+        int gems;
+        int bought;
+        int sales;
+    };
+    for (const Case c : {Case{10, 0, 1}, Case{500, 0, 0}, Case{10, 1, 0}}) {
+        SCOPED_TRACE(c.gems * 10 + c.bought);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(30);
+        sent_.clear();
+        Player().SetGems(c.gems);
+        auto runtime = Play(c.bought);
+        QLevelTargetData& target = runtime->goal.targets().front();
+        target.current = target.totalNeed - 2;
+        ASSERT_LE(runtime->goal.GetTargetLeftCount(), 3);
+        ASSERT_NE(Offer(runtime), nullptr);
+        EXPECT_EQ(std::count(sent_.begin(), sent_.end(), "sale"), c.sales);
+    }
+}
+
+// Closing walks the lose tips first (the candy gift's here), then gives up once: the offer goes,
+// the level rules hear the end without a video and the answer comes once.
+TEST_F(LevelEndDialogs, ClosingShowsWhatIsLostThenGivesUpOnce) {
+    engine::Ref<QGameContinueDialog> offer(Offer(Play(0, true)));
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->targetRoot->ActiveSelf());
+    EXPECT_FALSE(offer->candyGiftLoseTip->ActiveSelf());
+    offer->OnClose();
+    RunFrames(30);
+    EXPECT_FALSE(offer->targetRoot->ActiveSelf());
+    EXPECT_TRUE(offer->candyGiftLoseTip->ActiveSelf());
+    EXPECT_TRUE(sent_.empty());
+    offer->OnClose();
+    offer->OnClose();
+    RunFrames(30);
+    EXPECT_FALSE(offer);
+    EXPECT_EQ(sent_, (std::vector<std::string>{"end game"}));
+    EXPECT_EQ(answers_, (std::vector<bool>{false}));
+}
+
+// Without a video the buy button takes the middle and the video button goes; the videos left today
+// still show for A/B group 2 and above; a tap on the video button says there is none.
+TEST_F(LevelEndDialogs, WithoutAVideoTheBuyButtonIsCentred) {
+    QGameContinueDialog* offer = Offer(Play());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->watchBtn->ActiveSelf());
+    EXPECT_FALSE(offer->bg2->ActiveSelf());
+    EXPECT_TRUE(offer->bg1->ActiveSelf());
+    EXPECT_FLOAT_EQ(offer->continueBtn->AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(offer->moveRootBuy->AnchoredPosition().x, 0.0f);
+    EXPECT_TRUE(offer->moveRVLeftLabel->Owner().ActiveSelf());
+    auto* left = offer->moveRVLeftLabel->Owner().GetComponent<QLocalizeLabel>();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->Key(), "TID_CODE_VIDEO_REMAINING");
+    EXPECT_EQ(offer->videoAddStepLabel->GetText(), "+5");
+    offer->OnWatch();
+    RunFrames(10);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_TRUE(sent_[0].starts_with("tip ")) << sent_[0];
+    EXPECT_EQ(offer->GetMoveRoot(), &offer->moveRootBuy->Owner());
+}
+
+// The banner runs its step once its open clip has played, not before; closing it runs the
+// callback once it is gone; with no play of its own a tap skips nothing.
+TEST_F(LevelEndDialogs, TheBannerWaitsForItsOpeningAndClosesOnFinish) {
+    engine::Ref<QGameSuccessDialog> banner(
+        dynamic_cast<QGameSuccessDialog*>(Manager().PushDialog("match3ui", "Main_Level_Win")));
+    ASSERT_TRUE(banner);
+    const float open = banner->openSeconds();
+    ASSERT_GT(open, 1.0f);
+    int ran = 0;
+    banner->Init(nullptr, [&ran] { ++ran; });
+    EXPECT_TRUE(banner->isIgnoreMask());
+    RunFrames(static_cast<int>(open * 60.0f) - 6);
+    EXPECT_EQ(ran, 0);
+    RunFrames(12);
+    EXPECT_EQ(ran, 1);
+    banner->OnSkip();
+    EXPECT_FALSE(banner->skipTapped());
+    int closed = 0;
+    banner->Finish([&closed] { ++closed; });
+    RunFrames(40);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(banner);
+}
+
+// Continue answers "on at once" up to the direct-start level and "home" after it; next always
+// answers on; the two buttons answer once between them, and not while the dialog opens.
+TEST_F(LevelEndDialogs, TheCompleteDialogAnswersOnceByTheDirectStartLevel) {
+    struct Case {
+        int playerLevel;
+        bool next;
+        bool answer;
+    };
+    // The fixture's m3_direct_enter_next is 5.
+    for (const Case c : {Case{5, false, true}, Case{6, false, false}, Case{30, true, true}}) {
+        SCOPED_TRACE(c.playerLevel);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(30);
+        SetGroupAndLevel(3, c.playerLevel);
+        std::vector<bool> answers;
+        engine::Ref<QGameCompleteDialog> dialog(
+            QGameCompleteDialog::Open(Play(), {DropItem{QGameTools::GetItemIdOfType(ItemType::GEM), 12}},
+                                      [&answers](bool next) { answers.push_back(next); }));
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->continueBreak());
+        dialog->OnContinue();
+        RunFrames(40);
+        EXPECT_TRUE(answers.empty());
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(dialog->continueBreak());
+        EXPECT_EQ(dialog->rewardRoot->Owner().Children().size(), 1u);
+        if (c.next) dialog->OnNext();
+        dialog->OnContinue();
+        dialog->OnNext();
+        RunFrames(40);
+        EXPECT_EQ(answers, std::vector<bool>{c.answer});
+    }
+}
+
+}  // namespace
+}  // namespace levelflowtest
