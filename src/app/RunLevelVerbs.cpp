@@ -150,8 +150,9 @@ std::optional<HeadlessMove> LosingMove(const QEraseMap& map, const QEraseRuntime
 
 struct Player {
     bool win = true;
-    bool tutorialMove = false;  // pending is the move a tutorial step shows
-    double tappedAt = -1e9;     // the last tap on a tap-to-continue step
+    bool tutorialMove = false;                   // pending is the move a tutorial step shows
+    const QEraseMapController* ended = nullptr;  // a play already over when the verb began
+    double tappedAt = -1e9;                      // the last tap on a tap-to-continue step
     QEraseMapController* controller = nullptr;
     std::unique_ptr<BotMovePicker> picker;
     std::optional<HeadlessMove> pending;
@@ -217,6 +218,8 @@ void PlayStep(const std::shared_ptr<Player>& player) {
     }
     QEraseMapController* controller = Controller();
     if (!controller || !controller->eraseFlow() || !controller->eraseMap()) return again();
+    // The play that had already ended when the verb began is not the one to play.
+    if (controller == player->ended) return again();
     if (player->controller != controller) {
         player->controller = controller;
         player->level = controller->eraseRuntime()->levelId;
@@ -295,6 +298,9 @@ JourneyVerb PlayVerb() {
                 auto player = std::make_shared<Player>();
                 player->win = args[0] == "win";
                 player->startedAt = Now();
+                if (const QEraseMapController* controller = Controller();
+                    controller && controller->eraseRuntime() && Outcome(*controller))
+                    player->ended = controller;
                 JourneyLater(0.0, [player] { PlayStep(player); });
             }};
 }

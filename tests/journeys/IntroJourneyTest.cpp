@@ -61,7 +61,10 @@ TEST_F(IntroJourney, FirstSessionJourneyTeachesTheFirstFiveLevelsAndRecordsThem)
         script += "play win\nwait 30\n";
     }
     // Home at level 6 points at the play button, which opens level 6's start dialog.
-    script += "expect record _level 6\ntap Main_Dialog/pages/strip/home/play\nwait 3\n";
+    script +=
+        "expect record _level 6\ntap Main_Level_Success/body/continue\nwait 3\ntap "
+        "Main_Dialog/pages/strip/home/play\nwait "
+        "3\n";
     const auto lines = Run(script, 40000);
     // A cascade of the shown move may win a level at once: the win then comes before the step's end,
     // the later steps never come, and the tutorial stays unrecorded. The rest comes level by level.

@@ -15,14 +15,14 @@ printf '#include <vector>\n#include <SDL.h>\n' > "$work/src/game/core/Breach.cpp
 # A framework folder reaching up to a feature and to the player record, a feature reading another
 # feature (allowed: one floor), and a folder that has no floor yet.
 mkdir -p "$work/src/game/ui/dialogs" "$work/src/game/core/runtime" "$work/src/game/home" "$work/src/game/casino"
-printf '#include "game/ui/dialogs/QUIManager.h"\n#include "game/home/QIntroDialog.h"\n' > "$work/src/game/ui/dialogs/Breach.cpp"
+printf '#include "game/ui/dialogs/QUIManager.h"\n#include "game/home/intro/QIntroDialog.h"\n' > "$work/src/game/ui/dialogs/Breach.cpp"
 printf '#pragma once\n\n#include "game/playerdata/QUserData.h"\n' > "$work/src/game/core/runtime/Breach.h"
 printf '#include "game/events/Anything.h"\n' > "$work/src/game/home/Allowed.cpp"
 printf '#include "game/core/runtime/QGameRuntime.h"\n' > "$work/src/game/casino/Anything.cpp"
 # The same breaches spelled the ways the compiler also accepts: beside the including file, with
 # "..", or reaching out of src/; the board model reaching its own view; a source in no folder.
 mkdir -p "$work/src/game/match3/model" "$work/tests"
-printf '#include "../../home/QIntroDialog.h"\n#include "../../../../tests/Fixture.h"\n' > "$work/src/game/core/runtime/Relative.cpp"
+printf '#include "../../home/intro/QIntroDialog.h"\n#include "../../../../tests/Fixture.h"\n' > "$work/src/game/core/runtime/Relative.cpp"
 printf '#pragma once\n' > "$work/tests/Fixture.h"
 printf '#include "QEraseCell.h"\n#include "game//match3/view/QEraseElementPool.h"\n' > "$work/src/game/match3/model/Breach.cpp"
 printf '#include "game/core/runtime/QGameRuntime.h"\n' > "$work/src/game/Loose.cpp"
