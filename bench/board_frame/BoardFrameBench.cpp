@@ -11,6 +11,7 @@
 // allocations of 60 frames once everything has landed.
 // FullFillMap: the board's views rebuilt from the pool once it holds them (ReFillElements, which
 // gives every view back and takes it again); "new_objects" counts what the pool had to make.
+// Settled and OpenBundles: see above each.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@
 #include "base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlRenderDevice.h"
@@ -256,5 +258,70 @@ void FullFillMap(benchmark::State& state) {
         static_cast<double>(stage.world->ObjectCount()) - static_cast<double>(before);
 }
 BENCHMARK(FullFillMap)->Unit(benchmark::kMillisecond);
+
+// Settled: the board at rest, nothing moving; "batches" is the device's draw calls for the frame.
+void Settled(benchmark::State& state) {
+    Stage& stage = TheStage();
+    if (!stage.board) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    for (int frame = 0; frame < 60 && stage.AnyMove(); ++frame) stage.world->RunFrame(kFrame);
+    for (int frame = 0; frame < 30; ++frame) stage.world->RunFrame(kFrame);
+    for (auto _ : state) stage.world->RunFrame(kFrame);
+    state.counters["batches"] = static_cast<double>(stage.window->Device().LastFrameBatches());
+}
+BENCHMARK(Settled)->Unit(benchmark::kMillisecond);
+
+// OpenBundles: a level's start from closed bundles: "match3atlas" (with the element atlas),
+// "match3" and "match3ui" opened, then the pool's preload of level 12 over its frames, each frame
+// drawn. Between repetitions the three bundles are forced out and the idle views destroyed; the
+// board's own views keep what they use, as the previous play's would not.
+void OpenBundles(benchmark::State& state) {
+    Stage& stage = TheStage();
+    if (!stage.board) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    std::string error;
+    auto level = HeadlessLevels::Load(std::to_string(kLevel), error);
+    if (!level || level->pages.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    static constexpr const char* kBundles[] = {QMatch3::QEraseManager::kAtlasBundle, "match3", "match3ui"};
+    QNewResourceManager* resources = QNewResourceManager::Instance();
+    QMatch3::QEraseElementPool* pool = QMatch3::QEraseElementPool::Instance();
+    using Clock = std::chrono::steady_clock;
+    double openSeconds = 0.0;
+    long preloadFrames = 0;
+    for (auto _ : state) {
+        for (const char* bundle : kBundles) resources->UnloadAssetBundle(bundle, true);
+        pool->Clear();
+        stage.world->RunFrame(kFrame);  // the idle views go at the frame's end
+        const auto start = Clock::now();
+        for (const char* bundle : kBundles) resources->GetAssetBundle(bundle);
+        resources->LoadFromAssetBundle<engine::SpriteAtlas>(QMatch3::QEraseManager::kAtlasBundle,
+                                                            QMatch3::QEraseManager::kAtlasName);
+        const auto opened = Clock::now();
+        bool preloaded = false;
+        pool->Preload(level->pages.back(), [&preloaded] { preloaded = true; });
+        int frames = 0;
+        for (; frames < 600 && !preloaded; ++frames) stage.world->RunFrame(kFrame);
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        openSeconds += std::chrono::duration<double>(opened - start).count();
+        preloadFrames += frames;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openSeconds * 1000.0 / iterations;
+    state.counters["preload_frames"] = static_cast<double>(preloadFrames) / iterations;
+}
+BENCHMARK(OpenBundles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

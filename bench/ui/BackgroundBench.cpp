@@ -1,6 +1,6 @@
 // What the home backgrounds cost: taking one 1080 x 1920 JPEG picture from its own bundle (bundle
 // opened, bytes read, decoded, texture made; budget 40 ms, hidden by the loading screen's 0.45 s
-// fade), and whether fifty rounds of taking and giving back the five shipped backgrounds leave
+// fade), and whether fifty rounds of taking and giving back the first five shipped backgrounds leave
 // anything behind once the picture pool's sweeps have run for 6 s: the live texture count must be
 // back at its baseline and the resident memory within 4 MB of it. Beside it, the music: after
 // switching between the five tracks, only the playing track and the one fading out may stay
@@ -42,7 +42,7 @@
 
 namespace {
 
-// The big pictures of the shipped "backgrounds" rows.
+// The big pictures of the first five "backgrounds" rows.
 constexpr std::array<const char*, 5> kBackgrounds = {"orchard", "lakeside", "windmill", "seaside", "forest"};
 constexpr double kFrame = 0.02;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -36,6 +37,17 @@ void ReportShotProblem(const std::string& problem);
 
 // `shot --sheet effects [--check]`: builds the effects sheet; with check, also reports every name
 // the board's effects ask for that the bundles lack.
+inline constexpr const char* kEffectSheetScene = "EffectSheet";
 void BuildEffectSheet(bool check);
+// `shot --sheet effects --time S`: the sheet shows each effect S seconds after its spawn; below 0
+// (the default) at its peak.
+void SetEffectSheetTime(double seconds);
+// Moves a timed effects sheet already shown on by `seconds`.
+void AdvanceEffectSheet(double seconds);
+
+// The `--time` seconds of a shot, as given; empty when none were.
+const std::vector<double>& ShotTimes();
+// With several times each picture goes beside `out` with "-S" before its extension.
+std::string ShotPictureFile(const std::string& out, double seconds, bool several);
 
 }  // namespace app

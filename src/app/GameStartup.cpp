@@ -41,6 +41,7 @@
 #include "game/home/intro/QIntroLogic.h"
 #include "game/home/QPopDialogLogic.h"
 #include "game/home/rewards/QDropLogic.h"
+#include "game/home/story/QStoryLogic.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseLogic.h"
 #include "game/levelflow/QEraseManager.h"
@@ -232,8 +233,9 @@ void StartAuth() {
     QMainLoginDialog::StartAuth();
 }
 
-// The main scene until scenes come from bundles: the event system, the UI root and the runtime,
-// which pushes the loading screen in its first frame.
+// The main scene until scenes come from bundles: the event system, the UI root, the story (which
+// the start-up list does not create) and the runtime, which pushes the loading screen in its first
+// frame.
 void BuildMainScene(engine::World& world) {
     static engine::World* drained = nullptr;
     if (drained != &world) {
@@ -247,6 +249,7 @@ void BuildMainScene(engine::World& world) {
     canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
     canvas.AddComponent<engine::Canvas>();
     QUIRoot::Build(canvas);
+    engine::GameObject::Create("QStoryLogic").AddComponent<QStoryLogic>();
     auto& runtimeObject = engine::GameObject::Create("QGameRuntime");
     runtimeObject.AddComponent<QGameRuntime>();
 }

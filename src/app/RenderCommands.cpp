@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -40,27 +41,38 @@ int Shot(const ShotOptions& options) {
     if (!screen.Ok()) return 2;
     // Screens show their texts in a language, English unless told.
     SetUpShotLanguage(options.lang.empty() ? "EN" : options.lang);
+    // The effects sheet is shown at each time asked for, each picture beside --out.
+    std::vector<double> times;
+    if (options.templateName == kEffectSheetScene) times = ShotTimes();
+    std::sort(times.begin(), times.end());
+    const bool timed = !times.empty();
+    if (!timed) times.push_back(-1.0);
+    if (timed) SetEffectSheetTime(times.front());
     if (!ShowScreen(options.templateName)) ReportUnknownScreen(options.templateName);
-    // Layout settles a frame after it is built, so the picture is taken on the last frame.
-    const int frames = options.frames < 1 ? 1 : options.frames;
-    for (int frame = 0; frame < frames; ++frame) {
-        if (frame + 1 == frames) screen.Render().CaptureNextFrame();
-        screen.Frame(1.0 / 60.0);
-    }
-    if (!Problems().empty()) {
-        for (const std::string& problem : Problems()) std::fprintf(stderr, "shot: %s\n", problem.c_str());
-        return 1;
-    }
-    if (AnyUnknownScreen()) {
-        std::string known;
-        for (const std::string& name : KnownTemplates()) known += "\n  " + name;
-        std::fprintf(stderr, "shot: the bundles know these templates:%s\n", known.c_str());
-        return 1;
-    }
-    const engine::Image picture = screen.Render().Screenshot();
-    if (picture.width == 0 || !picture.SavePng(options.out)) {
-        std::fprintf(stderr, "shot: could not write %s\n", options.out.c_str());
-        return 2;
+    for (std::size_t pass = 0; pass < times.size(); ++pass) {
+        if (pass > 0) AdvanceEffectSheet(times[pass] - times[pass - 1]);
+        // Layout settles a frame after it is built, so the picture is taken on the last frame.
+        const int frames = options.frames < 1 ? 1 : options.frames;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame + 1 == frames) screen.Render().CaptureNextFrame();
+            screen.Frame(1.0 / 60.0);
+        }
+        if (!Problems().empty()) {
+            for (const std::string& problem : Problems()) std::fprintf(stderr, "shot: %s\n", problem.c_str());
+            return 1;
+        }
+        if (AnyUnknownScreen()) {
+            std::string known;
+            for (const std::string& name : KnownTemplates()) known += "\n  " + name;
+            std::fprintf(stderr, "shot: the bundles know these templates:%s\n", known.c_str());
+            return 1;
+        }
+        const engine::Image picture = screen.Render().Screenshot();
+        const std::string file = ShotPictureFile(options.out, times[pass], timed && times.size() > 1);
+        if (picture.width == 0 || !picture.SavePng(file)) {
+            std::fprintf(stderr, "shot: could not write %s\n", file.c_str());
+            return 2;
+        }
     }
     return 0;
 }

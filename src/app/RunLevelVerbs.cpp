@@ -24,11 +24,13 @@
 #include "game/core/events/catalogue/BoardInputEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/StoryEvents.h"
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/home/intro/QIntroBase.h"
 #include "game/home/intro/QIntroDialog.h"
 #include "game/home/intro/QIntroHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/match3/model/QEraseCell.h"
@@ -52,6 +54,7 @@ constexpr float kDragCells = 0.45f;
 constexpr double kDragSeconds = 0.1;
 // A move the play did not take is entered again after this long, a few times at most.
 constexpr double kRetryAfter = 1.0;
+constexpr double kStoryTapEvery = 0.3;
 constexpr int kTries = 4;
 // A play that has not ended after this long fails the journey.
 constexpr double kPlayLimit = 600.0;
@@ -161,6 +164,7 @@ struct Player {
     double sentAt = -1e9;
     double startedAt = 0.0;
     int level = 0;
+    double storyTapAt = -1e9;
 };
 
 // The move a shown board step asks for: a swap of the two cells of its one area, or a tap on
@@ -210,6 +214,17 @@ std::optional<bool> Outcome(const QEraseMapController& controller) {
     return std::nullopt;
 }
 
+// A story told over the board is tapped on as a player would, a tap every 0.3 s (the dialog takes
+// none while its characters move, and the first tap of a line only ends its reading time).
+bool TapStoryOn(const std::shared_ptr<Player>& player) {
+    if (QStoryHelper::currentStoryId <= 0) return false;
+    if (Now() - player->storyTapAt >= kStoryTapEvery) {
+        JourneyClick(engine::RectTransform::kCanvasSize * 0.5f);
+        player->storyTapAt = Now();
+    }
+    return true;
+}
+
 void PlayStep(const std::shared_ptr<Player>& player) {
     const auto again = [player] { JourneyLater(0.0, [player] { PlayStep(player); }); };
     if (Now() - player->startedAt > kPlayLimit) {
@@ -236,6 +251,7 @@ void PlayStep(const std::shared_ptr<Player>& player) {
         JourneySay(fmt::format("play {} level {}", *won ? "won" : "lost", player->level));
         return;
     }
+    if (TapStoryOn(player)) return again();
     const int moves = controller->eraseRuntime()->moveUsed;
     if (player->pending && moves != player->pendingAtMoves) player->pending.reset();
     if (TutorialHolds(*player)) return again();
@@ -419,6 +435,17 @@ void ListenToLevelFlow(engine::GameObject& owner) {
         if (e)
             JourneySay(
                 fmt::format("flow EndIntro introName={} frame {}", base::EnumName(e->introName), Frame()));
+    });
+    events.Listen<GameEvents::StartStory>([](GameEvents::StartStory* e) {
+        if (e) JourneySay(fmt::format("flow StartStory storyId={} frame {}", e->storyId, Frame()));
+    });
+    events.Listen<GameEvents::TryNextStory>([](GameEvents::TryNextStory* e) {
+        if (e)
+            JourneySay(fmt::format("flow TryNextStory mainId={} thisStepId={} frame {}", e->mainId,
+                                   e->thisStepId, Frame()));
+    });
+    events.Listen<GameEvents::EndStory>([](GameEvents::EndStory* e) {
+        if (e) JourneySay(fmt::format("flow EndStory storyId={} frame {}", e->storyId, Frame()));
     });
     events.Listen<GameEvents::PurchaseContinue>([](GameEvents::PurchaseContinue* e) {
         if (e)

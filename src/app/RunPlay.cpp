@@ -18,6 +18,8 @@
 #include "game/levelflow/QEraseMapController.h"
 #include "game/match3/headless/HeadlessMove.h"
 #include "game/match3/headless/MoveLog.h"
+#include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseElementView.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
@@ -147,11 +149,26 @@ bool Enter(Bot& bot, const HeadlessMove& move) {
     return true;
 }
 
-// The flow waits for the player and the play takes input: what `play --headless` calls a wait.
+// Whether a piece is still drawn in its swap or landing bounce. The board's move search leaves such
+// pieces out, so a bot that searched then would see fewer moves than a headless play does.
+bool PiecesPlaying(const QEraseMap& map) {
+    for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x)
+        for (int y = map.areaYBegin(); y <= map.areaYEnd(); ++y) {
+            const QEraseCell* cell = map.GetCell(x, y);
+            const QEraseElementPtr& piece = cell ? cell->Get(QElementLayer::OBJECT) : nullptr;
+            if (piece && piece->view &&
+                (piece->view->isPlaySwapAnimation() || piece->view->isPlayBounceAnimation()))
+                return true;
+        }
+    return false;
+}
+
+// The flow waits for the player, the play takes input and the board looks settled: what
+// `play --headless` calls a wait.
 bool Waiting(const QEraseMapController& controller) {
     QEraseFlow* flow = controller.eraseFlow();
     return flow && controller.isWaitingForInput() && flow->timeline().AllSegmentCount() <= 1 &&
-           controller.canOperate();
+           controller.canOperate() && !PiecesPlaying(*controller.eraseMap());
 }
 
 void Step(const std::shared_ptr<Bot>& bot) {

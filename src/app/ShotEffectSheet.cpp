@@ -1,7 +1,9 @@
 // The effects sheet of `shot --sheet effects`: every effect template of bundle "match3" at its
-// peak over a patch of board, labelled. With --check it also makes sure that everything the
-// board's effects ask for by name exists: each effect template, clip and sound the catalogue and
-// the element table name, and the curves of the segment constants.
+// peak (or at the seconds after its spawn that `--time` gives) over a patch of board, labelled. With --check
+// it also makes sure that everything the board's effects ask for by name exists: each effect template, clip
+// and sound the catalogue and the element table name, and the curves of the segment constants.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -40,6 +42,23 @@ namespace {
 
 constexpr const char* kBundle = "match3";
 constexpr float kStep = 1.0f / 60.0f;
+
+// Seconds after the spawn at which every effect is shown; below 0, each at its own peak.
+double& SheetTime() {
+    static double seconds = -1.0;
+    return seconds;
+}
+
+engine::Ref<engine::TextRenderer>& SheetCaption() {
+    static engine::Ref<engine::TextRenderer> caption;
+    return caption;
+}
+
+// The effects on the sheet, for a later picture of the same sheet.
+std::vector<engine::Ref<engine::GameObject>>& SheetEffects() {
+    static std::vector<engine::Ref<engine::GameObject>> effects;
+    return effects;
+}
 
 // What the board's effects ask for by name beside the element table's rows.
 const std::vector<std::string>& CatalogueEffects() {
@@ -228,6 +247,18 @@ void StepParticles(engine::GameObject& fx, float seconds) {
             system->Step(std::min(kStep, seconds - t));
 }
 
+// Moves an effect the sheet holds still on by `seconds`, and holds it still again.
+void AdvanceHeld(engine::GameObject& fx, float seconds) {
+    std::vector<engine::ParticleSystem*> held;
+    for (engine::ParticleSystem* system : fx.GetComponentsInChildren<engine::ParticleSystem>(true))
+        if (system->IsPaused()) {
+            system->Play(false);  // a paused system only resumes
+            held.push_back(system);
+        }
+    StepParticles(fx, seconds);
+    for (engine::ParticleSystem* system : held) system->Pause(false);
+}
+
 std::size_t LiveParticles(engine::GameObject& fx) {
     std::size_t count = 0;
     for (engine::ParticleSystem* system : fx.GetComponentsInChildren<engine::ParticleSystem>(true))
@@ -305,6 +336,7 @@ void BuildSheet(bool check) {
                                                QElementName::NORMAL_C, QElementName::NORMAL_D,
                                                QElementName::NORMAL_E, QElementName::NORMAL_F};
     auto& sheet = engine::GameObject::Create("EffectSheet");
+    SheetEffects().clear();
     for (std::size_t index = 0; index < effects.size(); ++index) {
         const std::string& name = effects[index];
         const int column = static_cast<int>(index) % columns, line = static_cast<int>(index) / columns;
@@ -325,17 +357,21 @@ void BuildSheet(bool check) {
                     view->SetPosition(QCoordinate{0, 0});
                 }
             }
-        engine::GameObject* probe = pool->GetFx(name, nullptr);
-        const float peak = probe ? PeakTime(*probe) : 0.0f;
-        if (probe) engine::Destroy(*probe);
+        float shownAt = static_cast<float>(SheetTime());
+        if (shownAt < 0.0f) {
+            engine::GameObject* probe = pool->GetFx(name, nullptr);
+            shownAt = probe ? PeakTime(*probe) : 0.0f;
+            if (probe) engine::Destroy(*probe);
+        }
         if (engine::GameObject* fx = pool->GetFx(name, &patch)) {
             fx->GetTransform().SetLocalPosition(glm::vec3(0.0f));
             QMatch3::QBoardPredefinedAnim::DrawOverPieces(*fx);
             Dress(*fx, name);
             engine::ParticleSystem::PlayAll(*fx);
-            StepParticles(*fx, peak);
+            StepParticles(*fx, shownAt);
             for (engine::ParticleSystem* system : fx->GetComponentsInChildren<engine::ParticleSystem>(true))
                 system->Pause(false);
+            SheetEffects().emplace_back(fx);
         }
         auto& label = engine::GameObject::Create("label", &slot);
         label.GetTransform().SetLocalPosition({0.0f, -0.5f * pitchY + 9.0f, 0.0f});
@@ -354,10 +390,34 @@ void BuildSheet(bool check) {
         });
         text.SetText(name);
     }
+    if (SheetTime() >= 0.0) {
+        // Which time the picture shows, under the sheet.
+        auto& caption = engine::GameObject::Create("time", &sheet);
+        caption.GetTransform().SetLocalPosition({440.0f, -935.0f, 0.0f});
+        auto& text = caption.AddComponent<engine::TextRenderer>();
+        text.SetSortingLayerName("UI");
+        text.EditSettings([](engine::TextSettings& settings) {
+            settings.size = 22.0f;
+            settings.rect = {-100.0f, -14.0f, 100.0f, 14.0f};
+            settings.wrap = false;
+        });
+        text.SetText(fmt::format("t = {:g} s", SheetTime()));
+        SheetCaption() = &text;
+    }
 }
 
 }  // namespace
 
 void BuildEffectSheet(bool check) { BuildSheet(check); }
+void SetEffectSheetTime(double seconds) { SheetTime() = seconds; }
+
+void AdvanceEffectSheet(double seconds) {
+    if (seconds <= 0.0) return;
+    SheetTime() += seconds;
+    for (const engine::Ref<engine::GameObject>& fx : SheetEffects())
+        if (fx) AdvanceHeld(*fx.Get(), static_cast<float>(seconds));
+    if (engine::TextRenderer* caption = SheetCaption().Get())
+        caption->SetText(fmt::format("t = {:g} s", SheetTime()));
+}
 
 }  // namespace app

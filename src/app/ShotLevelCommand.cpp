@@ -1,6 +1,7 @@
 // Extends the shot command with `--level ID [--time S[,S...]]`: the whole game starts as `run
 // --level ID` does, and the picture is taken S seconds after the level was sent on its way (2 s
 // unless told). With several times each picture goes beside --out with "-S" before its extension.
+// The effects sheet reads the same times.
 
 #include <fmt/format.h>
 
@@ -40,13 +41,6 @@ LevelShotOptions& Options() {
 constexpr double kLongestStartup = 60.0;
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string PictureFile(const std::string& out, double seconds, bool several) {
-    if (!several) return out;
-    std::filesystem::path path(out);
-    const std::string stem = path.stem().string() + fmt::format("-{:g}", seconds);
-    return (path.parent_path() / (stem + path.extension().string())).string();
-}
-
 void AddShotLevelOptions(CLI::App& root) {
     CLI::App* shot = root.get_subcommand("shot");
     LevelShotOptions& options = Options();
@@ -54,7 +48,8 @@ void AddShotLevelOptions(CLI::App& root) {
                      "Start this level as `run --level` does and take the picture in play")
         ->check(CLI::PositiveNumber);
     shot->add_option("--time", options.times,
-                     "With --level: seconds after the level starts, S[,S...] (default 2)")
+                     "With --level: seconds after the level starts (default 2); with --sheet effects: "
+                     "seconds after each effect's spawn (default its peak); S[,S...]")
         ->delimiter(',')
         ->check(CLI::Range(0.0, 600.0));
 }
@@ -62,6 +57,15 @@ void AddShotLevelOptions(CLI::App& root) {
 }  // namespace
 
 bool ShotLevelRequested() { return Options().level > 0; }
+
+const std::vector<double>& ShotTimes() { return Options().times; }
+
+std::string ShotPictureFile(const std::string& out, double seconds, bool several) {
+    if (!several) return out;
+    std::filesystem::path path(out);
+    const std::string stem = path.stem().string() + fmt::format("-{:g}", seconds);
+    return (path.parent_path() / (stem + path.extension().string())).string();
+}
 
 int ShotLevel(const std::string& out, glm::ivec2 size, const std::string& lang) {
     std::vector<double> times = Options().times;
@@ -97,7 +101,7 @@ int ShotLevel(const std::string& out, glm::ivec2 size, const std::string& lang) 
         if (screen.QuitRequested()) break;
         if (!due) continue;
         const engine::Image picture = screen.Render().Screenshot();
-        const std::string file = PictureFile(out, times[next], times.size() > 1);
+        const std::string file = ShotPictureFile(out, times[next], times.size() > 1);
         if (picture.width == 0 || !picture.SavePng(file)) {
             std::fprintf(stderr, "shot: could not write %s\n", file.c_str());
             return 2;

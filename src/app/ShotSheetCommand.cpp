@@ -10,6 +10,7 @@
 #include "base/EnumNames.h"
 #include "base/Log.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMapBase.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/QEraseMouseHoleView.h"
@@ -32,7 +34,6 @@ namespace app {
 namespace {
 
 constexpr const char* kSheetScene = "ElementSheet";
-constexpr const char* kEffectSheetScene = "EffectSheet";
 
 struct SheetOptions {
     std::string sheet;
@@ -132,6 +133,21 @@ void PoseForSheet(QMatch3::QEraseElementView& view, const std::shared_ptr<QErase
     }
 }
 
+// The floor of the block of cells that a view covers, in the board's checker, under the view.
+void AddBlockFloor(engine::GameObject& picture, glm::ivec2 block) {
+    const auto dark = QMatch3::BoardViewLookups::ElementSprite("tile_dark");
+    const auto light = QMatch3::BoardViewLookups::ElementSprite("tile_light");
+    for (int x = 0; x < block.x; ++x) {
+        for (int y = 0; y < block.y; ++y) {
+            auto& tile = engine::GameObject::Create("floor", &picture);
+            tile.GetTransform().SetLocalPosition({(x + 0.5f) * 128.0f, (y + 0.5f) * 128.0f, 0.0f});
+            auto& renderer = tile.AddComponent<engine::SpriteRenderer>();
+            renderer.SetSprite((x + y) % 2 == 0 ? dark : light);
+            renderer.SetSortingLayerName("Ground");
+        }
+    }
+}
+
 void BuildSheet(const SheetOptions& options) {
     SetUpShotLanguage("");
     std::string error;
@@ -166,6 +182,8 @@ void BuildSheet(const SheetOptions& options) {
         picture.GetTransform().SetLocalPosition(
             {-64.0f * block.x * scale, -64.0f * block.y * scale + 0.15f * cell, 0.0f});
         picture.GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+        // A bear lies across a block of cells: the block shows what it covers.
+        if (entry.name == QElementName::BEAR) AddBlockFloor(picture, block);
         if (QMatch3::QEraseElementView* view = pool->Get(templateName, &picture)) {
             view->InitElement(element);
             view->SetPosition(QCoordinate{0, 0});

@@ -2,14 +2,15 @@
 // story holds the screen, how to find the tutorial overlay on its loaded template, and which
 // resource label takes a flying item of a kind; and the labels' count-up for the player data.
 #include "engine/scene/GameObject.h"
-#include "game/home/QStoryHelper.h"
 #include "game/home/intro/QIntroDialog.h"
 #include "game/home/intro/QIntroHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/home/resources/LabelUpdateAnimCommon.h"
 #include "game/home/resources/QUserBagTarget.h"
 #include "game/home/resources/QUserCoinLabel.h"
 #include "game/home/resources/QUserEnergyLabel.h"
 #include "game/home/resources/QUserGemLabel.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/playerdata/RecordEnvironment.h"
 #include "game/ui/dialogs/DialogFeatureHooks.h"
 #include "game/ui/overlays/PromptLayerHooks.h"

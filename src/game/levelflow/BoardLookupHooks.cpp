@@ -1,7 +1,8 @@
 // The match-3 manager's answers to what the board's views look up: the element atlas and the view
-// templates.
+// templates; and the win-streak gift dialog's icons that its pieces fly from.
 #include "engine/render/Sprite.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/candygift/QGameCandyGiftDialog.h"
 #include "game/match3/view/BoardViewLookups.h"
 
 namespace {
@@ -26,6 +27,10 @@ using QMatch3::QEraseManager;
     lookups.subscriptIcon = [] {
         QEraseManager* manager = QEraseManager::Instance();
         return manager ? manager->GetSubscriptElementIcon() : std::string();
+    };
+    lookups.giftBoosterIcon = [](QElementName kind) -> engine::Transform* {
+        QGameCandyGiftDialog* gift = QGameCandyGiftDialog::instance.Get();
+        return gift ? gift->GetBoosterTransform(kind) : nullptr;
     };
     return true;
 }();

@@ -34,6 +34,7 @@
 #include "game/levelflow/dialogs/QGameCompleteDialog.h"
 #include "game/levelflow/dialogs/QGameContinueDialog.h"
 #include "game/levelflow/dialogs/QGameLevelStartDialog.h"
+#include "game/levelflow/special/MainGreedyCaveDialog.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
@@ -193,7 +194,8 @@ void QEraseGameLogic::PrepareLevel(int levelId, bool isFromGame, bool directEnte
     }
     QGameDialogBase* dialog = PushLevelDialog("otherui", name);
     if (auto* bonus = dynamic_cast<QGameBonusLevelStartDialog*>(dialog)) bonus->Init(levelId);
-    // TODO(feature): the greedy-cave and save-Lily start dialogs are initialised with the level.
+    // The save-Lily dialog describes the player's level by itself when it starts.
+    if (auto* cave = dynamic_cast<MainGreedyCaveDialog*>(dialog)) cave->Init(levelId);
 }
 
 std::string QEraseGameLogic::StartDialogName(int levelId) {

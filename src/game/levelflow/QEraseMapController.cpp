@@ -21,9 +21,11 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/types/BoosterItem.h"
 #include "game/core/types/QEraseExitOption.h"
+#include "game/gametools/GameRulesContext.h"
 #include "game/home/intro/QIntroHelper.h"
 #include "game/levelflow/QEraseGameLogic.h"
 #include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/candygift/QGameCandyGiftDialog.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/levelflow/hud/QEraseTargetDisplayDialog.h"
 #include "game/match3/effects/QAnimationPlayer.h"
@@ -46,6 +48,8 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
 
@@ -98,6 +102,39 @@ bool QEraseMapController::isWaitingForInput() const { return _eraseFlow && _eras
 
 // --- Building the play ---
 
+// The catalogue's flights aim at the HUD's counters and moves label, and its added moves play the
+// HUD's feedback; a flight that outlives the HUD aims at the origin.
+void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue, QEraseGameDialog& hud) {
+    engine::Ref<QEraseGameDialog> ref(&hud);
+    catalogue.SetHudLookups({
+        [ref](QLvTarget target) {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog ? dialog->GetTargetPosition(target) : glm::vec3(0.0f);
+        },
+        [ref](QLvTarget target) {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog && dialog->IsTargetDisplayFinished(target);
+        },
+        [ref] {
+            const QEraseGameDialog* dialog = ref.Get();
+            return dialog ? dialog->GetMoveOrTimePosition() : glm::vec3(0.0f);
+        },
+    });
+    catalogue.SetHudMoves({
+        [ref](const std::string& audioName) {
+            if (QEraseGameDialog* dialog = ref.Get()) dialog->PLayMoveOrTime(audioName);
+        },
+        [ref]() -> engine::Transform* {
+            const QEraseGameDialog* dialog = ref.Get();
+            engine::GameObject* parent = dialog ? dialog->Owner().Parent() : nullptr;
+            return parent ? &parent->GetTransform() : nullptr;
+        },
+        // TODO(feature): the continue offer ("Main_Level_No_Move") answers its move root's world
+        // position while it is open; until then the added moves fly from the origin.
+        [] { return std::optional<glm::vec3>(); },
+    });
+}
+
 void QEraseMapController::Init() {
     // The model asks after the play from here on; the combo clock counts the flow's fixed steps, so
     // a play on screen keeps the time a headless play of the same moves keeps.
@@ -131,6 +168,7 @@ void QEraseMapController::Init() {
     QBoardPredefinedAnim* boardCatalogue = board ? board->prefinedAnim() : nullptr;
     if (boardCatalogue) {
         boardCatalogue->Init(GameUI(), _eraseRuntime);
+        if (QEraseGameDialog* hud = GameUI()) ConnectCatalogueToHud(*boardCatalogue, *hud);
         boardCatalogue->SeedPresentation(static_cast<std::uint32_t>(QEraseRandom::Seed()));
     }
     _predefinedAnim = boardCatalogue;
@@ -149,7 +187,8 @@ void QEraseMapController::Init() {
             board->SetBackground(std::string("greedy_cave_bg"));
         else if (extra && extra->saveLilyCfg())
             board->SetBackground(std::string("save_lily_bg"));
-        // TODO(feature): the player's chosen background id comes with the player's record.
+        else if (const QUserData* player = gamerules::Player())
+            board->SetBackground(player->backgroundId());
         else
             board->SetBackground(1);
     }
@@ -207,8 +246,13 @@ void QEraseMapController::StartFlow() {
         if (QBoardPredefinedAnim* catalogue = board->prefinedAnim())
             catalogue->SetCurrentMap(_eraseMaps[static_cast<std::size_t>(_currentPage)]);
     _eraseFlow->Start(_eraseMaps[static_cast<std::size_t>(_currentPage)], lastPage);
-    // A page before the last runs with input refused until the flow ends it.
-    if (!lastPage) return;
+    // A page before the last is played like any other once its goals have been shown: its moves
+    // are the player's, or the page could never end. The boosters, the gift and the start
+    // tutorial belong to the last page.
+    if (!lastPage) {
+        _animPlaying = false;
+        return;
+    }
     const auto& extra = _eraseRuntime->extraMapData;
     const std::vector<QElementName> gift =
         extra && extra->candyGiftBooster() ? *extra->candyGiftBooster() : std::vector<QElementName>{};
@@ -300,15 +344,17 @@ void QEraseMapController::PreActions(const std::vector<QElementName>& constantWi
             auto done = [this, alive, isIntroCallback] {
                 if (*alive && !isIntroCallback) GameStartAnimationAllDone();
             };
-            QGameDialogBase* dialog = QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog");
+            auto* dialog = dynamic_cast<QGameCandyGiftDialog*>(
+                QEraseGameLogic::PushLevelDialog("otherui", "Game_CandyGift_Dialog"));
             if (dialog) {
-                // TODO(feature): the gift dialog is initialised with the play, the cells and its
-                // replace step (the flow's ConstantWinBoosterReplace) once the dialog exists.
+                // The dialog places the pieces once its icons have lined up; the play goes on when it
+                // has closed.
                 auto map = std::make_shared<QEraseFlow::ConstantWinReplace>(*replace);
-                dialog->ClosedEvent.Add([this, alive, map, done] {
-                    if (!*alive) return;
-                    _eraseFlow->ConstantWinBoosterReplace(*map);
-                    done();
+                dialog->Init(_eraseRuntime, *replace, [this, alive, map] {
+                    if (*alive) _eraseFlow->ConstantWinBoosterReplace(*map);
+                });
+                dialog->ClosedEvent.Add([alive, done] {
+                    if (*alive) done();
                 });
             } else {
                 _eraseFlow->ConstantWinBoosterReplace(*replace);
@@ -479,7 +525,8 @@ void QEraseMapController::OnEndBooster() {
 }
 
 void QEraseMapController::HideHintEffect() {
-    // TODO(feature): the hint's animation is stopped here once the catalogue shows hints.
+    QEraseMapBoard* board = eraseMapBoard();
+    if (QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr) catalogue->HideHint();
 }
 
 void QEraseMapController::OnOperate() {
@@ -527,8 +574,33 @@ void QEraseMapController::Update(float frameSeconds) {
 }
 
 void QEraseMapController::HintErase() {
-    // TODO(feature): the hint's animations (a double tap, a special, a normal move or a merge) come
-    // with the catalogue; the hint search itself draws from the board's sequence, so it waits for them.
+    if (!_isEditor) {
+        const QUserData* player = gamerules::Player();
+        if (player && !player->m3UserData().isHintEnable()) return;
+    }
+    QEraseMap* map = eraseMap();
+    QEraseMapBoard* board = eraseMapBoard();
+    QBoardPredefinedAnim* catalogue = board ? board->prefinedAnim() : nullptr;
+    if (!map || !catalogue) return;
+    // The search draws from the board's sequence: a play whose player waits for the hint differs from
+    // one whose player moves at once.
+    std::vector<std::shared_ptr<HintMove>> moves = map->GetAllHintMoves();
+    const std::shared_ptr<HintMove> hint = map->GetOneMoveInPosibleMove(moves, _eraseRuntime.get());
+    if (!hint || hint->cos.empty()) return;
+    switch (hint->cos.size()) {
+        case 1:
+            catalogue->HintDoubleTap(hint->cos.front());
+            break;
+        case 2:
+            catalogue->HintSpecial(hint->cos, hint->from, hint->to);
+            break;
+        case 3:
+            catalogue->HintNormal(hint->cos, hint->from, hint->to, false, true);
+            break;
+        default:
+            catalogue->HintMerge(hint->cos, hint->from, hint->to);
+            break;
+    }
 }
 
 void QEraseMapController::FixedUpdate() {
@@ -590,8 +662,11 @@ void QEraseMapController::NextPage() {
     auto alive = _alive;
     auto arrived = [this, alive] {
         if (!*alive) return;
-        // Nothing else shows the HUD again: it comes back with the next page.
-        if (QEraseGameDialog* hud = GameUI()) hud->SetHide(false);
+        // Nothing else shows the HUD again: it comes back with the next page and that page's goals.
+        if (QEraseGameDialog* hud = GameUI()) {
+            hud->SetHide(false);
+            hud->UpdateNewLevel();
+        }
         if (QEraseMapBoard* board = eraseMapBoard())
             if (board->dropDriver())
                 board->dropDriver()->Init(_eraseMaps[static_cast<std::size_t>(_currentPage)], board);

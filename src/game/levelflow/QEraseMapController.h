@@ -25,6 +25,7 @@ struct HeadlessMove;
 
 namespace QMatch3 {
 
+class QBoardPredefinedAnim;
 class QEraseGameDialog;
 class QEraseMapBoard;
 
@@ -149,6 +150,7 @@ private:
     void GameStartAnimationAllDone();
     void OnOperate();
     void HintErase();
+    static void ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue, QEraseGameDialog& hud);
     void MoveToNextArea();
     void ShowNextPageDialog();
     void NextPage();

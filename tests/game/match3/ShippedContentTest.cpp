@@ -202,6 +202,8 @@ TEST_F(Match3ModelContent, ShippedLevelsReadBackEqualWithKeysInRecordOrder) {
             KeyOrder(json.is_array() ? json[i] : json, fileKeys);
             KeyOrder(record.ToJson(), writtenKeys);
             EXPECT_EQ(fileKeys, writtenKeys);
+            // Boosters brought into the level, a continue's and the win-streak gift need cells to land on.
+            EXPECT_GT(record.itemBoosterConfig.normal, 0) << "page " << i + 1;
         }
         multiPage += pages.size() > 1;
         ++files;

@@ -1,14 +1,9 @@
 #include "game/levelflow/dialogs/QGameBonusLevelStartDialog.h"
 
 #include "engine/scene/ComponentClass.h"
-#include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
-#include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
-#include "game/gametools/QGameTools.h"
-#include "game/levelflow/dialogs/QGameLevelStartDialog.h"
 #include "game/levelflow/dialogs/StartGate.h"
-#include "game/match3/model/QEraseMapData.h"
 #include "game/ui/localization/QLocalizeLabel.h"
 
 void QGameBonusLevelStartDialog::Start() {
@@ -26,20 +21,7 @@ void QGameBonusLevelStartDialog::Init(int levelId) {
 }
 
 void QGameBonusLevelStartDialog::OnStart() {
-    if (_isStart) return;
-    if (StartGate::Now() - _lastFillEnergyTime < QGameLevelStartDialog::kRefillGuardSeconds || !_levelEntry)
-        return;
-    if (!QGameTools::IsEnergyEnough()) {
-        StartGate::OpenEnergyDialog(*this);
-        return;
-    }
-    std::vector<std::shared_ptr<const QEraseMapData>> records;
-    for (auto& record : QGameTools::LoadLevelMapDatas(_levelId)) records.push_back(std::move(record));
-    _isStart = true;
-    engine::Ref<QGameBonusLevelStartDialog> self(this);
-    if (QEventManager* bus = QEventManager::Instance())
-        bus->Send(GameEvents::ErasePlayLevel::Create(_levelId, _levelEntry->LevelFile(), records, {}, false));
-    if (self) self->closeSound = ButtonSound::None;
+    StartGate::PlayLevel(*this, _levelId, _levelEntry.get(), _lastFillEnergyTime, _isStart);
 }
 
 POMVALE_COMPONENT(QGameBonusLevelStartDialog, "QGameBonusLevelStartDialog", QGameDialogBase)

@@ -13,6 +13,8 @@
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/rewards/QDropHelper.h"
+#include "game/levelflow/special/MainGreedyCaveRewardDialog.h"
+#include "game/levelflow/special/MainSaveLilyRewardDialog.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/platform/AdManager.h"
@@ -139,24 +141,22 @@ void QGameCompleteDialog::RunSpecialLevel(const std::shared_ptr<QEraseRuntimeDat
         QDropHelper::DropDict granted;
         if (PlayerLevel() - cave->Level() == kCaveLevels)
             granted = RollAndGrant(cave->Reward(), ResourceSlot::GreedyCave);
-        QGameDialogBase* dialog = PushPrizeScreen("Main_Greedy_Cave_Reward");
-        // TODO(feature): the cave's prize screen is initialised with done, the row and granted.
-        (void)granted;
+        // The prize screen leads on through done, once, whether continued or closed.
+        auto* dialog = dynamic_cast<MainGreedyCaveRewardDialog*>(PushPrizeScreen("Main_Greedy_Cave_Reward"));
         if (!dialog)
             done();
         else
-            dialog->ClosedEvent.Add(done);
+            dialog->Init(done, cave, std::move(granted));
         return;
     }
     if (extra && extra->saveLilyCfg() && runtime->levelId != 1 && stack) {
-        QGameDialogBase* dialog = PushPrizeScreen("Main_Save_Lily_Reward_Dialog");
-        // TODO(feature): Lily's prize screen is initialised with the row, done and granted.
+        auto* dialog =
+            dynamic_cast<MainSaveLilyRewardDialog*>(PushPrizeScreen("Main_Save_Lily_Reward_Dialog"));
         QDropHelper::DropDict granted = RollAndGrant(extra->saveLilyCfg()->Reward(), ResourceSlot::SaveLily);
-        (void)granted;
         if (!dialog)
             done();
         else
-            dialog->ClosedEvent.Add(done);
+            dialog->Init(extra->saveLilyCfg(), done, granted);
         return;
     }
     done();

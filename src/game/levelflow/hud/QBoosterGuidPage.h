@@ -18,8 +18,9 @@ public:
         c.Field("icon", &QBoosterGuidPage::icon);
     }
 
-    // TODO(feature): fills the page from the booster's item row when boosters can be armed.
-    void Init(const QTableM3Booster::Entry& entry) { (void)entry; }
+    // Name and description from the booster's item row, the icon from its booster row; nothing
+    // without an item row.
+    void Init(const QTableM3Booster::Entry& entry);
 
     engine::Ref<engine::UiText> boosterName;
     engine::Ref<engine::UiText> boosterDesc;

@@ -19,9 +19,9 @@
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/gametools/QGameTools.h"
-#include "game/home/QStoryHelper.h"
 #include "game/home/intro/QIntroHelper.h"
 #include "game/home/intro/QIntroMask.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/dialogs/QGameConfirmDialog.h"
@@ -31,6 +31,7 @@
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
+#include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/rules/QTargetHelper.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/platform/AdManager.h"
@@ -270,6 +271,12 @@ void QEraseGameDialog::PLayMoveOrTime(const std::string& audioName) {
 // --- Target counters ---
 
 void QEraseGameDialog::InitTarget() {
+    // A later page's goals replace the counters of the page before.
+    for (const auto& widget : _targetItemList) {
+        if (!widget) continue;
+        widget->Owner().SetActive(false);
+        engine::Destroy(widget->Owner());
+    }
     _targetItemList.clear();
     if (!_runtime) return;
     if (_runtime->goal.IsCoinGoal()) {
@@ -471,9 +478,11 @@ void QEraseGameDialog::FlyGemAndSync(QCoordinate cell, int gem, bool dir) {
     engine::Ref<engine::GameObject> cloneRef(&clone);
     auto flight = engine::Tweens::Sequence();
     flight->AppendInterval(0.2f);
-    // TODO(feature): the flight follows the segment constants' gem curve once they carry curves.
+    // A straight flight (the control point halfway) paced by the segment constants' gem curve.
     const glm::vec3 from = clone.GetTransform().Position();
-    flight->Append(FlyUi(clone, (from + to) * 0.5f, to, 0.5f));
+    engine::TweenPtr path = FlyUi(clone, (from + to) * 0.5f, to, 0.5f);
+    if (const auto& curve = QSegmentConfig::Current().BONUS_MODE_COLLECT_GEM_CURVE) path->SetEase(curve);
+    flight->Append(std::move(path));
     flight->AppendCallback([self, cloneRef, total] {
         if (!self) return;
         self->PlaySound("m3_target_collect");

@@ -113,6 +113,8 @@ public:
     void OnBecomeTop(bool fromPush) override;
     void OnBackKey() override;
     void SetHide(bool hide);
+    // The moves and the target counters of the page that has just been loaded.
+    void UpdateNewLevel();
 
     // Moves.
     void MoveChanged();
@@ -198,7 +200,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UpdateNewLevel();
     void LayOutTargets();
     // The moves left, or in a timed level the seconds left rounded half to even.
     int RealMoveOrTime() const;

@@ -76,10 +76,8 @@ QBoardPredefinedAnim::QBoardPredefinedAnim(QEraseMapBoard* board) : _mapBoard(bo
 void QBoardPredefinedAnim::Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRuntimeData> runtime) {
     _gameUI = ui;
     _runtimeData = std::move(runtime);
-    // TODO(feature): the HUD answers the target positions, its finished counters and the moves
-    // label through SetHudLookups once it lands, and its add-moves feedback, its parent and the
-    // continue offer's move root through SetHudMoves; until then flights aim at the board's top
-    // edge and the extra moves fly without feedback.
+    // The level controller connects the HUD's counters, moves label and feedback through
+    // SetHudLookups and SetHudMoves; without them flights aim at the board's top edge.
 }
 
 void QBoardPredefinedAnim::SetCurrentMap(std::shared_ptr<QEraseMap> map) { _eraseMap = std::move(map); }

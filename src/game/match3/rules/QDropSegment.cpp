@@ -20,6 +20,16 @@ void QDropSegment::OnSegmentTriggered() {
     QEraseFlow& flow = *_eraseFlow;
     // While the flow waits for the player the board stays as it is.
     if (flow.isWaitingForInput()) return;
+    // So does it while the chain's end waits for the landing bounces: how long they play on screen
+    // depends on frame times, and a drop turn, a cascade search or a mouse hole's refresh in those
+    // ticks would make the play differ from one without views (the turns' parity picks diagonals).
+    if (flow.isChainHeldForBounce()) {
+        if (flow.timeline().AllSegmentCount() == 1) {
+            flow.ChainOver(_isFirstDrop);
+            return;
+        }
+        flow.SetChainHeldForBounce(false);
+    }
     _rsp.Reuse();
     if (QStableUtil::StablizeDropDone(_rsp, flow)) {
         flow.PlayRsp(_rsp);
@@ -64,7 +74,8 @@ bool QDropSegment::FallOneTick() {
                 length -= (oldSpeed + newSpeed) / 2;
                 if (length <= 0) {
                     // The fall into this cell is over for the element and whatever it carries.
-                    for (int l = static_cast<int>(e->layer()); l <= static_cast<int>(QElementLayer::OBJECT); ++l) {
+                    for (int l = static_cast<int>(e->layer()); l <= static_cast<int>(QElementLayer::OBJECT);
+                         ++l) {
                         QEraseElement* carried = cell->Get(static_cast<QElementLayer>(l)).get();
                         if (carried == nullptr) continue;
                         carried->SetCommonValue(Key::FALLING, 0);

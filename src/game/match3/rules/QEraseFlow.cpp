@@ -63,6 +63,7 @@ void QEraseFlow::Start(std::shared_ptr<QEraseMap> eraseMap, bool hasBonusMode) {
     _autoEraseRound = 0;
     _isRunning = true;
     _hasBonusMode = hasBonusMode;
+    _chainHeldForBounce = false;
     lastTapCoordinate = QCoordinate::invalid;
     QPatternHelper::Reset();
     _timelineExecutor.StartTimeline();
@@ -309,6 +310,8 @@ void QEraseFlow::NextArea(const std::shared_ptr<QEraseMap>& eraseMap) {
     _timelineExecutor.ResumeTimeline();
     QStableUtil::StablizeInit(*this);
     QStableUtil::StablizeChainOver(*this, false, _dropEnable);
+    // The new area's pieces still have to fall in: its chain ends through the drop step.
+    _chainHeldForBounce = false;
 }
 
 void QEraseFlow::MapClearDone() { _timelineExecutor.ResumeTimeline(); }

@@ -100,6 +100,9 @@ public:
     BonusMode bonusMode() const { return _bonusMode; }
     bool isRunning() const { return _isRunning; }
     bool isWaitingForInput() const { return _isWaitingForInput; }
+    // The chain's end waits for the views' landing bounces; until they end the board stays as it is.
+    bool isChainHeldForBounce() const { return _chainHeldForBounce; }
+    void SetChainHeldForBounce(bool held) { _chainHeldForBounce = held; }
     int autoEraseRound() const { return _autoEraseRound; }
     void SetAutoEraseRound(int value) { _autoEraseRound = value; }
     int comboEraseRound() const { return _comboEraseRound; }
@@ -154,6 +157,7 @@ private:
     bool _isRunning = false;
     bool _hasBonusMode = false;
     bool _isWaitingForInput = false;
+    bool _chainHeldForBounce = false;
     int _bonusTimeMaxSpecial = 2;
     int _autoEraseRound = 0;
     int _bonusAutoEraseMax = 0;

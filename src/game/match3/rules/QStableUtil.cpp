@@ -163,10 +163,11 @@ bool QStableUtil::StablizeDropDone(QEraseMsgResponse& rsp, QEraseFlow& bundle) {
         rsp.Animate(anim.BearErase(bear, static_cast<float>(config.BEAR_DELAY_TIME) * config.SecPerSeg()));
         erased = true;
     }
-    if (!collectable && QBoardEdits::Arrivals() == arrivalsBefore) nothingToCollect.Remember(map, arrivalsBefore);
+    if (!collectable && QBoardEdits::Arrivals() == arrivalsBefore)
+        nothingToCollect.Remember(map, arrivalsBefore);
     if (!erased && QBoardEdits::Now() == editsBefore && QBoardEdits::Holds() == holdsBefore)
-        nothingCollected = {&map, editsBefore, holdsBefore, map.areaXBegin(), map.areaXEnd(), map.areaYBegin(),
-                            map.areaYEnd()};
+        nothingCollected = {&map,           editsBefore,      holdsBefore,   map.areaXBegin(),
+                            map.areaXEnd(), map.areaYBegin(), map.areaYEnd()};
     return erased || StablizeShell(rsp, bundle);
 }
 
@@ -208,8 +209,11 @@ bool QStableUtil::TriggerEnergyItem(QEraseFlow& bundle) {
 // The end of a cascade
 
 bool QStableUtil::StablizeChainOver(QEraseFlow& bundle, bool isInitChain, bool checkShuffle) {
-    StablizeMouseHole(bundle, isInitChain);
-    if (StablizeForBounce(bundle)) return true;
+    // A chain's end held for the bounces goes on where it stopped, as it would have gone on at once
+    // without views.
+    if (!bundle.isChainHeldForBounce()) StablizeMouseHole(bundle, isInitChain);
+    bundle.SetChainHeldForBounce(StablizeForBounce(bundle));
+    if (bundle.isChainHeldForBounce()) return true;
     const QEraseGoal& goal = bundle.runtime().goal;
     QEraseMap& map = bundle.eraseMap();
     if (goal.IsTargetFinished() || goal.IsTargetAreaFinished()) {

@@ -40,6 +40,11 @@ bool BoardViewLookups::TournamentMarksHidden() {
     return hidden && hidden();
 }
 
+engine::Transform* BoardViewLookups::GiftBoosterIcon(QElementName kind) {
+    const auto& find = Current().giftBoosterIcon;
+    return find ? find(kind) : nullptr;
+}
+
 BoardViewLookups::SpritePtr BoardViewLookups::BackgroundSprite(int backgroundId,
                                                                std::optional<std::string>& spritePath) {
     const auto& find = Current().backgroundById;

@@ -13,7 +13,8 @@ class QEraseElement;
 
 namespace engine {
 class Sprite;
-}
+class Transform;
+}  // namespace engine
 
 namespace QMatch3 {
 
@@ -38,6 +39,9 @@ struct BoardViewLookups {
         backgroundByName;
     // Whether the live events hide their score marks on the board (off while unfilled).
     std::function<bool()> tournamentMarksHidden;
+    // The icon of the win-streak gift dialog shown last that flies a gift piece of that kind to its
+    // cell; null when it has none.
+    std::function<engine::Transform*(QElementName kind)> giftBoosterIcon;
 
     static BoardViewLookups& Current();
 
@@ -48,6 +52,7 @@ struct BoardViewLookups {
     static std::string ElementPrefab(const QEraseElement& element);
     static std::string SubscriptIcon();
     static bool TournamentMarksHidden();
+    static engine::Transform* GiftBoosterIcon(QElementName kind);
     static SpritePtr BackgroundSprite(int backgroundId, std::optional<std::string>& spritePath);
     static SpritePtr BackgroundSprite(std::string_view spriteName, std::optional<std::string>& spritePath);
 };

@@ -150,10 +150,22 @@ void QEraseMapBoard::FixBoardIntoWorldRect(glm::vec3 bl, glm::vec3 tr) {
     const glm::vec3 centre = (bl + tr) * 0.5f;
     content.SetPosition(glm::vec3(centre.x, centre.y, content.Position().z));
     _contentBasePos = content.LocalPosition();
-    if (_mapType == MapType::SaveLily && _bgMask) {
+    if (_mapType == MapType::SaveLily) {
         // The mask is a world rectangle: the map area, 50 units wider on both sides.
-        _bgMask->OwnMaterial()->SetVector("_MaskArea", {bl.x - 50.0f, bl.y, tr.x + 50.0f, tr.y});
+        _lilyMaskArea = {bl.x - 50.0f, bl.y, tr.x + 50.0f, tr.y};
+        QEraseMapGrid* grid = currentMapGrid();
+        if (grid && grid->eraseMap())
+            SetLilyMaskArea(grid->AreaWorldRect(*grid->eraseMap(), grid->eraseMap()->currentSubArea()));
     }
+}
+
+// A map area taller than the board would show rows of the next area above or below the current
+// one: the opening stops at the area's cells and its rim, and never grows past the map area.
+void QEraseMapBoard::SetLilyMaskArea(const glm::vec4& areaWorld) {
+    if (!_bgMask) return;
+    const glm::vec4 shown = {_lilyMaskArea.x, std::max(_lilyMaskArea.y, areaWorld.y), _lilyMaskArea.z,
+                             std::min(_lilyMaskArea.w, areaWorld.w)};
+    _bgMask->OwnMaterial()->SetVector("_MaskArea", shown);
 }
 
 void QEraseMapBoard::DisplayMap(std::function<void()> callback) {
@@ -220,16 +232,28 @@ void QEraseMapBoard::MoveToArea(QEraseFlow* flow, const QMapArea& current, const
     if (!grid) return;
     SetMaskLayerShown(true);
     engine::Ref<QEraseMapBoard> self(this);
-    grid->MoveToArea(flow, current, next, [self, next, callback = std::move(callback)] {
-        if (!self) return;
-        QEraseMapGrid* g = self->currentMapGrid();
-        if (g && g->eraseMap()) {
-            const QEraseMap& map = *g->eraseMap();
-            if (self->_input) self->_input->Init(map.width(), map.height(), map.GetMapAreaABBox(next));
-            if (map.mapType() == MapType::Default) self->SetMaskLayerShown(false);
-        }
-        if (callback) callback();
-    });
+    std::function<void(float)> scrolled;
+    if (_mapType == MapType::SaveLily && grid->eraseMap()) {
+        // The opening moves its rim from the side the view leaves to the side it reaches.
+        const glm::vec4 from = grid->AreaWorldRect(*grid->eraseMap(), current);
+        const glm::vec4 to = grid->AreaWorldRect(*grid->eraseMap(), next);
+        scrolled = [self, from, to](float t) {
+            if (self) self->SetLilyMaskArea(from + (to - from) * t);
+        };
+    }
+    grid->MoveToArea(
+        flow, current, next,
+        [self, next, callback = std::move(callback)] {
+            if (!self) return;
+            QEraseMapGrid* g = self->currentMapGrid();
+            if (g && g->eraseMap()) {
+                const QEraseMap& map = *g->eraseMap();
+                if (self->_input) self->_input->Init(map.width(), map.height(), map.GetMapAreaABBox(next));
+                if (map.mapType() == MapType::Default) self->SetMaskLayerShown(false);
+            }
+            if (callback) callback();
+        },
+        std::move(scrolled));
 }
 
 void QEraseMapBoard::SetCurrentPage(int page) {

@@ -117,6 +117,7 @@ protected:
 private:
     void InitInput(const QEraseMap& map, bool wholeMap);
     void SetMaskLayerShown(bool shown);
+    void SetLilyMaskArea(const glm::vec4& areaWorld);
     void ShowBackground(const std::shared_ptr<const engine::Sprite>& sprite);
 
     engine::Ref<QEraseInputBoard> _input;
@@ -134,6 +135,8 @@ private:
     engine::Ref<engine::SpriteRenderer> _bgMask;
     MapType _mapType = MapType::Default;
     std::string _spritePath;
+    // On a save-Lily board: the map area, 50 units wider on both sides (a world rectangle).
+    glm::vec4 _lilyMaskArea{0.0f};
 };
 
 }  // namespace QMatch3

@@ -136,11 +136,24 @@ glm::vec4 QEraseMapGrid::GetMapMaskArea(const QEraseMap& map, const QMapArea& ar
     return {x, y, x + w, y + h};
 }
 
+namespace {
+
+// The mask rectangle of an area in the grid's space, the area's box centred on the grid's origin.
+glm::vec4 CentredMaskArea(const QEraseMapGrid& grid, const QEraseMap& map, const QMapArea& area) {
+    const QRectInt box = map.GetMapAreaABBox(area);
+    return Offset(grid.GetMapMaskArea(map, area),
+                  {-static_cast<float>(box.width()) * 64.0f, -static_cast<float>(box.height()) * 64.0f});
+}
+
+}  // namespace
+
+glm::vec4 QEraseMapGrid::AreaWorldRect(const QEraseMap& map, const QMapArea& area) const {
+    return LocalRectToWorld(GetTransform(), CentredMaskArea(*this, map, area));
+}
+
 void QEraseMapGrid::ChangeToMapAreaMask(const QEraseMap& map, const QMapArea& area, float duration) {
     if (map.mapType() == MapType::SaveLily) return;
-    const QRectInt box = map.GetMapAreaABBox(area);
-    const glm::vec4 local = Offset(GetMapMaskArea(map, area), {-static_cast<float>(box.width()) * 64.0f,
-                                                               -static_cast<float>(box.height()) * 64.0f});
+    const glm::vec4 local = CentredMaskArea(*this, map, area);
     // The area sits centred on the grid. The clip is kept in the grid's space, so that it follows
     // the grid when the board is fitted into the HUD and when pages move; the backdrop's material
     // takes the world rectangle of the moment.
@@ -207,7 +220,7 @@ void QEraseMapGrid::DisplayAllArea(const std::function<void()>& callback) {
 }
 
 void QEraseMapGrid::MoveToArea(QEraseFlow* flow, const QMapArea& current, const QMapArea& next,
-                               std::function<void()> callback) {
+                               std::function<void()> callback, std::function<void(float)> scrolled) {
     const QMapArea both = QMapArea::Combine(current, next);
     ShowOnlyAreaElements(both);
     ChangeToMapAreaGround(both);
@@ -218,6 +231,7 @@ void QEraseMapGrid::MoveToArea(QEraseFlow* flow, const QMapArea& current, const 
     auto sequence = engine::Tweens::Sequence();
     if (saveLily) sequence->AppendInterval(LilyStartClimbLadder(flow));
     if (mapRoot) sequence->Append(engine::Tweens::LocalMove(mapRoot->GetTransform(), target, 1.5f));
+    if (scrolled) sequence->Join(engine::Tweens::Value(0.0f, 1.0f, 1.5f, std::move(scrolled)));
     if (saveLily) {
         sequence->AppendInterval(0.1f);
         sequence->AppendInterval(1.0f);

@@ -83,8 +83,9 @@ public:
 
     // Sub-areas.
     void DisplayAllArea(const std::function<void()>& callback);
+    // `scrolled`, when given, hears how far (0 to 1) the view has scrolled toward the next area.
     void MoveToArea(QEraseFlow* flow, const QMapArea& current, const QMapArea& next,
-                    std::function<void()> callback);
+                    std::function<void()> callback, std::function<void(float)> scrolled = {});
     void ShowOnlyAreaElements(const QMapArea& area);
     void ChangeToMapAreaMask(const QEraseMap& map, const QMapArea& area, float duration);
     void ChangeToMapAreaGround(const QMapArea& area);
@@ -93,6 +94,8 @@ public:
     glm::vec2 GetSubAreaOffset(const QMapArea& area) const;
     // The visible rectangle of an area, at (0, 0) in units, widened toward the board's outside.
     glm::vec4 GetMapMaskArea(const QEraseMap& map, const QMapArea& area) const;
+    // That rectangle in world units as it stands once the area is centred on the grid.
+    glm::vec4 AreaWorldRect(const QEraseMap& map, const QMapArea& area) const;
     QEraseSpliceElementLayer* GroundLayer(const std::string& templateName) const;
     std::size_t GroundLayerCount() const { return _elementGroundLayer.size(); }
 

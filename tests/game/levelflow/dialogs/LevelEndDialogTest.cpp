@@ -11,6 +11,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"
+#include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
@@ -257,6 +258,49 @@ TEST_F(LevelEndDialogs, TheCompleteDialogAnswersOnceByTheDirectStartLevel) {
         dialog->OnNext();
         RunFrames(40);
         EXPECT_EQ(answers, std::vector<bool>{c.answer});
+    }
+}
+
+// A greedy-cave win grants the run's treasure once, after the run's fifth level only, before the
+// prize screen; the answer follows the screen.
+TEST_F(LevelEndDialogs, TheCaveTreasureIsGrantedAfterTheFifthCaveLevelOnly) {
+    LoadTable("drop_group", R"([
+      {"id": 1, "note": "", "item_type": "GEM", "item_id": 2, "drop_same": 0, "min": 7, "max": 7}
+    ])");
+    LoadTable("drop", R"([
+      {"id": 601, "note": "", "drop_1": 1, "drop_2": 0, "drop_3": 0, "drop_4": 0, "drop_5": 0}
+    ])");
+    auto cave = QTableManager::Instance().GetGreedyCaveByID(1);
+    ASSERT_NE(cave, nullptr);
+    ASSERT_EQ(cave->Level(), 40);
+    struct Case {
+        int playerLevel;
+        std::vector<std::string> grants;
+    };
+    for (const Case& c : {Case{45, {"grant 2"}}, Case{43, {}}}) {
+        SCOPED_TRACE(c.playerLevel);
+        Manager().ClearDialogsTillLevel(0);
+        RunFrames(30);
+        sent_.clear();
+        SetGroupAndLevel(3, c.playerLevel);
+        auto runtime = Play();
+        runtime->extraMapData->SetGreedyCaveCfg(cave);
+        std::vector<bool> answers;
+        engine::Ref<QGameCompleteDialog> dialog(
+            QGameCompleteDialog::Open(runtime, {}, [&answers](bool next) { answers.push_back(next); }));
+        ASSERT_TRUE(dialog);
+        RunFrames(40);
+        dialog->OnContinue();
+        RunFrames(40);
+        EXPECT_EQ(sent_, c.grants);
+        // The answer follows the prize screen (at once where it cannot be shown): home, past the
+        // direct-start levels.
+        if (QGameDialogBase* prize = Manager().FindDialogByName("Main_Greedy_Cave_Reward")) {
+            EXPECT_TRUE(answers.empty());
+            prize->CloseDialog();
+            RunFrames(40);
+        }
+        EXPECT_EQ(answers, std::vector<bool>{false});
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/Log.h"
 #include "engine/gui/BoxCollider.h"
+#include "engine/gui/UiText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
@@ -1003,6 +1004,21 @@ TEST_F(Match3Effects, TweenHelpersCaptureAtTheCallAndAChaseStopsWithItsTarget) {
     catalogue->ReleaseElementView(piece);
     RunTicks(10);
     EXPECT_EQ(mover.GetTransform().LocalPosition(), halfway);
+
+    // A label's outline fades in alpha alone and keeps its colour and width; a label destroyed
+    // during the fade ends it quietly.
+    auto& label = engine::GameObject::Create("label").AddComponent<engine::UiText>();
+    label.SetOutline(engine::Color{0.2f, 0.4f, 0.6f, 1.0f}, 3.0f);
+    QMatch3::QEraseTweenExtension::DoFade(label, 0.0f, 0.1f);
+    world->RunFrame(0.05f);  // u = 0.75 under the default ease
+    EXPECT_NEAR(label.OutlineColor().a, 0.25f, 1e-3f);
+    EXPECT_FLOAT_EQ(label.OutlineColor().b, 0.6f);
+    RunTicks(5);
+    EXPECT_FLOAT_EQ(label.OutlineColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(label.OutlineWidth(), 3.0f);
+    QMatch3::QEraseTweenExtension::DoFade(label, 1.0f, 0.2f);
+    engine::Destroy(label.Owner());
+    RunTicks(15);
 }
 
 TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {

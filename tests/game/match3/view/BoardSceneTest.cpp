@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 
 #include "base/Log.h"
 #include "engine/gui/BoxCollider.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
@@ -25,9 +27,11 @@ using QMatch3::QEraseMapGrid;
 // The board's tree as its template builds it, without pictures.
 class Match3BoardScene : public ::testing::Test {
 protected:
+    // A rule level by name, or a shipped level by its number.
     QEraseMapBoard& MakeBoard(const std::string& level) {
         headlesstest::LoadBuiltContent();
-        auto record = headlesstest::LoadLevel(headlesstest::RuleLevel(level));
+        const bool shipped = !level.empty() && std::isdigit(static_cast<unsigned char>(level.front()));
+        auto record = headlesstest::LoadLevel(shipped ? level : headlesstest::RuleLevel(level));
         map = std::make_shared<QEraseMap>(record.pages.back(), nullptr, true);
         auto& root = engine::GameObject::Create("Game_Map_Board");
         root.SetActive(false);
@@ -103,6 +107,33 @@ TEST_F(Match3BoardScene, ABigBoardShowsItsAreaWithARimOnlyTowardTheOutside) {
     EXPECT_NEAR(area[0].y, -320.0f, 1e-3f);
     EXPECT_NEAR(area[2].y, 320.0f, 1e-3f);
     EXPECT_GT(board.GetMapBoardRect()[2].y, area[2].y);
+}
+
+// A save-Lily board in a map area taller than its areas: the background's opening stops at the
+// current area's cells and rim, so no row of the other area shows; an area move carries the rim
+// from the board's bottom edge to its top.
+TEST_F(Match3BoardScene, ASaveLilyOpeningShowsOnlyTheCurrentArea) {
+    QEraseMapBoard& board = MakeBoard("50");  // 9 x 22: two areas of 11 rows, one above the other
+    ASSERT_EQ(board.mapType(), MapType::SaveLily);
+    board.FixBoardIntoWorldRect({-500.0f, -700.0f, 0.0f}, {500.0f, 700.0f, 0.0f});
+    const float scale = board.contentScale();
+    ASSERT_FLOAT_EQ(scale, 1000.0f / 1152.0f);  // the width decides: rows are left over in height
+    auto* mask = board.Owner().Find("bg_mask")->GetComponent<engine::SpriteRenderer>();
+    const auto opening = [&] { return mask->OwnMaterial()->GetVector("_MaskArea"); };
+    const float half = 11.0f * 64.0f * scale;
+    const float rim = QEraseMapGrid::kEdgeMargin * scale;
+    EXPECT_NEAR(opening().x, -550.0f, 1e-3f);
+    EXPECT_NEAR(opening().z, 550.0f, 1e-3f);
+    EXPECT_NEAR(opening().y, -half - rim, 1e-2f);  // the board's bottom edge: its rim shows
+    EXPECT_NEAR(opening().w, half, 1e-2f);         // the upper area's first row does not
+
+    bool moved = false;
+    board.MoveToArea(nullptr, map->currentSubArea(), map->nextSubArea(), [&] { moved = true; });
+    for (int frame = 0; frame < 600 && !moved; ++frame) world->RunFrame(0.02);
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(opening().y, -half, 1e-2f);
+    EXPECT_NEAR(opening().w, half + rim, 1e-2f);
+    EXPECT_NEAR(opening().x, -550.0f, 1e-3f);
 }
 
 }  // namespace

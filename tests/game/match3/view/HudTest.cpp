@@ -413,9 +413,18 @@ TEST_F(Match3BoardHud, TheHudComesBackWhenTheNextPageStarts) {
     EXPECT_EQ(hud.controller(), controller.get());
     controller->StartPlay();
     world->RunFrame(0.02);
+    ASSERT_EQ(hud.targetItemList().size(), 1u);
+    engine::GameObject* firstPageCounter = &hud.targetItemList()[0]->Owner();
     controller->EraseEnd(true);
     EXPECT_EQ(runtime->currentPage, 1);
     EXPECT_TRUE(hud.content->ActiveSelf());
+    // The counters are the second page's: its eight pieces of another colour, and nothing left of
+    // the first page's counter.
+    ASSERT_EQ(hud.targetItemList().size(), 1u);
+    EXPECT_EQ(NumOf(hud.targetItemList()[0].Get())->GetText(), "8");
+    EXPECT_FALSE(firstPageCounter->ActiveSelf());
+    world->RunFrame(0.02);
+    EXPECT_EQ(hud.targetGrid->Owner().Children().size(), 2u) << "the template and one counter";
 }
 
 }  // namespace

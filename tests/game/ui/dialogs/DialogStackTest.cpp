@@ -10,7 +10,7 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/home/intro/QIntroHelper.h"
-#include "game/home/QStoryHelper.h"
+#include "game/home/story/QStoryHelper.h"
 #include "game/ui/dialogs/QBackButton.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
