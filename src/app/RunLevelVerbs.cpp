@@ -25,7 +25,11 @@
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/StoryEvents.h"
+#include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/home/intro/QIntroBase.h"
+#include "game/home/intro/QIntroDialog.h"
+#include "game/home/intro/QIntroHelper.h"
 #include "game/home/story/QStoryHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
@@ -54,6 +58,10 @@ constexpr double kStoryTapEvery = 0.3;
 constexpr int kTries = 4;
 // A play that has not ended after this long fails the journey.
 constexpr double kPlayLimit = 600.0;
+// Taps on a tap-to-continue step: more than the half second the step needs between taps, high on
+// the screen, above the board and below the HUD's top bar.
+constexpr double kTapGap = 0.6;
+constexpr glm::vec2 kOverlayTapPoint{540.0f, 1500.0f};
 
 double Now() { return engine::World::Current().GetTime().TimeSinceStart(); }
 
@@ -88,6 +96,14 @@ bool DragCell(const QEraseMapController& controller, QCoordinate from, QCoordina
     const glm::vec2 start = engine::WorldToScreen(glm::vec2(board->Coordinate2WordPos(from)));
     const glm::vec2 step(static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y));
     JourneyDrag(start, step * QMatch3::kCellSize * board->contentScale() * kDragCells, kDragSeconds);
+    return true;
+}
+
+// A finger's tap on the cell's centre.
+bool TapCell(const QEraseMapController& controller, QCoordinate cell) {
+    const QMatch3::QEraseMapBoard* board = controller.eraseMapBoard();
+    if (!board) return false;
+    JourneyClick(engine::WorldToScreen(glm::vec2(board->Coordinate2WordPos(cell))));
     return true;
 }
 
@@ -137,6 +153,9 @@ std::optional<HeadlessMove> LosingMove(const QEraseMap& map, const QEraseRuntime
 
 struct Player {
     bool win = true;
+    bool tutorialMove = false;                   // pending is the move a tutorial step shows
+    const QEraseMapController* ended = nullptr;  // a play already over when the verb began
+    double tappedAt = -1e9;                      // the last tap on a tap-to-continue step
     QEraseMapController* controller = nullptr;
     std::unique_ptr<BotMovePicker> picker;
     std::optional<HeadlessMove> pending;
@@ -147,6 +166,44 @@ struct Player {
     int level = 0;
     double storyTapAt = -1e9;
 };
+
+// The move a shown board step asks for: a swap of the two cells of its one area, or a tap on
+// its one cell (a booster aimed at it). None when no such step is on screen.
+std::optional<HeadlessMove> ShownMove() {
+    const QIntroBase* step = QIntroHelper::currentStep.Get();
+    if (!step || !step->IsExecuted() || step->tapContinue || !step->HasClickableCells()) return std::nullopt;
+    const IntroArea& area = step->clickableCoords->front();
+    const QCoordinate from{static_cast<int>(area.x), static_cast<int>(area.y)};
+    if (area.width * area.height == 1) return HeadlessMove{HeadlessMove::Kind::Tap, from, from};
+    if (area.width * area.height != 2) return std::nullopt;
+    const QCoordinate to =
+        area.width == 2 ? QCoordinate(from.x + 1, from.y) : QCoordinate(from.x, from.y + 1);
+    // The hand starts where the gesture begins: that cell moves.
+    const QCoordinate hand = step->GetCellCoordinate();
+    return hand == to ? HeadlessMove{HeadlessMove::Kind::Swap, to, from}
+                      : HeadlessMove{HeadlessMove::Kind::Swap, from, to};
+}
+
+// A tutorial step that the play waits out: one being prepared or delayed, one whose move is played
+// out, and a tap-to-continue step, which gets a tap on its overlay once its text is typed (taps
+// half a second apart, as the step ignores closer ones). A step that points at a button is left to
+// the journey's own clicks.
+bool TutorialHolds(Player& player) {
+    const QIntroBase* step = QIntroHelper::currentStep.Get();
+    if (!step) return false;
+    if (!step->IsExecuted()) return true;
+    if (step->tapContinue) {
+        const QIntroDialog* overlay = step->IntroDialog();
+        if (overlay && !overlay->IsTextTyping() && Now() - player.tappedAt >= kTapGap) {
+            player.tappedAt = Now();
+            JourneyClick(kOverlayTapPoint);
+        }
+        return true;
+    }
+    if (!step->HasClickableCells()) return true;
+    // Behind the emptied overlay the move is playing out; the step ends when the board settles.
+    return step->IsFinished() || !ShownMove();
+}
 
 // The play has ended as it will: won, lost with the continue offer asked, or reported.
 std::optional<bool> Outcome(const QEraseMapController& controller) {
@@ -176,6 +233,8 @@ void PlayStep(const std::shared_ptr<Player>& player) {
     }
     QEraseMapController* controller = Controller();
     if (!controller || !controller->eraseFlow() || !controller->eraseMap()) return again();
+    // The play that had already ended when the verb began is not the one to play.
+    if (controller == player->ended) return again();
     if (player->controller != controller) {
         player->controller = controller;
         player->level = controller->eraseRuntime()->levelId;
@@ -195,7 +254,20 @@ void PlayStep(const std::shared_ptr<Player>& player) {
     if (TapStoryOn(player)) return again();
     const int moves = controller->eraseRuntime()->moveUsed;
     if (player->pending && moves != player->pendingAtMoves) player->pending.reset();
+    if (TutorialHolds(*player)) return again();
     if (!Waiting(*controller)) return again();
+    if (const std::optional<HeadlessMove> shown = ShownMove()) {
+        if (!player->pending || !player->tutorialMove) {
+            player->pending = shown;
+            player->tutorialMove = true;
+            player->pendingAtMoves = moves;
+            player->tries = 0;
+            player->sentAt = -1e9;
+        }
+    } else if (player->tutorialMove) {
+        player->pending.reset();
+        player->tutorialMove = false;
+    }
     if (!player->pending) {
         const auto hints = controller->eraseMap()->GetAllHintMoves();
         player->pending = player->win
@@ -217,9 +289,13 @@ void PlayStep(const std::shared_ptr<Player>& player) {
                 fmt::format("level {}: the play did not take {}", player->level, player->pending->Text()));
             return;
         }
-        const bool entered = player->pending->kind == HeadlessMove::Kind::Swap
-                                 ? DragCell(*controller, player->pending->from, player->pending->to)
-                                 : controller->DoubleTap(player->pending->from);
+        bool entered = false;
+        if (player->pending->kind == HeadlessMove::Kind::Swap)
+            entered = DragCell(*controller, player->pending->from, player->pending->to);
+        else if (player->tutorialMove)
+            entered = TapCell(*controller, player->pending->from);
+        else
+            entered = controller->DoubleTap(player->pending->from);
         if (entered) {
             player->sentAt = Now();
             ++player->tries;
@@ -238,6 +314,9 @@ JourneyVerb PlayVerb() {
                 auto player = std::make_shared<Player>();
                 player->win = args[0] == "win";
                 player->startedAt = Now();
+                if (const QEraseMapController* controller = Controller();
+                    controller && controller->eraseRuntime() && Outcome(*controller))
+                    player->ended = controller;
                 JourneyLater(0.0, [player] { PlayStep(player); });
             }};
 }
@@ -342,6 +421,20 @@ void ListenToLevelFlow(engine::GameObject& owner) {
     });
     events.Listen<GameEvents::EraseTryContinueGame>([](GameEvents::EraseTryContinueGame*) {
         JourneySay(fmt::format("flow EraseTryContinueGame frame {}", Frame()));
+    });
+    // The tutorial: each step's end and each tutorial's end, recorded or waiting for the level's win.
+    events.Listen<GameEvents::FinishOneStepIntro>([](GameEvents::FinishOneStepIntro* e) {
+        if (e) JourneySay(fmt::format("flow FinishOneStepIntro step={} frame {}", e->step, Frame()));
+    });
+    events.Listen<GameEvents::EndIntroTemp>([](GameEvents::EndIntroTemp* e) {
+        if (e)
+            JourneySay(fmt::format("flow EndIntroTemp introName={} frame {}", base::EnumName(e->introName),
+                                   Frame()));
+    });
+    events.Listen<GameEvents::EndIntro>([](GameEvents::EndIntro* e) {
+        if (e)
+            JourneySay(
+                fmt::format("flow EndIntro introName={} frame {}", base::EnumName(e->introName), Frame()));
     });
     events.Listen<GameEvents::StartStory>([](GameEvents::StartStory* e) {
         if (e) JourneySay(fmt::format("flow StartStory storyId={} frame {}", e->storyId, Frame()));

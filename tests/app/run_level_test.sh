@@ -9,10 +9,10 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR="$tmp"
 
-out=$("$pomvale" run --headless --frames 900 --offline --level 12 2>&1) || fail "level 12: exit $?: $out"
-echo "$out" | grep -q "run: level 12 starts (1 page(s))" || fail "level 12 did not start: $out"
+out=$("$pomvale" run --headless --frames 900 --offline --level 11 2>&1) || fail "level 11: exit $?: $out"
+echo "$out" | grep -q "run: level 11 starts (1 page(s))" || fail "level 11 did not start: $out"
 echo "$out" | grep -q "PreActions" || fail "the controller's start never ran: $out"
-echo "$out" | grep "\[error\]" && fail "level 12 logged errors"
+echo "$out" | grep "\[error\]" && fail "level 11 logged errors"
 [ -z "$(ls -A "$tmp")" ] || fail "the throwaway record was left behind: $(ls "$tmp")"
 
 "$pomvale" run --headless --frames 300 --offline --level 9999 >/dev/null 2>&1

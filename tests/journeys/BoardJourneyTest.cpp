@@ -29,7 +29,7 @@ std::string Digest(const std::vector<std::string>& lines) {
 
 TEST(BoardJourney, TheBotPlaysALevelToItsEndThroughTheWindowsInput) {
     const std::vector<std::string> screen =
-        RunGame("--headless --offline --lang en --level 5 --seed 3 --frames 60000 --at '0 bot' --trace play");
+        RunGame("--headless --offline --lang en --level 13 --seed 3 --frames 60000 --at '0 bot' --trace play");
     const std::vector<std::string> moves = Matching(screen, "^move \\d+ (swap|tap) ");
     ASSERT_FALSE(moves.empty()) << "the bot made no move on screen";
     // Every move started as a touch that no UI element caught, which the gestures then read.
@@ -41,7 +41,7 @@ TEST(BoardJourney, TheBotPlaysALevelToItsEndThroughTheWindowsInput) {
     // The run quits a second after the end, long before its frames run out.
     EXPECT_EQ(std::find(screen.begin(), screen.end(), "frames: 60000"), screen.end());
 
-    const std::vector<std::string> headless = RunCommand("play --headless --level 5 --seed 3 --player bot");
+    const std::vector<std::string> headless = RunCommand("play --headless --level 13 --seed 3 --player bot");
     EXPECT_EQ(Digest(screen), Digest(headless));
 }
 

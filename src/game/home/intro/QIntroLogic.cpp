@@ -222,6 +222,7 @@ void QIntroLogic::ListenLevel() {
     events.Listen<GameEvents::EraseStartGame>([self](GameEvents::EraseStartGame* event) {
         if (!self || !event) return;
         self->_playingUnlockDic.clear();
+        self->_startedLevel = event->levelId;
         auto booster = QIntroHelper::GetIntroBoosterByLevel(event->levelId, false);
         // The plane is never lent.
         if (booster && base::EqualsIgnoreCase(*booster, "booster_plane")) return;
@@ -236,7 +237,9 @@ void QIntroLogic::ListenLevel() {
         if (self) self->_playingUnlockDic.clear();
     });
     events.Listen<GameEvents::EraseEndGame>([self](GameEvents::EraseEndGame*) {
-        if (self) self->_playingUnlockDic.clear();
+        if (!self) return;
+        self->_playingUnlockDic.clear();
+        self->_startedLevel = 0;
     });
     events.Listen<GameEvents::IsIntroLevel>([self](GameEvents::IsIntroLevel* event) {
         if (!self || !event) return;
@@ -469,14 +472,22 @@ void QIntroLogic::OnLevelSuccess(int levelId) {
     _tempFinishedIntro = nullptr;
     if (QIntroHelper::currentStep) {
         base::Log::Error("EraseGameSuccess currentStep is not finished");
-        QIntroHelper::currentStep = nullptr;
+        DropCurrentAtLevelEnd();
     }
+}
+
+// A step still current when its level ends is forgotten, not finished; its overlay goes with it
+// so that nothing of it stays over the level's end screens, and the board takes every action.
+void QIntroLogic::DropCurrentAtLevelEnd() {
+    if (QIntroBase* step = QIntroHelper::currentStep.Get()) step->Finish(false);
+    QIntroHelper::currentStep = nullptr;
+    QIntroBase::SendActionAllowed(kAllActions);
 }
 
 void QIntroLogic::OnLevelFail() {
     if (QIntroHelper::currentStep) {
         base::Log::Error("EraseGameFail currentStep is not finished");
-        QIntroHelper::currentStep = nullptr;
+        DropCurrentAtLevelEnd();
     }
     _tempFinishedIntro = nullptr;
 }
@@ -546,8 +557,14 @@ bool QIntroLogic::IsCoordValid(QCoordinate coord) const {
 bool QIntroLogic::IsIntroLevel() const {
     const std::shared_ptr<QEraseRuntimeData>* play = CurrentPlay();
     if (play && (*play)->gameMode != QGameMode::NORMAL) return false;
+    // The start's triggers carry the level being played: asked about another level (a replay, a
+    // designer's start), the answer would hold the start boosters back for a tutorial that never
+    // comes. Without a play the player's current level is the one asked about.
     QUserData* player = gamerules::Player();
-    const int level = player ? player->GetLevel() : 0;
+    const int level = play                ? (*play)->levelId
+                      : _startedLevel > 0 ? _startedLevel
+                      : player            ? player->GetLevel()
+                                          : 0;
     if (auto booster = QIntroHelper::GetIntroBoosterByLevel(level, false);
         booster && CouldTriggerOneIntroStep(QIntroTrigger::BoosterUnlock(booster)))
         return true;

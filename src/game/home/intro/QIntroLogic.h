@@ -75,7 +75,8 @@ public:
     QIntroBase* TempFinishedIntro() const;
     std::size_t WaitingCount() const { return _introsWaitingExecute.size(); }
 
-    // Whether the player's current level (not the one being played) starts with a tutorial.
+    // Whether the level being played (without a play, the player's current level) starts with a
+    // tutorial.
     bool IsIntroLevel() const;
 
     // Where the tutorial templates lie among the built-in resources.
@@ -95,6 +96,7 @@ private:
     void StartCurrentLevel();
     void OnLevelSuccess(int levelId);
     void OnLevelFail();
+    void DropCurrentAtLevelEnd();
     void SkipCurrent();
     void SkipSteps(bool recordPrepared);
     void ForceStart(IntroName introName, const std::function<void(bool)>& callback);
@@ -109,4 +111,5 @@ private:
     engine::Ref<QIntroBase> _tempFinishedIntro;
     engine::Ref<engine::GameObject> introRoot;  // "IntroRoot", under which the tutorials are placed
     base::OrderedMap<std::string, bool> _playingUnlockDic;
+    int _startedLevel = 0;  // the level of the board built last, until its play ends
 };

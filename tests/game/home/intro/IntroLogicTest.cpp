@@ -164,6 +164,13 @@ TEST_F(IntroLogic, ABoardTutorialIsRecordedOnlyWhenItsLevelIsWon) {
     Send(GameEvents::EraseGameFail::Create());
     EXPECT_FALSE(logic_->TempFinishedIntro());
 
+    // A step still current when the level ends is forgotten, and the board takes every action.
+    Send(GameEvents::EraseStartAnimationDone::Create(1));
+    TakeEvents();
+    Send(GameEvents::EraseGameFail::Create());
+    EXPECT_FALSE(Current());
+    EXPECT_EQ(TakeEvents(), Lines{"EraseSetActionAllowed 15"});
+
     play();  // the retry runs it again
     Send(GameEvents::EraseGameSuccess::Create(2));
     EXPECT_FALSE(Recorded(IntroName::Intro_Level_1)) << "won another level";
