@@ -3,8 +3,10 @@
 // language of `--lang`.
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
+#include "game/home/rewards/QCommonChestRewardDialog.h"
+#include "game/home/rewards/QCommonRewardFullScreenDialog.h"
+#include "game/home/rewards/QDropHelper.h"
 #include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
@@ -49,7 +54,35 @@ struct PushOptions {
     std::string tip;
     std::string lang;
     std::vector<std::string> selectRecords;  // device copy, cloud copy
+    std::string rewards;                     // ITEM:COUNT,...
 };
+
+// "ITEM:COUNT,ITEM:COUNT" as a reward dictionary in that order; none when a part is not two numbers.
+std::optional<QDropHelper::DropDict> ParseRewards(const std::string& text) {
+    QDropHelper::DropDict rewards;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find(',', begin), text.size());
+        const std::string part = text.substr(begin, end - begin);
+        int item = 0, count = 0;
+        char extra = 0;
+        if (std::sscanf(part.c_str(), "%d:%d%c", &item, &count, &extra) != 2) return std::nullopt;
+        rewards.emplace(item, QDropHelper::CreateDropItem(item, count));
+        begin = end + 1;
+    }
+    return rewards;
+}
+
+// Fills a pushed reward screen with the rewards of `--rewards`, as the screen that grants them does.
+void ShowRewards(QGameDialogBase* dialog, const std::string& text) {
+    if (text.empty()) return;
+    const auto rewards = ParseRewards(text);
+    if (!rewards) return;
+    if (auto* full = dynamic_cast<QCommonRewardFullScreenDialog*>(dialog))
+        full->Init(*rewards, "TID_GET_REWARD_DESC", "TID_GET_REWARD_TITLE");
+    else if (auto* chest = dynamic_cast<QCommonChestRewardDialog*>(dialog))
+        chest->Init(*rewards);
+}
 
 // A record read from a plain document file, as the record chooser shows it; null with error
 // saying why when the file cannot be read or holds no record.
@@ -160,6 +193,10 @@ void BuildDialogsScene(const PushOptions& options) {
     const bool home = std::any_of(options.dialogs.begin(), options.dialogs.end(),
                                   [](const std::string& path) { return path.rfind("home/", 0) == 0; });
     if (home) SetUpNewPlayer();
+    // Reward views look their items up, and jigsaw pieces their puzzles.
+    if (!options.rewards.empty())
+        for (const char* key : {"item", "backgrounds", "player_avatar"})
+            QTableManager::Instance().LoadOneTable(key);
     for (const std::string& path : options.dialogs) {
         const auto slash = path.rfind('/');
         if (slash == std::string::npos) {
@@ -177,6 +214,7 @@ void BuildDialogsScene(const PushOptions& options) {
                 chooser && options.selectRecords.size() == 2)
                 chooser->Init(RecordFromFile(options.selectRecords[0]),
                               RecordFromFile(options.selectRecords[1]), {});
+            ShowRewards(dialog, options.rewards);
         } catch (const std::exception&) {
             // Not a dialog: an overlay (the waiting overlay, the prompt layer) shows above the stack.
             if (!manager.LoadTemplate(bundle, name)) {
@@ -210,6 +248,12 @@ void AddShotPushOptions(CLI::App& root) {
     shot->add_option("--select-records", options->selectRecords,
                      "Two record documents (device, cloud) for a pushed otherui/Main_User_Data_Select_Dialog")
         ->expected(2);
+    shot->add_option("--rewards", options->rewards,
+                     "ITEM:COUNT,... (item table ids) for a pushed otherui/Main_Get_Reward or "
+                     "otherui/Main_Chest_Reward_Dialog")
+        ->check([](const std::string& text) {
+            return ParseRewards(text) ? std::string() : std::string("wants ITEM:COUNT,ITEM:COUNT,...");
+        });
     // With --push the picture is the dialog scene; --template is then not needed.
     CLI::Option* screen = shot->get_option("--template");
     screen->required(false);

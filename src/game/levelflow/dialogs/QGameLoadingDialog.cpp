@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/ComponentClass.h"
-#include "game/core/events/QGameEventComponent.h"
-#include "game/core/events/catalogue/AudioEvents.h"
 #include "game/levelflow/dialogs/StartGate.h"
 
 void QGameLoadingDialog::Start() {
@@ -21,9 +19,9 @@ void QGameLoadingDialog::Update() {
         return;
     }
     _done = true;
-    if (closeSound != ButtonSound::None) GetEventComp().Send(GameEvents::PlayAudio::Create(closeSound));
+    // Its own pop step, not the stack's: the stack forgets it once it is destroyed.
     InitAnimation();
-    Disappear({}, true);
+    OnPop({});
 }
 
 POMVALE_COMPONENT(QGameLoadingDialog, "QGameLoadingDialog", QGameDialogBase)

@@ -25,6 +25,7 @@
 #include "game/levelflow/dialogs/QGameCompleteDialog.h"
 #include "game/levelflow/dialogs/QGameConfirmDialog.h"
 #include "game/levelflow/dialogs/QGameContinueDialog.h"
+#include "game/levelflow/dialogs/QGameNextPageDialog.h"
 #include "game/levelflow/dialogs/QGameSuccessDialog.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -318,6 +319,22 @@ TEST_F(LevelEndDialogs, TheBannerWaitsForItsOpeningAndClosesOnFinish) {
     RunFrames(40);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(banner);
+}
+
+// The sign between two pages needs no tap: it closes itself once its opening has played, and its
+// close, which moves the board on, is told once.
+TEST_F(LevelEndDialogs, ThePageSignClosesItselfOnceAfterItsOpening) {
+    engine::Ref<QGameDialogBase> sign(Manager().PushDialog("match3ui", "Game_image_Next_Page_Dialog"));
+    ASSERT_TRUE(dynamic_cast<QGameNextPageDialog*>(sign.Get()));
+    EXPECT_TRUE(sign->isIgnoreMask());
+    int closed = 0;
+    sign->ClosedEvent.Add([&closed] { ++closed; });
+    RunFrames(60);
+    EXPECT_EQ(closed, 0) << "gone before its opening had played";
+    EXPECT_EQ(Manager().GetTop(), sign.Get());
+    RunFrames(60);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(sign);
 }
 
 // Continue answers "on at once" up to the direct-start level and "home" after it; next always
