@@ -30,6 +30,7 @@ namespace hometest {
 namespace {
 
 constexpr int kGemItem = 2;
+constexpr int kNoSuchItem = 987654;
 constexpr double kFrame = 1.0 / 60.0;
 
 // A gem label on the real player-data logic; flying icons land when the test says so, as the
@@ -207,6 +208,8 @@ TEST_F(ResourceLabel, AFlyingIconShowsItsItemAndACountOnlyAboveOne) {
     EXPECT_TRUE(fly.Init(kGemItem, 1500));
     EXPECT_TRUE(count.Owner().ActiveSelf());
     EXPECT_EQ(count.GetText(), "x1500");
+    // An item the table does not know has no icon: nothing flies for it.
+    EXPECT_FALSE(fly.Init(kNoSuchItem, 1));
 }
 
 TEST_F(ResourceLabel, ABarBuildsItsKindAndItsButtonStartsTheCurrentLevelOrGoesWithoutOne) {
