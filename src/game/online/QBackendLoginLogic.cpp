@@ -109,7 +109,8 @@ engine::Routine QBackendLoginLogic::CheckAndStartLogin(SocialPlatformType platfo
 void QBackendLoginLogic::OnBackendLoginFinished(bool success, const std::string& userId,
                                                 SocialPlatformType platform) {
     if (!success || userId.empty()) {
-        GetEventComp().Send(GameEvents::BackendRequestUserDataDone::Create(false, {}, {}, platform));
+        GetEventComp().Send(
+            GameEvents::BackendRequestUserDataDone::Create(false, std::nullopt, {}, platform));
         return;
     }
     _isBackendLogin = true;
@@ -122,19 +123,19 @@ void QBackendLoginLogic::OnBackendLoginFinished(bool success, const std::string&
         userId, [self, userId, platform](bool ok, std::optional<std::string> text) {
             if (self)
                 self->GetEventComp().Send(
-                    GameEvents::BackendRequestUserDataDone::Create(ok, text.value_or(""), userId, platform));
+                    GameEvents::BackendRequestUserDataDone::Create(ok, std::move(text), userId, platform));
         });
 }
 
-void QBackendLoginLogic::OnUserDataDone(bool success, const std::string& json, const std::string& uid,
-                                        SocialPlatformType platform) {
+void QBackendLoginLogic::OnUserDataDone(bool success, const std::optional<std::string>& json,
+                                        const std::string& uid, SocialPlatformType platform) {
     std::string error = "normal failed";
     if (success) {
         // An account without a stored copy gets a fresh cloud record.
         base::Json document;
-        const bool parsed = json.empty() || base::ParseJson(json, document);
+        const bool parsed = !json || base::ParseJson(*json, document);
         QAccountManager* accounts = QAccountManager::Instance();
-        if (parsed && accounts && accounts->ParseServerFile(json.empty() ? nullptr : &document, uid)) {
+        if (parsed && accounts && accounts->ParseServerFile(json ? &document : nullptr, uid)) {
             accounts->DiffLocalRemoteData(platform, false);
             return;
         }

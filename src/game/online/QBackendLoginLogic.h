@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Routine.h"
@@ -28,7 +29,7 @@ private:
     void OnSocialRetrieved(SocialPlatformType platform);
     engine::Routine CheckAndStartLogin(SocialPlatformType platform);
     void OnBackendLoginFinished(bool success, const std::string& userId, SocialPlatformType platform);
-    void OnUserDataDone(bool success, const std::string& json, const std::string& uid,
+    void OnUserDataDone(bool success, const std::optional<std::string>& json, const std::string& uid,
                         SocialPlatformType platform);
     void OnUserProfileChosen(SocialPlatformType platform);
     void Debug(const std::string& line);

@@ -30,6 +30,7 @@ namespace hometest {
 namespace {
 
 constexpr int kGemItem = 2;
+constexpr int kNoSuchItem = 987654;
 constexpr double kFrame = 1.0 / 60.0;
 
 // A gem label on the real player-data logic; flying icons land when the test says so, as the
@@ -140,15 +141,19 @@ TEST_F(ResourceLabel, ANewLabelShowsTheFirstValueAndALabelWithoutTextStaysInert)
     EXPECT_EQ(inert.CurrentDisplayCount(), QUserResLabel::kUnsetCount);
 }
 
-TEST_F(ResourceLabel, TheArrivalEffectHidesASecondAfterTheLastArrival) {
+TEST_F(ResourceLabel, TheArrivalEffectPlaysWhereTheIconLandedAndHidesASecondAfterTheLastArrival) {
     label_->PlayAddEffect({10.0f, 20.0f, 0.0f});
     engine::GameObject* effect = label_->AddEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->ActiveSelf());
+    // The effect is laid out as a rectangle of its label: its place holds through the frames.
     RunFrames(30, kFrame);
-    label_->PlayAddEffect({10.0f, 20.0f, 0.0f});
+    EXPECT_EQ(glm::vec2(effect->GetTransform().Position()), glm::vec2(10.0f, 20.0f));
+    label_->PlayAddEffect({-30.0f, 40.0f, 0.0f});
     EXPECT_EQ(label_->AddEffect(), effect);
-    RunFrames(54, kFrame);  // 1.4 s after the first arrival
+    RunFrames(1, kFrame);
+    EXPECT_EQ(glm::vec2(effect->GetTransform().Position()), glm::vec2(-30.0f, 40.0f));
+    RunFrames(53, kFrame);  // 1.4 s after the first arrival
     EXPECT_TRUE(effect->ActiveSelf());
     RunFrames(12, kFrame);  // 1.1 s after the second
     EXPECT_FALSE(effect->ActiveSelf());
@@ -203,6 +208,8 @@ TEST_F(ResourceLabel, AFlyingIconShowsItsItemAndACountOnlyAboveOne) {
     EXPECT_TRUE(fly.Init(kGemItem, 1500));
     EXPECT_TRUE(count.Owner().ActiveSelf());
     EXPECT_EQ(count.GetText(), "x1500");
+    // An item the table does not know has no icon: nothing flies for it.
+    EXPECT_FALSE(fly.Init(kNoSuchItem, 1));
 }
 
 TEST_F(ResourceLabel, ABarBuildsItsKindAndItsButtonStartsTheCurrentLevelOrGoesWithoutOne) {

@@ -82,6 +82,18 @@ protected:
         RunFrames(static_cast<int>(seconds * 60));
     }
 
+    void ExpectRejectedCloudFile(const std::string& stored) {
+        const std::string device = QPlatformUtils::GetUUID();
+        std::filesystem::create_directories(dataFolder_ / "store");
+        base::WriteAtomically(dataFolder_ / "store" / device, stored);
+        record_->SetLevel(5);
+        Login();
+        ASSERT_GE(events.size(), 3u);
+        EXPECT_EQ(events.back(), "BI_Login guest false invalid file");
+        EXPECT_EQ(record_->GetLevel(), 5);
+        EXPECT_FALSE(QGameRuntime::Instance()->HasLoggedIn());
+    }
+
     sdk::LocalBackend* backend_ = nullptr;
     std::shared_ptr<QUserData> record_;
     std::vector<std::string> events;
@@ -129,15 +141,15 @@ TEST_F(LoginStart, TheGameStartsBeforeTheNetworkAndAFailedSignInEndsWithoutALogi
     }
 }
 
-TEST_F(LoginStart, ACutCloudFileKeepsTheDeviceRecord) {
-    const std::string device = QPlatformUtils::GetUUID();
-    std::filesystem::create_directories(dataFolder_ / "store");
-    base::WriteAtomically(dataFolder_ / "store" / device, "{\"_level\": 9");
-    record_->SetLevel(5);
-    Login();
-    ASSERT_GE(events.size(), 3u);
-    EXPECT_EQ(events.back(), "BI_Login guest false invalid file");
-    EXPECT_EQ(record_->GetLevel(), 5);
+TEST_F(LoginStart, ACutCloudFileKeepsTheDeviceRecord) { ExpectRejectedCloudFile("{\"_level\": 9"); }
+
+// A file cut to nothing is a rejected copy too, not an account without one.
+TEST_F(LoginStart, AnEmptyCloudFileKeepsTheDeviceRecord) { ExpectRejectedCloudFile(""); }
+
+TEST_F(LoginStart, WithoutAUsableBackendTheGameStartsAndNoSignInHappens) {
+    sdk::BackendService::Install(nullptr);
+    Login(5.0);
+    EXPECT_EQ(events, (Events{"StartLogin", "SocialRetriveLogin", "LoadLocalUserData", "GameStart"}));
     EXPECT_FALSE(QGameRuntime::Instance()->HasLoggedIn());
 }
 

@@ -13,10 +13,10 @@
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
+#include "game/home/buttons/QMenuButtonManager.h"
 #include "game/home/intro/QIntroHelper.h"
 #include "game/home/story/QStoryHelper.h"
-#include "game/home/buttons/QMenuButtonManager.h"
-#include "game/home/story/QStoryHelper.h"
+#include "game/levelflow/QEraseManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -45,13 +45,6 @@ constexpr PageSource kPageSources[QMainDialog::kPageCount] = {
 QUserData* Player() {
     QGameRuntime* runtime = QGameRuntime::Existing();
     return runtime ? runtime->UserData().get() : nullptr;
-}
-
-// TODO(feature): QEraseManager::IsM3Finished once the level flow's manager offers it; the same
-// rule: the current level is the finished one and the last of the level table.
-bool AllLevelsCleared(const QUserData& record) {
-    const int last = QGameTools::GetMaxLevel();
-    return last > 0 && record.GetLevel() == record.GetFinishedLevel() && record.GetLevel() == last;
 }
 
 void KillTweens(engine::Component* target) {
@@ -361,8 +354,7 @@ void QMainDialog::ShowButtons() {
 void QMainDialog::OnLevel(int level) {
     engine::UiText* label = levelLabel.Get();
     if (!label) return;
-    const QUserData* record = Player();
-    if (record && AllLevelsCleared(*record))
+    if (QMatch3::QEraseManager::IsM3Finished())
         QLocalizeLabel::SetText(*label, "TID_UI_MATER_TITLE_GAME");
     else
         QLocalizeLabel::SetText(*label, "TID_CODE_LEVEL_TITLE", level);

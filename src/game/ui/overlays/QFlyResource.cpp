@@ -8,14 +8,14 @@
 
 bool QFlyResource::Init(int itemId, int count) {
     if (engine::UiImage* image = icon.Get()) {
-        if (auto row = QTableManager::Instance().GetItemByID(itemId)) {
-            QNewResourceManager* resources = QNewResourceManager::Instance();
-            auto sprite = resources && !row->Icon().empty()
-                              ? resources->LoadFromAssetBundle<engine::Sprite>("common", row->Icon())
-                              : nullptr;
-            if (!sprite) return false;
-            image->SetSprite(sprite);
-        }
+        // An item the table does not know has no icon either: nothing flies for it.
+        auto row = QTableManager::Instance().GetItemByID(itemId);
+        QNewResourceManager* resources = QNewResourceManager::Instance();
+        auto sprite = row && resources && !row->Icon().empty()
+                          ? resources->LoadFromAssetBundle<engine::Sprite>("common", row->Icon())
+                          : nullptr;
+        if (!sprite) return false;
+        image->SetSprite(sprite);
     }
     if (engine::UiText* label = countLabel.Get()) {
         const bool shown = count > 1;

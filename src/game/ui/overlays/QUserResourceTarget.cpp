@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/Tweens.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -10,6 +11,19 @@
 namespace {
 
 constexpr const char* kFeedbackClip = "fly_feedback";
+
+// Puts the effect at a world position. A laid-out effect is placed through its anchors, since the
+// layout puts it back at its anchored place whenever it is applied.
+void PlaceAt(engine::GameObject& effect, glm::vec3 position) {
+    engine::RectTransform* rect = effect.GetComponent<engine::RectTransform>();
+    if (!rect) {
+        effect.GetTransform().SetPosition(position);
+        return;
+    }
+    const engine::GameObject* parent = effect.Parent();
+    rect->SetPlaceInParent(
+        glm::vec2(parent ? parent->GetTransform().InverseTransformPoint(position) : position));
+}
 
 }  // namespace
 
@@ -24,7 +38,7 @@ void QUserResourceTarget::PlayAddEffect(glm::vec3 position) {
         }
     }
     if (engine::GameObject* effect = _addEffect.Get()) {
-        effect->GetTransform().SetPosition(position);
+        PlaceAt(*effect, position);
         effect->SetActive(true);
         for (engine::ParticleSystem* particles :
              effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {

@@ -2,15 +2,16 @@
 
 // Events of login, the cloud copy of the player record and social accounts.
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/Json.h"
 #include "game/core/events/QGameEventBase.h"
 #include "game/core/types/RecordMergeResult.h"
 #include "game/core/types/SocialPlatformType.h"
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 class QUserData;
 namespace QJson {
@@ -46,15 +47,16 @@ struct BackendLoginFinished : QGameEventBase<BackendLoginFinished> {
     using QGameEventBase::Create;
 };
 
-// The cloud copy of the player record was fetched (its JSON text and the backend user id).
+// The cloud copy of the player record was fetched (its JSON text, none when the account has no
+// copy, and the backend user id).
 struct BackendRequestUserDataDone : QGameEventBase<BackendRequestUserDataDone> {
     bool success{};
-    std::string json;
+    std::optional<std::string> json;
     std::string uid;
     ::SocialPlatformType platformType{};
 
-    static EventPtr<BackendRequestUserDataDone> Create(bool success, std::string json, std::string uid,
-                                                       ::SocialPlatformType platformType) {
+    static EventPtr<BackendRequestUserDataDone> Create(bool success, std::optional<std::string> json,
+                                                       std::string uid, ::SocialPlatformType platformType) {
         auto event = QGameEventBase::Create();
         event->success = success;
         event->json = std::move(json);
