@@ -113,6 +113,12 @@ struct Game {
     std::string error;
 
     Game() {
+        // The whole game's start-up runs once per process: after the board-only stages have made
+        // their world it cannot start again beside them.
+        if (engine::World::HasCurrent()) {
+            error = "the cascade runs in a process of its own: --benchmark_filter=Cascade";
+            return;
+        }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         base::Log::SetConsole(false);
