@@ -73,6 +73,19 @@ std::size_t Count(const std::vector<std::string>& lines, const std::string& star
         lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); }));
 }
 
+// Each of `expected` among `events` in that order, other events allowed between them.
+::testing::AssertionResult InOrder(const std::vector<std::string>& events,
+                                   const std::vector<std::string>& expected) {
+    auto at = events.begin();
+    for (const std::string& event : expected) {
+        at = std::find(at, events.end(), event);
+        if (at == events.end())
+            return ::testing::AssertionFailure() << event << " is missing or out of order";
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class IntroJourney : public ::testing::Test {
 protected:
     IntroJourney() : folder(fs::temp_directory_path() / ("pomvale-intro-" + std::to_string(::getpid()))) {
@@ -249,12 +262,7 @@ TEST_F(IntroJourney, AFailedFirstLevelTeachesAgainOnTheRetry) {
                                             "flow EraseGameFinish success=true option=NULL",
                                             "record _introData._finishedIntroList [\"Intro_Level_1\"]",
                                             "exit=0"};
-    auto at = events.begin();
-    for (const std::string& event : expected) {
-        at = std::find(at, events.end(), event);
-        ASSERT_NE(at, events.end()) << event << " is missing or out of order";
-        ++at;
-    }
+    EXPECT_TRUE(InOrder(events, expected));
     EXPECT_EQ(Count(events, "flow EndIntro introName="), 1u) << "recorded only by the retry's win";
 }
 
@@ -313,12 +321,7 @@ TEST_F(IntroJourney, BoosterIntroJourney) {
         "flow EndIntro introName=Intro_Level_7",
         "record _m3UserData._booster.in_one_erase 0",
         "exit=0"};
-    auto at = again.begin();
-    for (const std::string& event : expected) {
-        at = std::find(at, again.end(), event);
-        ASSERT_NE(at, again.end()) << event << " is missing or out of order";
-        ++at;
-    }
+    EXPECT_TRUE(InOrder(again, expected));
     EXPECT_EQ(Count(again, "flow UseBoosterItemDone success=true booster=in_one_erase"), 1u);
 
     // Two spades of one's own: the tutorial runs, and lends none.
@@ -347,12 +350,7 @@ TEST_F(IntroJourney, BoosterIntroJourney) {
     const std::vector<std::string> grid{"flow DialogPush Game_Level_Start_Dialog",
                                         "flow StartIntro introName=Intro_Level_8", "shot l8_grid.png written",
                                         "flow FinishOneStepIntro step=l8_pre_line", "exit=0"};
-    at = eight.begin();
-    for (const std::string& event : grid) {
-        at = std::find(at, eight.end(), event);
-        ASSERT_NE(at, eight.end()) << event << " is missing or out of order";
-        ++at;
-    }
+    EXPECT_TRUE(InOrder(eight, grid));
 }
 
 }  // namespace
