@@ -422,7 +422,16 @@ void ListenToLevelFlow(engine::GameObject& owner) {
     events.Listen<GameEvents::EraseTryContinueGame>([](GameEvents::EraseTryContinueGame*) {
         JourneySay(fmt::format("flow EraseTryContinueGame frame {}", Frame()));
     });
-    // The tutorial: each step's end and each tutorial's end, recorded or waiting for the level's win.
+    // The tutorial: a tutorial's start and each chained step's, each step's end and each tutorial's
+    // end, recorded or waiting for the level's win.
+    events.Listen<GameEvents::StartIntro>([](GameEvents::StartIntro* e) {
+        if (e)
+            JourneySay(
+                fmt::format("flow StartIntro introName={} frame {}", base::EnumName(e->introName), Frame()));
+    });
+    events.Listen<GameEvents::StartOneStepIntro>([](GameEvents::StartOneStepIntro* e) {
+        if (e) JourneySay(fmt::format("flow StartOneStepIntro step={} frame {}", e->step, Frame()));
+    });
     events.Listen<GameEvents::FinishOneStepIntro>([](GameEvents::FinishOneStepIntro* e) {
         if (e) JourneySay(fmt::format("flow FinishOneStepIntro step={} frame {}", e->step, Frame()));
     });

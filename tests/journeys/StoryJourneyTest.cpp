@@ -120,7 +120,7 @@ TEST_F(StoryJourney, PlayWinTapsThroughTheSceneFirst) {
     const fs::path file = folder / "play.txt";
     std::ofstream(file) << kStartLevel << "play win\nexpect record _storyData._finishedStoryList [\"1\"]\n";
     const auto lines =
-        RunCommand("run --headless --offline --lang en --frames 20000 --trace flow --data-dir " +
+        RunCommand("run --headless --offline --lang en --seed 7 --frames 20000 --trace flow --data-dir " +
                    (folder / "record").string() + " --script " + file.string() + "; echo exit=$?");
     EXPECT_EQ(Lines(lines, "flow TryNextStory ").size(), 5u);
     EXPECT_EQ(Lines(lines, "flow EndStory storyId=1 ").size(), 1u);

@@ -241,6 +241,8 @@ void QIntroDialog::ShowHand(bool showHand, bool onCell, float rotationAngle, glm
     if (engine::ClipAnimation* clips = introAnimation.Get()) clips->Play("hand_appear");
     engine::RectTransform& handRect = *handRoot.Get();
     if (onCell) {
+        // A cell's hand stands upright: a turn left by a button's step would turn its gesture too.
+        handRect.GetTransform().SetLocalRotation(0.0f);
         const QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
         const glm::vec3 world = manager ? manager->GetWorldPosByCoordinate(cell) : glm::vec3(0.0f);
         // The layout places a UI element from its anchors, so the cell goes in as the element's place.

@@ -333,6 +333,10 @@ TEST_F(IntroDialog, TheHandPointsAtALoneHighlightedCellElseFromTheHighlightedEle
     Show(two);
     EXPECT_EQ(dialog_->handRoot->AnchoredPosition(), glm::vec2(310.0f, 380.0f));
     EXPECT_EQ(dialog_->handRoot->GetTransform().LocalRotation(), 30.0f);
+
+    // The next cell's hand does not keep the element's turn, which would mirror its gesture.
+    Show(one);
+    EXPECT_EQ(dialog_->handRoot->GetTransform().LocalRotation(), 0.0f);
 }
 
 TEST_F(IntroDialog, ATapContinueStepCompletesItsTextFirstAndThenReportsTheTap) {
