@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchClock.h"
 #include "app/BundleLookups.h"
 #include "base/Log.h"
 #include "engine/anim/TweenManager.h"
@@ -42,11 +43,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-double CpuSeconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::CpuSeconds;
 
 struct Stage {
     std::unique_ptr<engine::sdl::SdlWindow> window;

@@ -3,7 +3,8 @@
 // mask with seven holes, six board areas and one UI element (budget 0.3 ms beyond an empty frame,
 // drawn in one pass: `mask_batches` counts the draw calls the mask adds). Beside it, the same
 // full-screen layer without holes, which is what any darkening costs on the device: the holes'
-// own cost is the difference.
+// own cost is the difference. Each is given twice: in wall time, which here includes the software
+// rasteriser filling the screen's pixels, and in the game thread's own CPU time (`*_cpu_*`).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchClock.h"
 #include "app/BundleLookups.h"
 #include "base/EnumNames.h"
 #include "base/Log.h"
@@ -124,16 +126,24 @@ void LoadEveryTutorialTemplate(benchmark::State& state) {
 }
 BENCHMARK(LoadEveryTutorialTemplate)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Median milliseconds of `frames` frames.
-double MedianFrame(engine::World& world, int frames) {
-    std::vector<double> samples;
+// Median milliseconds of `frames` frames: wall time, and the game thread's own CPU time (the
+// software rasteriser fills pixels on threads of its own, as a GPU would).
+struct FrameTimes {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+FrameTimes MedianFrame(engine::World& world, int frames) {
+    std::vector<double> walls, cpus;
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = bench::ThreadCpuSeconds();
         world.RunFrame(kFrame);
-        samples.push_back(Millis(start));
+        cpus.push_back((bench::ThreadCpuSeconds() - cpuStart) * 1000.0);
+        walls.push_back(Millis(start));
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
 }
 
 void OverlayWithSevenHoles(benchmark::State& state) {
@@ -143,7 +153,7 @@ void OverlayWithSevenHoles(benchmark::State& state) {
         return;
     }
     engine::World& world = *stage.world;
-    const double empty = MedianFrame(world, 200);
+    const FrameTimes empty = MedianFrame(world, 200);
     const std::size_t emptyBatches = stage.window->Device().LastFrameBatches();
 
     auto& maskObject = engine::GameObject::Create("mask", stage.canvas);
@@ -154,7 +164,7 @@ void OverlayWithSevenHoles(benchmark::State& state) {
     image.SetColor({0.08f, 0.05f, 0.02f, 0.5f});
     // The same full-screen layer without holes: what any darkening costs on this device.
     world.RunFrame(kFrame);
-    const double plain = MedianFrame(world, 200);
+    const FrameTimes plain = MedianFrame(world, 200);
     auto& mask = maskObject.AddComponent<GridMask>();
     auto& button = engine::GameObject::Create("button", stage.canvas);
     auto& buttonRect = button.AddComponent<engine::RectTransform>();
@@ -167,21 +177,23 @@ void OverlayWithSevenHoles(benchmark::State& state) {
     world.RunFrame(kFrame);
 
     engine::UiMesh mesh;
-    double overlay = 0.0;
+    FrameTimes overlay;
     for (auto _ : state) {
         overlay = MedianFrame(world, 200);
-        state.SetIterationTime(overlay / 1000.0);
+        state.SetIterationTime(overlay.wall / 1000.0);
     }
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) stage.canvas->GetComponent<engine::Canvas>()->BuildMesh(mesh);
     state.counters["mesh_build_ms"] = Millis(start) / 1000.0;
     state.counters["holes"] = static_cast<double>(mask.RectList().size());
     state.counters["quads"] = static_cast<double>(mesh.Vertices().size() / 4);
-    state.counters["empty_frame_ms"] = empty;
-    state.counters["overlay_frame_ms"] = overlay;
-    state.counters["plain_layer_frame_ms"] = plain;
-    state.counters["overlay_cost_ms"] = overlay - empty;
-    state.counters["holes_cost_ms"] = overlay - plain;
+    state.counters["empty_frame_ms"] = empty.wall;
+    state.counters["overlay_frame_ms"] = overlay.wall;
+    state.counters["plain_layer_frame_ms"] = plain.wall;
+    state.counters["overlay_cost_ms"] = overlay.wall - empty.wall;
+    state.counters["holes_cost_ms"] = overlay.wall - plain.wall;
+    state.counters["overlay_cpu_cost_ms"] = overlay.cpu - empty.cpu;
+    state.counters["holes_cpu_cost_ms"] = overlay.cpu - plain.cpu;
     state.counters["mask_batches"] =
         static_cast<double>(stage.window->Device().LastFrameBatches()) - static_cast<double>(emptyBatches);
     stage.world->DestroyImmediate(maskObject);
