@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldHash.h"
+#include "game/match3/model/QEraseRandom.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,7 @@ struct RunOptions {
     bool headless = false;
     int frames = 0;  // 0: until the window closes or the game quits
     std::uint64_t seed = 1;
+    bool seedGiven = false;
     std::string scene = "Splash";
     double frameDt = 1.0 / 60.0;
     bool frameDtGiven = false;
@@ -105,6 +107,10 @@ int Run(const RunOptions& options) {
     }
     gRunSeed = options.seed;
     base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
+    // A seed given on the command line also starts the boards' random source, so that a journey
+    // through several levels repeats exactly; without one, boards draw from the clock as the game
+    // does. (`run --level` starts its one play from the seed, as `play --headless` does.)
+    if (options.seedGiven) QEraseRandom::SetSeed(static_cast<int>(options.seed));
     if (!options.dataDir.empty()) {
         base::Preferences::SetDataFolder(options.dataDir);
     } else if (!UseLevelRunRecord()) {
@@ -161,7 +167,8 @@ void AddRunCommand(CLI::App& root) {
     run->add_option("--frames", options->frames,
                     "Stop this many frames after the game starts (needed with --headless)")
         ->check(CLI::NonNegativeNumber);
-    run->add_option("--seed", options->seed, "Seed of the run's random draws");
+    CLI::Option* seed = run->add_option("--seed", options->seed,
+                                        "Seed of the run's random draws, every play's board included");
     run->add_option("--scene", options->scene, "Scene to load (Main skips the splash)")
         ->capture_default_str();
     run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");
@@ -170,8 +177,9 @@ void AddRunCommand(CLI::App& root) {
                                ->capture_default_str()
                                ->check(CLI::PositiveNumber);
     run->add_option("--size", options->size, "Window size, WIDTHxHEIGHT")->capture_default_str();
-    run->callback([options, frameDt] {
+    run->callback([options, frameDt, seed] {
         options->frameDtGiven = frameDt->count() > 0;
+        options->seedGiven = seed->count() > 0;
         CommandLine::SetExitCode(Run(*options));
     });
 }
