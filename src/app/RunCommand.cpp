@@ -107,8 +107,9 @@ int Run(const RunOptions& options) {
     }
     gRunSeed = options.seed;
     base::Random::Shared().Seed(static_cast<std::uint32_t>(options.seed));
-    // The board's sequence would otherwise start from the clock: with a seed given, every play of
-    // the run, however it starts, draws the same boards and refills on every run.
+    // A seed given on the command line also starts the boards' random source, so that a journey
+    // through several levels repeats exactly; without one, boards draw from the clock as the game
+    // does. (`run --level` starts its one play from the seed, as `play --headless` does.)
     if (options.seedGiven) QEraseRandom::SetSeed(static_cast<int>(options.seed));
     if (!options.dataDir.empty()) {
         base::Preferences::SetDataFolder(options.dataDir);
@@ -166,7 +167,8 @@ void AddRunCommand(CLI::App& root) {
     run->add_option("--frames", options->frames,
                     "Stop this many frames after the game starts (needed with --headless)")
         ->check(CLI::NonNegativeNumber);
-    CLI::Option* seed = run->add_option("--seed", options->seed, "Seed of the run's random draws");
+    CLI::Option* seed = run->add_option("--seed", options->seed,
+                                        "Seed of the run's random draws, every play's board included");
     run->add_option("--scene", options->scene, "Scene to load (Main skips the splash)")
         ->capture_default_str();
     run->add_option("--data-dir", options->dataDir, "Folder of the player's saved data and preferences");

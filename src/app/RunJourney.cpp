@@ -394,18 +394,23 @@ JourneyVerb ClickVerb() {
             }};
 }
 
+std::optional<glm::vec2> PointOf(const std::string& path) {
+    engine::GameObject* object = FindByPath(path);
+    auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    return engine::WorldToScreen(rect->WorldRect().Center());
+}
+
 JourneyVerb TapVerb() {
     return {"tap", "PATH", [](const Args& args) { return NeedCount(args, 1, 1); },
             [](const Args& args) {
-                engine::GameObject* object = FindByPath(args[0]);
-                auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-                if (!rect) {
+                const std::optional<glm::vec2> centre = PointOf(args[0]);
+                if (!centre) {
                     JourneyFail(fmt::format("tap: nothing on screen at {}", args[0]));
                     return;
                 }
-                const glm::vec2 centre = engine::WorldToScreen(rect->WorldRect().Center());
-                JourneySay(fmt::format("tap {} at {:.0f},{:.0f}", args[0], centre.x, centre.y));
-                JourneyClick(centre);
+                JourneySay(fmt::format("tap {} at {:.0f},{:.0f}", args[0], centre->x, centre->y));
+                JourneyClick(*centre);
             }};
 }
 
@@ -928,6 +933,10 @@ void JourneyClick(glm::vec2 point) {
         if (gScreen) engine::sdl::SdlEvents::PushMouseButton(ToWindow(point), false);
     });
 }
+
+std::optional<glm::vec2> JourneyPointOf(const std::string& path) { return PointOf(path); }
+
+bool JourneyDialogOnTop(const std::string& name) { return DialogOnTop(name); }
 
 void JourneyDrag(glm::vec2 from, glm::vec2 by, double seconds) {
     if (!InputScreen()) return;

@@ -59,6 +59,11 @@ void JourneyFail(const std::string& reason);
 // a press and a release a frame apart, and a press moved by `by` over `seconds` and released there.
 void JourneyClick(glm::vec2 point);
 void JourneyDrag(glm::vec2 from, glm::vec2 by, double seconds);
+// What `tap` and `wait dialog` look for: the screen point at the centre of the object at a path of
+// names (none when nothing is shown there), and whether the named dialog is on top of the stack
+// and has finished opening.
+std::optional<glm::vec2> JourneyPointOf(const std::string& path);
+bool JourneyDialogOnTop(const std::string& name);
 
 }  // namespace app
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/RunJourney.h"
+#include "app/RunPlay.h"
 #include "base/EnumNames.h"
 #include "base/Json.h"
 #include "engine/gui/RectTransform.h"
@@ -58,6 +60,9 @@ constexpr double kStoryTapEvery = 0.3;
 constexpr int kTries = 4;
 // A play that has not ended after this long fails the journey.
 constexpr double kPlayLimit = 600.0;
+// `play win again`: the most plays of the level, and how long each dialog on the way back may take.
+constexpr int kMostPlays = 10;
+constexpr double kStepLimit = 30.0;
 // Taps on a tap-to-continue step: more than the half second the step needs between taps, high on
 // the screen, above the board and below the HUD's top bar.
 constexpr double kTapGap = 0.6;
@@ -153,6 +158,8 @@ std::optional<HeadlessMove> LosingMove(const QEraseMap& map, const QEraseRuntime
 
 struct Player {
     bool win = true;
+    bool again = false;  // a loss is played again, up to kMostPlays plays
+    int plays = 1;
     bool tutorialMove = false;                   // pending is the move a tutorial step shows
     const QEraseMapController* ended = nullptr;  // a play already over when the verb began
     double tappedAt = -1e9;                      // the last tap on a tap-to-continue step
@@ -225,6 +232,58 @@ bool TapStoryOn(const std::shared_ptr<Player>& player) {
     return true;
 }
 
+void PlayStep(const std::shared_ptr<Player>& player);
+
+// Runs `then` in the first frame in which `ready` holds; fails the journey after kStepLimit.
+void WhenReady(std::function<bool()> ready, std::string what, std::function<void()> then, double since) {
+    if (ready()) return then();
+    if (Now() - since > kStepLimit) {
+        JourneyFail(fmt::format("no {} within {:.0f} s", what, kStepLimit));
+        return;
+    }
+    JourneyLater(0.0, [ready = std::move(ready), what = std::move(what), then = std::move(then), since] {
+        WhenReady(ready, what, then, since);
+    });
+}
+
+// Clicks the object at `path` once its dialog is on top and open, then runs `then`.
+void ClickWhenOpen(const std::string& dialog, const std::string& path, std::function<void()> then) {
+    WhenReady([dialog] { return JourneyDialogOnTop(dialog); }, "dialog " + dialog,
+              [path, then = std::move(then)] {
+                  const std::optional<glm::vec2> point = JourneyPointOf(path);
+                  if (!point) {
+                      JourneyFail("nothing on screen at " + path);
+                      return;
+                  }
+                  JourneyClick(*point);
+                  then();
+              },
+              Now());
+}
+
+// A lost play again, as a player takes it: the continue offer declined, the level's start dialog
+// played; the next play is the one that has not ended.
+void PlayAgain(const std::shared_ptr<Player>& player) {
+    ++player->plays;
+    ClickWhenOpen("Main_Level_No_Move", "Main_Level_No_Move/close", [player] {
+        ClickWhenOpen("Game_Level_Start_Dialog", "Game_Level_Start_Dialog/body/play", [player] {
+            WhenReady(
+                [] {
+                    const QEraseMapController* next = Controller();
+                    return next && next->eraseRuntime() && next->eraseFlow() && !Outcome(*next);
+                },
+                "new play",
+                [player] {
+                    player->controller = nullptr;
+                    player->ended = nullptr;
+                    player->startedAt = Now();
+                    PlayStep(player);
+                },
+                Now());
+        });
+    });
+}
+
 void PlayStep(const std::shared_ptr<Player>& player) {
     const auto again = [player] { JourneyLater(0.0, [player] { PlayStep(player); }); };
     if (Now() - player->startedAt > kPlayLimit) {
@@ -243,6 +302,11 @@ void PlayStep(const std::shared_ptr<Player>& player) {
         player->pending.reset();
     }
     if (const std::optional<bool> won = Outcome(*controller)) {
+        if (!*won && player->win && player->again && player->plays < kMostPlays) {
+            JourneySay(fmt::format("play lost level {}, again", player->level));
+            PlayAgain(player);
+            return;
+        }
         if (*won != player->win) {
             JourneyFail(fmt::format("level {} was {} instead of {}", player->level, *won ? "won" : "lost",
                                     player->win ? "won" : "lost"));
@@ -252,7 +316,8 @@ void PlayStep(const std::shared_ptr<Player>& player) {
         return;
     }
     if (TapStoryOn(player)) return again();
-    const int moves = controller->eraseRuntime()->moveUsed;
+    // Swaps and taps the flow took: a level against the clock counts no moves.
+    const int moves = OperationsTaken();
     if (player->pending && moves != player->pendingAtMoves) player->pending.reset();
     if (TutorialHolds(*player)) return again();
     if (!Waiting(*controller)) return again();
@@ -305,14 +370,17 @@ void PlayStep(const std::shared_ptr<Player>& player) {
 }
 
 JourneyVerb PlayVerb() {
-    return {"play", "win|lose",
+    return {"play", "win [again] | lose",
             [](const Args& args) {
-                return args.size() == 1 && (args[0] == "win" || args[0] == "lose") ? std::string()
-                                                                                   : "win or lose";
+                const bool win = !args.empty() && args[0] == "win";
+                const bool ok = (args.size() == 1 && (win || args[0] == "lose")) ||
+                                (args.size() == 2 && win && args[1] == "again");
+                return ok ? std::string() : "win, win again or lose";
             },
             [](const Args& args) {
                 auto player = std::make_shared<Player>();
                 player->win = args[0] == "win";
+                player->again = args.size() == 2;
                 player->startedAt = Now();
                 if (const QEraseMapController* controller = Controller();
                     controller && controller->eraseRuntime() && Outcome(*controller))

@@ -104,6 +104,11 @@ void InstallPlayTrace(engine::World& world) {
     });
 }
 
+int OperationsTaken() {
+    WatchOperations();
+    return Record().moves;
+}
+
 namespace {
 
 // --- The bot ------------------------------------------------------------------------------------

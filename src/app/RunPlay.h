@@ -12,4 +12,8 @@ namespace app {
 // end. The journey's `bot` verb plays the level as `play --player bot` does, through SDL input.
 void InstallPlayTrace(engine::World& world);
 
+// The swaps and taps the level's flows have taken in this run. A verb that enters a move compares
+// two counts to see it taken, also on a level against the clock, where no move is counted.
+int OperationsTaken();
+
 }  // namespace app
