@@ -175,6 +175,11 @@ TEST_F(SpecialDialogs, ACaveRewardRevealsTheNewestPrizeAndWaitsBeforeContinuing)
     RunFrames(20);  // 0.33 s
     EXPECT_EQ(Prizes(dialog->rewardItems), (std::vector<std::string>{"x10", "x2", "x30", "-", "-"}));
     EXPECT_EQ(CountInTrace("PlayAudio ui_bubble"), 1);
+    // Each prize stands under its own chest while the later ones are hidden.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(dialog->rewardItems[i]->Owner().GetTransform().Position().x,
+                    dialog->chests[i]->Parent()->GetTransform().Position().x, 0.5f)
+            << i;
     dialog->OnContinue();
     EXPECT_EQ(continued, 0) << "continuing waits a second";
     RunFrames(45);
