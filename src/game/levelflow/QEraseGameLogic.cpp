@@ -161,6 +161,8 @@ void QEraseGameLogic::registerEvents() {
         QGameDialogBase* dialog = nullptr;
         if (cave && cave->Level() == level)
             dialog = PushLevelDialog("otherui", "Main_Greedy_Cave_Open_Dialog");
+        // It offers the run's first level as the cave's start dialog does.
+        if (auto* opened = dynamic_cast<MainGreedyCaveDialog*>(dialog)) opened->Init(level);
         e->trigger(engine::Ref<QGameDialogBase>(dialog));
     });
     events.Listen<GameEvents::NotifyPlayMaster>(

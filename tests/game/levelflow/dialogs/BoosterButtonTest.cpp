@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "BuiltAssetLookups.h"
+#include "base/EnumNames.h"
 #include "base/Preferences.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/gametools/GameToolsFixture.h"
+#include "game/levelflow/boosters/QBuyBoosterDialog.h"
 #include "game/levelflow/hud/QBoosterBtn.h"
 #include "game/levelflow/hud/QEraseGameDialog.h"
 #include "game/playerdata/QUserData.h"
@@ -164,6 +167,59 @@ TEST_F(BoosterButton, ArmingShowsTheFrameAndTheGuideAndDisarmingPutsThemAway) {
     EXPECT_EQ(cannon.Owner().GetComponent<engine::Canvas>(), nullptr);
     EXPECT_FALSE(guide->Owner().ActiveSelf());
     EXPECT_EQ(cannon.num->GetText(), "x3");
+}
+
+// The pack dialog: filled from the booster's rows; a payment that fails leaves it open with nothing
+// bought; a payment adds the pack, answers success once and closes; closing it answers failure once.
+TEST_F(BoosterButton, ThePackDialogAnswersOnceForAPurchaseOrAClose) {
+    SetGroupAndLevel(3, 30);
+    bool paymentSucceeds = false;
+    std::vector<std::string> charges, grants;
+    auto* bus = QEventManager::Instance();
+    listeners_.push_back(
+        bus->Listen<GameEvents::UserCheckAndCostItem>([&](GameEvents::UserCheckAndCostItem* e) {
+            charges.push_back(std::string(base::EnumName(e->itemType)) + " " + std::to_string(e->count));
+            e->callback(paymentSucceeds);
+        }));
+    listeners_.push_back(bus->Listen<GameEvents::UserAddItem>([&](GameEvents::UserAddItem* e) {
+        grants.push_back(std::to_string(e->itemId) + " x" + std::to_string(e->count) +
+                         (e->slot == ResourceSlot::BuyBooster ? " BuyBooster" : "") +
+                         (e->sync ? " sync" : ""));
+    }));
+    std::vector<std::string> answers;
+    auto answer = [&answers](bool success, int gems) {
+        answers.push_back((success ? "bought " : "closed ") + std::to_string(gems));
+    };
+
+    QBuyBoosterDialog* dialog = QBuyBoosterDialog::Show("in_one_erase", answer);
+    ASSERT_NE(dialog, nullptr);
+    RunFrames(30);
+    EXPECT_EQ(dialog->num->GetText(), "x3");
+    EXPECT_EQ(dialog->price->GetText(), "105");
+    auto* title = dialog->title->Owner().GetComponent<QLocalizeLabel>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->orgText, QTableManager::Instance().GetItemByID(24)->Title());
+
+    dialog->OnBuy3();
+    EXPECT_EQ(charges, std::vector<std::string>{"GEM 105"});
+    EXPECT_TRUE(grants.empty());
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Manager().GetTop(), dialog) << "a refused payment leaves the dialog open";
+
+    paymentSucceeds = true;
+    dialog->OnBuy3();
+    EXPECT_EQ(grants, std::vector<std::string>{"24 x3 BuyBooster sync"});
+    EXPECT_EQ(answers, std::vector<std::string>{"bought 105"});
+    RunFrames(30);
+    EXPECT_EQ(Manager().FindDialogByName("Main_Buy_Booster"), nullptr);
+
+    answers.clear();
+    dialog = QBuyBoosterDialog::Show("in_arrow", answer);
+    ASSERT_NE(dialog, nullptr);
+    RunFrames(30);
+    dialog->OnClose();
+    dialog->FinishBuy(true, 1);
+    EXPECT_EQ(answers, std::vector<std::string>{"closed 0"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/core/events/catalogue/PopupEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
@@ -124,6 +125,41 @@ TEST_F(SpecialDialogs, TheLevelRulesInitialiseTheCaveStartWithTheLevel) {
     EXPECT_EQ(plays_, std::vector<int>{40});
 }
 
+// At home, the pop-up queue asks whether the cave opens: only on the run's first level, and then
+// with the run's chests and prizes filled in.
+TEST_F(SpecialDialogs, TheCaveOpensAtHomeOnTheFirstLevelOfItsRun) {
+    engine::GameObject::Create("levels").AddComponent<QMatch3::QEraseGameLogic>();
+    for (int level : {40, 41}) {
+        SCOPED_TRACE(level);
+        SetGroupAndLevel(3, level);
+        QGameDialogBase* answered = nullptr;
+        int answers = 0;
+        QEventManager::Instance()->Send(
+            GameEvents::TryPopDialog::Create(PopCondition::m3_pass, PopEvent::greedy_cave, 0,
+                                             [&](engine::Ref<QGameDialogBase> dialog) {
+                                                 ++answers;
+                                                 answered = dialog.Get();
+                                             },
+                                             {}));
+        EXPECT_EQ(answers, 1);
+        if (level == 41) {
+            EXPECT_EQ(answered, nullptr);
+            continue;
+        }
+        auto* opened = dynamic_cast<MainGreedyCaveDialog*>(answered);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Owner().Name(), "Main_Greedy_Cave_Open_Dialog");
+        RunFrames(30);
+        EXPECT_EQ(Shown(opened->chests), (std::vector<bool>(5, false)));
+        EXPECT_EQ(Prizes(opened->rewardItems), (std::vector<std::string>{"x10", "x2", "x30", "x4", "x50"}));
+        RunFrames(40);
+        opened->OnStart();
+        EXPECT_EQ(plays_, std::vector<int>{40});
+        opened->CloseDialog();
+        RunFrames(30);
+    }
+}
+
 TEST_F(SpecialDialogs, ACaveRewardRevealsTheNewestPrizeAndWaitsBeforeContinuing) {
     SetGroupAndLevel(3, 43);  // level 42 was just won
     auto* dialog = Push<MainGreedyCaveRewardDialog>("Main_Greedy_Cave_Reward");
@@ -139,6 +175,11 @@ TEST_F(SpecialDialogs, ACaveRewardRevealsTheNewestPrizeAndWaitsBeforeContinuing)
     RunFrames(20);  // 0.33 s
     EXPECT_EQ(Prizes(dialog->rewardItems), (std::vector<std::string>{"x10", "x2", "x30", "-", "-"}));
     EXPECT_EQ(CountInTrace("PlayAudio ui_bubble"), 1);
+    // Each prize stands under its own chest while the later ones are hidden.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(dialog->rewardItems[i]->Owner().GetTransform().Position().x,
+                    dialog->chests[i]->Parent()->GetTransform().Position().x, 0.5f)
+            << i;
     dialog->OnContinue();
     EXPECT_EQ(continued, 0) << "continuing waits a second";
     RunFrames(45);

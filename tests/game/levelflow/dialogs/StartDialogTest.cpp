@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "BuiltAssetLookups.h"
+#include "base/Preferences.h"
 #include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/events/catalogue/TutorialEvents.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseGameLogic.h"
@@ -22,6 +27,7 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/RecordEnvironment.h"
 #include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -103,6 +109,82 @@ TEST_F(LevelStartDialog, SendsUnlimitedAndChosenBoostersThatAreHeld) {
         sent.push_back(used.booster + (used.isUnlimited ? " unlimited" : ""));
     // The line rocket is chosen but none is held; the bomb is unlimited without being chosen.
     EXPECT_EQ(sent, (std::vector<std::string>{"pre_small_erase", "pre_bomb_erase unlimited"}));
+}
+
+// What each pre-level booster shows: a plain count from 10 up, the unlock once on a first display
+// with boosters to hand, a lock and no count before its level, and the unlimited time left, which
+// the half-second refresh keeps current.
+TEST_F(LevelStartDialog, PreBoosterItemsShowCountsTheUnlockLocksAndTheUnlimitedTimeLeft) {
+    BuiltAssetLookups clips;
+    SetGroupAndLevel(3, 20);
+    std::int64_t now = 1000;
+    struct ClockBack {
+        ~ClockBack() { playerdata::ResetEnvironment(); }
+    } clockBack;
+    playerdata::Environment().localStableTime = [&now] { return now; };
+    QM3UserData& data = Player().m3UserData();
+    for (const char* id : {"pre_line_erase", "pre_small_erase", "pre_color_erase"}) data.UnlockBooster(id);
+    data.AddBoosterCount("pre_line_erase", 12);
+    data.AddBoosterCount("pre_small_erase", 3);
+    data.AddBoosterCount("pre_bomb_erase", 5);
+    data.IncreaseBoosterUnlimitedTimeStamp("pre_color_erase", 600);
+    for (const char* id : {"pre_line_erase", "pre_color_erase"})
+        base::Preferences::Shared().SetInt(QPreBoosterItem::SeenKey(id), 1);
+    std::vector<std::string> events;
+    auto* bus = QEventManager::Instance();
+    listeners_.push_back(bus->Listen<GameEvents::PlayBoosterUnlockAnimation>(
+        [&events](GameEvents::PlayBoosterUnlockAnimation* e) {
+            events.push_back("unlock " + e->boosterId);
+        }));
+    listeners_.push_back(bus->Listen<GameEvents::BoosterUnlockAnimationDone>(
+        [&events](GameEvents::BoosterUnlockAnimationDone* e) { events.push_back("done " + e->boosterId); }));
+
+    QGameLevelStartDialog* dialog = Open(QGameMode::NORMAL, 20, false);  // 0.67 s
+    ASSERT_NE(dialog, nullptr);
+    auto item = [&](const std::string& id) -> QPreBoosterItem& {
+        for (const auto& candidate : dialog->boosterItems())
+            if (candidate && candidate->boosterId == id) return *candidate;
+        ADD_FAILURE() << id;
+        return *dialog->boosterItems().front();
+    };
+    auto shown = [](const auto& ref) { return ref && ref->Owner().ActiveSelf(); };
+    auto active = [](const engine::Ref<engine::GameObject>& ref) { return ref && ref->ActiveSelf(); };
+
+    QPreBoosterItem& line = item("pre_line_erase");
+    EXPECT_EQ(line.num->GetText(), "12");
+    EXPECT_TRUE(shown(line.num));
+    EXPECT_TRUE(active(line.numRoot));
+    EXPECT_FALSE(active(line.buy));
+
+    QPreBoosterItem& small = item("pre_small_erase");
+    EXPECT_EQ(small.num->GetText(), "x3");
+    EXPECT_TRUE(small.ani->IsPlaying(QPreBoosterItem::kUnlockClip));
+    EXPECT_FALSE(small.button->Interactable());
+    EXPECT_EQ(base::Preferences::Shared().GetInt(QPreBoosterItem::SeenKey("pre_small_erase")), 1);
+
+    QPreBoosterItem& bomb = item("pre_bomb_erase");
+    EXPECT_TRUE(active(bomb.locked));
+    EXPECT_FALSE(shown(bomb.icon));
+    EXPECT_FALSE(active(bomb.numRoot)) << "a locked booster shows no count";
+
+    QPreBoosterItem& color = item("pre_color_erase");
+    EXPECT_TRUE(active(color.unlimited));
+    EXPECT_FALSE(active(color.numRoot));
+    EXPECT_EQ(color.unlimitedTimeLabel->GetText(), "10:00");
+    now += 75;
+    RunFrames(31);
+    EXPECT_EQ(color.unlimitedTimeLabel->GetText(), "08:45");
+
+    // The first display's unlock ends 1.6 s after it began; the others end after half a second.
+    RunFrames(30);  // 1.68 s
+    EXPECT_TRUE(small.button->Interactable());
+    const auto count = [&events](const std::string& line) {
+        return std::count(events.begin(), events.end(), line);
+    };
+    EXPECT_EQ(count("unlock pre_small_erase"), 1);
+    EXPECT_EQ(count("done pre_small_erase"), 1);
+    EXPECT_EQ(count("done pre_line_erase"), 1);
+    EXPECT_EQ(count("unlock pre_bomb_erase"), 0) << "a locked booster sends nothing";
 }
 
 TEST_F(LevelStartDialog, MasterAndRetryPlays) {
