@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ bool AnyUnknownScreen();
 
 // Something a shot was asked to make sure of is missing or wrong: the shot says so and exits 1.
 void ReportShotProblem(const std::string& problem);
+// A screen taller than the reference canvas (a sheet of many cells) tells its height in canvas
+// units before the picture is made; the picture grows to it at the asked width.
+void SetShotHeightSource(std::function<float()> units);
 
 // `shot --sheet effects [--check]`: builds the effects sheet; with check, also reports every name
 // the board's effects ask for that the bundles lack.

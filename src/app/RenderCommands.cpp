@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "app/Commands.h"
 #include "app/Screen.h"
 #include "base/Log.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 
@@ -30,13 +32,21 @@ std::vector<std::string>& Problems() {
     return problems;
 }
 
-int Shot(const ShotOptions& options) {
-    glm::ivec2 size;
-    if (!ParseSize(options.size, size)) {
-        std::fprintf(stderr, "shot: --size must be WIDTHxHEIGHT\n");
-        return 2;
-    }
-    if (ShotLevelRequested()) return ShotLevel(options.out, size, options.lang);
+std::function<float()>& HeightSource() {
+    static std::function<float()> source;
+    return source;
+}
+
+// The picture's height for a screen that asked for more canvas units than the reference height;
+// one canvas unit is size.x / 1080 pixels wide and as high.
+int RequestedPixelHeight(glm::ivec2 size) {
+    const float units = HeightSource() ? HeightSource()() : 0.0f;
+    if (units <= engine::RectTransform::kCanvasSize.y) return size.y;
+    return std::max(size.y, static_cast<int>(std::ceil(units * static_cast<float>(size.x) /
+                                                       engine::RectTransform::kCanvasSize.x)));
+}
+
+int ShotAt(const ShotOptions& options, glm::ivec2 size) {
     Screen screen(Screen::Mode::Offscreen, size);
     if (!screen.Ok()) return 2;
     // Screens show their texts in a language, English unless told.
@@ -77,6 +87,16 @@ int Shot(const ShotOptions& options) {
     return 0;
 }
 
+int Shot(const ShotOptions& options) {
+    glm::ivec2 size;
+    if (!ParseSize(options.size, size)) {
+        std::fprintf(stderr, "shot: --size must be WIDTHxHEIGHT\n");
+        return 2;
+    }
+    if (ShotLevelRequested()) return ShotLevel(options.out, size, options.lang);
+    return ShotAt(options, {size.x, RequestedPixelHeight(size)});
+}
+
 std::vector<std::string>& Unknown() {
     static std::vector<std::string> unknown;
     return unknown;
@@ -87,6 +107,7 @@ std::vector<std::string>& Unknown() {
 void ReportUnknownScreen(const std::string& name) { Unknown().push_back(name); }
 bool AnyUnknownScreen() { return !Unknown().empty(); }
 void ReportShotProblem(const std::string& problem) { Problems().push_back(problem); }
+void SetShotHeightSource(std::function<float()> units) { HeightSource() = std::move(units); }
 
 void AddShotCommand(CLI::App& root) {
     auto shot = std::make_shared<ShotOptions>();

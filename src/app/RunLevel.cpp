@@ -22,6 +22,8 @@
 #include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
+#include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QIntroData.h"
 
 namespace app {
 namespace {
@@ -52,7 +54,7 @@ void AddLevelOption(CLI::App& root) {
     CLI::App* run = root.get_subcommand("run");
     run->add_option("--level", gLevel,
                     "Play this level once start-up has finished (without --data-dir, on a "
-                    "throwaway record)")
+                    "throwaway record whose tutorials are all finished)")
         ->check(CLI::PositiveNumber);
 }
 
@@ -60,8 +62,6 @@ void AddLevelOption(CLI::App& root) {
 
 bool UseLevelRunRecord() {
     if (gLevel <= 0 && gLevelFile.empty()) return true;
-    // TODO(feature): the throwaway record marks every tutorial finished once the tutorial record
-    // keeps them; until then a fresh record starts none.
     return UseThrowawayRecord();
 }
 
@@ -121,6 +121,9 @@ void StartLevelRun() {
     if (gLevel <= 0 && gLevelFile.empty()) return;
     QGameRuntime* runtime = QGameRuntime::Existing();
     if (!runtime) return;
+    // A designer's run on a record of its own plays the level as it stands: no tutorial steps in.
+    if (!gThrowaway.folder.empty())
+        if (QUserData* record = runtime->UserData().get()) record->introData().DebugFinishAllIntro();
     if (!SendLevelStart(*runtime, gLevel)) engine::Application::Quit(2);
 }
 

@@ -10,6 +10,7 @@
 #include "base/EnumNames.h"
 #include "base/Log.h"
 #include "engine/anim/Animator.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +35,9 @@ namespace app {
 namespace {
 
 constexpr const char* kSheetScene = "ElementSheet";
+// Room under each cell for its name: two lines of small text.
+constexpr float kLabelWidth = 104.0f;
+constexpr float kLabelHeight = 36.0f;
 
 struct SheetOptions {
     std::string sheet;
@@ -148,6 +152,42 @@ void AddBlockFloor(engine::GameObject& picture, glm::ivec2 block) {
     }
 }
 
+// A long element name breaks after the underscore nearest its middle, so that it takes two lines
+// rather than shrinking out of sight.
+std::string LabelText(const std::string& label) {
+    constexpr std::size_t kOneLine = 10;
+    if (label.size() <= kOneLine) return label;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = 0; i + 1 < label.size(); ++i) {
+        if (label[i] != '_' && label[i] != ' ') continue;
+        const auto distance = [&](std::size_t at) {
+            return std::abs(static_cast<long>(at) - static_cast<long>(label.size() / 2));
+        };
+        if (best == std::string::npos || distance(i) < distance(best)) best = i;
+    }
+    if (best == std::string::npos) return label;
+    return label.substr(0, best + 1) + "\n" + label.substr(best + 1);
+}
+
+// A piece fills its cell as on the board; a column is never narrower than a readable label, so
+// small cells stand apart. The sheet grows downward past the screen when its rows need it.
+struct SheetLayout {
+    float cell = 0.0f, pitchX = 0.0f, pitchY = 0.0f, height = 0.0f;
+    int columns = 1;
+};
+
+SheetLayout LayOut(const SheetOptions& options, std::size_t count) {
+    SheetLayout layout;
+    layout.cell = static_cast<float>(std::max(32, options.cellPx));
+    layout.pitchX = std::max(layout.cell * 1.1f, kLabelWidth + 8.0f);
+    layout.pitchY = layout.cell + kLabelHeight + 10.0f;
+    layout.columns = std::max(1, static_cast<int>(1040.0f / layout.pitchX));
+    const auto lines = static_cast<float>((count + static_cast<std::size_t>(layout.columns) - 1) /
+                                          static_cast<std::size_t>(layout.columns));
+    layout.height = std::max(engine::RectTransform::kCanvasSize.y, lines * layout.pitchY + 40.0f);
+    return layout;
+}
+
 void BuildSheet(const SheetOptions& options) {
     SetUpShotLanguage("");
     std::string error;
@@ -157,30 +197,32 @@ void BuildSheet(const SheetOptions& options) {
         return;
     }
     QMatch3::QEraseManager::Init();
+    const std::vector<Entry> entries = SheetEntries();
     auto& poolObject = engine::GameObject::Create("ElementPool");
     auto* pool = &poolObject.AddComponent<QMatch3::QEraseElementPool>();
     auto& sheet = engine::GameObject::Create("Sheet");
 
-    const float cell = static_cast<float>(std::max(32, options.cellPx));
-    const float pitchY = cell * 1.3f;  // room for the label under the picture
-    const int columns = std::max(1, static_cast<int>(1040.0f / cell));
-    const std::vector<Entry> entries = SheetEntries();
+    const SheetLayout layout = LayOut(options, entries.size());
+    const float cell = layout.cell, pitchX = layout.pitchX, pitchY = layout.pitchY;
+    const int columns = layout.columns;
+    const float top = layout.height / 2.0f - 20.0f;
+    const float left = -static_cast<float>(columns) * pitchX / 2.0f;
     int index = 0;
     for (const Entry& entry : entries) {
         const int column = index % columns, line = index / columns;
         ++index;
         auto& slot = engine::GameObject::Create(entry.label, &sheet);
-        slot.GetTransform().SetLocalPosition(
-            {-520.0f + (column + 0.5f) * cell, 940.0f - (line + 0.5f) * pitchY, 0.0f});
+        // The slot's origin is the middle of its picture's cell; the label hangs below it.
+        slot.GetTransform().SetLocalPosition({left + (static_cast<float>(column) + 0.5f) * pitchX,
+                                              top - static_cast<float>(line) * pitchY - cell / 2.0f, 0.0f});
         auto element = QEraseElementFactory::Create(entry.name, SheetParam(entry));
         if (entry.level > 0) element->SetCommonValue(QEraseElement::CommonIntKey::LEVEL, entry.level);
         const std::string templateName = QMatch3::QEraseManager::GetElementPrefab(*element);
         // A view larger than a cell is shrunk so that the block it covers fits the sheet's cell.
         const glm::ivec2 block = BlockOf(entry);
-        const float scale = cell * 0.8f / 128.0f / static_cast<float>(std::max(block.x, block.y));
+        const float scale = cell / 128.0f / static_cast<float>(std::max(block.x, block.y));
         auto& picture = engine::GameObject::Create("picture", &slot);
-        picture.GetTransform().SetLocalPosition(
-            {-64.0f * block.x * scale, -64.0f * block.y * scale + 0.15f * cell, 0.0f});
+        picture.GetTransform().SetLocalPosition({-64.0f * block.x * scale, -64.0f * block.y * scale, 0.0f});
         picture.GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
         // A bear lies across a block of cells: the block shows what it covers.
         if (entry.name == QElementName::BEAR) AddBlockFloor(picture, block);
@@ -203,19 +245,27 @@ void BuildSheet(const SheetOptions& options) {
             }
         }
         auto& label = engine::GameObject::Create("label", &slot);
-        label.GetTransform().SetLocalPosition({0.0f, -0.5f * cell, 0.0f});
+        label.GetTransform().SetLocalPosition({0.0f, -cell / 2.0f - 4.0f - kLabelHeight / 2.0f, 0.0f});
         auto& text = label.AddComponent<engine::TextRenderer>();
         text.SetSortingLayerName("GameUI");
         text.EditSettings([&](engine::TextSettings& settings) {
-            settings.size = std::max(9.0f, cell * 0.13f);
-            settings.rect = {-cell * 0.5f, -cell * 0.15f, cell * 0.5f, cell * 0.15f};
-            settings.wrap = false;
+            const float width = std::max(kLabelWidth, pitchX - 8.0f);
+            settings.size = 17.0f;
+            settings.rect = {-width / 2.0f, -kLabelHeight / 2.0f, width / 2.0f, kLabelHeight / 2.0f};
+            settings.wrap = true;
             settings.bestFit = true;
-            settings.minSize = 6;
-            settings.maxSize = static_cast<int>(settings.size);
+            settings.minSize = 12;
+            settings.maxSize = 17;
         });
-        text.SetText(entry.label);
+        text.SetText(LabelText(entry.label));
     }
+}
+
+// The elements sheet's height in canvas units, from the tables alone, before any screen opens.
+float SheetHeight(const SheetOptions& options) {
+    std::string error;
+    if (!HeadlessLevels::LoadTables("", error)) return 0.0f;
+    return LayOut(options, SheetEntries().size()).height;
 }
 
 void AddShotSheetOptions(CLI::App& root) {
@@ -227,12 +277,13 @@ void AddShotSheetOptions(CLI::App& root) {
                    "With --sheet effects: exit 1 naming each effect, clip, sound, sprite or curve missing");
     shot->add_option("--sheet", options->sheet, "A sheet of board pictures to show: elements or effects")
         ->check(CLI::IsMember({"elements", "effects"}))
-        ->each([shot](const std::string& sheet) {
+        ->each([shot, options](const std::string& sheet) {
             CLI::Option* screen = shot->get_option("--template");
             if (screen && screen->count() == 0) {
                 screen->add_result(sheet == "effects" ? kEffectSheetScene : kSheetScene);
                 screen->run_callback();
             }
+            if (sheet == "elements") SetShotHeightSource([options] { return SheetHeight(*options); });
         });
     engine::SceneManager::RegisterScene(kSheetScene, [options](engine::World&) { BuildSheet(*options); });
     engine::SceneManager::RegisterScene(kEffectSheetScene,

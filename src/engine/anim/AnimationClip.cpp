@@ -1,16 +1,17 @@
 #include "engine/anim/AnimationClip.h"
 
-#include "base/Json.h"
-#include "engine/anim/Animatable.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "engine/anim/Animatable.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -19,12 +20,18 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::array<std::pair<ClipProperty, std::string_view>, 13> kPropertyNames{{
-    {ClipProperty::PositionX, "position.x"}, {ClipProperty::PositionY, "position.y"},
-    {ClipProperty::PositionZ, "position.z"}, {ClipProperty::ScaleX, "scale.x"},
-    {ClipProperty::ScaleY, "scale.y"},       {ClipProperty::ScaleZ, "scale.z"},
-    {ClipProperty::Rotation, "rotation"},    {ClipProperty::Active, "active"},
-    {ClipProperty::ColorR, "color.r"},       {ClipProperty::ColorG, "color.g"},
-    {ClipProperty::ColorB, "color.b"},       {ClipProperty::ColorA, "color.a"},
+    {ClipProperty::PositionX, "position.x"},
+    {ClipProperty::PositionY, "position.y"},
+    {ClipProperty::PositionZ, "position.z"},
+    {ClipProperty::ScaleX, "scale.x"},
+    {ClipProperty::ScaleY, "scale.y"},
+    {ClipProperty::ScaleZ, "scale.z"},
+    {ClipProperty::Rotation, "rotation"},
+    {ClipProperty::Active, "active"},
+    {ClipProperty::ColorR, "color.r"},
+    {ClipProperty::ColorG, "color.g"},
+    {ClipProperty::ColorB, "color.b"},
+    {ClipProperty::ColorA, "color.a"},
     {ClipProperty::ColorA, "alpha"},
 }};
 
@@ -58,6 +65,15 @@ void ApplyCurve(GameObject& object, ClipProperty property, float value) {
         case ClipProperty::PositionX:
         case ClipProperty::PositionY:
         case ClipProperty::PositionZ: {
+            // A UI element's place belongs to its layout: the clip moves it from its anchors, as
+            // its template places it, so the layout keeps the place the clip gave.
+            if (auto* rect = object.GetComponent<RectTransform>();
+                rect && property != ClipProperty::PositionZ) {
+                glm::vec2 anchored = rect->AnchoredPosition();
+                anchored[static_cast<int>(property) - static_cast<int>(ClipProperty::PositionX)] = value;
+                rect->SetAnchoredPosition(anchored);
+                break;
+            }
             glm::vec3 p = transform.LocalPosition();
             p[static_cast<int>(property) - static_cast<int>(ClipProperty::PositionX)] = value;
             transform.SetLocalPosition(p);
@@ -71,7 +87,9 @@ void ApplyCurve(GameObject& object, ClipProperty property, float value) {
             transform.SetLocalScale(s);
             break;
         }
-        case ClipProperty::Rotation: transform.SetLocalRotation(value); break;
+        case ClipProperty::Rotation:
+            transform.SetLocalRotation(value);
+            break;
         case ClipProperty::Active:
             if (object.ActiveSelf() != (value >= 0.5f)) object.SetActive(value >= 0.5f);
             break;
@@ -99,13 +117,15 @@ bool Fail(std::string* error, std::string message) {
 // Reads "keys": [[time, value], [time, value, in, out], ...]. Keys without tangents get straight
 // ones, pointing at their neighbours.
 bool ReadKeys(const Json& json, std::string_view where, std::vector<Keyframe>& out, std::string* error) {
-    if (!json.is_array() || json.empty()) return Fail(error, fmt::format("{}: \"keys\" must be a non-empty list", where));
+    if (!json.is_array() || json.empty())
+        return Fail(error, fmt::format("{}: \"keys\" must be a non-empty list", where));
     std::vector<bool> explicitTangents;
     for (const Json& key : json) {
         if (!key.is_array() || (key.size() != 2 && key.size() != 4))
             return Fail(error, fmt::format("{}: a key is [time, value] or [time, value, in, out]", where));
         for (const Json& number : key)
-            if (!number.is_number()) return Fail(error, fmt::format("{}: key entries must be numbers", where));
+            if (!number.is_number())
+                return Fail(error, fmt::format("{}: key entries must be numbers", where));
         Keyframe frame{key[0].get<float>(), key[1].get<float>(), 0.0f, 0.0f};
         if (key.size() == 4) {
             frame.inTangent = key[2].get<float>();
@@ -115,7 +135,8 @@ bool ReadKeys(const Json& json, std::string_view where, std::vector<Keyframe>& o
         out.push_back(frame);
     }
     for (std::size_t i = 1; i < out.size(); ++i)
-        if (out[i].time < out[i - 1].time) return Fail(error, fmt::format("{}: key times must not decrease", where));
+        if (out[i].time < out[i - 1].time)
+            return Fail(error, fmt::format("{}: key times must not decrease", where));
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (explicitTangents[i]) continue;
         auto slope = [&](std::size_t a, std::size_t b) {
@@ -170,7 +191,8 @@ void AnimationClip::AddCurve(std::string_view path, ClipProperty property, Anima
 }
 
 void AnimationClip::AddSprites(std::string_view path, std::vector<SpriteKey> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
     sprites_.push_back({PathIndex(path), std::move(keys)});
 }
 
@@ -213,20 +235,24 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJsonText(std::string_view text
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, std::string_view source,
                                                        std::string* error) {
-    if (!CheckKeys(json, {"name", "wrap", "length", "curves", "sprites", "events"}, source, error)) return nullptr;
+    if (!CheckKeys(json, {"name", "wrap", "length", "curves", "sprites", "events"}, source, error))
+        return nullptr;
     auto clip = std::make_shared<AnimationClip>();
     if (json.contains("name")) {
-        if (!json["name"].is_string()) return Fail(error, fmt::format("{}: \"name\" must be text", source)), nullptr;
+        if (!json["name"].is_string())
+            return Fail(error, fmt::format("{}: \"name\" must be text", source)), nullptr;
         clip->name_ = json["name"].get<std::string>();
     }
-    const std::string where = clip->name_.empty() ? std::string(source) : fmt::format("{}: clip {}", source, clip->name_);
+    const std::string where =
+        clip->name_.empty() ? std::string(source) : fmt::format("{}: clip {}", source, clip->name_);
     if (json.contains("wrap")) {
         const Json& wrap = json["wrap"];
         const auto found = std::find_if(kWrapNames.begin(), kWrapNames.end(), [&](const auto& entry) {
             return wrap.is_string() && wrap.get<std::string>() == entry.second;
         });
         if (found == kWrapNames.end())
-            return Fail(error, fmt::format("{}: \"wrap\" is one of once, loop, pingpong, clamp_forever", where)),
+            return Fail(error,
+                        fmt::format("{}: \"wrap\" is one of once, loop, pingpong, clamp_forever", where)),
                    nullptr;
         clip->wrap_ = found->first;
     }
@@ -236,7 +262,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, std::st
         clip->length_ = json["length"].get<float>();
     }
     if (json.contains("curves")) {
-        if (!json["curves"].is_array()) return Fail(error, fmt::format("{}: \"curves\" must be a list", where)), nullptr;
+        if (!json["curves"].is_array())
+            return Fail(error, fmt::format("{}: \"curves\" must be a list", where)), nullptr;
         for (const Json& entry : json["curves"]) {
             if (!CheckKeys(entry, {"path", "property", "keys"}, where, error)) return nullptr;
             std::string path;
@@ -247,26 +274,31 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, std::st
             const auto found = std::find_if(kPropertyNames.begin(), kPropertyNames.end(),
                                             [&](const auto& named) { return named.second == property; });
             if (found == kPropertyNames.end())
-                return Fail(error, fmt::format("{}: unknown property \"{}\" on path \"{}\"", where, property, path)),
+                return Fail(error,
+                            fmt::format("{}: unknown property \"{}\" on path \"{}\"", where, property, path)),
                        nullptr;
             std::vector<Keyframe> keys;
             if (!entry.contains("keys"))
-                return Fail(error, fmt::format("{}: the curve {} of \"{}\" needs \"keys\"", where, property, path)),
+                return Fail(error,
+                            fmt::format("{}: the curve {} of \"{}\" needs \"keys\"", where, property, path)),
                        nullptr;
-            if (!ReadKeys(entry["keys"], fmt::format("{}: curve {} of \"{}\"", where, property, path), keys, error))
+            if (!ReadKeys(entry["keys"], fmt::format("{}: curve {} of \"{}\"", where, property, path), keys,
+                          error))
                 return nullptr;
             clip->AddCurve(path, found->first, AnimationCurve(std::move(keys)));
         }
     }
     if (json.contains("sprites")) {
-        if (!json["sprites"].is_array()) return Fail(error, fmt::format("{}: \"sprites\" must be a list", where)), nullptr;
+        if (!json["sprites"].is_array())
+            return Fail(error, fmt::format("{}: \"sprites\" must be a list", where)), nullptr;
         for (const Json& entry : json["sprites"]) {
             if (!CheckKeys(entry, {"path", "keys"}, where, error)) return nullptr;
             std::string path;
             if (!ReadPath(entry, where, path, error)) return nullptr;
             std::vector<SpriteKey> keys;
             if (!entry.contains("keys") || !entry["keys"].is_array() || entry["keys"].empty())
-                return Fail(error, fmt::format("{}: sprite keys of \"{}\" must be a non-empty list", where, path)),
+                return Fail(error,
+                            fmt::format("{}: sprite keys of \"{}\" must be a non-empty list", where, path)),
                        nullptr;
             for (const Json& key : entry["keys"]) {
                 if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_string())
@@ -277,18 +309,21 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, std::st
         }
     }
     if (json.contains("events")) {
-        if (!json["events"].is_array()) return Fail(error, fmt::format("{}: \"events\" must be a list", where)), nullptr;
+        if (!json["events"].is_array())
+            return Fail(error, fmt::format("{}: \"events\" must be a list", where)), nullptr;
         for (const Json& entry : json["events"]) {
             if (!CheckKeys(entry, {"time", "function", "int", "string"}, where, error)) return nullptr;
             if (!entry.contains("time") || !entry["time"].is_number() || !entry.contains("function") ||
                 !entry["function"].is_string())
-                return Fail(error, fmt::format("{}: an event needs \"time\" and \"function\"", where)), nullptr;
+                return Fail(error, fmt::format("{}: an event needs \"time\" and \"function\"", where)),
+                       nullptr;
             ClipEvent event;
             event.time = entry["time"].get<float>();
             event.function = entry["function"].get<std::string>();
             if (entry.contains("int")) {
                 if (!entry["int"].is_number_integer())
-                    return Fail(error, fmt::format("{}: event \"int\" must be a whole number", where)), nullptr;
+                    return Fail(error, fmt::format("{}: event \"int\" must be a whole number", where)),
+                           nullptr;
                 event.intParameter = entry["int"].get<int>();
             }
             if (entry.contains("string")) {

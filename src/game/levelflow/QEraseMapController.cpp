@@ -167,7 +167,7 @@ void QEraseMapController::Init() {
         board->FullFillMap(_eraseMaps);
         QEraseGameDialog* hud = GameUI();
         if (hud && hud->mapArea)
-            board->FixBoardIntoRect(*hud->mapArea, hud);
+            board->FixBoardIntoRect(*hud->mapArea, hud->lilyHighLight.Get());
         else
             board->FixBoardIntoWorldRect(kDefaultAreaMin, kDefaultAreaMax);
         if (QEraseInputBoard* input = board->input())

@@ -1,16 +1,17 @@
-#include "engine/anim/Animatable.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/ClipAnimation.h"
-#include "engine/scene/ComponentClass.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/TestLog.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/TestLog.h"
+#include "engine/anim/Animatable.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/scene/ComponentClass.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -132,8 +133,10 @@ TEST_F(ClipTest, PingPongRunsBackAndFiresEachEventOncePerPass) {
 }
 
 TEST_F(ClipTest, OnceStopsAtItsLengthAndPlayStopsTheOthers) {
-    clips.AddClip(Load(R"({"name": "open", "curves": [{"path": "child", "property": "scale.x", "keys": [[0, 0], [0.5, 1.2], [0.75, 1]]}]})"));
-    clips.AddClip(Load(R"({"name": "close", "wrap": "clamp_forever", "curves": [{"path": "child", "property": "scale.x", "keys": [[0, 1], [0.25, 0]]}]})"));
+    clips.AddClip(Load(
+        R"({"name": "open", "curves": [{"path": "child", "property": "scale.x", "keys": [[0, 0], [0.5, 1.2], [0.75, 1]]}]})"));
+    clips.AddClip(Load(
+        R"({"name": "close", "wrap": "clamp_forever", "curves": [{"path": "child", "property": "scale.x", "keys": [[0, 1], [0.25, 0]]}]})"));
     EXPECT_FLOAT_EQ(clips.Length("open"), 0.75f);  // no length given: the last key's time
     EXPECT_EQ(clips.Length("missing"), 0.0f);
     EXPECT_FALSE(clips.Play("missing"));
@@ -155,6 +158,33 @@ TEST_F(ClipTest, OnceStopsAtItsLengthAndPlayStopsTheOthers) {
     EXPECT_FLOAT_EQ(child.GetTransform().LocalScale().x, 0.0f);
 }
 
+// A bar anchored to the bottom of a full-screen panel, as the HUD places its booster bar: the clip
+// writes its offset from the anchors, so it drops below the screen and rises back to its place,
+// and a new screen size keeps the place the clip gave.
+TEST_F(ClipTest, PositionOnAUiElementMovesItFromItsAnchors) {
+    auto& panel = RectTransform::Of(root);
+    panel.SetSize({1080.0f, 1920.0f});
+    auto& bar = RectTransform::Of(child);
+    bar.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    bar.SetPivot({0.5f, 0.0f});
+    bar.SetSizeDelta({1000.0f, 236.0f});
+    bar.SetAnchoredPosition({0.0f, 14.0f});
+    clips.AddClip(Load(
+        R"({"name": "drop", "curves": [{"path": "child", "property": "position.y", "keys": [[0, 14], [0.5, -250]]}]})"));
+    clips.Play("drop");
+    Run(0.5);
+    EXPECT_EQ(bar.AnchoredPosition(), glm::vec2(0.0f, -250.0f));
+    EXPECT_FLOAT_EQ(child.GetTransform().LocalPosition().y, -960.0f - 250.0f);  // below the panel's bottom
+    panel.SetSize({1080.0f, 2340.0f});
+    EXPECT_FLOAT_EQ(child.GetTransform().LocalPosition().y, -1170.0f - 250.0f);
+    // A plain object keeps its local position as before.
+    clips.AddClip(Load(
+        R"({"name": "nudge", "curves": [{"path": "child/grand", "property": "position.y", "keys": [[0, 0], [0.5, 30]]}]})"));
+    clips.Play("nudge");
+    Run(0.5);
+    EXPECT_FLOAT_EQ(grand.GetTransform().LocalPosition().y, 30.0f);
+}
+
 TEST_F(ClipTest, DisabledComponentFreezesAndTimeScaleApplies) {
     clips.AddClip(Load(kPulse));
     clips.Play("pulse");
@@ -170,8 +200,9 @@ TEST_F(ClipTest, DisabledComponentFreezesAndTimeScaleApplies) {
 
 TEST_F(ClipTest, ComponentLoadsFromJsonAndReportsBadFiles) {
     std::string error;
-    ASSERT_TRUE(clips.LoadJson(std::string(R"({"default": "pulse", "playAutomatically": true, "clips": [)") + kPulse + "]}",
-                               "views/star.json", &error))
+    ASSERT_TRUE(clips.LoadJson(
+        std::string(R"({"default": "pulse", "playAutomatically": true, "clips": [)") + kPulse + "]}",
+        "views/star.json", &error))
         << error;
     EXPECT_EQ(clips.ClipCount(), 1u);
     Run(0.25);  // started by itself in the first frame's starts
@@ -194,7 +225,8 @@ TEST_F(ClipTest, ComponentLoadsFromJsonAndReportsBadFiles) {
 }
 
 TEST_F(ClipTest, EventWithoutReceiverIsReported) {
-    clips.AddClip(Load(R"({"name": "ping", "length": 1, "events": [{"time": 0.5, "function": "OnNothing"}]})"));
+    clips.AddClip(
+        Load(R"({"name": "ping", "length": 1, "events": [{"time": 0.5, "function": "OnNothing"}]})"));
     clips.Play("ping");
     Run(1.0);
     EXPECT_TRUE(log.Contains("OnNothing"));
@@ -213,7 +245,8 @@ TEST_F(ClipTest, AnimatorBoolsSwitchStatesAndDisablingFreezes) {
       "parameters": {"open": false},
       "transitions": [{"from": "idle", "to": "opened", "when": {"open": true}},
                       {"from": "*", "to": "idle", "when": {"open": false}}]
-    })", "animators/door.json", &error))
+    })",
+                                  "animators/door.json", &error))
         << error;
     // Loaded after the component was enabled: its first step enters the default state.
     EXPECT_EQ(animator.CurrentState(), "");
@@ -237,7 +270,8 @@ TEST_F(ClipTest, AnimatorBoolsSwitchStatesAndDisablingFreezes) {
     EXPECT_EQ(animator.CurrentState(), "idle");
     EXPECT_NEAR(grand.GetTransform().LocalPosition().y, 0.0f, 1e-3);
 
-    EXPECT_FALSE(animator.LoadJson(R"({"states": [{"name": "a", "clip": "nowhere"}]})", "animators/bad.json", &error));
+    EXPECT_FALSE(
+        animator.LoadJson(R"({"states": [{"name": "a", "clip": "nowhere"}]})", "animators/bad.json", &error));
     EXPECT_NE(error.find("animators/bad.json"), std::string::npos);
     EXPECT_EQ(animator.CurrentState(), "idle");
 }

@@ -22,6 +22,7 @@
 #include "game/match3/rules/QPredefinedAnim.h"
 #include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/LadderItem.h"
+#include "game/match3/view/LilyInMatch3.h"
 #include "game/match3/view/QEraseBackgroundBlur.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseGroundView.h"
@@ -133,11 +134,38 @@ void QEraseMapBoard::ReFillElements(QEraseMap& map) {
     if (QEraseMapGrid* grid = currentMapGrid()) grid->ReFillElements(map);
 }
 
-void QEraseMapBoard::FixBoardIntoRect(const engine::RectTransform& area, QEraseGameDialog* hud) {
+void QEraseMapBoard::FixBoardIntoRect(const engine::RectTransform& area,
+                                      engine::RectTransform* lilyHighLight) {
     const auto corners = area.WorldCorners();
     FixBoardIntoWorldRect(corners[0], corners[2]);
-    // TODO(feature): with the HUD, its Lily highlight frame is placed over Lily's bounds.
-    (void)hud;
+    QEraseMapGrid* grid = currentMapGrid();
+    LilyInMatch3* lily = grid ? grid->LilyView() : nullptr;
+    if (!lilyHighLight || !lily || !lily->left || !lily->right || !lily->top || !lily->bottom) return;
+    // Standing toward the right mirrors her, and her left marker with her: the frame spans the
+    // two side markers whichever way she faces.
+    const float a = lily->left->GetTransform().Position().x;
+    const float b = lily->right->GetTransform().Position().x;
+    const float left = std::min(a, b);
+    const float right = std::max(a, b);
+    const float top = lily->top->GetTransform().Position().y;
+    const float bottom = lily->bottom->GetTransform().Position().y;
+    FixFriendHighLight(*lilyHighLight, {glm::vec3(left, bottom, 0.0f), glm::vec3(left, top, 0.0f),
+                                        glm::vec3(right, top, 0.0f), glm::vec3(right, bottom, 0.0f)});
+}
+
+void QEraseMapBoard::FixFriendHighLight(engine::RectTransform& highlight,
+                                        const std::array<glm::vec3, 4>& corners) {
+    // The size is measured in the frame's own units, so a scaled canvas still fits it to her.
+    const engine::Transform& own = highlight.GetTransform();
+    const glm::vec3 bottomLeft = own.InverseTransformPoint(corners[0]);
+    const glm::vec3 topLeft = own.InverseTransformPoint(corners[1]);
+    const glm::vec3 bottomRight = own.InverseTransformPoint(corners[3]);
+    const glm::vec3 centre((corners[0].x + corners[3].x) / 2.0f, (corners[0].y + corners[1].y) / 2.0f, 0.0f);
+    highlight.SetSize({bottomRight.x - bottomLeft.x, topLeft.y - bottomLeft.y});
+    // The rectangle owns the transform's place: the centre goes in through its anchors.
+    const engine::GameObject* parent = highlight.Owner().Parent();
+    const glm::vec3 place = parent ? parent->GetTransform().InverseTransformPoint(centre) : centre;
+    highlight.SetPlaceInParent(glm::vec2(place));
 }
 
 void QEraseMapBoard::FixBoardIntoWorldRect(glm::vec3 bl, glm::vec3 tr) {

@@ -34,7 +34,6 @@ class QAnimationPlayer;
 class QBoardPredefinedAnim;
 class QEraseDropDriver;
 class QEraseElementView;
-class QEraseGameDialog;
 class QEraseInputBoard;
 class QEraseMapGrid;
 enum class LadderItemType : int;
@@ -57,7 +56,11 @@ public:
     virtual void InitMap(const std::vector<std::shared_ptr<QEraseMap>>& maps);
     virtual void FullFillMap(const std::vector<std::shared_ptr<QEraseMap>>& maps);
     void ReFillElements(QEraseMap& map);
-    void FixBoardIntoRect(const engine::RectTransform& area, QEraseGameDialog* hud);
+    // Fits the content into the HUD's map area; on a board with Lily, the HUD's highlight frame
+    // (when given) then covers her. The board sits below the HUD, so it takes the frame itself.
+    void FixBoardIntoRect(const engine::RectTransform& area, engine::RectTransform* lilyHighLight = nullptr);
+    // Puts a UI frame over a world quad (bottom left, top left, top right, bottom right).
+    static void FixFriendHighLight(engine::RectTransform& highlight, const std::array<glm::vec3, 4>& corners);
     // Fits the content into a world rectangle (bottom-left and top-right corners).
     void FixBoardIntoWorldRect(glm::vec3 bottomLeft, glm::vec3 topRight);
     void DisplayMap(std::function<void()> callback);

@@ -5,12 +5,22 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/pictures/QImageConverter.h"
 
 void QEraseMapUIBackground::Start() {
     auto* image = Owner().GetComponent<engine::UiImage>();
-    if (image && image->ActiveSprite()) AdaptImage();
-    // TODO(feature): without a picture, hand AdaptImage to the object's QImageConverter; the
-    // converter never calls it, so the overlay calls AdaptImage itself after setting a picture.
+    if (image && image->ActiveSprite()) {
+        AdaptImage();
+        return;
+    }
+    // A raw picture comes later, through the converter. The converter runs no completion of its
+    // own, so the overlay that sets the picture also calls AdaptImage itself.
+    if (auto* converter = Owner().GetComponent<QImageConverter>()) {
+        engine::Ref<QEraseMapUIBackground> self(this);
+        converter->SetConvertCallBack([self] {
+            if (self) self->AdaptImage();
+        });
+    }
 }
 
 void QEraseMapUIBackground::AdaptImage() {

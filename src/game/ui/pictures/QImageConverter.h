@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/core/base/QComponentBase.h"
-
-#include <glm/vec4.hpp>
-
 #include <functional>
+#include <glm/vec4.hpp>
 #include <string>
+
+#include "game/core/base/QComponentBase.h"
 
 namespace engine {
 class UiImage;
@@ -23,12 +22,16 @@ public:
     int originalType = 0;
     glm::vec4 originalBorder{0.0f};
 
+    // What to run once a picture is on the image. Kept for whoever sets the picture: the
+    // converter itself runs nothing.
+    void SetConvertCallBack(std::function<void()> callback) { _convertCallBack = std::move(callback); }
+    const std::function<void()>& ConvertCallBack() const { return _convertCallBack; }
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
     engine::Ref<engine::UiImage> _image;
-    // Kept for the data's sake: nothing runs it.
     std::function<void()> _convertCallBack;
 };

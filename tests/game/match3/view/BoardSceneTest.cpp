@@ -136,4 +136,25 @@ TEST_F(Match3BoardScene, ASaveLilyOpeningShowsOnlyTheCurrentArea) {
     EXPECT_NEAR(opening().x, -550.0f, 1e-3f);
 }
 
+// The HUD's frame over Lily lies in a canvas of its own scale: it takes her world quad, centred,
+// with its size in its own units, so its world corners are hers.
+TEST_F(Match3BoardScene, TheHighlightFrameCoversAWorldQuadInsideAScaledCanvas) {
+    auto& canvas = engine::GameObject::Create("canvas");
+    auto& canvasRect = engine::RectTransform::Of(canvas);
+    canvasRect.SetSize({1080.0f, 1920.0f});
+    canvas.GetTransform().SetLocalScale(0.5f);
+    auto& frame = engine::GameObject::Create("lilyHighLight", &canvas);
+    auto& rect = engine::RectTransform::Of(frame);
+    rect.SetAnchors(glm::vec2(0.0f),
+                    glm::vec2(0.0f));  // a corner anchor: its place differs from its position
+    rect.SetSize({200.0f, 200.0f});
+    const std::array<glm::vec3, 4> quad{glm::vec3(100.0f, 200.0f, 0.0f), glm::vec3(100.0f, 400.0f, 0.0f),
+                                        glm::vec3(160.0f, 400.0f, 0.0f), glm::vec3(160.0f, 200.0f, 0.0f)};
+    QEraseMapBoard::FixFriendHighLight(rect, quad);
+    EXPECT_EQ(rect.Size(), glm::vec2(120.0f, 400.0f));
+    const auto corners = rect.WorldCorners();
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(glm::distance(corners[i], quad[i]), 0.0f, 1e-3f) << "corner " << i;
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/ui/layout/QScrollViewDefault.h"
 #include "game/ui/layout/UIAdapter.h"
 #include "game/ui/layout/UIBackgroundAdapt2.h"
+#include "game/ui/pictures/QImageConverter.h"
 #include "game/ui/widgets/QAnimCallDeliver.h"
 #include "game/ui/widgets/QAnimationEvent.h"
 #include "game/ui/widgets/QButtonCoolDown.h"
@@ -119,6 +120,30 @@ TEST_F(UiLayout, BackgroundCoversTheCanvasAndKeepsItsMarkedSpot) {
             EXPECT_EQ(mark.GetTransform().LocalPosition(), glm::vec3(960.0f, 480.0f, 7.0f));
             background.SetActive(false);
         }
+}
+
+// The loading screen's background starts before its raw picture comes: it leaves the fit to the
+// converter's completion, which whoever sets the picture runs.
+TEST_F(UiLayout, ABackgroundStartedWithoutAPictureFitsOnItsConvertersCompletion) {
+    auto& background = Element("background");
+    auto& rect = engine::RectTransform::Of(background);
+    rect.SetSize({200.0f, 100.0f});
+    auto& image = background.AddComponent<engine::UiImage>();
+    auto& converter = background.AddComponent<QImageConverter>();
+    background.AddComponent<QEraseMapUIBackground>();
+    RunFrames(1);
+    EXPECT_EQ(rect.Size(), glm::vec2(200.0f, 100.0f));
+    ASSERT_TRUE(converter.ConvertCallBack());
+    image.SetSprite(SpriteOf(40, 20));
+    converter.ConvertCallBack()();
+    EXPECT_EQ(rect.Size(), glm::vec2(3840.0f, 1920.0f));
+    // Gone before the picture came, it fits nothing.
+    auto callback = converter.ConvertCallBack();
+    engine::Destroy(*background.GetComponent<QEraseMapUIBackground>());
+    RunFrames(1);
+    rect.SetSize({200.0f, 100.0f});
+    callback();
+    EXPECT_EQ(rect.Size(), glm::vec2(200.0f, 100.0f));
 }
 
 TEST_F(UiLayout, RowAndColumnAreCentred) {
