@@ -23,7 +23,11 @@ const std::initializer_list<std::string_view> kSystemKeys = {
     "name", "at", "turn", "order", "duration", "loop", "start_delay", "lifetime", "speed", "size", "rotation",
     "angular_speed", "color", "gravity", "rate", "bursts", "shape", "radius", "cone_angle", "max_particles", "space",
     "scale_with_transform", "seed", "sprite", "blend", "size_over_life", "color_over_life",
-    "alpha_over_life", "speed_over_life", "trail", "play_on_awake", "children"};
+    "alpha_over_life", "speed_over_life", "trail", "play_on_awake", "ribbon", "children"};
+
+// Fields of the ribbon a system's object may leave behind it (the game's TrailRenderer).
+const std::initializer_list<std::string_view> kRibbonKeys = {
+    "time", "width", "end_width", "color", "end_color", "min_vertex_distance", "emitting", "sprite", "blend"};
 
 std::string Text(const ordered_json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
@@ -82,12 +86,14 @@ public:
         ordered_json fields = ordered_json::object();
         for (const auto& entry : node) {
             const std::string key = entry.first.Scalar();
-            if (key == "name" || key == "at" || key == "turn" || key == "order" || key == "children") continue;
+            if (key == "name" || key == "at" || key == "turn" || key == "order" || key == "children" || key == "ribbon")
+                continue;
             fields[key] = Value(entry.second, params);
             if (key == "sprite" && fields[key].is_string() && !sprites_.count(fields[key].get<std::string>()))
                 diagnostics_.Add(file_, yaml::Line(entry.second), fmt::format("unknown sprite '{}'", fields[key].get<std::string>()));
         }
         object["components"] = {{"ParticleSystem", std::move(fields)}};
+        if (const YAML::Node ribbon = node["ribbon"]) object["components"]["TrailRenderer"] = Ribbon(ribbon, params);
         if (const YAML::Node children = node["children"]) {
             if (!children.IsSequence()) throw PackError(file_, yaml::Line(children), "children must be a list of systems");
             ordered_json list = ordered_json::array();
@@ -102,6 +108,20 @@ public:
     }
 
 private:
+    // The ribbon's fields, checked as the system's are; it draws on its object's sorting order.
+    ordered_json Ribbon(const YAML::Node& node, const Params& params) {
+        if (!node.IsMap()) throw PackError(file_, yaml::Line(node), "a ribbon is a mapping of fields");
+        yaml::CheckKeys(node, kRibbonKeys, file_, diagnostics_);
+        ordered_json fields = ordered_json::object();
+        for (const auto& entry : node) {
+            const std::string key = entry.first.Scalar();
+            fields[key] = Value(entry.second, params);
+            if (key == "sprite" && fields[key].is_string() && !sprites_.count(fields[key].get<std::string>()))
+                diagnostics_.Add(file_, yaml::Line(entry.second), fmt::format("unknown sprite '{}'", fields[key].get<std::string>()));
+        }
+        return fields;
+    }
+
     const std::string& file_;
     Diagnostics& diagnostics_;
     const std::set<std::string>& sprites_;

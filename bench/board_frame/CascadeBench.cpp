@@ -6,9 +6,12 @@
 // same sorted draw list is handed to the device again 20 times alone: the floor under the frame.
 //
 // Counters: frame_ms (mean), p95_ms, floor_ms, mean_over_floor; per frame at its peak: quads,
-// batches, live particles and tweens; moves_taken; and for the pool: fx_made_after_first (effect
-// and view templates the pool had to make once the first cascade had settled) and fx_out (effects
-// not back in the pool once the board rests at the end; the label names them).
+// batches, live particles and tweens; moves_taken. Then, untimed, the board plays on (each time it
+// waits, its first hint) until ten cascades have run, and rests; for the pool: cascades,
+// fx_made_after_first (effect and view templates the pool had to make once the first cascade had
+// settled; the label names them), fx_made_in_hint_cascades (those of them made once the script's
+// cascades had settled) and fx_out (effects not back in the pool once the board rests at the end
+// with its hint put away; the label names them).
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +46,11 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/QEraseMapController.h"
+#include "game/match3/headless/MovePicker.h"
+#include "game/match3/model/QEraseMap.h"
+#include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
@@ -54,6 +62,8 @@ constexpr int kFloorEvery = 30;
 constexpr int kFloorRepeats = 20;
 constexpr double kLongestStartup = 60.0;
 constexpr double kLongestSettle = 30.0;
+constexpr int kCascades = 10;
+constexpr double kLongestCascades = 120.0;
 
 // The window's device with a count of what each frame hands it.
 class CountingDevice : public engine::RenderDevice {
@@ -110,6 +120,7 @@ struct Game {
     std::unique_ptr<engine::RenderSystem> render;
     std::optional<app::ScriptedPlay> script;
     std::map<std::string, int> made;  // templates the pool made, by name
+    int scriptedCascades = 0;         // the script's swaps and taps
     std::string error;
 
     Game() {
@@ -150,6 +161,10 @@ struct Game {
         std::vector<app::ScriptedMove> moves;
         if (!app::LoadScriptedMoves(POMVALE_SOURCE_DIR "/tests/fixtures/cascade_9x11.moves", moves, error))
             return;
+        scriptedCascades =
+            static_cast<int>(std::count_if(moves.begin(), moves.end(), [](const app::ScriptedMove& m) {
+                return m.kind != app::ScriptedMove::Kind::Shuffle;
+            }));
         script.emplace(std::move(moves));
         app::SetLevelRunFile(POMVALE_SOURCE_DIR "/tests/fixtures/cascade_9x11.json");
         if (!app::UseLevelRunRecord()) {
@@ -191,6 +206,24 @@ struct Game {
     }
 
     double Now() const { return world->GetTime().TimeSinceStart(); }
+    // The board's first hint as a move, once the board waits for the player; none before.
+    std::optional<app::ScriptedMove> HintMove() const {
+        QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
+        QMatch3::QEraseMapController* controller = manager ? manager->eraseController() : nullptr;
+        QEraseFlow* flow = controller ? controller->eraseFlow() : nullptr;
+        if (!flow || !controller->eraseMap() || !controller->isWaitingForInput() ||
+            !controller->canOperate() || flow->timeline().AllSegmentCount() > 1)
+            return std::nullopt;
+        const auto hints = controller->eraseMap()->GetAllHintMoves();
+        if (hints.empty()) return std::nullopt;
+        const HeadlessMove picked = MovePicker::FromHint(*hints.front());
+        app::ScriptedMove move;
+        move.kind = picked.kind == HeadlessMove::Kind::Tap ? app::ScriptedMove::Kind::Tap
+                                                           : app::ScriptedMove::Kind::Swap;
+        move.from = picked.from;
+        move.to = picked.to;
+        return move;
+    }
     void Frame() {
         script->Step(Now());
         world->RunFrame(kFrame);
@@ -242,9 +275,29 @@ void Cascade(benchmark::State& state) {
     // Let the board come to rest (the script's last moves included), then count what is not back.
     for (double elapsed = 0.0; elapsed < kLongestSettle && !game.script->Finished(); elapsed += kFrame)
         game.Frame();
+    // Cascades after the script's: the board's first hint each time it waits.
+    int cascades = game.script->Finished() ? game.scriptedCascades : 0;
+    std::optional<std::map<std::string, int>> madeAtScriptRest;
+    for (double elapsed = 0.0; cascades > 0 && cascades < kCascades && elapsed < kLongestCascades;
+         elapsed += kFrame) {
+        if (const std::optional<app::ScriptedMove> move = game.HintMove()) {
+            if (!madeAtScriptRest) madeAtScriptRest = game.made;
+            app::ScriptedPlay one({*move});
+            one.Step(game.Now());
+            if (one.Finished()) ++cascades;
+        }
+        game.Frame();
+    }
     for (int frame = 0; frame < 600; ++frame) game.Frame();
+    // The idle hint the resting board shows holds its outlines; put it away before counting.
+    if (QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing())
+        if (QMatch3::QEraseMapController* controller = manager->eraseController())
+            controller->HideHintEffect();
+    game.Frame();
     QMatch3::QEraseElementPool* pool = QMatch3::QEraseElementPool::Instance();
     long madeAfterFirst = 0;
+    long madeInHintCascades = 0;
+    std::string hintNames;
     long out = 0;
     std::string outNames;
     std::string lateNames;
@@ -252,6 +305,10 @@ void Cascade(benchmark::State& state) {
         if (madeAtFirstRest && count > (*madeAtFirstRest)[name]) {
             madeAfterFirst += count - (*madeAtFirstRest)[name];
             lateNames += " " + name + "x" + std::to_string(count - (*madeAtFirstRest)[name]);
+        }
+        if (madeAtScriptRest && count > (*madeAtScriptRest)[name]) {
+            madeInHintCascades += count - (*madeAtScriptRest)[name];
+            hintNames += " " + name + "x" + std::to_string(count - (*madeAtScriptRest)[name]);
         }
         const long idle = static_cast<long>(pool->IdleFx(name));
         if (pool->IdleViews(name) > 0 || idle >= count) continue;
@@ -279,10 +336,13 @@ void Cascade(benchmark::State& state) {
     state.counters["peak_particles"] = static_cast<double>(peakParticles);
     state.counters["peak_tweens"] = static_cast<double>(peakTweens);
     state.counters["moves_taken"] = static_cast<double>(game.script->Played());
+    state.counters["cascades"] = static_cast<double>(cascades);
     state.counters["fx_made_after_first"] = static_cast<double>(madeAfterFirst);
+    state.counters["fx_made_in_hint_cascades"] = static_cast<double>(madeInHintCascades);
     state.counters["fx_out"] = static_cast<double>(out);
     std::string label = outNames.empty() ? "every effect back" : "out: " + outNames;
     if (!lateNames.empty()) label += "; made after the first cascade:" + lateNames;
+    if (!hintNames.empty()) label += "; of them in the hint cascades:" + hintNames;
     state.SetLabel(label);
 }
 BENCHMARK(Cascade)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -115,6 +115,8 @@ const std::vector<std::string>& CatalogueEffects() {
 
 const std::vector<std::string>& CatalogueClips() {
     static const std::vector<std::string> names = {"4_Click",
+                                                   "item_change",
+                                                   "ColorBomb",
                                                    "BubbleMachine_Trigger1",
                                                    "BubbleMachine_Trigger2",
                                                    "Iceberg_Trigger",

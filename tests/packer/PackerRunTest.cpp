@@ -112,7 +112,8 @@ TEST(PackerRun, EveryFixtureBundleBuildsWithItsAssets) {
     EXPECT_FALSE(kinds.count("widgets/panel")) << "widgets are flattened into their users, not shipped";
 }
 
-// A family member is a template of its own; a system's turn aims its object, the rest are fields.
+// A family member is a template of its own; a system's turn aims its object, its ribbon is a
+// component beside it, the rest are fields.
 TEST(PackerRun, ParticleFamiliesBecomeOneTemplateEach) {
     const fs::path out = FreshOut("particles");
     ASSERT_EQ(Pack(kFixtures / "assets", out, nullptr, "match3"), 0);
@@ -126,6 +127,12 @@ TEST(PackerRun, ParticleFamiliesBecomeOneTemplateEach) {
     EXPECT_EQ(spray["rotation"], -90);
     EXPECT_EQ(spray["components"][0]["fields"]["cone_angle"], 10);
     EXPECT_FALSE(spray["components"][0]["fields"].contains("turn"));
+    // Its ribbon is a component of its own beside the system, parameters filled in.
+    ASSERT_EQ(spray["components"].size(), 2u);
+    EXPECT_EQ(spray["components"][1]["type"], "TrailRenderer");
+    EXPECT_EQ(spray["components"][1]["fields"]["width"], 30);
+    EXPECT_EQ(spray["components"][1]["fields"]["color"], json::parse("[1, 0.3, 0.25, 1]"));
+    EXPECT_FALSE(spray["components"][0]["fields"].contains("ribbon"));
 }
 
 // The layers of a picture are drawn back to front into one opaque JPEG the game can decode.

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldClip.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/scene/World.h"
 
@@ -67,6 +68,8 @@ void RenderSystem::Attach(World& world) {
     state_->particlesId = world.AddSystem(FramePhase::Animation, [](World& w) {
         ParticleSystem::StepAll(w);
         SkeletonAnimation::StepAll(w);
+        // After the tweens have moved this frame's flights, so that a ribbon ends at its object.
+        TrailRenderer::StepAll(w);
     });
 }
 

@@ -103,8 +103,9 @@ bool QEraseMapController::isWaitingForInput() const { return _eraseFlow && _eras
 
 // --- Building the play ---
 
-// The catalogue's flights aim at the HUD's counters and moves label, and its added moves play the
-// HUD's feedback; a flight that outlives the HUD aims at the origin.
+// The catalogue's flights aim at the HUD's counters and moves label, its added moves play the
+// HUD's feedback and the column booster tucks the HUD's booster bar away; a flight that outlives the HUD aims
+// at the origin.
 void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue, QEraseGameDialog& hud) {
     engine::Ref<QEraseGameDialog> ref(&hud);
     catalogue.SetHudLookups({
@@ -121,7 +122,7 @@ void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue,
             return dialog ? dialog->GetMoveOrTimePosition() : glm::vec3(0.0f);
         },
     });
-    catalogue.SetHudMoves({
+    catalogue.SetHudActions({
         [ref](const std::string& audioName) {
             if (QEraseGameDialog* dialog = ref.Get()) dialog->PLayMoveOrTime(audioName);
         },
@@ -132,6 +133,9 @@ void QEraseMapController::ConnectCatalogueToHud(QBoardPredefinedAnim& catalogue,
         },
         // Bought moves fly from the continue offer while it is open, else from the origin.
         [] { return ContinueOfferMoveRoot(); },
+        [ref](bool appear) {
+            if (QEraseGameDialog* dialog = ref.Get()) dialog->SetBottomUI(appear);
+        },
     });
 }
 

@@ -2,15 +2,17 @@
 // count every C++ allocation made while a scene of sprites, text and particles draws frame after
 // frame. Allocations made in C by SDL and the GL driver do not pass through operator new.
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <new>
 #include <string>
 
 #include "SanitizerBuild.h"
-#include "engine/render/RenderFixture.h"
 #include "engine/gui/SpriteName.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/render/skeleton/SkeletonData.h"
 #include "engine/render/text/TextRenderer.h"
@@ -66,6 +68,19 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace rendertest {
 namespace {
 
+// Moves its object round a circle, a step each frame, so that a ribbon behind it keeps taking
+// points and letting them go.
+class Circling : public engine::Component {
+protected:
+    void Update() override {
+        angle_ += 0.15f;
+        GetTransform().SetPosition(glm::vec2(std::cos(angle_), std::sin(angle_)) * 250.0f);
+    }
+
+private:
+    float angle_ = 0.0f;
+};
+
 class SteadyFrame : public RenderFixture {
 protected:
     // Allocations over `frames` frames after the scene has settled.
@@ -113,12 +128,18 @@ TEST_F(SteadyFrame, SpritesTextParticlesTrailsSkeletonsAndIdleObjectsAllocateNot
         system.colorOverLife = {{1, 1, 1, 1}, {1, 0.5f, 0.2f, 0}};
         if (i == 0) system.trail = {0.3f, 0.5f, {1, 1, 1, 1}};
     }
+    auto& rocket = engine::GameObject::Create("rocket");
+    rocket.AddComponent<Circling>();
+    auto& ribbon = rocket.AddComponent<engine::TrailRenderer>();
+    ribbon.sprite = piece;
+    ribbon.time = 0.5f;
     engine::SpriteLookup::Install([piece](std::string_view) { return piece; });
     std::string error;
-    auto rig = engine::SkeletonData::Parse(R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "position": [50, 0]}],
+    auto rig = engine::SkeletonData::Parse(
+        R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "position": [50, 0]}],
         "slots": [{"name": "body", "bone": "root", "sprite": "piece"}, {"name": "arm", "bone": "arm", "sprite": "piece"}],
         "animations": {"wave": {"bones": {"arm": {"rotation": [[0, 0], [0.5, 40], [1, 0]]}}}}})",
-                                           error);
+        error);
     ASSERT_TRUE(rig) << error;
     auto& skeleton = engine::GameObject::Create("lily").AddComponent<engine::SkeletonAnimation>();
     skeleton.SetData(rig);
@@ -132,6 +153,7 @@ TEST_F(SteadyFrame, SpritesTextParticlesTrailsSkeletonsAndIdleObjectsAllocateNot
     // Warm-up: glyphs rendered, particle pools and draw lists at their largest.
     for (int i = 0; i < 180; ++i) world_->RunFrame(1.0 / 60.0);
     EXPECT_EQ(CountOver(100), 0);
+    EXPECT_GT(ribbon.Length(), 100.0f);  // the ribbon was taking points all along
     engine::SpriteLookup::Install(nullptr);
 }
 
@@ -156,7 +178,8 @@ TEST_F(SteadyFrame, OffscreenMemoryStaysFlatOverManyFrames) {
     for (int i = 0; i < 60; ++i) world_->RunFrame(1.0 / 60.0);
     const long before = ResidentKilobytes();
     for (int i = 0; i < 600; ++i) world_->RunFrame(1.0 / 60.0);
-    EXPECT_LT(ResidentKilobytes() - before, 20 * 1024 + testbuild::kQuarantineKilobytes) << "kilobytes before: " << before;
+    EXPECT_LT(ResidentKilobytes() - before, 20 * 1024 + testbuild::kQuarantineKilobytes)
+        << "kilobytes before: " << before;
 }
 
 // The counter does count: a frame that lays a label out again allocates.

@@ -1,5 +1,6 @@
 #include "game/levelflow/candygift/QGameCandyGiftDialog.h"
 
+#include <algorithm>
 #include <glm/vec3.hpp>
 
 #include "engine/anim/Sequence.h"
@@ -13,6 +14,9 @@
 #include "game/core/timers/BehaviourExt.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
+#include "game/match3/rules/QEraseFlow.h"
+#include "game/match3/rules/QSegmentConfig.h"
+#include "game/match3/view/QEraseConfig.h"
 
 engine::Ref<QGameCandyGiftDialog> QGameCandyGiftDialog::instance;
 
@@ -153,8 +157,18 @@ void QGameCandyGiftDialog::RunIconSequence() {
         Callback callback = std::move(self->_callback);
         self->_callback = nullptr;
         if (callback) callback();
+    });
+    // The board flies the pieces from these icons, each a little after the one before; the icons
+    // go with the dialog, so it closes once the last has landed.
+    sequence->AppendInterval(FlightSeconds(count));
+    sequence->AppendCallback([self] {
         if (self) self->CloseDialog();
     });
+}
+
+float QGameCandyGiftDialog::FlightSeconds(int count) {
+    const float last = static_cast<float>(std::max(count - 1, 0)) * QEraseFlow::kConstantWinGap;
+    return last + QMatch3::QEraseConfig::segConfig().CONSTANT_WIN_BOOSTER_FLY + kLandingPause;
 }
 
 POMVALE_COMPONENT(QGameCandyGiftDialog, "QGameCandyGiftDialog", QGameDialogBase)

@@ -17,8 +17,8 @@
 class QEraseRuntimeData;
 
 // At the start of a play on a win streak: the gift box opens and the gift pieces' icons line up
-// above it; then the callback puts the pieces on the board, from which the board's effect flies
-// each icon to its cell, and the dialog closes.
+// above it; then the callback puts the pieces on the board, the board's effect flies each icon to
+// its cell, and the dialog closes once the last has landed.
 class QGameCandyGiftDialog : public QGameDialogBase {
 public:
     using Callback = std::function<void()>;
@@ -51,6 +51,10 @@ public:
     static constexpr float kIconGap = 0.1f;
     static constexpr float kEndPause = 0.5f;
     static constexpr float kFxSeconds = 1.0f;
+    // The board's last piece rests this long on its cell before its icon is hidden.
+    static constexpr float kLandingPause = 0.05f;
+    // From the hand-over until the last of `count` pieces has flown onto the board.
+    static float FlightSeconds(int count);
     // Where the n-th of `count` icons lines up.
     static float RowX(int count, int index);
 

@@ -13,6 +13,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AudioEvents.h"
@@ -77,7 +78,7 @@ void QBoardPredefinedAnim::Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRunt
     _gameUI = ui;
     _runtimeData = std::move(runtime);
     // The level controller connects the HUD's counters, moves label and feedback through
-    // SetHudLookups and SetHudMoves; without them flights aim at the board's top edge.
+    // SetHudLookups and SetHudActions; without them flights aim at the board's top edge.
 }
 
 void QBoardPredefinedAnim::SetCurrentMap(std::shared_ptr<QEraseMap> map) { _eraseMap = std::move(map); }
@@ -276,6 +277,9 @@ void QBoardPredefinedAnim::FxWithDuration(const std::string& name, QCoordinate c
             system->Clear(false);
             system->Play(false);
         }
+        // A pooled ribbon starts where the effect is now, not where it was last.
+        for (engine::TrailRenderer* trail : fx->GetComponentsInChildren<engine::TrailRenderer>(true))
+            trail->Clear();
         // An effect whose clip plays by itself plays it again at every spawn, not only the first.
         if (auto* clips = fx->GetComponent<engine::ClipAnimation>(); clips && clips->playAutomatically)
             clips->Play();
@@ -294,9 +298,11 @@ void QBoardPredefinedAnim::FxWithDuration(const std::string& name, QCoordinate c
 }
 
 void QBoardPredefinedAnim::DrawOverPieces(engine::GameObject& fx) {
-    // Particles come on the default layer, which lies under the board's pieces.
+    // Particles and ribbons come on the default layer, which lies under the board's pieces.
     for (engine::ParticleSystem* system : fx.GetComponentsInChildren<engine::ParticleSystem>(true))
         if (system->SortingLayer() == engine::SortingLayers::kDefault) system->SetSortingLayerName("Effect");
+    for (engine::TrailRenderer* trail : fx.GetComponentsInChildren<engine::TrailRenderer>(true))
+        if (trail->SortingLayer() == engine::SortingLayers::kDefault) trail->SetSortingLayerName("Effect");
 }
 
 void QBoardPredefinedAnim::PlayAudio(std::string_view name) const {

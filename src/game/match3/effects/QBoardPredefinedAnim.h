@@ -61,12 +61,14 @@ public:
         std::function<bool(QLvTarget)> targetDisplayFinished;
         std::function<glm::vec3()> movesLabelPosition;
     };
-    // What the catalogue asks of the HUD for extra moves: its add-moves feedback with a sound, the
-    // object its flights hang under, and the move root of the continue offer while one is open.
-    struct HudMoves {
+    // What the catalogue asks of the HUD: for extra moves its add-moves feedback with a sound, the
+    // object its flights hang under and the move root of the continue offer while one is open; and
+    // to hide its booster bar (false) or show it again (true) while an effect fills the bottom.
+    struct HudActions {
         std::function<void(const std::string&)> playMoveOrTime;
         std::function<engine::Transform*()> hudParent;
         std::function<std::optional<glm::vec3>()> continueMoveRoot;
+        std::function<void(bool appear)> setBottomBar;
     };
 
     explicit QBoardPredefinedAnim(QEraseMapBoard* board);
@@ -75,7 +77,7 @@ public:
     void Init(QEraseGameDialog* ui, std::shared_ptr<QEraseRuntimeData> runtime);
     void SetCurrentMap(std::shared_ptr<QEraseMap> map);
     void SetHudLookups(HudLookups lookups) { _hud = std::move(lookups); }
-    void SetHudMoves(HudMoves moves) { _hudMoves = std::move(moves); }
+    void SetHudActions(HudActions moves) { _hudActions = std::move(moves); }
     // The presentation's own random source: effects draw from it, never from the model's.
     void SeedPresentation(std::uint32_t seed) { _random.Seed(seed); }
     base::Random& random() { return _random; }
@@ -333,6 +335,7 @@ private:
                    bool horizontal, bool removeView, bool hasBomb, const std::string& fxName);
     int GridWidth() const;
     int GridHeight() const;
+    void FreezeSpecialUnderFoam(QCoordinate cell);
     QEraseAnimPtr ThrowToCell(const QEraseElementPtr& generator, QCoordinate target, QElementName name,
                               int& flightTicks, bool giftBox);
     void HintBreath(QCoordinate from, QCoordinate to, glm::vec2 moveTo1, glm::vec2 moveTo2);
@@ -349,7 +352,7 @@ private:
     HudLookups _hud;
     base::Random _random;
 
-    HudMoves _hudMoves;
+    HudActions _hudActions;
     // The hint loop, the outlines it breathes and the pooled marks of the hints and the tap.
     engine::SequencePtr _hintSeq;
     std::vector<engine::Ref<engine::SpriteRenderer>> _outLineRenders;

@@ -112,9 +112,9 @@ float QBoardPredefinedAnim::AddMoveOrTime(bool /*isMove*/, int moveAdd) {
     if (isEmptyAnim) return 0.0f;
     if (!_gameUI) return 1.0f;
     glm::vec3 start(0.0f);
-    if (_hudMoves.continueMoveRoot)
-        if (std::optional<glm::vec3> root = _hudMoves.continueMoveRoot()) start = *root;
-    engine::Transform* parent = _hudMoves.hudParent ? _hudMoves.hudParent() : nullptr;
+    if (_hudActions.continueMoveRoot)
+        if (std::optional<glm::vec3> root = _hudActions.continueMoveRoot()) start = *root;
+    engine::Transform* parent = _hudActions.hudParent ? _hudActions.hudParent() : nullptr;
     FxWithDuration(
         "Fx_Add_Move", QCoordinate{-1, -1}, 2.0f, 0.0f,
         [this, start, moveAdd](engine::GameObject& fx) {
@@ -134,7 +134,7 @@ float QBoardPredefinedAnim::AddMoveOrTime(bool /*isMove*/, int moveAdd) {
                 transform, glm::vec3(start.x - 100.0f, start.y, start.z), label, 1.0f));
             flight->AppendCallback([this, ref] {
                 if (engine::GameObject* object = ref.Get()) object->SetActive(false);
-                if (_hudMoves.playMoveOrTime) _hudMoves.playMoveOrTime("m3_buy_move");
+                if (_hudActions.playMoveOrTime) _hudActions.playMoveOrTime("m3_buy_move");
             });
         },
         {}, parent);
@@ -171,7 +171,7 @@ void QBoardPredefinedAnim::FlyMoveToLabel(glm::vec3 start) {
             sequence->AppendCallback([this, ref] {
                 PlayAudio("m3_skill_add_move");
                 if (engine::GameObject* object = ref.Get()) object->SetActive(false);
-                if (_hudMoves.playMoveOrTime) _hudMoves.playMoveOrTime("m3_skill_add_move");
+                if (_hudActions.playMoveOrTime) _hudActions.playMoveOrTime("m3_skill_add_move");
             });
         });
 }

@@ -8,6 +8,8 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/anim/Tweens.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/timers/BehaviourExt.h"
@@ -20,6 +22,7 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/rules/QTargetHelper.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseConfig.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
@@ -40,6 +43,44 @@ struct SpecialLook {
     const char* clip;
     const char* sound;
 };
+
+// Flies a gift icon of the win-streak dialog from where it is onto the board: along a curve that
+// drops to the cell's height first, shrinking, turning upright and losing its shine. A UI icon is
+// placed through its rectangle, which the layout would otherwise put back.
+void FlyGiftIcon(engine::GameObject& icon, glm::vec3 end, float seconds) {
+    engine::Transform& transform = icon.GetTransform();
+    const glm::vec3 start = transform.Position();
+    const glm::vec3 handle(start.x, end.y, start.z);
+    const glm::vec3 target(end.x, end.y, start.z);
+    engine::Ref<engine::GameObject> ref(&icon);
+    engine::Tweens::Value(0.0f, 1.0f, seconds, [ref, start, handle, target](float t) {
+        if (!ref) return;
+        const float u = 1.0f - t;
+        const glm::vec3 world = u * u * start + 2.0f * u * t * handle + t * t * target;
+        engine::GameObject* parent = ref->Parent();
+        const glm::vec3 local = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+        if (auto* rect = ref->GetComponent<engine::RectTransform>()) {
+            rect->SetPlaceInParent(glm::vec2(local));
+        } else {
+            ref->GetTransform().SetLocalPosition(local);
+        }
+    })->SetTarget(icon);
+    engine::Tweens::Scale(transform, glm::vec3(0.75f, 0.75f, 1.0f), seconds);
+    engine::Tweens::LocalRotate(transform, 0.0f, seconds);
+    engine::GameObject* shineObject = icon.Find("Shine");
+    engine::Graphic* shine = shineObject ? shineObject->GetComponent<engine::Graphic>() : nullptr;
+    if (!shine) return;
+    engine::Ref<engine::Graphic> shineRef(shine);
+    engine::Tweens::ToFloat([shineRef] { return shineRef ? shineRef->GetColor().a : 0.0f; },
+                            [shineRef](const float& alpha) {
+                                if (!shineRef) return;
+                                engine::Color colour = shineRef->GetColor();
+                                colour.a = alpha;
+                                shineRef->SetColor(colour);
+                            },
+                            0.0f, seconds)
+        ->SetTarget(*shineObject);
+}
 
 SpecialLook LookOf(QElementName name) {
     switch (name) {
@@ -357,10 +398,28 @@ QEraseAnims QBoardPredefinedAnim::ConstantWinBoosterReplace(const QEraseElementP
     // This one does not look at the switch: the gift dialog's boosters fly whenever it asks.
     auto sequence = NewSequence();
     sequence->AppendInterval(delay);
-    // TODO(feature): the icon of the win-streak gift dialog flies onto the cell and the views are
-    // exchanged once that dialog lands; without its icon the animation is only the wait.
-    (void)oldElement;
-    (void)newElement;
+    if (!newElement) return {Wrap(sequence)};
+    engine::Transform* icon = BoardViewLookups::GiftBoosterIcon(newElement->name());
+    engine::Ref<engine::GameObject> iconRef(icon ? &icon->Owner() : nullptr);
+    if (icon) {
+        const float fly = Seg().CONSTANT_WIN_BOOSTER_FLY;
+        const glm::vec3 end =
+            _mapBoard ? _mapBoard->Coordinate2WordPos(newElement->coordinate()) : glm::vec3(0.0f);
+        sequence->AppendCallback([iconRef, end, fly] {
+            if (iconRef) FlyGiftIcon(*iconRef, end, fly);
+        });
+        sequence->AppendInterval(fly + 0.05f);
+    }
+    // The piece is on the board whether or not its icon could fly there, so its view changes in
+    // either case: a board must not go on showing the piece that was replaced.
+    sequence->AppendCallback([this, iconRef, oldElement, newElement] {
+        if (iconRef) iconRef->SetActive(false);
+        PlayAudio("m3_booster_replace");
+        if (oldElement) ReleaseElementView(oldElement);
+        if (QEraseElementView* view = CreateElementView(newElement))
+            view->PlayAnimation("item_change", 0, {});
+        FxWithDuration("FX_liansheng_appear", newElement->coordinate(), 2.0f, 0.0f);
+    });
     return {Wrap(sequence)};
 }
 

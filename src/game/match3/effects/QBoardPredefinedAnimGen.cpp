@@ -12,6 +12,7 @@
 #include "game/match3/effects/QEraseFlyElement.h"
 #include "game/match3/effects/QTweenAnim.h"
 #include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementFactory.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/rules/QSegmentConfig.h"
@@ -19,6 +20,7 @@
 #include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseSpecialViews.h"
 
 namespace QMatch3 {
 
@@ -78,11 +80,21 @@ QEraseAnims QBoardPredefinedAnim::GenFoam(const QEraseElementPtr& e, float delay
     sequence->AppendInterval(0.75f * d);
     sequence->AppendCallback([this, e] {
         if (QEraseElementView* view = CreateElementView(e)) view->ShowFoam();
-        // TODO(feature): a special under the new foam freezes and draws just above it once the
-        // special-element view lands.
+        FreezeSpecialUnderFoam(e->coordinate());
         PlayAudio("m3_cream_gen");
     });
     return {Wrap(sequence)};
+}
+
+// A special caught by foam stops its clips and draws just above the foam, until the foam goes.
+void QBoardPredefinedAnim::FreezeSpecialUnderFoam(QCoordinate cell) {
+    if (!_eraseMap) return;
+    const QEraseElementPtr& object = _eraseMap->GetElement(cell, QElementLayer::OBJECT);
+    if (!object || !QEraseDefine::IsSpecialElement(object->name())) return;
+    auto* special = dynamic_cast<QEraseSpecialElementView*>(ViewOf(*object));
+    if (!special) return;
+    special->SetFreeze(true);
+    special->SetLayerOrder(QEraseDefine::ElementLayerToOrder(QElementLayer::FOAM, false) + 1);
 }
 
 QEraseAnims QBoardPredefinedAnim::GenHoney(const QEraseElementPtr& e, float delay) {
@@ -175,14 +187,16 @@ QEraseAnimPtr QBoardPredefinedAnim::ThrowToCell(const QEraseElementPtr& generato
 QEraseAnimPtr QBoardPredefinedAnim::IncreaseEnergy(const QEraseElementPtr& e, float delay) {
     if (isEmptyAnim || !e) return QEmptyPredefinedAnim::IncreaseEnergy(e, delay);
     QEraseElementView* view = ViewOf(*e);
-    // TODO(feature): the effect hangs from the energy-bomb view's anchor and the view shows its new
-    // charge once that view lands; until then it plays on the bomb's cell.
-    FxWithDuration("fx_dj_dingshi_A", e->coordinate(), 1.0f, 0.0f);
+    auto* bomb = dynamic_cast<QEraseEnergyBombView*>(view);
+    // The charge effect hangs from the bomb's number, so it follows the bomb wherever it goes.
+    engine::Transform* anchor = bomb ? bomb->GetFxPosition() : nullptr;
+    FxWithDuration("fx_dj_dingshi_A", e->coordinate(), 1.0f, 0.0f, {}, {}, anchor);
     if (view) {
         view->Reset();
         view->PlayAnimation("ColorBomb", 0, {});
     }
     PlayAudio("m3_energy_num");
+    if (bomb) bomb->EnergyChanged();
     return nullptr;
 }
 

@@ -284,9 +284,9 @@ QEraseAnimPtr QBoardPredefinedAnim::ArrowErase(QCoordinate co) {
 QEraseAnimPtr QBoardPredefinedAnim::CannonErase(QCoordinate co) {
     if (isEmptyAnim) return QEmptyPredefinedAnim::CannonErase(co);
     auto sequence = NewSequence();
-    // TODO(feature): the HUD hides its bottom booster bar here and shows it again at the end, once
-    // the game dialog lands.
-    sequence->AppendCallback([] {});
+    sequence->AppendCallback([this] {
+        if (_hudActions.setBottomBar) _hudActions.setBottomBar(false);
+    });
     sequence->AppendInterval(0.3f);
     sequence->AppendCallback([this, co] {
         FxWithDuration("CandyCannon_effect", QCoordinate{co.x, 0}, 1.35f, 0.0f,
@@ -298,7 +298,9 @@ QEraseAnimPtr QBoardPredefinedAnim::CannonErase(QCoordinate co) {
                        });
     });
     sequence->AppendInterval(1.2f);
-    sequence->AppendCallback([] {});
+    sequence->AppendCallback([this] {
+        if (_hudActions.setBottomBar) _hudActions.setBottomBar(true);
+    });
     return Wrap(sequence);
 }
 

@@ -6,7 +6,9 @@
 #include "engine/anim/Easing.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/gui/UiText.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/effects/QTweenAnim.h"
@@ -36,6 +38,23 @@ std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> Sprit
     for (engine::SpriteRenderer* sprite : view.Owner().GetComponentsInChildren<engine::SpriteRenderer>(true))
         sprites.emplace_back(sprite, sprite->GetColor());
     return sprites;
+}
+
+// Joins to `sequence` a fade to alpha 0 over `seconds` of every drawing component of type T under
+// a view, shown or not.
+template <typename T>
+void JoinFadeOut(engine::Sequence& sequence, QEraseElementView& view, float seconds) {
+    for (T* drawn : view.Owner().GetComponentsInChildren<T>(true)) {
+        engine::Ref<T> target(drawn);
+        engine::Color to = drawn->GetColor();
+        to.a = 0.0f;
+        sequence.Join(
+            engine::Tweens::ToColor([target] { return target ? target->GetColor() : engine::Color{}; },
+                                    [target](const engine::Color& c) {
+                                        if (target) target->SetColor(c);
+                                    },
+                                    to, seconds));
+    }
 }
 
 }  // namespace
@@ -246,18 +265,10 @@ QEraseAnimPtr QBoardPredefinedAnim::AppearanceForHide(const QEraseElementPtr& e,
 QEraseAnimPtr QBoardPredefinedAnim::Disappear(QEraseElementView& view, float duation) {
     view.OnDisappear();
     auto sequence = NewSequence();
-    for (auto& [sprite, colour] : SpritesOf(view)) {
-        engine::Ref<engine::SpriteRenderer> target = sprite;
-        engine::Color to = colour;
-        to.a = 0.0f;
-        sequence->Join(
-            engine::Tweens::ToColor([target] { return target ? target->GetColor() : engine::Color{}; },
-                                    [target](const engine::Color& c) {
-                                        if (target) target->SetColor(c);
-                                    },
-                                    to, duation));
-    }
-    // TODO(feature): UI texts under a view fade with it once a view carries one.
+    JoinFadeOut<engine::SpriteRenderer>(*sequence, view, duation);
+    // A view's numbers (an energy bomb's charge, a button's count) go with its pictures.
+    JoinFadeOut<engine::TextRenderer>(*sequence, view, duation);
+    JoinFadeOut<engine::UiText>(*sequence, view, duation);
     sequence->AppendInterval(0.0f);
     return Wrap(sequence);
 }

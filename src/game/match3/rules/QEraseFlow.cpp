@@ -237,7 +237,7 @@ void QEraseFlow::ConstantWinBoosterReplace(const ConstantWinReplace& replace) {
     int a = 0;
     for (const auto& [co, name] : replace) {
         QEraseElementPtr old = _eraseMap->GetElementOrEmpty(co, QElementLayer::OBJECT);
-        rsp.Modify(old, name, static_cast<float>(a) * 0.06f,
+        rsp.Modify(old, name, static_cast<float>(a) * kConstantWinGap,
                    [this](const QEraseElementPtr& o, const QEraseElementPtr& n, float d) {
                        return _prefinedAnim->ConstantWinBoosterReplace(o, n, d);
                    });

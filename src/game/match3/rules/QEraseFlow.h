@@ -58,6 +58,9 @@ public:
                              std::span<const QCoordinate> except, bool boosterBeside);
     std::optional<ConstantWinReplace> GetConstantWinReplaceZCoordinate(std::span<const QCoordinate> except,
                                                                        std::span<const QElementName> names);
+    // Puts the win-streak gift pieces in place, each animation kConstantWinGap seconds after the
+    // one before.
+    static constexpr float kConstantWinGap = 0.06f;
     void ConstantWinBoosterReplace(const ConstantWinReplace& replace);
     void DecreaseTime(float seconds);
     bool EnterBonusMode();

@@ -385,5 +385,24 @@ TEST_F(SpecialDialogs, AGiftOfThreePiecesLinesItsIconsUpAndHandsOverAfterTheSequ
     EXPECT_EQ(placed, 1);
 }
 
+// The board flies the gift pieces from the icons after the hand-over, 0.06 s apart: the dialog,
+// which holds the icons, closes once the last has landed.
+TEST_F(SpecialDialogs, TheGiftDialogStaysUntilItsLastPieceHasFlown) {
+    auto* dialog = Push<QGameCandyGiftDialog>("Game_CandyGift_Dialog");
+    ASSERT_NE(dialog, nullptr);
+    const engine::Ref<QGameCandyGiftDialog> shown(dialog);
+    bool placed = false;
+    dialog->Init(nullptr, {{{1, 1}, QElementName::BOMB}, {{2, 1}, QElementName::SQUARE_ERASE}},
+                 [&placed] { placed = true; });
+    ASSERT_TRUE(RunUntil([&] { return placed; }, 300));
+    EXPECT_NEAR(QGameCandyGiftDialog::FlightSeconds(2), 0.06f + 0.4f + 0.05f, 1e-5f);
+    int frames = 0;
+    while (Manager().FindDialogIndex(shown.Get()) >= 0 && frames < 120) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, QGameCandyGiftDialog::FlightSeconds(2), 2.5f / 60.0f);
+}
+
 }  // namespace
 }  // namespace levelflowtest

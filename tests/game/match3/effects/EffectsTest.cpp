@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/gui/BoxCollider.h"
+#include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
+#include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/events/QEventManager.h"
@@ -26,11 +29,14 @@
 #include "game/match3/headless/HeadlessSupport.h"
 #include "game/match3/model/QEraseAppleBoxElement.h"
 #include "game/match3/model/QEraseCell.h"
+#include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElementFactory.h"
+#include "game/match3/model/QEraseEnergyBombElement.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
 #include "game/match3/rules/QSegmentConfig.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QElementConfig.h"
 #include "game/match3/view/QEraseAnimalsView.h"
 #include "game/match3/view/QEraseConfig.h"
@@ -43,6 +49,7 @@
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
 #include "game/match3/view/QEraseObstacleViews.h"
+#include "game/match3/view/QEraseSpecialViews.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -379,14 +386,26 @@ TEST_F(Match3Effects, ALineWithABombFiresRowsThenColumns) {
 }
 
 TEST_F(Match3Effects, TheCannonFiresAfterItsPauseAndLastsOneAndAHalfSeconds) {
+    std::vector<std::pair<int, bool>> bar;  // tick, shown
+    int tick = 0;
+    QBoardPredefinedAnim::HudActions hud;
+    hud.setBottomBar = [&](bool appear) { bar.emplace_back(tick, appear); };
+    catalogue->SetHudActions(hud);
     auto anim = catalogue->CannonErase({2, 0});
     ASSERT_NE(anim, nullptr);
     EXPECT_NEAR(anim->animTime(), 1.5f, 1e-4f);
     Play(anim);
-    RunTicks(13);
+    for (; tick < 13; ++tick) RunTicks(1);
     EXPECT_EQ(Heard("m3_cannon"), 0);
-    RunTicks(4);
+    for (; tick < 17; ++tick) RunTicks(1);
     EXPECT_EQ(Heard("m3_cannon"), 1);
+    // The booster bar is away while the cannon fills the bottom, and back when it has done.
+    for (; tick < 80; ++tick) RunTicks(1);
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_FALSE(bar[0].second);
+    EXPECT_LE(bar[0].first, 1);
+    EXPECT_TRUE(bar[1].second);
+    EXPECT_NEAR((bar[1].first - bar[0].first) * kTick, 1.5f, 2.5f * kTick);
     // The row booster acts at the call and hands the player nothing.
     EXPECT_EQ(catalogue->ArrowErase({0, 2}), nullptr);
     RunTicks(2);
@@ -1057,6 +1076,124 @@ TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
     }
     // Anything but a bear keeps size 1.
     EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*At(0, 0)), 1.0f);
+}
+
+// A gift piece of the win streak: the dialog's icon for its kind flies onto the cell, then the old
+// view gives way to the gift's. Without an icon the piece still shows, with no flight.
+TEST_F(Match3Effects, AWinStreakGiftFliesItsIconOntoTheCellAndShowsThePiece) {
+    auto& hud = engine::GameObject::Create("gift");
+    auto& icon = engine::GameObject::Create("bomb", &hud);
+    icon.GetTransform().SetPosition(glm::vec3(-300.0f, 700.0f, 0.0f));
+    icon.GetTransform().SetLocalRotation(20.0f);
+    auto& shine = engine::GameObject::Create("Shine", &icon).AddComponent<engine::UiImage>();
+    for (bool withIcon : {true, false}) {
+        SCOPED_TRACE(withIcon ? "icon" : "no icon");
+        heard.clear();
+        QMatch3::BoardViewLookups::Current().giftBoosterIcon = [&](QElementName kind) -> engine::Transform* {
+            return withIcon && kind == QElementName::BOMB ? &icon.GetTransform() : nullptr;
+        };
+        const QCoordinate cell = withIcon ? QCoordinate{2, 3} : QCoordinate{4, 3};
+        auto old = At(cell.x, cell.y);
+        ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
+        auto gift = QEraseElementFactory::Create(QElementName::BOMB);
+        gift->SetCoordinate(cell);
+        map->GetCell(cell.x, cell.y)->Set(QElementLayer::OBJECT, gift);
+        const float delay = 0.06f;
+        auto anims = catalogue->ConstantWinBoosterReplace(old, gift, delay);
+        ASSERT_EQ(anims.size(), 1u);
+        const float fly = QSegmentConfig::Current().CONSTANT_WIN_BOOSTER_FLY;
+        EXPECT_NEAR(anims[0]->animTime(), withIcon ? delay + fly + 0.05f : delay, 1e-4f);
+        Play(anims[0]);
+        RunTicks(static_cast<int>((delay + fly) / kTick) + 1);
+        if (withIcon) {
+            // Landed, shrunk, upright and without its shine; the board still shows the old piece.
+            const glm::vec3 end = board->Coordinate2WordPos(cell);
+            EXPECT_NEAR(icon.GetTransform().Position().x, end.x, 1.0f);
+            EXPECT_NEAR(icon.GetTransform().Position().y, end.y, 1.0f);
+            EXPECT_NEAR(icon.GetTransform().LocalScale().x, 0.75f, 1e-3f);
+            EXPECT_NEAR(icon.GetTransform().LocalRotation(), 0.0f, 1e-3f);
+            EXPECT_NEAR(shine.GetColor().a, 0.0f, 1e-3f);
+            EXPECT_TRUE(icon.ActiveSelf());
+            EXPECT_NE(QMatch3::ViewOf(*old), nullptr);
+        }
+        RunTicks(4);
+        EXPECT_FALSE(icon.ActiveSelf());
+        EXPECT_EQ(QMatch3::ViewOf(*old), nullptr);
+        EXPECT_NE(QMatch3::ViewOf(*gift), nullptr);
+        EXPECT_EQ(Heard("m3_booster_replace"), 1);
+    }
+    QMatch3::BoardViewLookups::Current().giftBoosterIcon = nullptr;
+}
+
+// An energy bomb's charge effect hangs from its number, which shows the new charge; foam that
+// grows over a special stills it and draws it just over the foam.
+TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers) {
+    auto bomb = QEraseElementFactory::Create(QElementName::ENERGYBOMB_A);
+    static_cast<QEraseEnergyBombElement&>(*bomb).SetEnergy(4);
+    bomb->SetCoordinate({1, 1});
+    map->GetCell(1, 1)->Set(QElementLayer::OBJECT, bomb);
+    auto& bombObject = engine::GameObject::Create("bomb", board->currentMapGrid()->mapRoot.Get());
+    auto& bombView = bombObject.AddComponent<QMatch3::QEraseEnergyBombView>();
+    bombView.num = &engine::GameObject::Create("num", &bombObject).AddComponent<engine::TextRenderer>();
+    bombView.InitElement(bomb);
+    bomb->view = &bombView;
+    bombView.num->SetText("9");
+    EXPECT_EQ(catalogue->IncreaseEnergy(bomb, 0.0f), nullptr);
+    EXPECT_EQ(bombView.num->Text(), "4");
+    RunTicks(2);
+    const auto charge =
+        std::find_if(bombView.num->Owner().Children().begin(), bombView.num->Owner().Children().end(),
+                     [](engine::GameObject* child) { return child->Name() == "fx_dj_dingshi_A"; });
+    ASSERT_NE(charge, bombView.num->Owner().Children().end());
+    EXPECT_TRUE((*charge)->ActiveSelf());
+    EXPECT_EQ((*charge)->GetTransform().LocalPosition(), glm::vec3(0.0f));
+
+    auto special = QEraseElementFactory::Create(QElementName::LINE_H);
+    special->SetCoordinate({5, 5});
+    map->GetCell(5, 5)->Set(QElementLayer::OBJECT, special);
+    auto& specialObject = engine::GameObject::Create("line", board->currentMapGrid()->mapRoot.Get());
+    auto& specialRoot = engine::GameObject::Create(
+        "root",
+        &engine::GameObject::Create("content", &engine::GameObject::Create("anchor", &specialObject)));
+    auto& specialView = specialObject.AddComponent<QMatch3::QEraseSpecialElementView>();
+    auto& glow = engine::GameObject::Create("glow", &specialRoot);
+    auto& sprite = glow.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSortingOrder(3);
+    auto& clips = glow.AddComponent<engine::ClipAnimation>();
+    specialView.InitElement(special);
+    special->view = &specialView;
+    auto foam = QEraseElementFactory::Create(QElementName::FOAM);
+    foam->SetCoordinate({5, 5});
+    map->GetCell(5, 5)->Set(QElementLayer::FOAM, foam);
+    auto anims = catalogue->GenFoam(foam, 0.0f);
+    ASSERT_EQ(anims.size(), 1u);
+    Play(anims[0]);
+    EXPECT_TRUE(clips.Enabled());
+    RunTicks(static_cast<int>(0.75f * QSegmentConfig::Current().SPREAD_GEN_SEG) + 2);
+    EXPECT_FALSE(clips.Enabled());
+    EXPECT_EQ(sprite.SortingOrder(), QEraseDefine::ElementLayerToOrder(QElementLayer::FOAM, false) + 1 + 3);
+    EXPECT_EQ(Heard("m3_cream_gen"), 1);
+}
+
+TEST_F(Match3Effects, TheBoardsFadeTakesAViewsNumbersWithItsPictures) {
+    auto piece = At(3, 3);
+    QEraseElementView* view = QMatch3::ViewOf(*piece);
+    ASSERT_NE(view, nullptr);
+    auto& picture =
+        engine::GameObject::Create("picture", &view->Owner()).AddComponent<engine::SpriteRenderer>();
+    auto& number = engine::GameObject::Create("number", &view->Owner()).AddComponent<engine::TextRenderer>();
+    number.SetColor({1.0f, 0.9f, 0.2f, 1.0f});
+    auto anim = catalogue->Disappear(*view, 0.8f);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_NEAR(anim->animTime(), 0.8f, 1e-4f);
+    Play(anim);
+    RunTicks(20);
+    EXPECT_GT(number.GetColor().a, 0.05f);
+    EXPECT_LT(number.GetColor().a, 0.95f);
+    RunTicks(25);
+    EXPECT_NEAR(picture.GetColor().a, 0.0f, 1e-4f);
+    EXPECT_NEAR(number.GetColor().a, 0.0f, 1e-4f);
+    EXPECT_NEAR(number.GetColor().g, 0.9f, 1e-4f);  // only the alpha goes
 }
 
 }  // namespace
