@@ -1,4 +1,6 @@
 // Particle fields from templates, particle trails, and clips driving every kind of renderer.
+#include <cmath>
+
 #include "engine/TestLog.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimation.h"
@@ -104,6 +106,25 @@ TEST_F(ParticleTrails, RibbonFollowsForItsTimeAndNoLonger) {
     system.trail.time = 0.0f;
     DrawFrame();
     EXPECT_TRUE(Near(At(0, 200), {0, 0, 0, 255}));
+}
+
+// Across its width the ribbon runs along the sprite's middle row, one end of the row on each edge,
+// so a striped sprite does not paint bars across it; and an object drawn at half size draws its
+// ribbon half as wide, as it does the particle.
+TEST_F(ParticleTrails, RibbonCrossesTheSpriteRowAndScalesWithItsObject) {
+    auto& system = Flyer(0.2f);
+    system.Owner().GetTransform().SetLocalScale(glm::vec3(0.5f, 0.5f, 1.0f));
+    for (int i = 0; i < 10; ++i) system.Step(1.0f / 60.0f);
+    engine::DrawList list;
+    system.Collect(list, 1);
+    const auto& v = list.Vertices();
+    ASSERT_GE(v.size(), 8u);  // at least one quad of ribbon before the particle
+    // The first quad starts at the particle: corners 0 and 3 lie across the ribbon's head.
+    const glm::vec2 across = v[3].position - v[0].position;
+    EXPECT_NEAR(std::sqrt(across.x * across.x + across.y * across.y), 40.0f * 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(v[0].uv.x, v[1].uv.x);  // one edge
+    EXPECT_FLOAT_EQ(v[2].uv.x, v[3].uv.x);  // the other
+    EXPECT_NE(v[0].uv.x, v[3].uv.x);
 }
 
 // A trail keeps a fixed number of points however long it is asked to last.

@@ -250,12 +250,15 @@ void ParticleSystem::CollectTrails(DrawList& list, const SortKey& key, const Tex
         if (space == Space::World) return p;
         return glm::vec2{toWorld[0][0] * p.x + toWorld[1][0] * p.y + toWorld[3][0], toWorld[0][1] * p.x + toWorld[1][1] * p.y + toWorld[3][1]};
     };
-    // The ribbon samples the texture along its middle row, so a round sprite gives a soft band.
+    // The ribbon's width runs across the texture's middle row, so a round sprite gives a band with
+    // soft edges and a striped one stripes along its length.
     const float v = (uv.y + uv.w) * 0.5f;
+    // A local ribbon's points are drawn through the transform, so its width scales with them.
+    const float drawnScale = space == Space::World ? 1.0f : std::fabs(GetTransform().LossyScale().x);
     for (const Particle& p : particles_) {
         if (p.pathCount == 0) continue;
         const float lifeT = std::min(1.0f, p.age / p.lifetime);
-        const float headWidth = p.size * sizeOverLife.Evaluate(lifeT) * trail.width;
+        const float headWidth = p.size * sizeOverLife.Evaluate(lifeT) * trail.width * drawnScale;
         Color head{p.color.r * trail.color.r * tint_.r, p.color.g * trail.color.g * tint_.g, p.color.b * trail.color.b * tint_.b,
                    p.color.a * trail.color.a * tint_.a * alphaOverLife.Evaluate(lifeT)};
         // From the particle itself back through the points it left.
@@ -274,8 +277,8 @@ void ParticleSystem::CollectTrails(DrawList& list, const SortKey& key, const Tex
                 c1.a *= 1.0f - f;
                 c0 = Tinted(c0);
                 c1 = Tinted(c1);
-                const Vertex corners[4] = {MakeVertex(previous - side * w0, c0, {uv.x, v}), MakeVertex(point - side * w1, c1, {uv.z, v}),
-                                           MakeVertex(point + side * w1, c1, {uv.z, v}), MakeVertex(previous + side * w0, c0, {uv.x, v})};
+                const Vertex corners[4] = {MakeVertex(previous - side * w0, c0, {uv.x, v}), MakeVertex(point - side * w1, c1, {uv.x, v}),
+                                           MakeVertex(point + side * w1, c1, {uv.z, v}), MakeVertex(previous + side * w0, c0, {uv.z, v})};
                 list.AddQuad(key, texture, mode, corners, Clip());
             }
             previous = point;
