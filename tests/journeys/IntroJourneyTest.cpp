@@ -208,11 +208,16 @@ TEST_F(IntroJourney, FirstSessionJourney) {
     EXPECT_EQ(events, expected);
     // The lists are long: name the first line where they part.
     const auto parted = std::mismatch(events.begin(), events.end(), expected.begin(), expected.end());
-    if (parted.first != events.end() || parted.second != expected.end())
-        ADD_FAILURE() << "the trace parts from the list at its entry "
+    if (parted.first != events.end() || parted.second != expected.end()) {
+        // The whole trace goes beside the build, to compare with the list or to replace it.
+        const fs::path actual = fs::path(POMVALE_BINARY_DIR) / "first_session_events.actual.txt";
+        std::ofstream out(actual);
+        for (const std::string& event : events) out << event << "\n";
+        ADD_FAILURE() << "the trace (in " << actual.string() << ") parts from the list at its entry "
                       << (parted.second - expected.begin()) + 1 << ": got \""
                       << (parted.first != events.end() ? *parted.first : "(end)") << "\", listed \""
                       << (parted.second != expected.end() ? *parted.second : "(end)") << "\"";
+    }
     // l1_goal outlived the tap that completed its text and ended with the one after it.
     std::vector<long> taps;
     long goalShown = -1, goalEnded = -1;
