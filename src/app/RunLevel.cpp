@@ -13,6 +13,7 @@
 #include "base/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
@@ -24,6 +25,7 @@
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QIntroData.h"
+#include "game/playerdata/records/QStoryData.h"
 
 namespace app {
 namespace {
@@ -54,7 +56,7 @@ void AddLevelOption(CLI::App& root) {
     CLI::App* run = root.get_subcommand("run");
     run->add_option("--level", gLevel,
                     "Play this level once start-up has finished (without --data-dir, on a "
-                    "throwaway record whose tutorials are all finished)")
+                    "throwaway record whose tutorials and stories are all finished)")
         ->check(CLI::PositiveNumber);
 }
 
@@ -121,9 +123,14 @@ void StartLevelRun() {
     if (gLevel <= 0 && gLevelFile.empty()) return;
     QGameRuntime* runtime = QGameRuntime::Existing();
     if (!runtime) return;
-    // A designer's run on a record of its own plays the level as it stands: no tutorial steps in.
+    // A designer's run on a record of its own plays the level as it stands: no tutorial steps in
+    // and no story told over it.
     if (!gThrowaway.folder.empty())
-        if (QUserData* record = runtime->UserData().get()) record->introData().DebugFinishAllIntro();
+        if (QUserData* record = runtime->UserData().get()) {
+            record->introData().DebugFinishAllIntro();
+            for (const auto& row : QTableManager::Instance().GetStory().entries())
+                record->storyData().FinishStory(row->Id());
+        }
     if (!SendLevelStart(*runtime, gLevel)) engine::Application::Quit(2);
 }
 

@@ -130,7 +130,10 @@ struct Bot {
     double sentAt = 0.0;
     int tries = 0;
     double lastTapAt = -1e9;
+    bool declined = false;  // the continue offer was turned down once
 };
+
+constexpr const char* kContinueOffer = "Main_Level_No_Move";
 
 glm::vec2 CellOnScreen(const QMatch3::QEraseMapBoard& board, QCoordinate cell) {
     return engine::WorldToScreen(glm::vec2(board.Coordinate2WordPos(cell)));
@@ -190,8 +193,18 @@ void Step(const std::shared_ptr<Bot>& bot) {
         bot->picker = std::make_unique<BotMovePicker>();
         bot->picker->Begin(*controller->eraseFlow());
         bot->pending.reset();
+        bot->declined = false;
     }
     if (bot->pending && Record().moves != bot->pendingAtMoves) bot->pending.reset();
+    // Out of moves the bot gives up, as the headless play does, so that the play ends lost there.
+    if (!bot->declined && JourneyDialogOnTop(kContinueOffer)) {
+        if (const std::optional<glm::vec2> close = JourneyPointOf(std::string(kContinueOffer) + "/close")) {
+            bot->declined = true;
+            JourneySay("bot: declines the continue offer");
+            JourneyClick(*close);
+        }
+        return again();
+    }
     if (!Waiting(*controller)) return again();
     if (!bot->pending) {
         // Every wait runs the hint search first, whoever picks: it draws from the board's sequence.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `run --level` as a designer starts a level: the play starts through the level logic without an
-# error line, a run without a save folder leaves no record behind and plays no tutorial, and a
-# level without a row stops the run with exit 2.
+# error line, a run without a save folder leaves no record behind and plays no tutorial and tells
+# no story, and a level without a row stops the run with exit 2.
 set -uo pipefail
 pomvale="$1"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -9,9 +9,11 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR="$tmp"
 
-out=$("$pomvale" run --headless --frames 900 --offline --level 11 2>&1) || fail "level 11: exit $?: $out"
+out=$("$pomvale" run --headless --frames 900 --offline --level 11 --trace flow 2>&1) || fail "level 11: exit $?: $out"
 echo "$out" | grep -q "run: level 11 starts (1 page(s))" || fail "level 11 did not start: $out"
 echo "$out" | grep -q "PreActions" || fail "the controller's start never ran: $out"
+# Level 11 tells a story as it starts, but not on the throwaway record.
+echo "$out" | grep "flow StartStory" && fail "a story was told on the throwaway record"
 echo "$out" | grep "\[error\]" && fail "level 11 logged errors"
 [ -z "$(ls -A "$tmp")" ] || fail "the throwaway record was left behind: $(ls "$tmp")"
 
