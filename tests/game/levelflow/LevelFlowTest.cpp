@@ -13,6 +13,7 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
+#include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/PopupEvents.h"
@@ -154,6 +155,35 @@ TEST_F(LevelFlow, FailProtectionCountsTheFailuresBeforeThePlayAndOneMoreAboveLev
         EXPECT_EQ(M3().GetFailedCount(QGameMode::NORMAL), c.failures)
             << "the play itself is counted at its start";
     }
+}
+
+// An alpha build shows what the protection changed: each generator's drop table with every
+// element's old and new weight, the magic box's table (generator number 100) among them.
+TEST_F(LevelFlow, FailProtectionShowsTheOldAndNewWeightsOfEveryDropTableInAlphaBuilds) {
+    if (!QGameConfig::IsAlpha()) GTEST_SKIP() << "the readout exists in alpha builds only";
+    std::vector<std::string> readouts;
+    keep(QEventManager::Instance()->Listen<GameEvents::DebugSetValue>([&](GameEvents::DebugSetValue* e) {
+        if (e->key == "m3protect") readouts.push_back(e->value);
+    }));
+    QEraseMapData page = *QGameTools::LoadLevelMapDatas(1).front();
+    page.targets.clear();
+    page.creators = {{{{"NORMAL_A", 10}, {"NORMAL_B", 20}, {"NORMAL_C", 30}, {"NORMAL_D", 40}}, 0}};
+    page.magicBoxCreator = QEraseMapData::CreatorData{
+        {{"NORMAL_A", 5}, {"NORMAL_B", 25}, {"NORMAL_C", 30}, {"NORMAL_D", 40}}, 0};
+    page.genPositions = {{0, 0, 0}, {1, 0, 100}};
+    QEraseMapExtraData extra(std::make_shared<QEraseMapData>(page), 9, true);
+
+    QEraseManager::OpenProtect(extra, page, 1, 3, false, false);
+    ASSERT_EQ(readouts, std::vector<std::string>{"disable"});
+    QEraseManager::OpenProtect(extra, page, 3, 2, false, false);
+    ASSERT_EQ(readouts.size(), 2u);
+    const std::string& text = readouts.back();
+    const auto row = QTableManager::Instance().GetM3ElementByID(QElementName::NORMAL_A);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(text.starts_with("failCount= 3, protectRate= 0.5: ")) << text;
+    EXPECT_NE(text.find("0 " + row->Note() + ": 10->5 "), std::string::npos) << text;
+    EXPECT_NE(text.find("100 " + row->Note() + ": 5->2.5 "), std::string::npos)
+        << "the magic box's table gives its own old weight: " << text;
 }
 
 class MasterPick : public LevelFlow {};
