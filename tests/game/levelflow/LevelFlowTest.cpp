@@ -14,6 +14,7 @@
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
+#include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/PopupEvents.h"
@@ -30,7 +31,9 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/ui/audio/MusicContext.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
+#include "game/ui/overlays/PromptLayerHooks.h"
 
 namespace {
 
@@ -184,6 +187,27 @@ TEST_F(LevelFlow, FailProtectionShowsTheOldAndNewWeightsOfEveryDropTableInAlphaB
     EXPECT_NE(text.find("0 " + row->Note() + ": 10->5 "), std::string::npos) << text;
     EXPECT_NE(text.find("100 " + row->Note() + ": 5->2.5 "), std::string::npos)
         << "the magic box's table gives its own old weight: " << text;
+}
+
+// The editor marks the module once, before any play exists: the audio logic waking then and the
+// loading screen over the first play's build both follow the mark.
+TEST_F(LevelFlow, TheEditorMarkAloneMakesTheMusicAndLoadingPictureTheEditors) {
+    LoadTable("backgrounds", ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/backgrounds.json"));
+    Player().SetBackgroundId(3);
+    QEraseManager* manager = QEraseManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->eraseController(), nullptr);
+    auto loadingPicture = [] {
+        std::optional<std::string> key;
+        PromptLayerHooks::Current().loadingBackground(GameEvents::LoadingFade::LoadingType::EnterGame, key);
+        return key.value_or("");
+    };
+    EXPECT_FALSE(MusicContext::Current().EditorPlay());
+    EXPECT_EQ(loadingPicture(), "Background/Big/windmillwindmill") << "the player's own background";
+    manager->MarkEditor();
+    EXPECT_TRUE(MusicContext::Current().EditorPlay());
+    EXPECT_EQ(loadingPicture(), "Background/Big/orchardorchard") << "the editor shows the first background";
+    manager->isEditor = false;
 }
 
 class MasterPick : public LevelFlow {};
