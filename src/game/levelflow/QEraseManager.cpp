@@ -17,6 +17,7 @@
 #include "game/match3/effects/QAnimationPlayer.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
+#include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/view/QEraseMapBoard.h"
@@ -133,8 +134,8 @@ float QEraseManager::OpenProtect(QEraseMapExtraData& extraMapData, const QEraseM
             for (const auto& [element, weight] : weights) {
                 const std::string name(base::EnumName(element));
                 int oldWeight = 0;
-                if (creator >= 0 && static_cast<std::size_t>(creator) < mapData.creators.size())
-                    for (const auto& entry : mapData.creators[static_cast<std::size_t>(creator)].elements)
+                if (const QEraseMapData::CreatorData* table = mapData.FindCreator(creator))
+                    for (const auto& entry : table->elements)
                         if (entry.k == name) {
                             oldWeight = entry.v;
                             break;

@@ -13,6 +13,8 @@
 #include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
+#include "game/core/events/catalogue/DebugPanelEvents.h"
+#include "game/core/events/catalogue/DialogEvents.h"
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/PopupEvents.h"
@@ -29,7 +31,9 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/ui/audio/MusicContext.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
+#include "game/ui/overlays/PromptLayerHooks.h"
 
 namespace {
 
@@ -154,6 +158,56 @@ TEST_F(LevelFlow, FailProtectionCountsTheFailuresBeforeThePlayAndOneMoreAboveLev
         EXPECT_EQ(M3().GetFailedCount(QGameMode::NORMAL), c.failures)
             << "the play itself is counted at its start";
     }
+}
+
+// An alpha build shows what the protection changed: each generator's drop table with every
+// element's old and new weight, the magic box's table (generator number 100) among them.
+TEST_F(LevelFlow, FailProtectionShowsTheOldAndNewWeightsOfEveryDropTableInAlphaBuilds) {
+    if (!QGameConfig::IsAlpha()) GTEST_SKIP() << "the readout exists in alpha builds only";
+    std::vector<std::string> readouts;
+    keep(QEventManager::Instance()->Listen<GameEvents::DebugSetValue>([&](GameEvents::DebugSetValue* e) {
+        if (e->key == "m3protect") readouts.push_back(e->value);
+    }));
+    QEraseMapData page = *QGameTools::LoadLevelMapDatas(1).front();
+    page.targets.clear();
+    page.creators = {{{{"NORMAL_A", 10}, {"NORMAL_B", 20}, {"NORMAL_C", 30}, {"NORMAL_D", 40}}, 0}};
+    page.magicBoxCreator = QEraseMapData::CreatorData{
+        {{"NORMAL_A", 5}, {"NORMAL_B", 25}, {"NORMAL_C", 30}, {"NORMAL_D", 40}}, 0};
+    page.genPositions = {{0, 0, 0}, {1, 0, 100}};
+    QEraseMapExtraData extra(std::make_shared<QEraseMapData>(page), 9, true);
+
+    QEraseManager::OpenProtect(extra, page, 1, 3, false, false);
+    ASSERT_EQ(readouts, std::vector<std::string>{"disable"});
+    QEraseManager::OpenProtect(extra, page, 3, 2, false, false);
+    ASSERT_EQ(readouts.size(), 2u);
+    const std::string& text = readouts.back();
+    const auto row = QTableManager::Instance().GetM3ElementByID(QElementName::NORMAL_A);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(text.starts_with("failCount= 3, protectRate= 0.5: ")) << text;
+    EXPECT_NE(text.find("0 " + row->Note() + ": 10->5 "), std::string::npos) << text;
+    EXPECT_NE(text.find("100 " + row->Note() + ": 5->2.5 "), std::string::npos)
+        << "the magic box's table gives its own old weight: " << text;
+}
+
+// The editor marks the module once, before any play exists: the audio logic waking then and the
+// loading screen over the first play's build both follow the mark.
+TEST_F(LevelFlow, TheEditorMarkAloneMakesTheMusicAndLoadingPictureTheEditors) {
+    LoadTable("backgrounds", ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/backgrounds.json"));
+    Player().SetBackgroundId(3);
+    QEraseManager* manager = QEraseManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->eraseController(), nullptr);
+    auto loadingPicture = [] {
+        std::optional<std::string> key;
+        PromptLayerHooks::Current().loadingBackground(GameEvents::LoadingFade::LoadingType::EnterGame, key);
+        return key.value_or("");
+    };
+    EXPECT_FALSE(MusicContext::Current().EditorPlay());
+    EXPECT_EQ(loadingPicture(), "Background/Big/windmillwindmill") << "the player's own background";
+    manager->MarkEditor();
+    EXPECT_TRUE(MusicContext::Current().EditorPlay());
+    EXPECT_EQ(loadingPicture(), "Background/Big/orchardorchard") << "the editor shows the first background";
+    manager->isEditor = false;
 }
 
 class MasterPick : public LevelFlow {};

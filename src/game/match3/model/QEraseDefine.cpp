@@ -295,12 +295,7 @@ QEraseDefine::DropModify QEraseDefine::ConfigProtect(const QEraseMapData& mapDat
     for (int k : creatorIds) {
         // A generator naming a creator the file lacks has nothing to lower; the level checker
         // rejects such files.
-        const QEraseMapData::CreatorData* creator = nullptr;
-        if (k == 100) {
-            if (mapData.magicBoxCreator) creator = &*mapData.magicBoxCreator;
-        } else if (k >= 0 && static_cast<std::size_t>(k) < mapData.creators.size()) {
-            creator = &mapData.creators[static_cast<std::size_t>(k)];
-        }
+        const QEraseMapData::CreatorData* creator = mapData.FindCreator(k);
         if (creator == nullptr) continue;
 
         struct Entry {

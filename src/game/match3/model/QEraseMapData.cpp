@@ -343,6 +343,12 @@ QElementName QEraseMapData::GetElement(QCoordinate co) const {
     return ParseElementName((*objects)[index]);
 }
 
+const QEraseMapData::CreatorData* QEraseMapData::FindCreator(int index) const {
+    if (index == 100) return magicBoxCreator ? &*magicBoxCreator : nullptr;
+    if (index < 0 || static_cast<std::size_t>(index) >= creators.size()) return nullptr;
+    return &creators[static_cast<std::size_t>(index)];
+}
+
 std::vector<QElementLayer> QEraseMapData::GetAllLayers() const {
     std::vector<QElementLayer> result;
     for (const auto& data : layers) result.push_back(ParseElementLayer(data.layer));

@@ -178,6 +178,9 @@ public:
     // The OBJECT layer's name at co; NULL outside the board.
     QElementName GetElement(QCoordinate co) const;
     std::vector<QElementLayer> GetAllLayers() const;
+    // The drop table a generator names: its index in creators, or 100 for the magic box's; null
+    // when the file has none of that number.
+    const CreatorData* FindCreator(int index) const;
     // Every distinct name of every layer, for the view's preload; order not significant.
     std::vector<QElementName> SampleElements() const;
     bool IsCoinLevel() const;

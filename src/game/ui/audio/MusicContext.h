@@ -1,8 +1,8 @@
 #pragma once
 
 // What the audio logic reads from above the framework when it picks music and a manager: the
-// player's current level and whether the level editor's play is the current one. The player
-// record and the board fill these at start-up; until then the level is 1 and no editor play runs.
+// player's current level and whether the level editor runs the match-3 module. The player record
+// and the match-3 manager fill these at start-up; until then the level is 1 and no editor runs.
 struct MusicContext {
     int (*playerLevel)() = nullptr;
     bool (*editorPlay)() = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/core/events/catalogue/DialogEvents.h"
-#include "game/core/types/ItemType.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/types/ItemType.h"
 
 namespace engine {
 class GameObject;
@@ -14,10 +14,10 @@ class Sprite;
 class QUserResourceTarget;
 
 // What the prompt overlay asks of the game above the framework: the rules facade for the kind of
-// an item and for the loading screen's picture, the board view for fitting that picture, and the
-// home screen for which of its resource labels takes an item's flying icon. Each owner fills its
-// part at start-up; until then an item has no kind, no picture is taken or fitted, and no label
-// takes an icon.
+// an item, the match-3 manager for the loading screen's picture, the board view for fitting it,
+// and the home screen for which of its resource labels takes an item's flying icon. Each owner
+// fills its part at start-up; until then an item has no kind, no picture is taken or fitted, and
+// no label takes an icon.
 struct PromptLayerHooks {
     using LoadingType = GameEvents::LoadingFade::LoadingType;
 
