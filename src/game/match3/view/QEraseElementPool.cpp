@@ -104,7 +104,12 @@ engine::GameObject* QEraseElementPool::GetFx(const std::string& fxName, engine::
 
 void QEraseElementPool::PutFx(const std::string& fxName, engine::GameObject* fx) {
     if (!fx) return;
-    if (fx->GetComponent<engine::ParticleSystem>()) engine::ParticleSystem::StopAll(*fx);
+    // Stopped and emptied, but its emission left as the template has it: the next spawn only
+    // restarts the systems, and a switched-off one would come back silent.
+    if (auto* system = fx->GetComponent<engine::ParticleSystem>()) {
+        system->Stop(true);
+        system->Clear(true);
+    }
     QueueOf(_fxCache, fxName).emplace_back(fx);
     fx->SetParent(&Owner(), false);
     fx->GetTransform().SetLocalScale(1.0f);

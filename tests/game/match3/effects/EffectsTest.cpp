@@ -16,6 +16,7 @@
 #include "engine/gui/UiText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -72,6 +73,7 @@ protected:
             auto& object = engine::GameObject::Create(name);
             if (name.rfind("fx", 0) == 0 || name.rfind("Fx", 0) == 0 || name.rfind("FX", 0) == 0) {
                 ++fxLoads[name];
+                if (name == "fx_burst") AddBurst(object);
             } else {
                 object.AddComponent<QEraseElementView>();
             }
@@ -118,6 +120,22 @@ protected:
                                                            QGameMode::NORMAL, false);
         runtime->goal.Load(record.pages.back(), *map);
         return runtime;
+    }
+    // A one-off burst of three particles with a sub-emitter of two, as an effect recipe makes it.
+    static void AddBurst(engine::GameObject& object) {
+        auto& own = object.AddComponent<engine::ParticleSystem>();
+        auto& sub = engine::GameObject::Create("sub", &object).AddComponent<engine::ParticleSystem>();
+        for (engine::ParticleSystem* system : {&own, &sub}) system->rate = 0.0f;
+        own.bursts = {{0.0f, 3}};
+        sub.bursts = {{0.0f, 2}};
+    }
+    static std::size_t ParticlesAfterAStep(engine::GameObject& fx) {
+        std::size_t count = 0;
+        for (engine::ParticleSystem* system : fx.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            system->Step(kTick);
+            count += system->ParticleCount();
+        }
+        return count;
     }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
@@ -226,6 +244,22 @@ TEST_F(Match3Effects, AnEffectWhoseReturnFallsDueWithItsSpawnIsNeverLeftOut) {
     board->animPlayer()->Advance(0.0f);
     board->animPlayer()->Advance(5000.0f);
     EXPECT_EQ(pool->IdleFx("fx_probe"), 0u);
+}
+
+TEST_F(Match3Effects, AnEffectBackFromThePoolBurstsAgainAtEverySpawn) {
+    for (int spawn = 0; spawn < 3; ++spawn) {
+        SCOPED_TRACE(spawn);
+        engine::GameObject* shown = nullptr;
+        catalogue->FxWithDuration("fx_burst", QCoordinate{1, 1}, 0.1f, 0.0f,
+                                  [&shown](engine::GameObject& fx) { shown = &fx; });
+        board->animPlayer()->Advance(0.0f);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(ParticlesAfterAStep(*shown), 5u);
+        board->animPlayer()->Advance(0.1f);
+        ASSERT_EQ(pool->IdleFx("fx_burst"), 1u);
+        EXPECT_EQ(ParticlesAfterAStep(*shown), 0u) << "parked effects show nothing";
+    }
+    EXPECT_EQ(fxLoads["fx_burst"], 1);
 }
 
 TEST_F(Match3Effects, AFlightToItsCounterRunsOutsideThePlayerAndLowersTheCounterOnArrival) {
