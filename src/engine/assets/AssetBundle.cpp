@@ -434,6 +434,34 @@ void AssetBundle::Unload() {
     impl_->spriteIndex.reset();
 }
 
+std::size_t AssetBundle::ReleaseUnused() {
+    const std::string atlasPrefix = std::string(AssetKindName(AssetKind::Atlas)) + "|";
+    // A sprite cut from an atlas is held by the atlas and by its own entry here.
+    auto spriteHeldElsewhere = [](const std::shared_ptr<const void>& asset) {
+        const auto& atlas = *static_cast<const SpriteAtlas*>(asset.get());
+        for (const auto& sprite : atlas.sprites)
+            if (sprite.use_count() > 2) return true;
+        return false;
+    };
+    std::size_t released = 0;
+    // Dropping an atlas leaves its sprites unheld, so sweep until a pass drops nothing.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = impl_->made.begin(); it != impl_->made.end();) {
+            const bool unused = it->second.use_count() == 1 &&
+                                !(it->first.starts_with(atlasPrefix) && spriteHeldElsewhere(it->second));
+            if (!unused) {
+                ++it;
+                continue;
+            }
+            it = impl_->made.erase(it);
+            ++released;
+            dropped = true;
+        }
+    }
+    return released;
+}
+
 AssetLoad::~AssetLoad() = default;
 
 std::shared_ptr<AssetLoad> AssetLoad::Nothing() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetKind.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -64,6 +65,9 @@ public:
 
     // Closes the file and drops every asset made from it.
     void Unload();
+    // Drops the assets that only the bundle still holds, so the next load makes them afresh; an
+    // atlas goes only once none of its sprites is held elsewhere. Returns how many went.
+    std::size_t ReleaseUnused();
 
     // The raw bytes of a zip entry; thread-safe. Nothing when missing or unloaded.
     std::optional<std::string> ReadEntry(std::string_view entry);

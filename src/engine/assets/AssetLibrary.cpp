@@ -94,6 +94,11 @@ std::shared_ptr<AssetLoad> AssetLibrary::LoadBuiltinAsync(std::string_view path,
     return AssetLoad::Nothing();
 }
 
+std::size_t AssetLibrary::ReleaseUnusedBuiltin() {
+    const auto& builtin = State().builtin;
+    return builtin ? builtin->ReleaseUnused() : 0;
+}
+
 void AssetLibrary::Reset() {
     State().builtin.reset();
     State().builtinTried = false;

@@ -37,6 +37,10 @@ public:
     }
     static std::shared_ptr<AssetLoad> LoadBuiltinAsync(std::string_view path, AssetKind kind);
 
+    // Drops the built-in assets that nobody holds any more (see AssetBundle::ReleaseUnused);
+    // 0 when the built-in bundle was never opened.
+    static std::size_t ReleaseUnusedBuiltin();
+
     // Closes the built-in bundle (shutting down, tests).
     static void Reset();
 

@@ -18,6 +18,7 @@
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/TutorialEvents.h"
+#include "game/core/timers/BehaviourExt.h"
 #include "game/core/types/QEraseExitOption.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseManager.h"
@@ -139,6 +140,8 @@ void QEraseLogic::BuildPlay(const StartRequest& start) {
     if (QNewResourceManager* resources = QNewResourceManager::Instance())
         resources->UnloadAssetBundle("home", true);
     EndUnFinishedErase();
+    // The first level is played straight after the first start, when nothing is left over yet.
+    if (start.levelId != 1) ReleaseUnusedAssets();
     std::vector<QEraseMapData> pages;
     for (const auto& page : start.mapDatas)
         if (page) pages.push_back(*page);
@@ -268,6 +271,10 @@ void QEraseLogic::OnEndGame(bool restart) {
             resources->UnloadAssetBundle(bundle, true);
 }
 
+void QEraseLogic::ReleaseUnusedAssets() {
+    if (QNewResourceManager* resources = QNewResourceManager::Instance()) resources->UnloadUnusedAssets();
+}
+
 void QEraseLogic::OnExitMatch(QGameMode gameMode, bool success, int gemReward) {
     (void)gameMode;
     QGameTools::lastSuperSaleTriggerTime = 0;
@@ -283,6 +290,8 @@ void QEraseLogic::OnExitMatch(QGameMode gameMode, bool success, int gemReward) {
             using Reason = GameEvents::GameToHome::Reason;
             events.Send(GameEvents::GameToHome::Create(success ? Reason::m3_success : Reason::m3_fail,
                                                        success ? gemReward : 0));
+            // By then the play's objects are gone at a frame's end, and with them their holds.
+            BehaviourExt::Delay(self.Get(), kReleaseDelayOnExit, [] { ReleaseUnusedAssets(); });
             events.Send(GameEvents::UnloadSound::Create(PreloadType::Game));
             events.Send(GameEvents::PreLoadSound::Create(PreloadType::Lobby, std::move(proceed)));
         },

@@ -66,6 +66,10 @@ private:
     void OnIncreaseMove(int amount, const std::vector<std::string>& boosters, bool boosterBeside);
     void OnEndGame(bool restart);
     void OnExitMatch(QGameMode gameMode, bool success, int gemReward);
+    // Drops the loaded assets that nothing holds any more, in every cached bundle.
+    static void ReleaseUnusedAssets();
+    // How long after the way home starts the play's leftover assets are dropped.
+    static constexpr float kReleaseDelayOnExit = 0.06f;
     // The play's HUD, pushed from bundle "match3ui"; null when it is not a HUD or cannot be loaded.
     QEraseGameDialog* PushGameDialog();
 

@@ -161,6 +161,58 @@ TEST_F(Bundle, UnloadingDropsTheBundlesHoldButShownObjectsKeepTheirContent) {
     EXPECT_FALSE(common->ReadEntry("ui.atlas.json"));
 }
 
+TEST_F(Bundle, ReleasingUnusedAssetsDropsOnlyWhatNobodyElseHolds) {
+    auto home = AssetLibrary::OpenBundle("home");
+    auto fx = AssetLibrary::OpenBundle("fx");
+    ASSERT_TRUE(home && fx);
+    std::weak_ptr<const Sprite> dropped = home->LoadSprite("logo");
+    auto held = fx->LoadMaterial("glow");
+    ASSERT_FALSE(dropped.expired());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(home->ReleaseUnused(), 1u);
+    EXPECT_TRUE(dropped.expired()) << "the bundle's own copy was the last";
+    auto again = home->LoadSprite("logo");
+    ASSERT_TRUE(again) << "a released asset loads again, made anew";
+    EXPECT_EQ(again->texture->Width(), 40);
+    EXPECT_EQ(home->ReleaseUnused(), 0u) << "the new one is held";
+
+    std::weak_ptr<const void> material = held;
+    fx->ReleaseUnused();
+    EXPECT_EQ(fx->LoadMaterial("glow"), held) << "a held asset stays the bundle's";
+    held.reset();
+    fx->ReleaseUnused();
+    EXPECT_TRUE(material.expired());
+}
+
+TEST_F(Bundle, AnAtlasAndItsSpritesGoTogetherOnceNoneIsHeld) {
+    auto common = AssetLibrary::OpenBundle("common");
+    ASSERT_TRUE(common);
+    // A held atlas keeps every sprite cut from it.
+    auto atlas = common->LoadAtlas("ui");
+    std::weak_ptr<const Sprite> star = common->LoadSprite("star");
+    ASSERT_TRUE(atlas && !star.expired());
+    common->ReleaseUnused();
+    EXPECT_FALSE(star.expired());
+    EXPECT_EQ(common->LoadSprite("star"), atlas->Find("star"));
+
+    // A held sprite keeps its atlas, so asking for both still gives the same sprite.
+    std::weak_ptr<const SpriteAtlas> unheldAtlas = atlas;
+    auto panel = common->LoadSprite("panel");
+    atlas.reset();
+    common->ReleaseUnused();
+    ASSERT_FALSE(unheldAtlas.expired());
+    EXPECT_EQ(common->LoadAtlas("ui")->Find("panel"), panel);
+
+    // With nothing held, the atlas goes and its sprites after it.
+    panel.reset();
+    EXPECT_GE(common->ReleaseUnused(), 3u) << "the atlas and at least its two sprites";
+    EXPECT_TRUE(unheldAtlas.expired());
+    EXPECT_TRUE(star.expired());
+    auto star2 = common->LoadSprite("star");
+    ASSERT_TRUE(star2);
+    EXPECT_EQ(common->LoadAtlas("ui")->Find("star"), star2) << "made anew, still the atlas's own";
+}
+
 TEST_F(Bundle, WithoutAManifestABundleListsItsOwnEntries) {
     // The packer's own bundle read on its own, and one written here by hand.
     auto common = AssetBundle::Open(AssetLibrary::BundleFile("common"), "common");

@@ -46,6 +46,13 @@ void QAssetBundleManager::UpdateOnSecond() {
     }
 }
 
+std::size_t QAssetBundleManager::ReleaseUnusedAssets() {
+    std::size_t released = 0;
+    for (auto& [name, item] : _bundleDic)
+        if (item.bundle) released += item.bundle->ReleaseUnused();
+    return released;
+}
+
 std::string QAssetBundleManager::DumpInfo() const {
     std::string text = "\n";
     for (const auto& [name, item] : _bundleDic) text += name + "\n";

@@ -2,6 +2,7 @@
 
 #include "game/ui/resources/BundleItem.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,9 @@ public:
     void UnloadAssetBundle(std::string_view name, bool force);
     // Unloads, in key order, every bundle whose count is 0 or less.
     void UpdateOnSecond();
+    // Drops, in every cached bundle, the assets that nothing outside the bundle holds; returns
+    // how many went.
+    std::size_t ReleaseUnusedAssets();
     // An empty line, then one line per cached bundle name.
     std::string DumpInfo() const;
 

@@ -80,6 +80,12 @@ void QNewResourceManager::UnloadAssetBundle(std::string_view bundleName, bool fo
     _bundleManager->UnloadAssetBundle(base::ToLowerInvariant(bundleName), force);
 }
 
+std::size_t QNewResourceManager::UnloadUnusedAssets() {
+    std::size_t released = engine::AssetLibrary::ReleaseUnusedBuiltin();
+    if (_bundleManager) released += _bundleManager->ReleaseUnusedAssets();
+    return released;
+}
+
 std::shared_ptr<const void> QNewResourceManager::LoadBuiltin(std::string_view path, engine::AssetKind kind) {
     using engine::AssetKind;
     using engine::AssetLibrary;

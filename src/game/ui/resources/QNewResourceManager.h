@@ -4,6 +4,7 @@
 #include "game/core/base/Singleton.h"
 #include "game/ui/resources/QAssetBundleManager.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
     std::shared_ptr<engine::AssetBundle> GetAssetBundle(std::string_view bundleName);
     // One reference less, or with force the bundle unloaded at once; nothing before Init.
     void UnloadAssetBundle(std::string_view bundleName, bool force);
+    // Drops the assets that nothing holds any more from every cached bundle and the built-in
+    // resources, so they are made afresh when next loaded; returns how many went.
+    std::size_t UnloadUnusedAssets();
 
     // A built-in resource by path ("Templates/Audio/BaseAudio"); null for an empty path.
     template <typename T>
