@@ -111,7 +111,7 @@ TEST_F(HomeJourney, PlayFromHomeWinAndComeBackToTheNextLevel) {
                                  "\n"
                                  "read Game_Level_Start_Dialog/ribbon/title\n"
                                  "tap Game_Level_Start_Dialog/body/play\n"
-                                 "play win\n"
+                                 "play win again\n"
                                  "wait dialog Main_Level_Win 60\n"
                                  "tap Main_Level_Win/skipRoot\n"
                                  "wait dialog Main_Level_Success 60\n"
@@ -128,9 +128,11 @@ TEST_F(HomeJourney, PlayFromHomeWinAndComeBackToTheNextLevel) {
                                  "read Main_Dialog/pages/strip/home/play/label\n"
                                  "read Main_Dialog/top/gem\n"
                                  "quit\n";
-    const auto lines = RunGame("--offline --lang en --frame-dt 0.0166666667 --frames 12000 --trace flow " +
-                               profile_.Argument() + " --assets-dir '" + assets + "' --script '" +
-                               script.string() + "'; echo exit=$?");
+    // Seeded, so that the boards (and the bot's win) are the same on every run.
+    const auto lines =
+        RunGame("--offline --lang en --seed 3 --frame-dt 0.0166666667 --frames 12000 --trace flow " +
+                profile_.Argument() + " --assets-dir '" + assets + "' --script '" + script.string() +
+                "'; echo exit=$?");
     ASSERT_EQ(Lines(lines, "exit=0").size(), 1u) << (lines.empty() ? "" : lines.back());
     for (const char* shot : {"home_before", "home_start", "home_complete", "home_after"})
         EXPECT_EQ(Lines(lines, "shot " + Shot(shot) + " written").size(), 1u) << shot;
@@ -143,7 +145,9 @@ TEST_F(HomeJourney, PlayFromHomeWinAndComeBackToTheNextLevel) {
     EXPECT_LT(Find(lines, "flow DialogPush Game_Level_Start_Dialog ", tapped), lines.size());
     EXPECT_EQ(Readings(lines, "Game_Level_Start_Dialog/ribbon/title"),
               (std::vector<std::string>{"Level 17"}));
-    EXPECT_EQ(Lines(lines, "flow EraseLevelStart mode=NORMAL ").size(), 1u);
+    // A lost play is played again from its start dialog: one start more than the losses.
+    EXPECT_EQ(Lines(lines, "flow EraseLevelStart mode=NORMAL ").size(),
+              Lines(lines, "flow EraseGameFinish success=false").size() + 1);
     EXPECT_EQ(Lines(lines, "flow FinishM3Level level=17 ").size(), 1u);
 
     // Home again, its gem bar showing the old count and the level's reward.
