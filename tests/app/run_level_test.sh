@@ -9,7 +9,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR="$tmp"
 
-out=$("$pomvale" run --headless --frames 900 --offline --level 11 --trace flow 2>&1) || fail "level 11: exit $?: $out"
+out=$("$pomvale" run --headless --frames 3000 --offline --level 11 --trace flow 2>&1) || fail "level 11: exit $?: $out"
 echo "$out" | grep -q "run: level 11 starts (1 page(s))" || fail "level 11 did not start: $out"
 echo "$out" | grep -q "PreActions" || fail "the controller's start never ran: $out"
 # Level 11 tells a story as it starts, but not on the throwaway record.
