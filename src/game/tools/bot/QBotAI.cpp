@@ -88,15 +88,16 @@ bool AIMove::Contains(std::span<const QCoordinate> cos) const {
 QBotAI::QBotAI(bool successMode) : _isSuccessMode(successMode) {}
 
 void QBotAI::Init(QEraseFlow& eraseFlow) {
+    // A flow that has not loaded its board yet has no map: the moves are listed once it has.
     _eraseFlow = &eraseFlow;
-    _eraseRuntime = &eraseFlow.runtime();
-    _eraseMap = &eraseFlow.eraseMap();
+    _eraseRuntime = eraseFlow.runtimePtr().get();
+    _eraseMap = eraseFlow.eraseMapPtr().get();
 }
 
 std::vector<AIMove> QBotAI::AllPossibleMoves() {
     std::vector<AIMove> moves;
-    if (_eraseFlow == nullptr) return moves;
-    _eraseMap = &_eraseFlow->eraseMap();
+    if (_eraseFlow == nullptr || _eraseFlow->eraseMapPtr() == nullptr) return moves;
+    _eraseMap = _eraseFlow->eraseMapPtr().get();
     DecisionScope scope(*_eraseFlow);
     const QEraseMap& map = *_eraseMap;
     for (int x = map.areaXBegin(); x <= map.areaXEnd(); ++x) {

@@ -113,6 +113,17 @@ TEST_F(BotAI, ListsColumnsOuterRowsUpAndPerCellTapThenRightThenUp) {
                                                 }));
 }
 
+// The on-screen bot may begin on a flow whose board is not started yet: it lists nothing then,
+// and the moves of the board once the flow has one.
+TEST_F(BotAI, ABotBegunBeforeTheBoardStartsListsItsMovesOnceItHasOne) {
+    Play play({"BAD", "ABA", "cAB"});
+    QBotAI bot(false);
+    bot.Init(*play.flow);
+    EXPECT_TRUE(bot.AllPossibleMoves().empty());
+    play.Start();
+    EXPECT_EQ(bot.AllPossibleMoves().size(), 5u);
+}
+
 TEST_F(BotAI, AnIrreversibleSwapIsListedBothWaysForwardFirst) {
     // Two line specials cross, which cannot be swapped back.
     QTableManager::Instance().FindTable("m3_swap")->LoadTable(R"([
@@ -184,8 +195,9 @@ TEST_F(BotAI, AMatchThatNotifiesNeighboursCarriesTheirCellsInWalkOrder) {
     }
     // Each matched cell's neighbours up, down, left, right, each cell once, as first met.
     ASSERT_EQ(three, (std::vector<QCoordinate>{{0, 1}, {1, 1}, {2, 1}}));
-    EXPECT_EQ(neighbours, (std::vector<QCoordinate>{{0, 2}, {0, 0}, {-1, 1}, {1, 1}, {1, 2}, {1, 0}, {0, 1},
-                                                    {2, 1}, {2, 2}, {2, 0}, {3, 1}}));
+    EXPECT_EQ(neighbours,
+              (std::vector<QCoordinate>{
+                  {0, 2}, {0, 0}, {-1, 1}, {1, 1}, {1, 2}, {1, 0}, {0, 1}, {2, 1}, {2, 2}, {2, 0}, {3, 1}}));
 }
 
 TEST_F(BotAI, ABoardWithoutMovesLogsAndAnswersNothing) {
