@@ -1112,6 +1112,40 @@ TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
     EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*At(0, 0)), 1.0f);
 }
 
+// A bear that leaves its cell for its counter gives up its view only once the flight has read its
+// size from it: it lands at half the scale of a one-cell piece.
+TEST_F(Match3Effects, ABearLeavingItsCellFliesAtItsViewsSize) {
+    const glm::vec3 counter(0.0f, 900.0f, 0.0f);
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, {}, {}});
+    bool arrived = false;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::ReduceTargetDisplay>(
+        [&](GameEvents::ReduceTargetDisplay*) { arrived = true; });
+    auto bear = QEraseElementFactory::Create(QElementName::BEAR, "4");
+    bear->SetCoordinate(QCoordinate{3, 3});
+    auto& object = engine::GameObject::Create("bear");
+    auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
+    auto& view = object.AddComponent<QMatch3::QEraseBearView>();
+    view.main = &picture;
+    view.InitElement(bear);
+    bear->view = &view;
+    ASSERT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 0.5f);
+
+    Play(catalogue->FlyToTarget(bear, true, 0.0f));
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    engine::GameObject* flying = nullptr;
+    for (int tick = 0; tick < 400 && !arrived; ++tick) {
+        world->RunFrame(kTick);
+        for (engine::GameObject* fx : root->Children())
+            if (fx->Name() == "fx_fly_target") flying = fx;
+    }
+    ASSERT_TRUE(arrived);
+    ASSERT_NE(flying, nullptr);
+    const auto& curve = QMatch3::QEraseConfig::segConfig().flyTargetBearScaleCurve;
+    const float end = 0.5f * (curve ? curve->Evaluate(1.0f) : 1.0f);
+    EXPECT_NEAR(flying->GetTransform().LocalScale().x, end, 1e-3f);
+    EXPECT_EQ(QMatch3::ViewOf(*bear), nullptr);
+}
+
 // A gift piece of the win streak: the dialog's icon for its kind flies onto the cell, then the old
 // view gives way to the gift's. Without an icon the piece still shows, with no flight.
 TEST_F(Match3Effects, AWinStreakGiftFliesItsIconOntoTheCellAndShowsThePiece) {
