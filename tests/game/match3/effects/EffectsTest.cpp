@@ -137,6 +137,16 @@ protected:
         }
         return count;
     }
+    // Gives a bear a view of its own that draws it through one picture, and returns that picture.
+    static engine::SpriteRenderer& DrawBear(const QEraseElementPtr& bear) {
+        auto& object = engine::GameObject::Create("bear");
+        auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
+        auto& view = object.AddComponent<QMatch3::QEraseBearView>();
+        view.main = &picture;
+        view.InitElement(bear);
+        bear->view = &view;
+        return picture;
+    }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
     void RunTicks(int ticks) {
@@ -1083,12 +1093,7 @@ TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
     for (const Case& c :
          {Case{"4", 2.0f, "fly_target_sway_bear"}, Case{"3", 2.0f, "fly_target_sway_bear2"}}) {
         auto bear = QEraseElementFactory::Create(QElementName::BEAR, c.param);
-        auto& object = engine::GameObject::Create("bear");
-        auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
-        auto& view = object.AddComponent<QMatch3::QEraseBearView>();
-        view.main = &picture;
-        view.InitElement(bear);
-        bear->view = &view;
+        engine::SpriteRenderer& picture = DrawBear(bear);
         picture.GetTransform().SetLocalRotation(30.0f);
         EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 1.0f / c.size) << c.param;
         EXPECT_EQ(catalogue->GetFlyTargetFloatAnimation(QLvTarget::BEAR, *bear), c.sway) << c.param;
@@ -1122,12 +1127,7 @@ TEST_F(Match3Effects, ABearLeavingItsCellFliesAtItsViewsSize) {
         [&](GameEvents::ReduceTargetDisplay*) { arrived = true; });
     auto bear = QEraseElementFactory::Create(QElementName::BEAR, "4");
     bear->SetCoordinate(QCoordinate{3, 3});
-    auto& object = engine::GameObject::Create("bear");
-    auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
-    auto& view = object.AddComponent<QMatch3::QEraseBearView>();
-    view.main = &picture;
-    view.InitElement(bear);
-    bear->view = &view;
+    DrawBear(bear);
     ASSERT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 0.5f);
 
     Play(catalogue->FlyToTarget(bear, true, 0.0f));
