@@ -189,7 +189,7 @@ QEraseAnimPtr QBoardPredefinedAnim::FlyToTarget(const QEraseElementPtr& element,
     sequence->AppendCallback([this, element, removeOldView, start, target, cell, toPos, flyTime, stayTime] {
         FxWithDuration(
             "fx_fly_target", cell, flyTime + stayTime + 0.04f, 0.0f,
-            [this, element, start, target, toPos, flyTime, stayTime](engine::GameObject& fx) {
+            [this, element, removeOldView, start, target, toPos, flyTime, stayTime](engine::GameObject& fx) {
                 if (start != glm::vec3(0.0f)) fx.GetTransform().SetPosition(start);
                 QEraseFlyElement* fly = fx.GetComponent<QEraseFlyElement>();
                 if (fly) fly->SetElement(*element, "Effect", 900);
@@ -239,8 +239,9 @@ QEraseAnimPtr QBoardPredefinedAnim::FlyToTarget(const QEraseElementPtr& element,
                     PlayAudio("m3_target_fly_end");
                     ReduceTargetDisplay(target);
                 });
+                // Only now, once the flying piece has taken its picture, sway and size from it.
+                if (removeOldView) ReleaseElementView(element);
             });
-        if (removeOldView) ReleaseElementView(element);
     });
     return Wrap(sequence);
 }

@@ -137,6 +137,16 @@ protected:
         }
         return count;
     }
+    // Gives a bear a view of its own that draws it through one picture, and returns that picture.
+    static engine::SpriteRenderer& DrawBear(const QEraseElementPtr& bear) {
+        auto& object = engine::GameObject::Create("bear");
+        auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
+        auto& view = object.AddComponent<QMatch3::QEraseBearView>();
+        view.main = &picture;
+        view.InitElement(bear);
+        bear->view = &view;
+        return picture;
+    }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
     void RunTicks(int ticks) {
@@ -1083,12 +1093,7 @@ TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
     for (const Case& c :
          {Case{"4", 2.0f, "fly_target_sway_bear"}, Case{"3", 2.0f, "fly_target_sway_bear2"}}) {
         auto bear = QEraseElementFactory::Create(QElementName::BEAR, c.param);
-        auto& object = engine::GameObject::Create("bear");
-        auto& picture = engine::GameObject::Create("main", &object).AddComponent<engine::SpriteRenderer>();
-        auto& view = object.AddComponent<QMatch3::QEraseBearView>();
-        view.main = &picture;
-        view.InitElement(bear);
-        bear->view = &view;
+        engine::SpriteRenderer& picture = DrawBear(bear);
         picture.GetTransform().SetLocalRotation(30.0f);
         EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 1.0f / c.size) << c.param;
         EXPECT_EQ(catalogue->GetFlyTargetFloatAnimation(QLvTarget::BEAR, *bear), c.sway) << c.param;
@@ -1110,6 +1115,35 @@ TEST_F(Match3Effects, ABearFliesAsItsViewDrawsIt) {
     }
     // Anything but a bear keeps size 1.
     EXPECT_FLOAT_EQ(catalogue->GetFlyTargetSize(*At(0, 0)), 1.0f);
+}
+
+// A bear that leaves its cell for its counter gives up its view only once the flight has read its
+// size from it: it lands at half the scale of a one-cell piece.
+TEST_F(Match3Effects, ABearLeavingItsCellFliesAtItsViewsSize) {
+    const glm::vec3 counter(0.0f, 900.0f, 0.0f);
+    catalogue->SetHudLookups({[counter](QLvTarget) { return counter; }, {}, {}});
+    bool arrived = false;
+    auto listener = QEventManager::Instance()->Listen<GameEvents::ReduceTargetDisplay>(
+        [&](GameEvents::ReduceTargetDisplay*) { arrived = true; });
+    auto bear = QEraseElementFactory::Create(QElementName::BEAR, "4");
+    bear->SetCoordinate(QCoordinate{3, 3});
+    DrawBear(bear);
+    ASSERT_FLOAT_EQ(catalogue->GetFlyTargetSize(*bear), 0.5f);
+
+    Play(catalogue->FlyToTarget(bear, true, 0.0f));
+    engine::GameObject* root = board->currentMapGrid()->effectRoot();
+    engine::GameObject* flying = nullptr;
+    for (int tick = 0; tick < 400 && !arrived; ++tick) {
+        world->RunFrame(kTick);
+        for (engine::GameObject* fx : root->Children())
+            if (fx->Name() == "fx_fly_target") flying = fx;
+    }
+    ASSERT_TRUE(arrived);
+    ASSERT_NE(flying, nullptr);
+    const auto& curve = QMatch3::QEraseConfig::segConfig().flyTargetBearScaleCurve;
+    const float end = 0.5f * (curve ? curve->Evaluate(1.0f) : 1.0f);
+    EXPECT_NEAR(flying->GetTransform().LocalScale().x, end, 1e-3f);
+    EXPECT_EQ(QMatch3::ViewOf(*bear), nullptr);
 }
 
 // A gift piece of the win streak: the dialog's icon for its kind flies onto the cell, then the old
