@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "base/Log.h"
 #include "engine/gui/BoxCollider.h"
 #include "engine/gui/RectTransform.h"
@@ -14,10 +17,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessSupport.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
@@ -26,6 +31,7 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseSpecialViews.h"
 #include "game/match3/view/QEraseSpliceElementLayer.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/match3/view/ViewFixture.h"
@@ -35,14 +41,59 @@ namespace {
 using QMatch3::QEraseMapBoard;
 using QMatch3::QEraseMapGrid;
 
+// An element view standing in for the templates: it keeps the last alpha it was given.
+class AlphaView : public QMatch3::QEraseElementView {
+public:
+    void SetAlpha(float alpha) override { lastAlpha = alpha; }
+    float lastAlpha = -1.0f;
+};
+
 // The board's tree as its template builds it, without pictures.
 class Match3BoardScene : public ::testing::Test {
 protected:
-    // A rule level by name, or a shipped level by its number; `pages` copies of its last page.
+    // Element views and joined layers from stand-ins: a special piece gets its view with one
+    // picture under its root, a ground-layer name a joined layer, anything else a bare view.
+    void StandInViews() {
+        auto& lookups = QMatch3::BoardViewLookups::Current();
+        savedPrefab = lookups.elementPrefab;
+        lookups.elementPrefab = [](const QEraseElement& element) {
+            return std::string(QEraseDefine::IsSpecialElement(element.name()) ? "special " : "") +
+                   std::string(base::EnumName(element.name()));
+        };
+        QMatch3::QEraseElementPool::Instance()->SetLoader([](const std::string& name) -> engine::GameObject* {
+            auto& object = engine::GameObject::Create(name);
+            if (name.rfind("ground_", 0) == 0) {
+                object.AddComponent<QMatch3::QEraseSpliceElementLayer>();
+            } else if (name.rfind("special ", 0) == 0) {
+                auto& anchor = engine::GameObject::Create("anchor", &object);
+                auto& content = engine::GameObject::Create("content", &anchor);
+                auto& root = engine::GameObject::Create("root", &content);
+                engine::GameObject::Create("mark", &root).AddComponent<engine::SpriteRenderer>();
+                object.AddComponent<QMatch3::QEraseSpecialElementView>();
+            } else {
+                object.AddComponent<AlphaView>();
+            }
+            return &object;
+        });
+        standIns = true;
+    }
+    ~Match3BoardScene() override {
+        if (!standIns) return;
+        QMatch3::BoardViewLookups::Current().elementPrefab = savedPrefab;
+        if (auto* pool = QMatch3::QEraseElementPool::Existing()) pool->SetLoader(nullptr);
+    }
+
+    // A rule level by name, a shipped level by its number, or a level's text; `pages` copies of
+    // its last page.
     QEraseMapBoard& MakeBoard(const std::string& level, int pages = 1) {
         headlesstest::LoadBuiltContent();
-        const bool shipped = !level.empty() && std::isdigit(static_cast<unsigned char>(level.front()));
-        auto record = headlesstest::LoadLevel(shipped ? level : headlesstest::RuleLevel(level));
+        HeadlessLevels::Level record;
+        if (!level.empty() && level.front() == '{')
+            record.pages = HeadlessLevels::PagesFromText(level, "inline");
+        else if (!level.empty() && std::isdigit(static_cast<unsigned char>(level.front())))
+            record = headlesstest::LoadLevel(level);
+        else
+            record = headlesstest::LoadLevel(headlesstest::RuleLevel(level));
         std::vector<std::shared_ptr<QEraseMap>> maps;
         for (int i = 0; i < pages; ++i)
             maps.push_back(std::make_shared<QEraseMap>(record.pages.back(), nullptr, i + 1 == pages));
@@ -74,6 +125,8 @@ protected:
 
     viewtest::ScopedWorld world;
     std::shared_ptr<QEraseMap> map;
+    bool standIns = false;
+    std::function<std::string(const QEraseElement&)> savedPrefab;
 };
 
 TEST_F(Match3BoardScene, AWideAreaScalesByHeightAndCentresTheBoard) {
@@ -184,26 +237,11 @@ TEST_F(Match3BoardScene, ABigBoardShowsItsAreaWithARimOnlyTowardTheOutside) {
     EXPECT_GT(board.GetMapBoardRect()[2].y, area[2].y);
 }
 
-// An element view standing in for the templates: it keeps the last alpha it was given.
-class AlphaView : public QMatch3::QEraseElementView {
-public:
-    void SetAlpha(float alpha) override { lastAlpha = alpha; }
-    float lastAlpha = -1.0f;
-};
-
 // Views and joined layers from stand-in templates: an area move shows the pieces of both areas
 // while it scrolls and only those of the next once it is over, and clips the floor and the
 // joined layers to the next area and its rim.
 TEST_F(Match3BoardScene, AnAreaMoveShowsBothAreasThenOnlyTheNext) {
-    auto* pool = QMatch3::QEraseElementPool::Instance();
-    pool->SetLoader([](const std::string& name) -> engine::GameObject* {
-        auto& object = engine::GameObject::Create(name);
-        if (name.rfind("ground_", 0) == 0)
-            object.AddComponent<QMatch3::QEraseSpliceElementLayer>();
-        else
-            object.AddComponent<AlphaView>();
-        return &object;
-    });
+    StandInViews();
     QEraseMapBoard& board = MakeBoard("big_map");
     QEraseMapGrid* grid = board.currentMapGrid();
     ASSERT_NE(grid, nullptr);
@@ -244,7 +282,28 @@ TEST_F(Match3BoardScene, AnAreaMoveShowsBothAreasThenOnlyTheNext) {
     EXPECT_EQ(jam->groundMesh()->displayArea(), shown - glm::vec4(0.0f, 0.0f, 8.0f, 8.0f));
     EXPECT_FALSE(board.Owner().Find("bg_mask")->ActiveSelf());
     EXPECT_EQ(board.input()->GetTouchCoordinate(engine::WorldToScreen({0.0f, 0.0f})), (QCoordinate{2, 7}));
-    pool->SetLoader(nullptr);
+}
+
+// A special piece in foam is drawn just over the foam, one above the foam's order.
+TEST_F(Match3BoardScene, ASpecialPieceInFoamDrawsOverTheFoam) {
+    StandInViews();
+    MakeBoard(R"({
+        "version": 5, "width": 2, "height": 1, "mapType": 0, "sortAreaMap": false,
+        "subAreaWidth": 2, "subAreaHeight": 1, "basePoint": {"x": 0, "y": 0}, "subAreas": [],
+        "mode": 0, "limit": 10,
+        "layers": [{"layer": "OBJECT", "elements": ["LINE_H", "LINE_V"]},
+                   {"layer": "FOAM", "elements": ["FOAM", "NULL"]}],
+        "targets": [{"name": "FOAM", "count": 1, "autoCount": false}]
+    })");
+    const auto drawnAt = [&](QCoordinate cell) {
+        auto* view =
+            dynamic_cast<QMatch3::QEraseElementView*>(map->GetElement(cell, QElementLayer::OBJECT)->view);
+        auto* mark = view ? view->Owner().Find("anchor/content/root/mark") : nullptr;
+        return mark ? mark->GetComponent<engine::SpriteRenderer>()->SortingOrder() : -1;
+    };
+    EXPECT_EQ(drawnAt({0, 0}), 401);  // foam's layer at 400, and one more
+    // Without foam the piece keeps the order of its own layer.
+    EXPECT_EQ(drawnAt({1, 0}), QEraseDefine::ElementLayerToOrder(QElementLayer::OBJECT, false) + 5);
 }
 
 // A save-Lily board in a map area taller than its areas: the background's opening stops at the
