@@ -1,22 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/EnumNames.h"
 #include "base/Log.h"
 #include "engine/gui/BoxCollider.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseDefine.h"
+#include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
+#include "game/match3/view/BoardViewLookups.h"
 #include "game/match3/view/QEraseDropDriver.h"
+#include "game/match3/view/QEraseElementPool.h"
+#include "game/match3/view/QEraseElementView.h"
+#include "game/match3/view/QEraseGroundMesh.h"
 #include "game/match3/view/QEraseGroundView.h"
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseSpecialViews.h"
+#include "game/match3/view/QEraseSpliceElementLayer.h"
+#include "game/match3/view/QEraseViewSpace.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -24,15 +41,63 @@ namespace {
 using QMatch3::QEraseMapBoard;
 using QMatch3::QEraseMapGrid;
 
+// An element view standing in for the templates: it keeps the last alpha it was given.
+class AlphaView : public QMatch3::QEraseElementView {
+public:
+    void SetAlpha(float alpha) override { lastAlpha = alpha; }
+    float lastAlpha = -1.0f;
+};
+
 // The board's tree as its template builds it, without pictures.
 class Match3BoardScene : public ::testing::Test {
 protected:
-    // A rule level by name, or a shipped level by its number.
-    QEraseMapBoard& MakeBoard(const std::string& level) {
+    // Element views and joined layers from stand-ins: a special piece gets its view with one
+    // picture under its root, a ground-layer name a joined layer, anything else a bare view.
+    void StandInViews() {
+        auto& lookups = QMatch3::BoardViewLookups::Current();
+        savedPrefab = lookups.elementPrefab;
+        lookups.elementPrefab = [](const QEraseElement& element) {
+            return std::string(QEraseDefine::IsSpecialElement(element.name()) ? "special " : "") +
+                   std::string(base::EnumName(element.name()));
+        };
+        QMatch3::QEraseElementPool::Instance()->SetLoader([](const std::string& name) -> engine::GameObject* {
+            auto& object = engine::GameObject::Create(name);
+            if (name.rfind("ground_", 0) == 0) {
+                object.AddComponent<QMatch3::QEraseSpliceElementLayer>();
+            } else if (name.rfind("special ", 0) == 0) {
+                auto& anchor = engine::GameObject::Create("anchor", &object);
+                auto& content = engine::GameObject::Create("content", &anchor);
+                auto& root = engine::GameObject::Create("root", &content);
+                engine::GameObject::Create("mark", &root).AddComponent<engine::SpriteRenderer>();
+                object.AddComponent<QMatch3::QEraseSpecialElementView>();
+            } else {
+                object.AddComponent<AlphaView>();
+            }
+            return &object;
+        });
+        standIns = true;
+    }
+    ~Match3BoardScene() override {
+        if (!standIns) return;
+        QMatch3::BoardViewLookups::Current().elementPrefab = savedPrefab;
+        if (auto* pool = QMatch3::QEraseElementPool::Existing()) pool->SetLoader(nullptr);
+    }
+
+    // A rule level by name, a shipped level by its number, or a level's text; `pages` copies of
+    // its last page.
+    QEraseMapBoard& MakeBoard(const std::string& level, int pages = 1) {
         headlesstest::LoadBuiltContent();
-        const bool shipped = !level.empty() && std::isdigit(static_cast<unsigned char>(level.front()));
-        auto record = headlesstest::LoadLevel(shipped ? level : headlesstest::RuleLevel(level));
-        map = std::make_shared<QEraseMap>(record.pages.back(), nullptr, true);
+        HeadlessLevels::Level record;
+        if (!level.empty() && level.front() == '{')
+            record.pages = HeadlessLevels::PagesFromText(level, "inline");
+        else if (!level.empty() && std::isdigit(static_cast<unsigned char>(level.front())))
+            record = headlesstest::LoadLevel(level);
+        else
+            record = headlesstest::LoadLevel(headlesstest::RuleLevel(level));
+        std::vector<std::shared_ptr<QEraseMap>> maps;
+        for (int i = 0; i < pages; ++i)
+            maps.push_back(std::make_shared<QEraseMap>(record.pages.back(), nullptr, i + 1 == pages));
+        map = maps.front();
         auto& root = engine::GameObject::Create("Game_Map_Board");
         root.SetActive(false);
         root.AddComponent<QMatch3::QEraseDropDriver>();
@@ -52,14 +117,16 @@ protected:
         root.SetActive(true);
         auto& board = root.AddComponent<QEraseMapBoard>();
         base::Log::SetEnabled(false);  // no bundles: the marks and views are missing here
-        board.InitMap({map});
-        board.FullFillMap({map});
+        board.InitMap(maps);
+        board.FullFillMap(maps);
         base::Log::SetEnabled(true);
         return board;
     }
 
     viewtest::ScopedWorld world;
     std::shared_ptr<QEraseMap> map;
+    bool standIns = false;
+    std::function<std::string(const QEraseElement&)> savedPrefab;
 };
 
 TEST_F(Match3BoardScene, AWideAreaScalesByHeightAndCentresTheBoard) {
@@ -81,6 +148,67 @@ TEST_F(Match3BoardScene, AWideAreaScalesByHeightAndCentresTheBoard) {
     bool called = false;
     board.MoveToPage(0, [&] { called = true; });
     EXPECT_FALSE(called);  // the page already shown: nothing happens at all
+    EXPECT_FALSE(board.isMoving());
+}
+
+// Two pages: each has a grid of its own; the preview shows both, slides to the last and back, and
+// leaves only the first; a page switch slides the next one in.
+TEST_F(Match3BoardScene, PagesArePreviewedOnceThenSwitchedOneAtATime) {
+    QEraseMapBoard& board = MakeBoard("plain", 2);
+    board.FixBoardIntoWorldRect({-576.0f, -704.0f, 0.0f}, {576.0f, 704.0f, 0.0f});
+    ASSERT_EQ(board.mapGrids().size(), 2u);
+    QEraseMapGrid* first = board.mapGrids()[0].Get();
+    QEraseMapGrid* second = board.mapGrids()[1].Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->Owner().ActiveSelf());
+    ASSERT_NE(second->elementRoot(), nullptr);
+    EXPECT_NE(second->elementRoot(), first->elementRoot());
+    EXPECT_TRUE(second->elementRoot()->IsChildOf(second->Owner()));
+    EXPECT_NE(second->eraseMap(), first->eraseMap());
+    auto* mask = board.Owner().Find("bg_mask");
+    ASSERT_NE(mask, nullptr);
+
+    const auto shown = [&] { return std::pair(first->Owner().ActiveSelf(), second->Owner().ActiveSelf()); };
+    double elapsed = 0.0;
+    bool done = false;
+    board.DisplayMap([&] { done = true; });
+    EXPECT_TRUE(board.isMoving());
+    EXPECT_EQ(shown(), std::pair(true, true));
+    EXPECT_EQ(second->GetTransform().LocalPosition().x, QMatch3::kPageStep);
+    float leftmost = 0.0f;
+    for (int frame = 0; frame < 800 && !done; ++frame) {
+        world->RunFrame(0.01);
+        elapsed += 0.01;
+        leftmost = std::min(leftmost, board.content()->GetTransform().Position().x);
+    }
+    ASSERT_TRUE(done);
+    // A second to look, the way out and back at 0.7 s a page, and a pause between.
+    EXPECT_NEAR(elapsed, 1.0 + 2 * (2 * 0.7) + 0.2, 0.03);
+    EXPECT_NEAR(leftmost, -QMatch3::kPageStep, 1e-2f);
+    EXPECT_FALSE(board.isMoving());
+    EXPECT_EQ(board.currentPage(), 0);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_NEAR(board.content()->GetTransform().Position().x, 0.0f, 1e-3f);
+    EXPECT_FALSE(mask->ActiveSelf());  // a plain board hides the mask once it is shown
+
+    done = false;
+    board.MoveToPage(1, [&] { done = true; });
+    EXPECT_EQ(board.currentPage(), 1);
+    EXPECT_TRUE(board.isMoving());
+    EXPECT_EQ(shown(), std::pair(true, true));
+    EXPECT_EQ(first->GetTransform().LocalPosition().x, -QMatch3::kPageStep);
+    EXPECT_NEAR(board.content()->GetTransform().LocalPosition().x, QMatch3::kPageStep, 1e-3f);
+    for (int frame = 0; frame < 150 && !done; ++frame) world->RunFrame(0.01);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(board.isMoving());
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_NEAR(board.content()->GetTransform().LocalPosition().x, 0.0f, 1e-3f);
+    EXPECT_EQ(first->GetTransform().LocalPosition().x, 0.0f);
+
+    // Off the first page, the preview is skipped.
+    done = false;
+    board.DisplayMap([&] { done = true; });
+    EXPECT_TRUE(done);
     EXPECT_FALSE(board.isMoving());
 }
 
@@ -107,6 +235,75 @@ TEST_F(Match3BoardScene, ABigBoardShowsItsAreaWithARimOnlyTowardTheOutside) {
     EXPECT_NEAR(area[0].y, -320.0f, 1e-3f);
     EXPECT_NEAR(area[2].y, 320.0f, 1e-3f);
     EXPECT_GT(board.GetMapBoardRect()[2].y, area[2].y);
+}
+
+// Views and joined layers from stand-in templates: an area move shows the pieces of both areas
+// while it scrolls and only those of the next once it is over, and clips the floor and the
+// joined layers to the next area and its rim.
+TEST_F(Match3BoardScene, AnAreaMoveShowsBothAreasThenOnlyTheNext) {
+    StandInViews();
+    QEraseMapBoard& board = MakeBoard("big_map");
+    QEraseMapGrid* grid = board.currentMapGrid();
+    ASSERT_NE(grid, nullptr);
+    // Every jam cell of the page shares one joined layer, drawn at the order of its layer.
+    ASSERT_EQ(grid->GroundLayerCount(), 1u);
+    QMatch3::QEraseSpliceElementLayer* jam = grid->GroundLayer("ground_jam");
+    ASSERT_NE(jam, nullptr);
+    EXPECT_EQ(jam->groundMesh()->renderer()->SortingOrder(),
+              QEraseDefine::ElementLayerToOrder(QElementLayer::ICE, false));
+    EXPECT_EQ(jam->groundMesh()->MaskAt(1, 1), 15);  // cell (0, 0) and its neighbours are jam
+
+    std::vector<std::pair<QCoordinate, AlphaView*>> pieces;
+    for (int x = 0; x < map->width(); ++x)
+        for (int y = 0; y < map->height(); ++y)
+            if (const auto& piece = map->GetElement({x, y}, QElementLayer::OBJECT))
+                if (auto* view = dynamic_cast<AlphaView*>(piece->view)) {
+                    view->lastAlpha = -1.0f;
+                    pieces.emplace_back(QCoordinate{x, y}, view);
+                }
+    ASSERT_EQ(pieces.size(), 50u);
+
+    const float rim = QEraseMapGrid::kEdgeMargin;
+    const glm::vec4 lowerClip = grid->gridMask->WorldRect();
+    bool moved = false;
+    board.MoveToArea(nullptr, map->currentSubArea(), map->nextSubArea(), [&] { moved = true; });
+    for (const auto& [cell, view] : pieces) EXPECT_EQ(view->lastAlpha, 1.0f) << cell.x << "," << cell.y;
+    EXPECT_EQ(grid->gridMask->WorldRect(), lowerClip);  // the clip follows the scroll, not at once
+    for (int frame = 0; frame < 600 && !moved; ++frame) world->RunFrame(0.02);
+    ASSERT_TRUE(moved);
+    const glm::vec4 upperClip = grid->gridMask->WorldRect();
+    EXPECT_NEAR(upperClip.y, -320.0f, 1e-3f);
+    EXPECT_NEAR(upperClip.w, 320.0f + rim, 1e-3f);
+    for (const auto& [cell, view] : pieces)
+        EXPECT_EQ(view->lastAlpha, cell.y >= 5 ? 1.0f : 0.0f) << cell.x << "," << cell.y;
+    // The upper area: rows 5 to 9, the rim on its left, right and top, none toward the lower area.
+    const glm::vec4 shown{-rim, 640.0f, 640.0f + rim, 1280.0f + rim};
+    EXPECT_EQ(grid->groundView()->groundMesh()->displayArea(), shown);
+    EXPECT_EQ(jam->groundMesh()->displayArea(), shown - glm::vec4(0.0f, 0.0f, 8.0f, 8.0f));
+    EXPECT_FALSE(board.Owner().Find("bg_mask")->ActiveSelf());
+    EXPECT_EQ(board.input()->GetTouchCoordinate(engine::WorldToScreen({0.0f, 0.0f})), (QCoordinate{2, 7}));
+}
+
+// A special piece in foam is drawn just over the foam, one above the foam's order.
+TEST_F(Match3BoardScene, ASpecialPieceInFoamDrawsOverTheFoam) {
+    StandInViews();
+    MakeBoard(R"({
+        "version": 5, "width": 2, "height": 1, "mapType": 0, "sortAreaMap": false,
+        "subAreaWidth": 2, "subAreaHeight": 1, "basePoint": {"x": 0, "y": 0}, "subAreas": [],
+        "mode": 0, "limit": 10,
+        "layers": [{"layer": "OBJECT", "elements": ["LINE_H", "LINE_V"]},
+                   {"layer": "FOAM", "elements": ["FOAM", "NULL"]}],
+        "targets": [{"name": "FOAM", "count": 1, "autoCount": false}]
+    })");
+    const auto drawnAt = [&](QCoordinate cell) {
+        auto* view =
+            dynamic_cast<QMatch3::QEraseElementView*>(map->GetElement(cell, QElementLayer::OBJECT)->view);
+        auto* mark = view ? view->Owner().Find("anchor/content/root/mark") : nullptr;
+        return mark ? mark->GetComponent<engine::SpriteRenderer>()->SortingOrder() : -1;
+    };
+    EXPECT_EQ(drawnAt({0, 0}), 401);  // foam's layer at 400, and one more
+    // Without foam the piece keeps the order of its own layer.
+    EXPECT_EQ(drawnAt({1, 0}), QEraseDefine::ElementLayerToOrder(QElementLayer::OBJECT, false) + 5);
 }
 
 // A save-Lily board in a map area taller than its areas: the background's opening stops at the

@@ -9,10 +9,11 @@
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/match3/headless/HeadlessLevels.h"
 #include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseElementCreator.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapBase.h"
-#include "game/match3/model/QEraseElementCreator.h"
 #include "game/match3/view/IUVAdapter.h"
 #include "game/match3/view/QEraseAccessoryViews.h"
 #include "game/match3/view/QEraseGroundMesh.h"
@@ -195,6 +196,51 @@ TEST_F(Match3BoardGround, AGeneratorMarkShowsTheSpecialsOfItsGenerator) {
     EXPECT_TRUE(slots[2]->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(slots[1]->GetTransform().LocalRotation(), 0.0f);   // the rocket
     EXPECT_FLOAT_EQ(slots[2]->GetTransform().LocalRotation(), 35.0f);  // the bomb
+}
+
+// Air marks only the gaps inside a column: an air cell at either end of its column has nothing to
+// fall through to and gets none. Collectors sit under their cells, shown; an area move shows only
+// the air inside the area's box.
+TEST_F(Match3BoardGround, AirMarksGapsInsideAColumnAndCollectorsSitUnderTheirCells) {
+    headlesstest::LoadBuiltContent();
+    // Two columns, four rows, bottom row first: column 0 has a gap at row 1 and air on top,
+    // column 1 air at the bottom.
+    const auto pages = HeadlessLevels::PagesFromText(R"({
+        "version": 5, "width": 2, "height": 4, "mapType": 0, "sortAreaMap": false,
+        "subAreaWidth": 2, "subAreaHeight": 4, "basePoint": {"x": 0, "y": 0}, "subAreas": [],
+        "mode": 0, "limit": 10,
+        "layers": [{"layer": "OBJECT", "elements": ["NORMAL_A", "AIR", "AIR", "NORMAL_B",
+                                                    "NORMAL_C", "NORMAL_A", "AIR", "NORMAL_B"]}],
+        "targets": [{"name": "NORMAL_A", "count": 5, "autoCount": false}],
+        "collectionTarget": {"isTarget": true, "total": 1, "min": 1, "elements": ["COLLECTION1"],
+                             "genPos": [{"x": 1, "y": 3}], "collectPos": [{"x": 1, "y": 1}]}
+    })",
+                                                     "air");
+    ASSERT_EQ(pages.size(), 1u);
+    QEraseMap map(pages.back(), nullptr, true);
+    ASSERT_TRUE(map.IsAirCell({0, 1}) && map.IsAirCell({0, 3}) && map.IsAirCell({1, 0}));
+    auto& object = engine::GameObject::Create("ground");
+    auto& ground = object.AddComponent<QMatch3::QEraseGroundView>();
+    ground.SetLoader([](const std::string& name) {
+        auto& mark = engine::GameObject::Create(name);
+        mark.SetActive(false);
+        return &mark;
+    });
+    ground.Init(map);
+    EXPECT_EQ(ground.AirMarkerCount(), 1u);
+    engine::GameObject* gap = ground.GetAirMarker({0, 1});
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap->GetTransform().LocalPosition(), glm::vec3(64.0f, 192.0f, 0.0f));
+    engine::GameObject* collector = ground.GetCollector({1, 1});
+    ASSERT_NE(collector, nullptr);
+    EXPECT_TRUE(collector->ActiveSelf());
+    EXPECT_EQ(collector->GetTransform().LocalPosition(), glm::vec3(192.0f, 192.0f - 51.2f, 0.0f));
+    EXPECT_EQ(object.GetTransform().LocalPosition(), glm::vec3(-128.0f, -256.0f, 0.0f));
+
+    ground.ShowAirCell(QRectInt(0, 2, 2, 2));
+    EXPECT_FALSE(gap->ActiveSelf());
+    ground.ShowAirCell(QRectInt(0, 0, 2, 2));
+    EXPECT_TRUE(gap->ActiveSelf());
 }
 
 // The editor's floor follows its cells, with or without pieces on them, and a sync after an edit

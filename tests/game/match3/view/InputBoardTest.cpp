@@ -99,6 +99,12 @@ TEST_F(Match3BoardInput, OffTheBoardATapIsSentAndADragIsInvalid) {
     Drag(CellPoint(10, 3), {30.0f, 0.0f});
     EXPECT_EQ(sent, std::vector<std::string>{"invalid"});
     sent.clear();
+    // The level editor takes drags beside its board as well.
+    input->RegisterGesture({GestureType::DRAG}, true);
+    Drag(CellPoint(10, 3), {30.0f, 0.0f});
+    EXPECT_EQ(sent, std::vector<std::string>{"DRAG 10,3 RIGHT"});
+    input->RegisterGesture({GestureType::TAP, GestureType::DOUBLE_TAP, GestureType::DRAG}, false);
+    sent.clear();
     // A tap that hits no surface at all names no cell.
     input->Owner().GetComponent<engine::BoxCollider>()->SetEnabled(false);
     Tap(CellPoint(4, 4));
