@@ -3,6 +3,9 @@
 #include "tablegen/M3MsgTable.h"
 #include "tablegen/StringTables.h"
 
+#include "base/EnumNames.h"
+#include "game/core/types/QElementName.h"
+
 #include "packer/BundleName.h"
 #include "packer/BundleWriter.h"
 #include "packer/ClipConverter.h"
@@ -88,6 +91,31 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
 int LineOfOffset(const std::string& text, size_t offset) {
     offset = std::min(offset, text.size());
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+}
+
+// The element presentation table is indexed by element name at run time, where a row whose name is
+// no element's, or repeats one, is skipped: such a table is refused here, naming the row's line.
+bool CheckElementConfig(const std::string& path, const std::string& bytes, const nlohmann::json& table,
+                        Diagnostics& diagnostics) {
+    const size_t problems = diagnostics.Count();
+    if (!table.is_object() || !table.contains("elementConfigs") || !table["elementConfigs"].is_array()) {
+        diagnostics.Add(path, 1, "the element presentation table is {\"elementConfigs\": [rows]}");
+        return false;
+    }
+    std::set<std::string> seen;
+    size_t searchFrom = 0;
+    for (const auto& row : table["elementConfigs"]) {
+        const size_t at = bytes.find("\"eleName\"", searchFrom);
+        const int line = LineOfOffset(bytes, at == std::string::npos ? searchFrom : at);
+        if (at != std::string::npos) searchFrom = at + 1;
+        const bool named = row.is_object() && row.contains("eleName") && row["eleName"].is_string();
+        const std::string name = named ? row["eleName"].get<std::string>() : "";
+        if (!base::EnumFromName<QElementName>(name))
+            diagnostics.Add(path, line, fmt::format("eleName '{}' is no element name", name));
+        else if (!seen.insert(name).second)
+            diagnostics.Add(path, line, fmt::format("eleName '{}' has a row already", name));
+    }
+    return diagnostics.Count() == problems;
 }
 
 // Material properties by the names the renderer's materials use.
@@ -350,14 +378,17 @@ bool Packer::Build(const Bundle& bundle, const fs::path& file, std::string* asse
         }
         case Kind::Text: {
             std::string bytes = ReadFile(source.file);
+            nlohmann::json parsed;
             try {
-                const nlohmann::json parsed = nlohmann::json::parse(bytes);
-                (void)parsed;
+                parsed = nlohmann::json::parse(bytes);
             } catch (const nlohmann::json::parse_error& error) {
                 diagnostics_.Add(path, LineOfOffset(bytes, error.byte > 0 ? error.byte - 1 : 0),
                                  fmt::format("JSON syntax: {}", error.what()));
                 break;
             }
+            if (bundle.name == "builtin" && source.prefix + fileName == "M3Config/ElementConfig.json" &&
+                !CheckElementConfig(path, bytes, parsed, diagnostics_))
+                break;
             if (bundle.name == "tables" && source.prefix.empty() && fileName == "strings.json") {
                 // One source holds every language per key; the game reads one table per language.
                 tablegen::StringTables tables = tablegen::ExpandStringTables(bytes);

@@ -393,6 +393,8 @@ TEST(PackerRun, ChecksFailNamingFileAndLine) {
         {"use_escape", "otherui/bad/bad.prefab.yaml", 1, "refused: contains \"..\""},
         {"yaml_syntax", "otherui/bad/bad.prefab.yaml", 3, "YAML syntax"},
         {"bad_json", "tables/broken.json", 3, "JSON syntax"},
+        {"bad_element_config", "builtin/M3Config/ElementConfig.json", 4, "eleName 'normal_b' is no element name"},
+        {"bad_element_config", "builtin/M3Config/ElementConfig.json", 5, "eleName 'ICE_1' has a row already"},
         {"bad_bar", "audios/bad.sound", 6, "a bar holds 4 beats, not 2"},
         {"bad_clip", "match3/bad.clip.yaml", 4, "unknown key 'kees'"},
         {"drop_shadow", "common/shadowed.svg", 3, "feDropShadow is not drawn"},

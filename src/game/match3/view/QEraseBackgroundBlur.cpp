@@ -1,13 +1,17 @@
 #include "game/match3/view/QEraseBackgroundBlur.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
+#include "engine/gui/RectTransform.h"
 #include "engine/render/Blur.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/pictures/QSpriteRenderConverter.h"
 
 namespace QMatch3 {
 
@@ -55,15 +59,34 @@ int QEraseBackgroundBlur::BlursMade() { return gBlursMade; }
 void QEraseMapBackground::Start() {
     QComponentBase::Start();
     _spriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
-    FitImage();
+    if (!_spriteRenderer) return;
+    if (_spriteRenderer->GetSprite()) {
+        FitImage();
+        return;
+    }
+    // A raw picture comes later, through the converter.
+    if (auto* converter = Owner().GetComponent<QSpriteRenderConverter>()) {
+        engine::Ref<QEraseMapBackground> self(this);
+        converter->SetConvertCallBack([self] {
+            if (self) self->FitImage();
+        });
+    }
 }
 
 void QEraseMapBackground::FitImage() {
     if (!_spriteRenderer || !_spriteRenderer->GetSprite()) return;
     const glm::vec2 size = _spriteRenderer->GetSprite()->Size();
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    // The screen is the 1080 x 1920 canvas.
-    GetTransform().SetLocalScale(std::max(1080.0f / size.x, 1920.0f / size.y));
+    // The screen is the UI root's rectangle in the world, the 1080 x 1920 canvas before there is one.
+    glm::vec2 screen = engine::RectTransform::kCanvasSize;
+    if (QUIManager* manager = QUIManager::Existing()) {
+        if (engine::RectTransform* root = manager->RootRect()) {
+            const auto corners = root->WorldCorners();
+            const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
+            if (size.x > 0.0f && size.y > 0.0f) screen = size;
+        }
+    }
+    GetTransform().SetLocalScale(std::max(screen.x / size.x, screen.y / size.y));
 }
 
 void QEraseCamera::Awake() {

@@ -8,6 +8,7 @@
 #include "game/match3/rules/QSegmentConfig.h"
 #include "game/match3/view/QElementConfig.h"
 #include "game/match3/view/QErasePreloadConfig.h"
+#include "game/match3/view/QSegmentConsts.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 namespace QMatch3 {
@@ -17,6 +18,15 @@ namespace {
 std::shared_ptr<const QElementConfig> gElementConfig;
 std::shared_ptr<const QErasePreloadConfig> gPreloadConfig;
 bool gSegLoaded = false;
+// The scene's constants while they are the ones in force; they go with their scene.
+bool gSegFromScene = false;
+engine::Ref<QSegmentConsts> gSceneConsts;
+// What was in force before the first load, the base of every load.
+std::shared_ptr<const QSegmentConfig> gSegBase;
+// The constants this installed, and those the last load replaced: kept, so that a reference
+// taken before that load stays good.
+std::shared_ptr<const QSegmentConfig> gSegInstalled;
+std::shared_ptr<const QSegmentConfig> gSegRetired;
 
 // The built-in JSON resource at `path`, or null (logged) when it is missing or unreadable.
 nlohmann::ordered_json LoadJson(const char* path) {
@@ -35,11 +45,24 @@ nlohmann::ordered_json LoadJson(const char* path) {
 }  // namespace
 
 const QSegmentConfig& QEraseConfig::segConfig() {
+    if (gSegLoaded && gSegFromScene && !gSceneConsts) gSegLoaded = false;
     if (!gSegLoaded) {
         gSegLoaded = true;
-        nlohmann::ordered_json json = LoadJson("M3Config/SegmentConsts");
-        if (!json.is_null())
-            QSegmentConfig::Install(std::make_shared<QSegmentConfig>(SegmentConstsFromJson(json)));
+        if (!gSegBase) {
+            gSegBase = std::make_shared<QSegmentConfig>(QSegmentConfig::Current());
+        } else {
+            gSegRetired = gSegInstalled;
+            gSegInstalled = gSegBase;
+            QSegmentConfig::Install(gSegInstalled);
+        }
+        QSegmentConsts* scene = QSegmentConsts::InScene();
+        gSegFromScene = scene != nullptr;
+        gSceneConsts = scene;
+        nlohmann::ordered_json json = scene ? scene->Parsed() : LoadJson("M3Config/SegmentConsts");
+        if (!json.is_null()) {
+            gSegInstalled = std::make_shared<QSegmentConfig>(SegmentConstsFromJson(json));
+            QSegmentConfig::Install(gSegInstalled);
+        }
     }
     return QSegmentConfig::Current();
 }
@@ -113,6 +136,11 @@ const QErasePreloadConfig& QEraseConfig::preloadConfig() {
 void QEraseConfig::Reset() {
     if (gSegLoaded) QSegmentConfig::Install(nullptr);
     gSegLoaded = false;
+    gSegFromScene = false;
+    gSceneConsts = nullptr;
+    gSegBase.reset();
+    gSegInstalled.reset();
+    gSegRetired.reset();
     gElementConfig.reset();
     gPreloadConfig.reset();
 }

@@ -1,6 +1,7 @@
 #include "game/match3/view/QEraseElementVariants.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,10 +19,6 @@ namespace QMatch3 {
 namespace {
 
 constexpr const char* kElementLayer = "Element";
-
-std::shared_ptr<const engine::Sprite> AtlasSprite(std::string_view name) {
-    return BoardViewLookups::ElementSprite(name);
-}
 
 }  // namespace
 
@@ -41,12 +38,16 @@ void QEraseNormalView::InitElement(const std::shared_ptr<QEraseElement>& element
         if (!_decorationGathered) {
             _decorationGathered = true;
             for (engine::Renderer* renderer : decoration->GetComponentsInChildren<engine::Renderer>(true)) {
-                if (renderer->Owner().GetComponent<engine::TextRenderer>() == renderer && !_canvas) {
-                    _canvas = renderer;
-                    _initCanvasOrder = renderer->SortingOrder();
+                if (dynamic_cast<engine::TextRenderer*>(renderer)) {
+                    if (!_canvas) {
+                        _canvas = renderer;
+                        _initCanvasOrder = renderer->SortingOrder();
+                    }
                     continue;
                 }
-                _decoration.emplace_back(renderer, renderer->SortingOrder());
+                if (dynamic_cast<engine::SpriteRenderer*>(renderer) ||
+                    dynamic_cast<engine::ParticleSystem*>(renderer))
+                    _decoration.emplace_back(renderer, renderer->SortingOrder());
             }
         }
         const int base = (iconRenderer ? iconRenderer->SortingOrder() : 0) + 2;
@@ -101,7 +102,8 @@ void QEraseNormalView::AddSortOrderTemp(int addOrder, std::function<void()>& res
         renderer->SetSortingOrder(renderer->SortingOrder() + addOrder);
     };
     if (engine::Transform* top = root())
-        for (engine::SpriteRenderer* renderer : top->Owner().GetComponentsInChildren<engine::SpriteRenderer>(false))
+        for (engine::SpriteRenderer* renderer :
+             top->Owner().GetComponentsInChildren<engine::SpriteRenderer>(false))
             lift(renderer);
     if (engine::Renderer* canvas = _canvas.Get()) lift(canvas);
     resetCallback = [old = std::move(old)] {
@@ -212,7 +214,8 @@ void QEraseColorSlotsView::InitElement(const std::shared_ptr<QEraseElement>& ele
     QEraseElementView::InitElement(element);
     if (!_ordersCached) {
         _ordersCached = true;
-        for (engine::SpriteRenderer* renderer : Owner().GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        for (engine::SpriteRenderer* renderer :
+             Owner().GetComponentsInChildren<engine::SpriteRenderer>(false)) {
             renderer->SetSortingLayerName(kElementLayer);
             _sortingOrders.emplace_back(renderer, renderer->SortingOrder());
         }
@@ -358,13 +361,17 @@ void QEraseCakeView::ShowCake(int level) {
 }  // namespace QMatch3
 
 POMVALE_COMPONENT(QMatch3::QEraseNormalView, "QMatch3.QEraseNormalView", QMatch3::QEraseElementView)
-POMVALE_COMPONENT(QMatch3::QErasePlainElementView, "QMatch3.QErasePlainElementView", QMatch3::QEraseElementView)
-POMVALE_COMPONENT(QMatch3::QEraseSubscriptElementView, "QMatch3.QEraseSubscriptElementView", QMatch3::QEraseElementView)
+POMVALE_COMPONENT(QMatch3::QErasePlainElementView, "QMatch3.QErasePlainElementView",
+                  QMatch3::QEraseElementView)
+POMVALE_COMPONENT(QMatch3::QEraseSubscriptElementView, "QMatch3.QEraseSubscriptElementView",
+                  QMatch3::QEraseElementView)
 POMVALE_COMPONENT(QMatch3::QEraseLockChainView, "QMatch3.QEraseLockChainView", QMatch3::QEraseElementView)
-POMVALE_COMPONENT(QMatch3::QEraseHasGroundElementView, "QMatch3.QEraseHasGroundElementView", QMatch3::QEraseElementView)
+POMVALE_COMPONENT(QMatch3::QEraseHasGroundElementView, "QMatch3.QEraseHasGroundElementView",
+                  QMatch3::QEraseElementView)
 POMVALE_COMPONENT(QMatch3::QEraseBearView, "QMatch3.QEraseBearView", QMatch3::QEraseElementView)
 POMVALE_COMPONENT(QMatch3::QEraseColorBoxView, "QMatch3.QEraseColorBoxView", QMatch3::QEraseElementView)
 POMVALE_COMPONENT(QMatch3::QEraseColorBottleView, "QMatch3.QEraseColorBottleView", QMatch3::QEraseElementView)
-POMVALE_COMPONENT(QMatch3::QEraseGemOrGemMineView, "QMatch3.QEraseGemOrGemMineView", QMatch3::QEraseElementView)
+POMVALE_COMPONENT(QMatch3::QEraseGemOrGemMineView, "QMatch3.QEraseGemOrGemMineView",
+                  QMatch3::QEraseElementView)
 POMVALE_COMPONENT(QMatch3::QEraseCakeView, "QMatch3.QEraseCakeView", QMatch3::QEraseElementView)
 POMVALE_COMPONENT(QMatch3::QErasePuddingView, "QMatch3.QErasePuddingView", QMatch3::QEraseElementView)

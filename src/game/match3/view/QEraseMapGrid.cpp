@@ -435,8 +435,9 @@ float QEraseMapGrid::LilyStartClimbLadder(QEraseFlow*) {
     constexpr float kWalk = 0.5f;
     constexpr float kClimb = 2.0f;
     const std::vector<QCoordinate>* ladder = Ladder(_eraseMap ? _eraseMap->SubAreaIndex() : 0);
-    if (!ladder || ladder->size() < 3) return kWalk + kClimb / 3.0f;
-    LadderItem* lock = GetLadder((*ladder)[2]);
+    if (!ladder || ladder->empty()) return kWalk + kClimb / 3.0f;
+    // A ladder of two cells has no lock: she walks and climbs it all the same.
+    LadderItem* lock = ladder->size() > 2 ? GetLadder((*ladder)[2]) : nullptr;
     const bool isLocked = lock && lock->IsLocked();
     engine::Ref<QEraseMapGrid> self(this);
     const QCoordinate foot = ladder->front();

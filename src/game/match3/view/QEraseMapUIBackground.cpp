@@ -7,8 +7,10 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/pictures/QImageConverter.h"
 
+engine::UiImage* QEraseMapUIBackground::GetImage() const { return Owner().GetComponent<engine::UiImage>(); }
+
 void QEraseMapUIBackground::Start() {
-    auto* image = Owner().GetComponent<engine::UiImage>();
+    auto* image = GetImage();
     if (image && image->ActiveSprite()) {
         AdaptImage();
         return;
@@ -49,7 +51,7 @@ void QEraseMapUIBackground::AdaptImage() {
 }
 
 void QEraseMapUIBackground::FitImage() {
-    auto* image = Owner().GetComponent<engine::UiImage>();
+    auto* image = GetImage();
     auto sprite = image ? image->ActiveSprite() : nullptr;
     if (!sprite || !sprite->texture || sprite->texture->Height() <= 0) return;
     auto* rect = Owner().GetComponent<engine::RectTransform>();

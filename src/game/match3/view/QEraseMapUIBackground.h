@@ -15,6 +15,8 @@ public:
 
     void AdaptImage();
     void FitImage();
+    // The image on its own object.
+    engine::UiImage* GetImage() const;
 
     engine::Ref<engine::GameObject> refPoint;
 

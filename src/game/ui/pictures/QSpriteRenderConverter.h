@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/core/base/QComponentBase.h"
-
 #include <functional>
 #include <string>
+
+#include "game/core/base/QComponentBase.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -17,6 +17,11 @@ public:
     static void Describe(engine::ClassBuilder<QSpriteRenderConverter>& c);
 
     std::string imagePath;
+
+    // What to run once a picture is on the renderer. Kept for whoever sets the picture: the
+    // converter itself runs nothing.
+    void SetConvertCallBack(std::function<void()> callback) { _convertCallBack = std::move(callback); }
+    const std::function<void()>& ConvertCallBack() const { return _convertCallBack; }
 
 protected:
     void Start() override;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "base/Log.h"
 #include "engine/gui/BoxCollider.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/UiImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldClip.h"
 #include "engine/scene/GameObject.h"
 #include "game/match3/headless/HeadlessLevels.h"
@@ -23,6 +27,9 @@
 #include "game/match3/model/QEraseElement.h"
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/view/BoardViewLookups.h"
+#include "game/match3/view/LadderItem.h"
+#include "game/match3/view/LilyInMatch3.h"
+#include "game/match3/view/QEraseBackgroundBlur.h"
 #include "game/match3/view/QEraseDropDriver.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
@@ -31,13 +38,17 @@
 #include "game/match3/view/QEraseInputBoard.h"
 #include "game/match3/view/QEraseMapBoard.h"
 #include "game/match3/view/QEraseMapGrid.h"
+#include "game/match3/view/QEraseMapUIBackground.h"
 #include "game/match3/view/QEraseSpecialViews.h"
 #include "game/match3/view/QEraseSpliceElementLayer.h"
 #include "game/match3/view/QEraseViewSpace.h"
 #include "game/match3/view/ViewFixture.h"
+#include "game/ui/pictures/QSpriteRenderConverter.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace {
 
+using QMatch3::LadderItemType;
 using QMatch3::QEraseMapBoard;
 using QMatch3::QEraseMapGrid;
 
@@ -47,6 +58,19 @@ public:
     void SetAlpha(float alpha) override { lastAlpha = alpha; }
     float lastAlpha = -1.0f;
 };
+
+// A plain picture of w x h pixels that keeps its pixels, as a background does.
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, int w, int h) {
+    engine::Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 200);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->rect = {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+    sprite->texture = engine::Texture::Create(std::move(image), name, true);
+    return sprite;
+}
 
 // The board's tree as its template builds it, without pictures.
 class Match3BoardScene : public ::testing::Test {
@@ -352,6 +376,143 @@ TEST_F(Match3BoardScene, TheHighlightFrameCoversAWorldQuadInsideAScaledCanvas) {
     const auto corners = rect.WorldCorners();
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(glm::distance(corners[i], quad[i]), 0.0f, 1e-3f) << "corner " << i;
+}
+
+// The blurred backdrop is made once per picture name and drawn at the sharp picture's size.
+TEST_F(Match3BoardScene, TheBackgroundIsBlurredOncePerPictureName) {
+    using QMatch3::QEraseBackgroundBlur;
+    QEraseBackgroundBlur::ReleaseSprite();
+    const int made = QEraseBackgroundBlur::BlursMade();
+    const auto sharp = Picture("bg_a", 108, 192);
+    const auto blurred = QEraseBackgroundBlur::GetBlurSprite(sharp);
+    ASSERT_TRUE(blurred);
+    EXPECT_EQ(blurred->name, "bg_a");
+    EXPECT_NEAR(blurred->Size().x, 108.0f, 1e-3f);
+    EXPECT_NEAR(blurred->Size().y, 192.0f, 1e-3f);
+    EXPECT_EQ(QEraseBackgroundBlur::GetBlurSprite(Picture("bg_a", 108, 192)), blurred);
+    EXPECT_EQ(QEraseBackgroundBlur::BlursMade(), made + 1);
+    EXPECT_NE(QEraseBackgroundBlur::GetBlurSprite(Picture("bg_b", 108, 192)), blurred);
+    EXPECT_EQ(QEraseBackgroundBlur::BlursMade(), made + 2);
+    EXPECT_EQ(QEraseBackgroundBlur::GetBlurSprite(nullptr), nullptr);
+    QEraseBackgroundBlur::ReleaseSprite();
+}
+
+// A backdrop covers the screen: a picture of the screen's aspect fills it exactly, a wider one
+// keeps the screen's height and a taller one its width; a picture that comes later through the
+// converter is fitted when it is set.
+TEST_F(Match3BoardScene, BackdropsCoverTheScreenWhateverTheirAspect) {
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    for (const Case& c : {Case{540, 960, 2.0f}, Case{2160, 1920, 1.0f}, Case{1080, 3840, 1.0f}}) {
+        SCOPED_TRACE(c.w);
+        auto& object = engine::GameObject::Create("bg");
+        object.AddComponent<engine::SpriteRenderer>().SetSprite(Picture("p", c.w, c.h));
+        object.AddComponent<QMatch3::QEraseMapBackground>();
+        world->RunFrame(0.02);
+        EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, c.scale);
+    }
+    auto& late = engine::GameObject::Create("bg_late");
+    auto& renderer = late.AddComponent<engine::SpriteRenderer>();
+    auto& converter = late.AddComponent<QSpriteRenderConverter>();
+    late.AddComponent<QMatch3::QEraseMapBackground>();
+    world->RunFrame(0.02);
+    ASSERT_TRUE(converter.ConvertCallBack());
+    renderer.SetSprite(Picture("raw", 270, 480));
+    converter.ConvertCallBack()();
+    EXPECT_FLOAT_EQ(late.GetTransform().LocalScale().x, 4.0f);
+}
+
+// A UI backdrop is sized to cover the screen keeping its aspect; its marked spot stays on the
+// same place of the picture, and without a mark it is only resized.
+TEST_F(Match3BoardScene, AUiBackdropCoversTheScreenAndKeepsItsMarkOnThePicture) {
+    auto& object = engine::GameObject::Create("ui_bg");
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetSize({100.0f, 100.0f});
+    object.AddComponent<engine::UiImage>().SetSprite(Picture("wide", 2160, 1920));
+    auto& mark = engine::GameObject::Create("mark", &object);
+    mark.GetTransform().SetLocalPosition(glm::vec3(25.0f, -25.0f, 3.0f));
+    auto& fit = object.AddComponent<QEraseMapUIBackground>();
+    fit.refPoint = &mark;
+    fit.AdaptImage();
+    EXPECT_EQ(rect.Size(), glm::vec2(2160.0f, 1920.0f));  // wider than the screen: its height
+    EXPECT_EQ(mark.GetTransform().LocalPosition(),
+              glm::vec3(0.75f * 2160.0f - 1080.0f, 0.25f * 1920.0f - 960.0f, 3.0f));
+
+    fit.refPoint = nullptr;
+    object.GetComponent<engine::UiImage>()->SetSprite(Picture("tall", 1080, 3840));
+    fit.AdaptImage();
+    EXPECT_EQ(rect.Size(), glm::vec2(1080.0f, 3840.0f));
+    EXPECT_EQ(mark.GetTransform().LocalPosition().x, 0.75f * 2160.0f - 1080.0f);
+}
+
+// Each ladder is locked at its third cell (even when that is its top) and ends in a floor piece;
+// the first one's foot has the floor below and Lily beside it, on the side its x calls for.
+TEST_F(Match3BoardScene, LaddersLockTheirThirdCellAndLilyStandsBesideTheFirstFoot) {
+    QNewResourceManager::Instance()->Init();  // the ladder pieces and Lily come from their bundles
+    QEraseMapBoard& board = MakeBoard("50");
+    QEraseMapGrid* grid = board.currentMapGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_FALSE(map->ladderLinkInfo.empty());
+    auto typeAt = [&](QCoordinate cell) {
+        QMatch3::LadderItem* item = grid->GetLadder(cell);
+        return item ? std::optional<LadderItemType>(item->type()) : std::nullopt;
+    };
+    const std::vector<QCoordinate> first = map->ladderLinkInfo.begin()->second;
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(typeAt(first[0]), LadderItemType::FloorBottom);
+    ASSERT_EQ(typeAt(first[2]), LadderItemType::Locked);
+    EXPECT_TRUE(grid->GetLadder(first[2])->IsLocked());
+    ASSERT_NE(grid->LilyView(), nullptr);
+
+    struct Case {
+        int footX;
+        int lilyX;
+        float mirror;  // her x scale: -1 facing right
+    };
+    auto pieces = [&] { return board.Owner().GetComponentsInChildren<QMatch3::LadderItem>(true).size(); };
+    for (const Case& c : {Case{5, 4, 1.0f}, Case{6, 7, -1.0f}}) {
+        SCOPED_TRACE(c.footX);
+        map->ladderLinkInfo.clear();
+        map->ladderLinkInfo[0] = {{c.footX, 3}, {c.footX, 4}, {c.footX, 5}};  // locked at its top
+        map->ladderLinkInfo[1] = {{1, 14}, {1, 15}};                          // no lock
+        std::size_t fresh = 0;
+        for (const auto& [index, cells] : map->ladderLinkInfo)
+            for (QCoordinate cell : cells) fresh += grid->GetLadder(cell) ? 0 : 1;
+        const std::size_t before = pieces();
+        board.InitLadder(*map);
+        EXPECT_EQ(typeAt({c.footX, 3}), LadderItemType::FloorBottom);
+        EXPECT_EQ(typeAt({c.footX, 4}), LadderItemType::Rope);
+        EXPECT_EQ(typeAt({c.footX, 5}), LadderItemType::Locked);
+        EXPECT_EQ(typeAt({1, 14}), LadderItemType::Rope);
+        EXPECT_EQ(typeAt({1, 15}), LadderItemType::FloorUp);
+        // A cell synced before is re-typed, not given a second piece.
+        EXPECT_EQ(pieces(), before + fresh);
+        // Lower rows draw over higher ones.
+        EXPECT_EQ(grid->GetLadder({1, 15})->rope->SortingOrder(), 1000 - 10 * 15);
+        const QMatch3::LilyInMatch3* lily = grid->LilyView();
+        EXPECT_EQ(glm::vec2(lily->GetTransform().LocalPosition()),
+                  QEraseMapBoard::Coordinate2Pos(QCoordinate{c.lilyX, 3}));
+        EXPECT_FLOAT_EQ(lily->GetTransform().LocalScale().x, c.mirror);
+    }
+}
+
+// A ladder of two cells has no lock: Lily walks to its foot and climbs to its top all the same.
+TEST_F(Match3BoardScene, LilyClimbsALadderOfTwoCells) {
+    QNewResourceManager::Instance()->Init();
+    QEraseMapBoard& board = MakeBoard("50");
+    QEraseMapGrid* grid = board.currentMapGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->LilyView(), nullptr);
+    const int area = map->SubAreaIndex();
+    map->ladderLinkInfo[area] = {{3, 9}, {3, 10}};
+    board.SyncLadder({3, 9}, LadderItemType::FloorBottom);
+    board.SyncLadder({3, 10}, LadderItemType::FloorUp);
+    EXPECT_FLOAT_EQ(grid->LilyStartClimbLadder(nullptr), 0.5f + 2.0f / 3.0f);
+    for (int frame = 0; frame < 200; ++frame) world->RunFrame(0.02);
+    EXPECT_EQ(glm::vec2(grid->LilyView()->GetTransform().LocalPosition()),
+              QEraseMapBoard::Coordinate2Pos(QCoordinate{3, 10}));
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/config/LogCapture.h"
-#include "game/match3/model/QEraseElement.h"
-#include "game/match3/view/QEraseElementView.h"
 #include "game/match3/headless/HeadlessSupport.h"
+#include "game/match3/model/QEraseElement.h"
+#include "game/match3/view/BoardViewLookups.h"
+#include "game/match3/view/QEraseElementPool.h"
+#include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -162,7 +164,7 @@ TEST_F(Match3BoardViewsElement, RenderOrderCacheIsFixedAtFirstUseAndTemporaryLif
     hidden.SetActive(true);
     view->ChangeRenderOrder("GameUI", 0, true);
     EXPECT_EQ(icon->SortingLayerName(), "GameUI");
-    EXPECT_EQ(icon->SortingOrder(), 300);  // the order is left alone
+    EXPECT_EQ(icon->SortingOrder(), 300);            // the order is left alone
     EXPECT_NE(later->SortingLayerName(), "GameUI");  // activated after the cache was filled
 
     glow->SetSortingOrder(149);
@@ -188,6 +190,59 @@ TEST_F(Match3BoardViewsElement, FadeTweenStepsFromTheStartToTheEndAndDiesWithThe
     view->Reset();  // kills the tweens targeted at the view and shows it fully
     Run(0.2);
     EXPECT_FLOAT_EQ(icon->SharedMaterial()->Tint().a, 1.0f);
+}
+
+// The hint glow is an effect from the pool under the drawn root, one below the piece; asked again
+// it is the same one. Releasing the view hands the glow back and unbinds the element; with the
+// cache the pool takes the view under its template's name, without it the view is destroyed.
+TEST_F(Match3BoardViewsElement, TheGlowComesFromThePoolAndReleaseUnbindsTheView) {
+    QMatch3::QEraseElementPool* pool = QMatch3::QEraseElementPool::Instance();
+    pool->SetLoader([](const std::string& name) {
+        auto& made = engine::GameObject::Create(name);
+        if (name == "outLine")
+            made.AddComponent<engine::SpriteRenderer>();
+        else
+            made.AddComponent<QEraseElementView>();
+        return &made;
+    });
+    struct Unload {
+        QMatch3::QEraseElementPool* pool;
+        ~Unload() {
+            pool->SetLoader(nullptr);
+            pool->Clear();
+        }
+    } unload{pool};
+    view->InitElement(element);
+    element->view = view;
+    view->FixOutLineOrder(0);  // no glow yet: nothing to order
+    engine::SpriteRenderer* shown = view->ShowOutLine();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(view->ShowOutLine(), shown);
+    EXPECT_EQ(shown->Owner().Parent(), root);
+    const int order = QEraseElementView::ElementOrder(*element);
+    EXPECT_EQ(shown->SortingOrder(), order - 1);
+    EXPECT_EQ(shown->SortingLayerName(), "Element");
+    view->FixOutLineOrder(42);
+    EXPECT_EQ(shown->SortingOrder(), 42);
+    view->FixOutLineOrder(0);
+    EXPECT_EQ(shown->SortingOrder(), order - 1);
+
+    const std::string templateName = QMatch3::BoardViewLookups::ElementPrefab(*element);
+    view->Release(true);
+    EXPECT_EQ(pool->IdleFx("outLine"), 1u);
+    EXPECT_EQ(pool->IdleViews(templateName), 1u);
+    EXPECT_EQ(element->view, nullptr);
+    EXPECT_EQ(view->element(), nullptr);
+    EXPECT_TRUE(object->GetComponent<QEraseElementView>());  // parked, not destroyed
+
+    QEraseElementView* other = pool->Get(templateName, nullptr);
+    ASSERT_EQ(other, view);
+    other->InitElement(element);
+    engine::Ref<engine::GameObject> gone(object);
+    other->Release(false);
+    world->RunFrame(0.02);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(pool->IdleViews(templateName), 0u);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include "base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/match3/model/QEraseConfig.h"
 #include "game/match3/rules/QErasePool.h"
 #include "game/match3/view/QElementConfig.h"
+#include "game/match3/view/QEraseConfig.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/match3/view/QEraseElementView.h"
 #include "game/match3/view/QErasePreloadConfig.h"
+#include "game/match3/view/QSegmentConsts.h"
 #include "game/match3/view/ViewFixture.h"
 
 namespace {
@@ -137,6 +140,24 @@ TEST_F(Match3BoardPools, PresentationRowsAreIndexedByNameAndBadRowsAreSkipped) {
     const auto preload = QMatch3::QErasePreloadConfig::FromJson(nlohmann::ordered_json::parse(
         R"({"elementConfigs": [{"resName": "normal_a", "preloadNum": 2}, {"resName": "line_h", "preloadNum": 1}]})"));
     EXPECT_EQ(preload.GetPreloadElements(), (std::vector<std::string>{"normal_a", "normal_a", "line_h"}));
+}
+
+// A scene's own constants rule, for the model too, while their object lives; once it has gone
+// with its scene the next use loads the built-in ones again.
+TEST_F(Match3BoardPools, SceneSegmentConstantsRuleUntilTheirObjectGoes) {
+    QMatch3::QEraseConfig::Reset();
+    const auto builtIn = QMatch3::QEraseConfig::segConfig().FULLSCREEN_DELAY;
+    QMatch3::QEraseConfig::Reset();
+    auto& object = engine::GameObject::Create(QMatch3::QSegmentConsts::kObjectName);
+    object.AddComponent<QMatch3::QSegmentConsts>().values = R"({"FULLSCREEN_DELAY": 7})";
+    ASSERT_NE(builtIn, 7u);
+    EXPECT_EQ(QMatch3::QEraseConfig::segConfig().FULLSCREEN_DELAY, 7u);
+    EXPECT_EQ(::QEraseConfig::segConfig().FULLSCREEN_DELAY, 7u);
+    engine::Destroy(object);
+    world->RunFrame(0.02);
+    EXPECT_EQ(QMatch3::QEraseConfig::segConfig().FULLSCREEN_DELAY, builtIn);
+    EXPECT_EQ(::QEraseConfig::segConfig().FULLSCREEN_DELAY, builtIn);
+    QMatch3::QEraseConfig::Reset();
 }
 
 }  // namespace
