@@ -439,9 +439,11 @@ QEraseAnims QBoardPredefinedAnim::DecreaseLayerModify(const QEraseElementPtr& ol
                                                       const QEraseElementPtr& newElement, float delay) {
     if (isEmptyAnim || !oldElement || !newElement) return {};
     auto sequence = NewSequence();
+    // The old view's shrink is the first quarter itself, not a wait after it.
     if (QEraseElementView* view = ViewOf(*oldElement))
-        sequence->Insert(0.0f, engine::Tweens::Scale(view->GetTransform(), 0.78f, delay * 0.25f));
-    sequence->AppendInterval(delay * 0.25f);
+        sequence->Append(engine::Tweens::Scale(view->GetTransform(), 0.78f, delay * 0.25f));
+    else
+        sequence->AppendInterval(delay * 0.25f);
     sequence->AppendCallback([this, oldElement, newElement, delay] {
         ReleaseElementView(oldElement);
         QEraseElementView* view = CreateElementView(newElement);

@@ -1209,6 +1209,25 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     EXPECT_EQ(Heard("m3_cream_gen"), 1);
 }
 
+// A layer given up: the old view shrinks for the first quarter of the time, the new one grows over
+// the next half and settles in the last quarter, which runs outside the animation.
+TEST_F(Match3Effects, ALayerGivenUpExchangesItsViewsAQuarterIn) {
+    const QCoordinate cell{2, 2};
+    auto old = At(cell.x, cell.y);
+    ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
+    auto next = QEraseElementFactory::Create(QElementName::NORMAL_B);
+    next->SetCoordinate(cell);
+    map->GetCell(cell.x, cell.y)->Set(QElementLayer::OBJECT, next);
+    const float delay = 0.4f;
+    auto anims = catalogue->DecreaseLayerModify(old, next, delay);
+    ASSERT_EQ(anims.size(), 1u);
+    EXPECT_NEAR(anims[0]->animTime(), 0.75f * delay, 1e-4f);
+    Play(anims[0]);
+    RunTicks(static_cast<int>(0.25f * delay / kTick) + 2);
+    EXPECT_EQ(QMatch3::ViewOf(*old), nullptr);
+    EXPECT_NE(QMatch3::ViewOf(*next), nullptr);
+}
+
 TEST_F(Match3Effects, TheBoardsFadeTakesAViewsNumbersWithItsPictures) {
     auto piece = At(3, 3);
     QEraseElementView* view = QMatch3::ViewOf(*piece);
