@@ -138,6 +138,13 @@ protected:
         return count;
     }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
+    // A new element put on a cell of the model, as a rule step leaves it before the effect.
+    QEraseElementPtr Put(QElementName name, QCoordinate cell, QElementLayer layer = QElementLayer::OBJECT) {
+        auto element = QEraseElementFactory::Create(name);
+        element->SetCoordinate(cell);
+        map->GetCell(cell.x, cell.y)->Set(layer, element);
+        return element;
+    }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
     void RunTicks(int ticks) {
         for (int i = 0; i < ticks; ++i) world->RunFrame(kTick);
@@ -1129,9 +1136,7 @@ TEST_F(Match3Effects, AWinStreakGiftFliesItsIconOntoTheCellAndShowsThePiece) {
         const QCoordinate cell = withIcon ? QCoordinate{2, 3} : QCoordinate{4, 3};
         auto old = At(cell.x, cell.y);
         ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
-        auto gift = QEraseElementFactory::Create(QElementName::BOMB);
-        gift->SetCoordinate(cell);
-        map->GetCell(cell.x, cell.y)->Set(QElementLayer::OBJECT, gift);
+        auto gift = Put(QElementName::BOMB, cell);
         const float delay = 0.06f;
         auto anims = catalogue->ConstantWinBoosterReplace(old, gift, delay);
         ASSERT_EQ(anims.size(), 1u);
@@ -1182,9 +1187,7 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     EXPECT_TRUE((*charge)->ActiveSelf());
     EXPECT_EQ((*charge)->GetTransform().LocalPosition(), glm::vec3(0.0f));
 
-    auto special = QEraseElementFactory::Create(QElementName::LINE_H);
-    special->SetCoordinate({5, 5});
-    map->GetCell(5, 5)->Set(QElementLayer::OBJECT, special);
+    auto special = Put(QElementName::LINE_H, {5, 5});
     auto& specialObject = engine::GameObject::Create("line", board->currentMapGrid()->mapRoot.Get());
     auto& specialRoot = engine::GameObject::Create(
         "root",
@@ -1196,9 +1199,7 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     auto& clips = glow.AddComponent<engine::ClipAnimation>();
     specialView.InitElement(special);
     special->view = &specialView;
-    auto foam = QEraseElementFactory::Create(QElementName::FOAM);
-    foam->SetCoordinate({5, 5});
-    map->GetCell(5, 5)->Set(QElementLayer::FOAM, foam);
+    auto foam = Put(QElementName::FOAM, {5, 5}, QElementLayer::FOAM);
     auto anims = catalogue->GenFoam(foam, 0.0f);
     ASSERT_EQ(anims.size(), 1u);
     Play(anims[0]);
@@ -1215,9 +1216,7 @@ TEST_F(Match3Effects, ALayerGivenUpExchangesItsViewsAQuarterIn) {
     const QCoordinate cell{2, 2};
     auto old = At(cell.x, cell.y);
     ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
-    auto next = QEraseElementFactory::Create(QElementName::NORMAL_B);
-    next->SetCoordinate(cell);
-    map->GetCell(cell.x, cell.y)->Set(QElementLayer::OBJECT, next);
+    auto next = Put(QElementName::NORMAL_B, cell);
     const float delay = 0.4f;
     auto anims = catalogue->DecreaseLayerModify(old, next, delay);
     ASSERT_EQ(anims.size(), 1u);
