@@ -345,6 +345,7 @@ QEraseAnims QBoardPredefinedAnim::BonusModeTurnSpecial(const QEraseElementPtr& o
         QEraseElementPool* pool = QEraseElementPool::Instance();
         engine::GameObject* trail = pool ? pool->GetFx("FX_jiesuan_tuowei", EffectRoot()) : nullptr;
         if (!trail) return;
+        DrawOverPieces(*trail);
         engine::Transform& transform = trail->GetTransform();
         transform.SetPosition(start);
         for (engine::ParticleSystem* system : trail->GetComponentsInChildren<engine::ParticleSystem>(true)) {
@@ -374,6 +375,7 @@ QEraseAnims QBoardPredefinedAnim::BonusModeTurnSpecial(const QEraseElementPtr& o
         QEraseElementPool* pool = QEraseElementPool::Instance();
         engine::GameObject* blast = pool ? pool->GetFx("fx_tihuan_baozha", EffectRoot()) : nullptr;
         if (blast) {
+            DrawOverPieces(*blast);
             blast->SetActive(true);
             blast->GetTransform().SetPosition(end);
             engine::ParticleSystem::PlayAll(*blast);

@@ -14,6 +14,7 @@
 #include "engine/gui/BoxCollider.h"
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -73,7 +74,8 @@ protected:
             auto& object = engine::GameObject::Create(name);
             if (name.rfind("fx", 0) == 0 || name.rfind("Fx", 0) == 0 || name.rfind("FX", 0) == 0) {
                 ++fxLoads[name];
-                if (name == "fx_burst") AddBurst(object);
+                if (name == "fx_burst" || name == "FX_jiesuan_tuowei" || name == "fx_tihuan_baozha")
+                    AddBurst(object);
             } else {
                 object.AddComponent<QEraseElementView>();
             }
@@ -1208,6 +1210,47 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     EXPECT_FALSE(clips.Enabled());
     EXPECT_EQ(sprite.SortingOrder(), QEraseDefine::ElementLayerToOrder(QElementLayer::FOAM, false) + 1 + 3);
     EXPECT_EQ(Heard("m3_cream_gen"), 1);
+}
+
+// Bonus mode turns a piece into a special: a trail flies from the moves label to the cell, at most
+// a second however far, and a burst there exchanges the views. Both draw over the board.
+TEST_F(Match3Effects, ABonusTurnFliesFromTheMovesLabelAndBurstsOverThePieces) {
+    struct Case {
+        QCoordinate cell;
+        float away;
+        float flight;
+    };
+    const int effectLayer = engine::SortingLayers::IdOf("Effect");
+    for (const Case& c : {Case{{3, 3}, 400.0f, 0.4f}, Case{{5, 3}, 2000.0f, 1.0f}}) {
+        SCOPED_TRACE(c.away);
+        auto old = At(c.cell.x, c.cell.y);
+        ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
+        auto made = Put(QElementName::BOMB, c.cell);
+        const glm::vec3 end = board->Coordinate2WordPos(c.cell);
+        catalogue->SetHudLookups({{}, {}, [end, c] { return end + glm::vec3(0.0f, c.away, 0.0f); }});
+        const float delay = 0.1f;
+        auto anims = catalogue->BonusModeTurnSpecial(old, made, delay);
+        ASSERT_EQ(anims.size(), 1u);
+        EXPECT_NEAR(anims[0]->animTime(), delay + c.flight, 1e-4f);
+        Play(anims[0]);
+        RunTicks(static_cast<int>((delay + c.flight) / kTick) + 2);
+        EXPECT_EQ(QMatch3::ViewOf(*old), nullptr);
+        EXPECT_NE(QMatch3::ViewOf(*made), nullptr);
+        for (const char* name : {"FX_jiesuan_tuowei", "fx_tihuan_baozha"}) {
+            SCOPED_TRACE(name);
+            engine::GameObject* fx = nullptr;
+            for (engine::GameObject* child : board->currentMapGrid()->effectRoot()->Children())
+                if (child->Name() == name && child->ActiveSelf()) fx = child;
+            ASSERT_NE(fx, nullptr);
+            EXPECT_NEAR(fx->GetTransform().Position().x, end.x, 1.0f);
+            EXPECT_NEAR(fx->GetTransform().Position().y, end.y, 1.0f);
+            for (engine::ParticleSystem* system : fx->GetComponentsInChildren<engine::ParticleSystem>(true))
+                EXPECT_EQ(system->SortingLayer(), effectLayer);
+        }
+        RunTicks(110);
+    }
+    EXPECT_EQ(Heard("m3_steps_turn_booster"), 2);
+    EXPECT_EQ(Heard("m3_booster_replace"), 2);
 }
 
 // A layer given up: the old view shrinks for the first quarter of the time, the new one grows over
