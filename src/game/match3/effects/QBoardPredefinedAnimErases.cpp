@@ -345,6 +345,7 @@ QEraseAnims QBoardPredefinedAnim::BonusModeTurnSpecial(const QEraseElementPtr& o
         QEraseElementPool* pool = QEraseElementPool::Instance();
         engine::GameObject* trail = pool ? pool->GetFx("FX_jiesuan_tuowei", EffectRoot()) : nullptr;
         if (!trail) return;
+        DrawOverPieces(*trail);
         engine::Transform& transform = trail->GetTransform();
         transform.SetPosition(start);
         for (engine::ParticleSystem* system : trail->GetComponentsInChildren<engine::ParticleSystem>(true)) {
@@ -374,6 +375,7 @@ QEraseAnims QBoardPredefinedAnim::BonusModeTurnSpecial(const QEraseElementPtr& o
         QEraseElementPool* pool = QEraseElementPool::Instance();
         engine::GameObject* blast = pool ? pool->GetFx("fx_tihuan_baozha", EffectRoot()) : nullptr;
         if (blast) {
+            DrawOverPieces(*blast);
             blast->SetActive(true);
             blast->GetTransform().SetPosition(end);
             engine::ParticleSystem::PlayAll(*blast);
@@ -439,9 +441,11 @@ QEraseAnims QBoardPredefinedAnim::DecreaseLayerModify(const QEraseElementPtr& ol
                                                       const QEraseElementPtr& newElement, float delay) {
     if (isEmptyAnim || !oldElement || !newElement) return {};
     auto sequence = NewSequence();
+    // The old view's shrink is the first quarter itself, not a wait after it.
     if (QEraseElementView* view = ViewOf(*oldElement))
-        sequence->Insert(0.0f, engine::Tweens::Scale(view->GetTransform(), 0.78f, delay * 0.25f));
-    sequence->AppendInterval(delay * 0.25f);
+        sequence->Append(engine::Tweens::Scale(view->GetTransform(), 0.78f, delay * 0.25f));
+    else
+        sequence->AppendInterval(delay * 0.25f);
     sequence->AppendCallback([this, oldElement, newElement, delay] {
         ReleaseElementView(oldElement);
         QEraseElementView* view = CreateElementView(newElement);

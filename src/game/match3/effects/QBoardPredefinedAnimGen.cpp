@@ -29,8 +29,6 @@ namespace {
 const QSegmentConfig& Seg() { return QEraseConfig::segConfig(); }
 float Ticks(std::uint32_t ticks) { return static_cast<float>(ticks) * Seg().SecPerSeg(); }
 
-QEraseAnimPtr Wrap(const engine::TweenPtr& tween) { return std::make_shared<QTweenAnim>(tween); }
-
 }  // namespace
 
 QEraseAnimPtr QBoardPredefinedAnim::DropGen(const QEraseElementPtr& e) {

@@ -23,8 +23,6 @@ namespace {
 const QSegmentConfig& Seg() { return QEraseConfig::segConfig(); }
 float Ticks(std::uint32_t ticks) { return static_cast<float>(ticks) * Seg().SecPerSeg(); }
 
-QEraseAnimPtr Wrap(const engine::TweenPtr& tween) { return std::make_shared<QTweenAnim>(tween); }
-
 constexpr float kHalfCell = 64.0f;
 constexpr const char* kRocketHit = "fx_dj_daodan_b";
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/match3/effects/QBoardPredefinedAnim.h"
 #include "game/match3/effects/QEraseFlyElement.h"
+#include "game/match3/effects/QEraseTweenExtension.h"
 #include "game/match3/effects/QTweenAnim.h"
 #include "game/match3/model/QEraseCell.h"
 #include "game/match3/model/QEraseDefine.h"
@@ -119,28 +120,13 @@ QEraseAnimPtr QBoardPredefinedAnim::BubbleMachineErase(const QEraseElementPtr& m
                     fly->FlyUpWithDuration(seconds, 256.0f, _mapBoard);
                 }
                 engine::Transform& transform = fx.GetTransform();
-                engine::Ref<engine::GameObject> ref(&fx);
+                // A target with a view is chased, so the bubble follows it if it moves.
                 engine::TweenPtr flight;
-                if (QEraseElementView* chased = ViewOf(*target)) {
-                    // Follows the element when it moves during the flight.
-                    engine::Ref<QEraseElementView> followed(chased);
-                    const glm::vec3 start = transform.LocalPosition();
-                    const glm::vec2 fallback = QEraseMapBoard::Coordinate2Pos(to);
-                    flight =
-                        engine::Tweens::Value(0.0f, 1.0f, seconds, [ref, followed, start, fallback](float u) {
-                            engine::GameObject* object = ref.Get();
-                            if (!object) return;
-                            const QEraseElementView* view = followed.Get();
-                            const glm::vec2 goal =
-                                view ? glm::vec2(view->GetTransform().LocalPosition()) : fallback;
-                            const glm::vec2 at = glm::vec2(start) + (goal - glm::vec2(start)) * u;
-                            object->GetTransform().SetLocalPosition(glm::vec3(at, start.z));
-                        });
-                    flight->SetTarget(fx);
-                } else {
+                if (ViewOf(*target))
+                    flight = QEraseTweenExtension::DoElementChase(transform, target, seconds);
+                else
                     flight =
                         engine::Tweens::LocalMove(transform, QEraseMapBoard::Coordinate2Pos(to), seconds);
-                }
                 flight->OnComplete([this, to] { PlayElementTap(to); });
                 PlayAudio("m_drop_jump");
             });

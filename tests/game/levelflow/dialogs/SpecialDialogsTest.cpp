@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuiltAssetLookups.h"
+#include "engine/gui/Graphic.h"
 #include "engine/gui/UiText.h"
 #include "engine/render/skeleton/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
@@ -367,6 +368,11 @@ TEST_F(SpecialDialogs, AGiftOfThreePiecesLinesItsIconsUpAndHandsOverAfterTheSequ
     EXPECT_EQ(dialog->GetBoosterTransform(QElementName::COLOR_ERASE), nullptr);
     engine::Transform* bomb = dialog->GetBoosterTransform(QElementName::BOMB);
     ASSERT_NE(bomb, nullptr);
+    // Each icon carries the sparkle that fades as the board flies it to its cell.
+    for (QElementName kind : {QElementName::BOMB, QElementName::SQUARE_ERASE, QElementName::LINE_H}) {
+        engine::GameObject* shine = dialog->GetBoosterTransform(kind)->Owner().Find("Shine");
+        EXPECT_TRUE(shine && shine->GetComponent<engine::Graphic>()) << static_cast<int>(kind);
+    }
 
     // After the open clip the icons set off 0.1 s apart, each for 0.5 s; the hand-over comes 0.8 s
     // after the first set off, once the last has landed.

@@ -14,6 +14,7 @@
 #include "engine/gui/BoxCollider.h"
 #include "engine/gui/UiImage.h"
 #include "engine/gui/UiText.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldClip.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -73,7 +74,8 @@ protected:
             auto& object = engine::GameObject::Create(name);
             if (name.rfind("fx", 0) == 0 || name.rfind("Fx", 0) == 0 || name.rfind("FX", 0) == 0) {
                 ++fxLoads[name];
-                if (name == "fx_burst") AddBurst(object);
+                if (name == "fx_burst" || name == "FX_jiesuan_tuowei" || name == "fx_tihuan_baozha")
+                    AddBurst(object);
             } else {
                 object.AddComponent<QEraseElementView>();
             }
@@ -148,6 +150,13 @@ protected:
         return picture;
     }
     QEraseElementPtr At(int x, int y) const { return map->GetCell(x, y)->Get(QElementLayer::OBJECT); }
+    // A new element put on a cell of the model, as a rule step leaves it before the effect.
+    QEraseElementPtr Put(QElementName name, QCoordinate cell, QElementLayer layer = QElementLayer::OBJECT) {
+        auto element = QEraseElementFactory::Create(name);
+        element->SetCoordinate(cell);
+        map->GetCell(cell.x, cell.y)->Set(layer, element);
+        return element;
+    }
     void Play(const QEraseAnimPtr& anim) { board->animPlayer()->AddAnim(anim); }
     void RunTicks(int ticks) {
         for (int i = 0; i < ticks; ++i) world->RunFrame(kTick);
@@ -1163,9 +1172,7 @@ TEST_F(Match3Effects, AWinStreakGiftFliesItsIconOntoTheCellAndShowsThePiece) {
         const QCoordinate cell = withIcon ? QCoordinate{2, 3} : QCoordinate{4, 3};
         auto old = At(cell.x, cell.y);
         ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
-        auto gift = QEraseElementFactory::Create(QElementName::BOMB);
-        gift->SetCoordinate(cell);
-        map->GetCell(cell.x, cell.y)->Set(QElementLayer::OBJECT, gift);
+        auto gift = Put(QElementName::BOMB, cell);
         const float delay = 0.06f;
         auto anims = catalogue->ConstantWinBoosterReplace(old, gift, delay);
         ASSERT_EQ(anims.size(), 1u);
@@ -1216,9 +1223,7 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     EXPECT_TRUE((*charge)->ActiveSelf());
     EXPECT_EQ((*charge)->GetTransform().LocalPosition(), glm::vec3(0.0f));
 
-    auto special = QEraseElementFactory::Create(QElementName::LINE_H);
-    special->SetCoordinate({5, 5});
-    map->GetCell(5, 5)->Set(QElementLayer::OBJECT, special);
+    auto special = Put(QElementName::LINE_H, {5, 5});
     auto& specialObject = engine::GameObject::Create("line", board->currentMapGrid()->mapRoot.Get());
     auto& specialRoot = engine::GameObject::Create(
         "root",
@@ -1230,9 +1235,7 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     auto& clips = glow.AddComponent<engine::ClipAnimation>();
     specialView.InitElement(special);
     special->view = &specialView;
-    auto foam = QEraseElementFactory::Create(QElementName::FOAM);
-    foam->SetCoordinate({5, 5});
-    map->GetCell(5, 5)->Set(QElementLayer::FOAM, foam);
+    auto foam = Put(QElementName::FOAM, {5, 5}, QElementLayer::FOAM);
     auto anims = catalogue->GenFoam(foam, 0.0f);
     ASSERT_EQ(anims.size(), 1u);
     Play(anims[0]);
@@ -1241,6 +1244,64 @@ TEST_F(Match3Effects, AChargedBombShowsItsNumberAndFoamStillsTheSpecialItCovers)
     EXPECT_FALSE(clips.Enabled());
     EXPECT_EQ(sprite.SortingOrder(), QEraseDefine::ElementLayerToOrder(QElementLayer::FOAM, false) + 1 + 3);
     EXPECT_EQ(Heard("m3_cream_gen"), 1);
+}
+
+// Bonus mode turns a piece into a special: a trail flies from the moves label to the cell, at most
+// a second however far, and a burst there exchanges the views. Both draw over the board.
+TEST_F(Match3Effects, ABonusTurnFliesFromTheMovesLabelAndBurstsOverThePieces) {
+    struct Case {
+        QCoordinate cell;
+        float away;
+        float flight;
+    };
+    const int effectLayer = engine::SortingLayers::IdOf("Effect");
+    for (const Case& c : {Case{{3, 3}, 400.0f, 0.4f}, Case{{5, 3}, 2000.0f, 1.0f}}) {
+        SCOPED_TRACE(c.away);
+        auto old = At(c.cell.x, c.cell.y);
+        ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
+        auto made = Put(QElementName::BOMB, c.cell);
+        const glm::vec3 end = board->Coordinate2WordPos(c.cell);
+        catalogue->SetHudLookups({{}, {}, [end, c] { return end + glm::vec3(0.0f, c.away, 0.0f); }});
+        const float delay = 0.1f;
+        auto anims = catalogue->BonusModeTurnSpecial(old, made, delay);
+        ASSERT_EQ(anims.size(), 1u);
+        EXPECT_NEAR(anims[0]->animTime(), delay + c.flight, 1e-4f);
+        Play(anims[0]);
+        RunTicks(static_cast<int>((delay + c.flight) / kTick) + 2);
+        EXPECT_EQ(QMatch3::ViewOf(*old), nullptr);
+        EXPECT_NE(QMatch3::ViewOf(*made), nullptr);
+        for (const char* name : {"FX_jiesuan_tuowei", "fx_tihuan_baozha"}) {
+            SCOPED_TRACE(name);
+            engine::GameObject* fx = nullptr;
+            for (engine::GameObject* child : board->currentMapGrid()->effectRoot()->Children())
+                if (child->Name() == name && child->ActiveSelf()) fx = child;
+            ASSERT_NE(fx, nullptr);
+            EXPECT_NEAR(fx->GetTransform().Position().x, end.x, 1.0f);
+            EXPECT_NEAR(fx->GetTransform().Position().y, end.y, 1.0f);
+            for (engine::ParticleSystem* system : fx->GetComponentsInChildren<engine::ParticleSystem>(true))
+                EXPECT_EQ(system->SortingLayer(), effectLayer);
+        }
+        RunTicks(110);
+    }
+    EXPECT_EQ(Heard("m3_steps_turn_booster"), 2);
+    EXPECT_EQ(Heard("m3_booster_replace"), 2);
+}
+
+// A layer given up: the old view shrinks for the first quarter of the time, the new one grows over
+// the next half and settles in the last quarter, which runs outside the animation.
+TEST_F(Match3Effects, ALayerGivenUpExchangesItsViewsAQuarterIn) {
+    const QCoordinate cell{2, 2};
+    auto old = At(cell.x, cell.y);
+    ASSERT_NE(QMatch3::ViewOf(*old), nullptr);
+    auto next = Put(QElementName::NORMAL_B, cell);
+    const float delay = 0.4f;
+    auto anims = catalogue->DecreaseLayerModify(old, next, delay);
+    ASSERT_EQ(anims.size(), 1u);
+    EXPECT_NEAR(anims[0]->animTime(), 0.75f * delay, 1e-4f);
+    Play(anims[0]);
+    RunTicks(static_cast<int>(0.25f * delay / kTick) + 2);
+    EXPECT_EQ(QMatch3::ViewOf(*old), nullptr);
+    EXPECT_NE(QMatch3::ViewOf(*next), nullptr);
 }
 
 TEST_F(Match3Effects, TheBoardsFadeTakesAViewsNumbersWithItsPictures) {

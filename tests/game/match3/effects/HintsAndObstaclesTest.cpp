@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -324,7 +325,18 @@ TEST_F(Match3EffectsMarks, ABubbleMachineThrowsOnlyWhenItFires) {
     }
     EXPECT_GT(delays[1], delays[0]);
     EXPECT_EQ(Heard("m_bubblemaker_bubble"), 1);
-    RunTicks(60);
+    // The near bubble follows its piece when the piece moves during the flight.
+    RunTicks(2);
+    engine::Transform& moved = QMatch3::ViewOf(*At(1, 0))->GetTransform();
+    moved.SetLocalPosition(moved.LocalPosition() + glm::vec3(0.0f, 300.0f, 0.0f));
+    RunTicks(31);
+    float nearest = 1e9f;
+    for (engine::GameObject* child : board->currentMapGrid()->effectRoot()->Children())
+        if (child->Name() == "fx_fly_target" && child->ActiveSelf())
+            nearest = std::min(nearest, glm::distance(glm::vec2(child->GetTransform().LocalPosition()),
+                                                      glm::vec2(moved.LocalPosition())));
+    EXPECT_LT(nearest, 40.0f);
+    RunTicks(27);
     EXPECT_EQ(loads["fx_fly_target"], 2);
     EXPECT_EQ(Out("fx_fly_target"), 0);
 }
