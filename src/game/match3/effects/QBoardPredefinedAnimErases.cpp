@@ -37,8 +37,6 @@ namespace {
 const QSegmentConfig& Seg() { return QEraseConfig::segConfig(); }
 float Ticks(std::uint32_t ticks) { return static_cast<float>(ticks) * Seg().SecPerSeg(); }
 
-QEraseAnimPtr Wrap(const engine::TweenPtr& tween) { return std::make_shared<QTweenAnim>(tween); }
-
 struct SpecialLook {
     const char* clip;
     const char* sound;

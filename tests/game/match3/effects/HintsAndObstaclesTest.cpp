@@ -394,9 +394,11 @@ TEST_F(Match3EffectsMarks, RepeatedCascadesGiveEveryEffectBackAndMakeNothingNewA
         catalogue->HideTapEffect();
         RunTicks(170);
         EXPECT_FALSE(board->animPlayer()->isRunning()) << round;
-        for (const auto& [name, made] : loads)
-            if (IsEffect(name))
+        for (const auto& [name, made] : loads) {
+            if (IsEffect(name)) {
                 EXPECT_EQ(pool->IdleFx(name), static_cast<std::size_t>(made)) << name << " " << round;
+            }
+        }
         if (round == 0) afterFirst = loads;
     }
     for (const char* name :
