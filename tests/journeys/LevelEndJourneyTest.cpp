@@ -49,11 +49,12 @@ protected:
     std::string Shot(const std::string& name) const { return (shots_ / (name + ".png")).string(); }
 
     // The game in a window (SDL's offscreen driver under ctest) on the frame clock, from the home
-    // screen of a player at level 17.
+    // screen of a player at level 17. Seeded, so the bot's play is the same on every run; the frame
+    // bound leaves room for a level's preload on a busy machine (the script quits long before it).
     std::vector<std::string> Play(const std::string& script, const std::string& name) {
         const fs::path file = fs::path(profile_.Folder()) / (name + ".txt");
         std::ofstream(file) << script;
-        return RunGame("--offline --lang en --frame-dt 0.0166666667 --frames 12000 --trace flow " +
+        return RunGame("--offline --lang en --seed 3 --frame-dt 0.0166666667 --frames 30000 --trace flow " +
                        profile_.Argument() + " --script " + file.string() + "; echo exit=$?");
     }
 
