@@ -120,9 +120,8 @@ TEST_F(LoginStart, TheGameStartsBeforeTheNetworkAndAFailedSignInEndsWithoutALogi
         {"offline",
          {"BackendLoginFinished false", "BackendRequestUserDataDone false",
           "BI_Login guest false normal failed"}},
-        {"fail",
-         {"BackendLoginFinished false", "BackendRequestUserDataDone false",
-          "BI_Login guest false normal failed"}},
+        // The dependency check fails: no sign-in at all in this run.
+        {"fail", {}},
         {"hang", {}},
     };
     for (const auto& each : cases) {
@@ -130,6 +129,8 @@ TEST_F(LoginStart, TheGameStartsBeforeTheNetworkAndAFailedSignInEndsWithoutALogi
         std::string error;
         ASSERT_TRUE(sdk::ServiceSettings::Apply(std::string("backend=") + each.mode, error)) << error;
         events.clear();
+        // Each case is a new run of the game.
+        QBackendManager::ResetForTests();
         Login(10.0);
         Events expected{"StartLogin", "SocialRetriveLogin", "LoadLocalUserData", "GameStart"};
         expected.insert(expected.end(), each.tail.begin(), each.tail.end());

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/CoreFixture.h"
+#include "game/ui/dialogs/UiFixture.h"
 
 class QUserData;
 namespace sdk {
@@ -12,9 +12,9 @@ class LocalBackend;
 
 namespace onlinetest {
 
-// A world with the runtime, a player record, the main-thread runner and a local backend whose
+// A world with the UI root, the runtime, a player record, the main-thread runner and a local backend whose
 // store lies in the test's data folder and which accepts the local social network's tokens.
-class OnlineFixture : public coretest::CoreFixture {
+class OnlineFixture : public uitest::UiFixture {
 protected:
     OnlineFixture();
     ~OnlineFixture() override;

@@ -20,9 +20,9 @@
 #include "game/online/QSocialLogic.h"
 #include "game/online/QSocialManager.h"
 #include "game/online/QSocialPlatforms.h"
-#include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/RecordEnvironment.h"
+#include "game/ui/dialogs/QGameDialogBase.h"
 #include "sdk/service/ServiceSettings.h"
 #include "sdk/social/Social.h"
 #include "sdk/social/local/LocalSocialNetwork.h"
@@ -94,7 +94,8 @@ TEST_F(Friends, OnlyFriendsWithoutCheatsAreKeptAndReadBack) {
     ASSERT_TRUE(base::ParseJson(base::Preferences::Shared().GetString(key), stored));
     ASSERT_EQ(stored["friends"].size(), 1u);
     std::vector<std::string> keys;
-    for (auto it = stored["friends"][0].begin(); it != stored["friends"][0].end(); ++it) keys.push_back(it.key());
+    for (auto it = stored["friends"][0].begin(); it != stored["friends"][0].end(); ++it)
+        keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "picture", "gameUserName", "gameUserId", "level",
                                               "cheaterCount"}));
 
@@ -169,12 +170,14 @@ protected:
 
     SocialPlatformType Restore() {
         SocialPlatformType answered = SocialPlatformType::Count;
-        QEventManager::Instance()->Send(
-            GameEvents::SocialRetriveLogin::Create([&](SocialPlatformType platform) { answered = platform; }));
+        QEventManager::Instance()->Send(GameEvents::SocialRetriveLogin::Create(
+            [&](SocialPlatformType platform) { answered = platform; }));
         RunUntil([&] { return answered != SocialPlatformType::Count; }, 60 * 35);
         return answered;
     }
-    QSocial::ISocialPlatform& Facebook() { return *QSocialManager::Instance()->GetSocialPlatform(SocialPlatformType::Facebook); }
+    QSocial::ISocialPlatform& Facebook() {
+        return *QSocialManager::Instance()->GetSocialPlatform(SocialPlatformType::Facebook);
+    }
 
     sdk::LocalSocialNetwork* network_ = nullptr;
     QSocialLogic* logic_ = nullptr;
@@ -207,7 +210,8 @@ TEST_F(Social, ALiveLoginIsRestoredAndRefreshesTheFriends) {
     EXPECT_EQ(logic_->state(), SocialGameState::FB_FRIENDS_SUCCESSED);
     RunSeconds(1.0);
     EXPECT_EQ(logic_->state(), SocialGameState::GAME_FREINDS_SUCCESSED);
-    EXPECT_EQ(base::Preferences::Shared().GetString(QSocial::QGameFriendsList::StoreKey()), R"({"friends":[]})");
+    EXPECT_EQ(base::Preferences::Shared().GetString(QSocial::QGameFriendsList::StoreKey()),
+              R"({"friends":[]})");
     RunSeconds(1.0);
     EXPECT_EQ(logic_->state(), SocialGameState::DONE);
     EXPECT_EQ(logic_->stateTimeOut(), -1);
@@ -252,7 +256,8 @@ TEST_F(Social, AConfirmedBindMarksTheRecordAndTheBindRewardWithoutGranting) {
     ASSERT_TRUE(logic_->infoToConfirm(SocialPlatformType::Facebook));
     EXPECT_EQ(logic_->socialInfo(SocialPlatformType::Facebook).id(), "") << "the profile waits for the bind";
 
-    QEventManager::Instance()->Send(GameEvents::SocialConfirmLogIn::Create(true, true, SocialPlatformType::Facebook));
+    QEventManager::Instance()->Send(
+        GameEvents::SocialConfirmLogIn::Create(true, true, SocialPlatformType::Facebook));
     EXPECT_FALSE(QSocialManager::Instance()->IsBinding());
     EXPECT_EQ(logic_->socialInfo(SocialPlatformType::Facebook).id(), "7340001");
     EXPECT_TRUE(record_->HasBoundSocial(SocialPlatformType::Facebook));
@@ -260,12 +265,13 @@ TEST_F(Social, AConfirmedBindMarksTheRecordAndTheBindRewardWithoutGranting) {
     EXPECT_EQ(record_->GetGems(), gems);
 
     int answered = 0;
-    QEventManager::Instance()->Send(GameEvents::TryPopDialog::Create(
-        PopCondition::NULL_, PopEvent::fb_bind_reward, 0, [&](engine::Ref<QGameDialogBase> dialog) {
-            ++answered;
-            EXPECT_FALSE(dialog);
-        },
-        {}));
+    QEventManager::Instance()->Send(
+        GameEvents::TryPopDialog::Create(PopCondition::NULL_, PopEvent::fb_bind_reward, 0,
+                                         [&](engine::Ref<QGameDialogBase> dialog) {
+                                             ++answered;
+                                             EXPECT_FALSE(dialog);
+                                         },
+                                         {}));
     EXPECT_EQ(answered, 1);
 
     // A logout shows logged out at once; the profile in memory stays until the next start.

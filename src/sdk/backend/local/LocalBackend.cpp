@@ -194,9 +194,11 @@ bool LocalBackend::SignIn(const std::string& userId) {
 }
 
 void LocalBackend::CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) {
-    // Everything the stand-in needs is linked in.
-    AnswerQueue::Post([answer = std::move(answer)] {
-        if (answer) answer(DependencyStatus::Available);
+    // The check needs no network and always answers; told to fail, it finds a dependency missing.
+    DependencyStatus status =
+        Mode() == ServiceMode::Fail ? DependencyStatus::UnavailableMissing : DependencyStatus::Available;
+    AnswerQueue::Post([answer = std::move(answer), status] {
+        if (answer) answer(status);
     });
 }
 

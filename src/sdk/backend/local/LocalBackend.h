@@ -17,8 +17,9 @@ namespace sdk {
 // accounts in "accounts.sqlite" with their password hashes and linked social logins, one record
 // file per account named by its user id, the realtime database in "database.json" and the
 // server's remote configuration in "remote_config.json". Its fault switch is the "backend"
-// service's: fail answers every operation with a failure; offline fails sign-ins and never
-// answers storage or database work; hang never answers anything but the dependency check.
+// service's: fail makes the dependency check find a dependency missing and answers every
+// operation with a failure; offline fails sign-ins and never answers storage or database work;
+// hang never answers anything but the dependency check.
 class LocalBackend final : public Backend {
 public:
     // The social user id a credential proves, none for a token the platform never gave out.
