@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "base/Preferences.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/gui/UiText.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
 #include "game/core/events/catalogue/LoginEvents.h"
@@ -32,6 +35,7 @@
 #include "game/ui/overlays/QMainWaitingDialog.h"
 #include "sdk/backend/BackendUser.h"
 #include "sdk/backend/local/LocalBackend.h"
+#include "sdk/native/local/LocalNative.h"
 #include "sdk/social/Social.h"
 #include "sdk/social/local/LocalSocialNetwork.h"
 
@@ -212,6 +216,74 @@ TEST_F(Binding, ALiveLoginOfAnUnboundRecordUsesTheDeviceAccountButNamesThePlatfo
     EXPECT_EQ(logins, (std::vector<std::string>{"facebook true"}));
     EXPECT_FALSE(record_->HasBoundSocial(SocialPlatformType::Facebook));
     EXPECT_EQ(record_->GetDeviceId(), QPlatformUtils::GetUUID());
+}
+
+// Two devices of one player, each with its own data folder, sharing the service: the first binds
+// its login and plays, the second takes that record through the offer and plays on, and when the
+// first starts again its login's account brings the second's progress by the version map.
+TEST_F(Binding, TwoDevicesOfOneLoginTakeEachOthersProgress) {
+    std::vector<engine::GameObject*> logics;
+    auto startRun = [&](const std::filesystem::path& folder) {
+        for (engine::GameObject* object : logics) World().Destroy(*object);
+        logics.clear();
+        RunFrames(1);
+        QBackendManager::ResetForTests();
+        base::Preferences::SetDataFolder(folder);
+        sdk::NativeService::Install(std::make_unique<sdk::LocalNative>());
+        auto network = std::make_unique<sdk::LocalSocialNetwork>();
+        network_ = network.get();
+        sdk::SocialService::Install(std::move(network));
+        QSocialManager::Instance()->Init({SocialPlatformType::Facebook});
+        RunFrames(2);
+        record_ = std::make_shared<QUserData>();
+        QGameRuntime* runtime = QGameRuntime::Instance();
+        runtime->SetUserData(record_);
+        QUserDataLogic::LoadFromLocal(*record_);
+        logics.push_back(&runtime->AddLogicActive<QUserDataLogic>().SceneObject());
+        login_ = &runtime->AddLogicActive<QBackendLoginLogic>();
+        logics.push_back(&login_->SceneObject());
+        logics.push_back(&runtime->AddLogicActive<QSocialLogic>().SceneObject());
+        QBackendManager::Init({});
+        RunFrames(2);
+        StartUpLogin();
+    };
+    auto play = [&](int coins, int level) {
+        record_->ModifyCoins(coins);
+        record_->SetLevel(level);
+        RunSeconds(62.0);
+    };
+    // The fixture's own logic objects belong to no device.
+    for (const char* name : {"QUserDataLogic", "QBackendLoginLogic", "QSocialLogic"})
+        if (engine::GameObject* object = QGameRuntime::Instance()->SceneObject().Find(name))
+            logics.push_back(object);
+
+    startRun(dataFolder_ / "A");
+    ManualLogin();
+    ASSERT_EQ(confirms, (std::vector<Confirm>{{true, true}}));
+    const std::string account = record_->GetUserId();
+    play(100, 5);
+    const std::int64_t coinsA = record_->GetCoins();
+    ASSERT_GE(backend_->StoredUploads(), 1);
+
+    startRun(dataFolder_ / "B");
+    ASSERT_NE(record_->GetUserId(), account) << "a device account of its own";
+    ManualLogin();
+    ASSERT_NE(Offer(), nullptr);
+    EXPECT_EQ(Offer()->txtLevelServer->GetText(), "5");
+    Offer()->OnConfirm();
+    RunSeconds(1.0);
+    EXPECT_EQ(record_->GetUserId(), account);
+    EXPECT_EQ(record_->GetCoins(), coinsA);
+    const int uploads = backend_->StoredUploads();
+    play(1000, 8);
+    ASSERT_GT(backend_->StoredUploads(), uploads);
+
+    logins.clear();
+    startRun(dataFolder_ / "A");
+    EXPECT_EQ(logins, (std::vector<std::string>{"facebook true"}));
+    EXPECT_EQ(record_->GetUserId(), account);
+    EXPECT_EQ(record_->GetLevel(), 8);
+    EXPECT_EQ(record_->GetCoins(), coinsA + 1000);
 }
 
 }  // namespace

@@ -174,5 +174,37 @@ TEST_F(LoginStart, TheMethodFollowsThePlatform) {
     EXPECT_STREQ(QBackendLoginLogic::GetSlotByPlatform(SocialPlatformType::Apple), "apple");
 }
 
+// After the home screen opened at start, the server time is asked for 120 s later and then 300,
+// 600, 900 ... s apart (at most 1800) while game time holds none; offline the asking waits.
+TEST_F(LoginStart, TheServerTimeIsAskedAgainOnAGrowingSchedule) {
+    ASSERT_TRUE(StartBackend());
+    int probes = 0;
+    backend_->SetServerClock([&] {
+        ++probes;
+        return 0LL;
+    });
+    QGameRuntime::Instance()->SetHasLoggedIn(true);
+    std::string error;
+    ASSERT_TRUE(sdk::ServiceSettings::Apply("backend=hang", error));
+    auto* bus = QEventManager::Instance();
+    bus->Send(GameEvents::GameToHome::Create(GameEvents::GameToHome::Reason::m3_success, 0));
+    bus->Send(GameEvents::GameToHome::Create(GameEvents::GameToHome::Reason::game_start, 0));
+    auto runFor = [&](double seconds) { RunFrames(static_cast<int>(seconds * 2), 0.5); };
+    runFor(119.0);
+    EXPECT_EQ(probes, 0);
+    runFor(2.0);
+    EXPECT_EQ(probes, 1);
+    runFor(301.0);
+    EXPECT_EQ(probes, 2);
+    runFor(601.0);
+    EXPECT_EQ(probes, 3);
+    Native().SetReachable(false);
+    runFor(2000.0);
+    EXPECT_EQ(probes, 3);
+    Native().SetReachable(true);
+    runFor(11.0);
+    EXPECT_EQ(probes, 4);
+}
+
 }  // namespace
 }  // namespace onlinetest
