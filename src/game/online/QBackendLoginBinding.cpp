@@ -28,19 +28,6 @@
 #include "sdk/backend/BackendUser.h"
 #include "sdk/native/Native.h"
 
-namespace {
-
-QUserData* Record() {
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    return runtime ? runtime->UserData().get() : nullptr;
-}
-
-bool IsReachable() {
-    return sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable();
-}
-
-}  // namespace
-
 std::optional<sdk::Credential> QBackendLoginLogic::GetCredentialByPlatform(SocialPlatformType platform,
                                                                            const std::string& token) {
     if (token.empty()) return std::nullopt;

@@ -28,18 +28,14 @@
 #include "sdk/backend/BackendUser.h"
 #include "sdk/native/Native.h"
 
-namespace {
-
-QUserData* Record() {
+QUserData* QBackendLoginLogic::Record() {
     QGameRuntime* runtime = QGameRuntime::Existing();
     return runtime ? runtime->UserData().get() : nullptr;
 }
 
-bool IsReachable() {
+bool QBackendLoginLogic::IsReachable() {
     return sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable();
 }
-
-}  // namespace
 
 const char* QBackendLoginLogic::GetSlotByPlatform(SocialPlatformType platform) {
     switch (platform) {

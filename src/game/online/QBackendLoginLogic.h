@@ -11,6 +11,7 @@
 namespace sdk {
 struct Credential;
 }
+class QUserData;
 
 // Turns the end of loading into a started game and a signed-in backend account: the game opens at
 // once on the device copy of the player record, the sign-in (the device account, or the account of
@@ -58,6 +59,8 @@ private:
     void EndBindFailed(SocialPlatformType platform);
     engine::Routine RecoveryBackendAuth();
 
+    static QUserData* Record();
+    static bool IsReachable();
     void Debug(const std::string& line);
     void DebugValue(const std::string& key, const std::string& value);
 

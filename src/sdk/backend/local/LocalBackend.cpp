@@ -202,8 +202,22 @@ void LocalBackend::CheckAndFixDependencies(std::function<void(DependencyStatus)>
     });
 }
 
-void LocalBackend::AnswerAuth(AuthCallback answer, AuthAnswer result) {
-    if (result.status == TaskStatus::Completed && result.user) userId_ = result.user->UserId();
+void LocalBackend::AccountOperation(AuthCallback answer, bool signsIn,
+                                    const std::function<AuthAnswer()>& work) {
+    ServiceMode mode = Mode();
+    if (mode == ServiceMode::Hang) return;
+    AuthAnswer result;
+    if (mode == ServiceMode::Fail || mode == ServiceMode::Offline) {
+        result.error = mode == ServiceMode::Offline ? "the network is unreachable" : "simulated failure";
+    } else {
+        try {
+            result = work();
+        } catch (const std::exception& error) {
+            result = AuthAnswer{TaskStatus::Faulted, error.what(), nullptr};
+        }
+    }
+    // A link keeps the signed-in user as it was.
+    if (signsIn && result.status == TaskStatus::Completed && result.user) userId_ = result.user->UserId();
     AnswerQueue::Post([answer = std::move(answer), result = std::move(result)]() mutable {
         if (answer) answer(std::move(result));
     });
@@ -211,129 +225,72 @@ void LocalBackend::AnswerAuth(AuthCallback answer, AuthAnswer result) {
 
 namespace {
 
-// The failure every account operation answers in fail and offline modes; true when it applies.
-bool RefusedByMode(std::optional<AuthAnswer>& refusal) {
-    ServiceMode mode = Mode();
-    if (mode == ServiceMode::Hang) return true;
-    if (mode == ServiceMode::Fail || mode == ServiceMode::Offline) {
-        refusal = AuthAnswer{
-            TaskStatus::Faulted,
-            mode == ServiceMode::Offline ? "the network is unreachable" : "simulated failure", nullptr};
-        return true;
-    }
-    return false;
+AuthAnswer Failure(std::string error) { return AuthAnswer{TaskStatus::Faulted, std::move(error), nullptr}; }
+AuthAnswer SignedIn(const std::string& uid) {
+    return AuthAnswer{TaskStatus::Completed, {}, std::make_shared<BackendUser>(uid)};
 }
 
 }  // namespace
 
 void LocalBackend::CreateUserWithEmailAndPassword(const std::string& email, const std::string& password,
                                                   AuthCallback answer) {
-    std::optional<AuthAnswer> refusal;
-    if (RefusedByMode(refusal)) {
-        if (refusal) AnswerAuth(std::move(answer), std::move(*refusal));
-        return;
-    }
-    AuthAnswer result;
-    try {
-        if (email.empty() || password.empty()) {
-            result.error = "an account needs an e-mail and a password";
-        } else if (AccountStore().UserOfEmail(email)) {
-            result.error = "the e-mail address is already in use by another account";
-        } else {
-            char hash[crypto_pwhash_STRBYTES];
-            if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                  crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-                throw std::runtime_error("out of memory while hashing");
-            std::string uid = NewUserId();
-            AccountStore().AddUser(uid, email, hash);
-            result = {TaskStatus::Completed, {}, std::make_shared<BackendUser>(uid)};
-        }
-    } catch (const std::exception& error) {
-        result.error = error.what();
-    }
-    AnswerAuth(std::move(answer), std::move(result));
+    AccountOperation(std::move(answer), true, [&] {
+        if (email.empty() || password.empty()) return Failure("an account needs an e-mail and a password");
+        if (AccountStore().UserOfEmail(email))
+            return Failure("the e-mail address is already in use by another account");
+        char hash[crypto_pwhash_STRBYTES];
+        if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+            return Failure("out of memory while hashing");
+        std::string uid = NewUserId();
+        AccountStore().AddUser(uid, email, hash);
+        return SignedIn(uid);
+    });
 }
 
 void LocalBackend::SignInWithEmailAndPassword(const std::string& email, const std::string& password,
                                               AuthCallback answer) {
-    std::optional<AuthAnswer> refusal;
-    if (RefusedByMode(refusal)) {
-        if (refusal) AnswerAuth(std::move(answer), std::move(*refusal));
-        return;
-    }
-    AuthAnswer result;
-    try {
+    AccountOperation(std::move(answer), true, [&] {
         std::string hash;
         std::optional<std::string> uid = AccountStore().UserOfEmail(email, &hash);
         if (uid && !hash.empty() &&
             crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0)
-            result = {TaskStatus::Completed, {}, std::make_shared<BackendUser>(*uid)};
-        else
-            result.error = "the e-mail or the password is wrong";
-    } catch (const std::exception& error) {
-        result.error = error.what();
-    }
-    AnswerAuth(std::move(answer), std::move(result));
+            return SignedIn(*uid);
+        return Failure("the e-mail or the password is wrong");
+    });
+}
+
+std::optional<std::string> LocalBackend::SocialIdOf(const Credential& credential) const {
+    return options_.checkCredential ? options_.checkCredential(credential) : std::nullopt;
 }
 
 void LocalBackend::SignInWithCredential(const Credential& credential, AuthCallback answer) {
-    std::optional<AuthAnswer> refusal;
-    if (RefusedByMode(refusal)) {
-        if (refusal) AnswerAuth(std::move(answer), std::move(*refusal));
-        return;
-    }
-    AuthAnswer result;
-    try {
-        std::optional<std::string> socialId =
-            options_.checkCredential ? options_.checkCredential(credential) : std::nullopt;
-        if (!socialId) {
-            result.error = "the credential is malformed or has expired";
-        } else {
-            std::optional<std::string> uid = AccountStore().UserOfLink(credential.provider, *socialId);
-            if (!uid) {
-                uid = NewUserId();
-                AccountStore().AddUser(*uid, std::nullopt, "");
-                AccountStore().AddLink(credential.provider, *socialId, *uid);
-            }
-            result = {TaskStatus::Completed, {}, std::make_shared<BackendUser>(*uid)};
+    AccountOperation(std::move(answer), true, [&] {
+        std::optional<std::string> socialId = SocialIdOf(credential);
+        if (!socialId) return Failure("the credential is malformed or has expired");
+        std::optional<std::string> uid = AccountStore().UserOfLink(credential.provider, *socialId);
+        if (!uid) {
+            uid = NewUserId();
+            AccountStore().AddUser(*uid, std::nullopt, "");
+            AccountStore().AddLink(credential.provider, *socialId, *uid);
         }
-    } catch (const std::exception& error) {
-        result.error = error.what();
-    }
-    AnswerAuth(std::move(answer), std::move(result));
+        return SignedIn(*uid);
+    });
 }
 
 void LocalBackend::LinkWithCredential(const std::string& userId, const Credential& credential,
                                       AuthCallback answer) {
-    std::optional<AuthAnswer> refusal;
-    if (RefusedByMode(refusal)) {
-        if (refusal) AnswerAuth(std::move(answer), std::move(*refusal));
-        return;
-    }
-    AuthAnswer result;
-    try {
-        std::optional<std::string> socialId =
-            options_.checkCredential ? options_.checkCredential(credential) : std::nullopt;
-        if (!socialId) {
-            result.error = "the credential is malformed or has expired";
-        } else if (!AccountStore().HasUser(userId)) {
-            result.error = "no such user";
-        } else if (std::optional<std::string> owner =
-                       AccountStore().UserOfLink(credential.provider, *socialId)) {
-            if (*owner == userId)
-                result = {TaskStatus::Completed, {}, std::make_shared<BackendUser>(userId)};
-            else
-                result.error = "this credential is already associated with a different user account";
-        } else {
-            AccountStore().AddLink(credential.provider, *socialId, userId);
-            result = {TaskStatus::Completed, {}, std::make_shared<BackendUser>(userId)};
+    AccountOperation(std::move(answer), false, [&] {
+        std::optional<std::string> socialId = SocialIdOf(credential);
+        if (!socialId) return Failure("the credential is malformed or has expired");
+        if (!AccountStore().HasUser(userId)) return Failure("no such user");
+        if (std::optional<std::string> owner = AccountStore().UserOfLink(credential.provider, *socialId)) {
+            if (*owner != userId)
+                return Failure("this credential is already associated with a different user account");
+            return SignedIn(userId);
         }
-    } catch (const std::exception& error) {
-        result.error = error.what();
-    }
-    // A link keeps the signed-in user as it was.
-    AnswerQueue::Post([answer = std::move(answer), result = std::move(result)]() mutable {
-        if (answer) answer(std::move(result));
+        AccountStore().AddLink(credential.provider, *socialId, userId);
+        return SignedIn(userId);
     });
 }
 

@@ -88,7 +88,10 @@ private:
     // Runs database work now when online, else when the connection comes back; never in hang or
     // offline mode.
     void Database(std::function<void()> work);
-    void AnswerAuth(AuthCallback answer, AuthAnswer result);
+    // Runs one account operation: the fault switch's refusal first, then the work, whose exception
+    // is a failure; a completed sign-in makes its user the signed-in one.
+    void AccountOperation(AuthCallback answer, bool signsIn, const std::function<AuthAnswer()>& work);
+    std::optional<std::string> SocialIdOf(const Credential& credential) const;
 
     Options options_;
     std::string userId_;
