@@ -334,7 +334,8 @@ std::int64_t QBackendManager::LevelServerValue(int level, std::int64_t nowSecond
 void QBackendManager::SendUserLevelInfo() {
     QUserData* record = Record();
     if (!record || record->isSendLevelRank() || record->GetLevel() < kLevelRankFromLevel) return;
-    if (!EnsureDataBaseRoot()) return;
+    // The user id names the entry's node: one that could address another node writes nothing.
+    if (!EnsureDataBaseRoot() || !HasChild(record->GetUserId())) return;
     GoOnLine();
     base::Json entry = base::Json::object();
     entry["username"] = record->GetDisplayName();

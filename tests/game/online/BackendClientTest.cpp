@@ -240,6 +240,13 @@ TEST_F(BackendClient, TheLevelEntryIsWrittenOnceAfterEachLevelUpFromFifty) {
     QBackendManager::SendUserLevelInfo();
     RunFrames(3);
     EXPECT_TRUE(Database().is_null()) << "not again before the next level-up";
+
+    // A user id from a changed save file that would name another node writes nothing.
+    record_->SetUserId("someone/else");
+    record_->SetIsSendLevelRank(false);
+    QBackendManager::SendUserLevelInfo();
+    RunFrames(3);
+    EXPECT_TRUE(Database().is_null());
 }
 
 TEST_F(BackendClient, TheLevelValuePutsAnEarlierWriteOfOneLevelFirst) {
