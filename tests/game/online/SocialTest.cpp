@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Preferences.h"
 #include "game/core/events/QEventManager.h"
@@ -294,6 +295,71 @@ TEST_F(Social, TheLogoutGraceHidesTheNetworksLoginForTenSeconds) {
     EXPECT_FALSE(Facebook().IsLoggedIn());
     RunSeconds(1.0);
     EXPECT_TRUE(Facebook().IsLoggedIn());
+}
+
+// A platform sign-in service that answers at once from what the test set.
+class FakeSignIn : public sdk::PlatformSignIn {
+public:
+    std::optional<CredentialState> state;
+    std::optional<Account> account;
+    int signIns = 0;
+    void GetCredentialState(
+        const std::string&,
+        std::function<void(std::optional<CredentialState>, std::string)> answer) override {
+        answer(state, state ? "" : "no answer");
+    }
+    void SignIn(std::function<void(std::optional<Account>, std::string)> answer) override {
+        ++signIns;
+        answer(account, account ? "" : "cancelled");
+    }
+};
+
+TEST_F(Friends, ThePlatformSignInRemembersTheUserButNeverTheToken) {
+    QSocial::QSocialApple apple;
+    apple.Init();
+    QSocial::ActionResult result = QSocial::ActionResult::Success;
+    apple.LogIn([&](QSocial::ActionResult r) { result = r; });
+    EXPECT_EQ(result, QSocial::ActionResult::Fail) << "no service, no login";
+    EXPECT_FALSE(apple.IsSupport());
+
+    auto service = std::make_shared<FakeSignIn>();
+    service->account = sdk::PlatformSignIn::Account{"apple-9", "Juniper", "identity-secret"};
+    apple.AttachSignIn(service);
+    apple.LogIn([&](QSocial::ActionResult r) { result = r; });
+    EXPECT_EQ(result, QSocial::ActionResult::Success);
+    EXPECT_EQ(apple.GetAuthToken(), "identity-secret");
+    EXPECT_EQ(base::Preferences::Shared().GetString(QSocial::QSocialApple::kUserIdKey), "apple-9");
+    base::Preferences::Shared().Save();
+    auto stored = base::ReadFile(base::Preferences::Shared().File());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->find("identity-secret"), std::string::npos);
+
+    // A remembered user whose credential still holds signs in without the interactive step; a
+    // revoked one goes through it again.
+    QSocial::QSocialApple again;
+    again.Init();
+    again.AttachSignIn(service);
+    service->state = sdk::PlatformSignIn::CredentialState::Authorized;
+    again.LogIn([&](QSocial::ActionResult r) { result = r; });
+    EXPECT_EQ(result, QSocial::ActionResult::Success);
+    EXPECT_EQ(service->signIns, 1);
+    service->state = sdk::PlatformSignIn::CredentialState::Revoked;
+    service->account.reset();
+    again.LogIn([&](QSocial::ActionResult r) { result = r; });
+    EXPECT_EQ(result, QSocial::ActionResult::Fail);
+    EXPECT_EQ(service->signIns, 2);
+    EXPECT_FALSE(again.IsLoggedIn());
+
+    std::shared_ptr<QSocial::UserInfo> info;
+    apple.FetchUserInfo([&](QSocial::ActionResult r, std::shared_ptr<QSocial::UserInfo> got) {
+        result = r;
+        info = got;
+    });
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->name(), "Juniper");
+    apple.LogOut();
+    EXPECT_EQ(apple.GetAuthToken(), "");
+    EXPECT_EQ(base::Preferences::Shared().GetString(QSocial::QSocialApple::kUserIdKey), "");
 }
 
 }  // namespace
