@@ -2,6 +2,7 @@
 
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/online/QBackendManager.h"
+#include "game/platform/QQualityHelper.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/overlays/QMainThreadRunner.h"
 #include "sdk/backend/local/LocalBackend.h"
@@ -14,6 +15,9 @@ OnlineFixture::OnlineFixture() {
     QMainThreadRunner::ResetForTests();
     QMainThreadRunner::Init();
     QBackendManager::ResetForTests();
+    // A device of the tier that fetches remote values and offers the social network.
+    QQualityHelper::needBackendRemoteConfig = true;
+    QQualityHelper::enableFacebook = true;
     sdk::LocalBackend::Options options;
     options.storeFolder = dataFolder_ / "store";
     options.checkCredential = &sdk::LocalSocialNetwork::CheckCredential;
