@@ -16,6 +16,7 @@
 #include "game/events/daily_bonus/QDailyBonusLogic.h"
 #include "game/events/daily_bonus/QMainDailyBonusDialog.h"
 #include "game/home/QGameLogic.h"
+#include "game/home/QPopDialogLogic.h"
 #include "game/home/buttons/QMenuButtonManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QDailyBonusData.h"
@@ -177,6 +178,23 @@ TEST_F(DailyBonus, ADayWithoutARowCountsAsClaimedAndTheEighthHidesTheButton) {
     Send(GameEvents::NormalDayRefresh::Create());
     EXPECT_EQ(Data().currentDay(), 8);
     EXPECT_FALSE(Button().visible);
+}
+
+TEST_F(DailyBonus, TheShippedQueueShowsTheBonusOnHomeOnceAFreshDayBegins) {
+    LoadTable("pop_dialog", ReadFile(std::string(POMVALE_SOURCE_DIR) + "/assets/tables/pop_dialog.json"));
+    QGameRuntime::Instance()->AddLogicActive<QPopDialogLogic>();
+    Canvas().SetActive(true);
+    Player().SetLevel(8);
+    SetServerTime(kBeforeFive);
+    Send(GameEvents::PopCondition::Create(PopCondition::game_start));
+    RunFrames(30);
+    ASSERT_TRUE(Shows("Main_Daily_Bonus"));
+    Manager().ClearDialogs();
+    RunFrames(2);
+    // The same bonus day after a level: not again.
+    Send(GameEvents::PopCondition::Create(PopCondition::m3_pass));
+    RunFrames(30);
+    EXPECT_FALSE(Shows("Main_Daily_Bonus"));
 }
 
 }  // namespace

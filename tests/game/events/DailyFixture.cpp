@@ -6,6 +6,7 @@
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/QLocalizeLabel.h"
 
 namespace dailytest {
 
@@ -20,10 +21,16 @@ DailyFixture::DailyFixture() {
 
 DailyFixture::~DailyFixture() {
     QMenuButtonManager::Reset();
-    for (const char* key : {"drop", "drop_group", "daily_bonus", "daily_task"}) LoadTable(key, "[]");
+    for (const char* key : {"drop", "drop_group", "daily_bonus", "daily_task", "pop_dialog"})
+        LoadTable(key, "[]");
 }
 
 bool DailyFixture::Shows(const std::string& name) { return Manager().FindDialogByName(name) != nullptr; }
+
+std::string DailyFixture::Key(const engine::Ref<engine::UiText>& label) {
+    auto* localized = label ? label->Owner().GetComponent<QLocalizeLabel>() : nullptr;
+    return localized ? localized->orgText : "";
+}
 
 void DailyFixture::SetServerTime(std::int64_t seconds) { QNewTimeUtils::SyncServerTime(seconds); }
 

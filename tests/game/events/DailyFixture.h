@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/UiText.h"
+#include "engine/scene/Ref.h"
 #include "game/core/events/QEventManager.h"
 #include "game/gametools/GameToolsFixture.h"
 
@@ -21,6 +23,8 @@ protected:
     void Send(EventPtr<QGameEvent> event) { QEventManager::Instance()->Send(std::move(event)); }
     // A dialog of that name is on the stack.
     bool Shows(const std::string& name);
+    // The text key a label follows; empty for none.
+    static std::string Key(const engine::Ref<engine::UiText>& label);
     // Server time made valid at a Unix time.
     static void SetServerTime(std::int64_t seconds);
 

@@ -54,10 +54,6 @@ protected:
     static bool Shown(const engine::Ref<engine::GameObject>& object) {
         return object && object->ActiveSelf();
     }
-    static std::string Key(const engine::Ref<engine::UiText>& label) {
-        auto* localized = label ? label->Owner().GetComponent<QLocalizeLabel>() : nullptr;
-        return localized ? localized->orgText : "";
-    }
     int Count(int level) { return Player().levelChestData().GetChestClaimedCount(level); }
 
     std::vector<std::function<void(bool)>> videos;

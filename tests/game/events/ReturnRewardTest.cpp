@@ -22,10 +22,6 @@ protected:
         RunFrames(2);
         return dialog;
     }
-    static std::string Key(const engine::Ref<engine::UiText>& label) {
-        auto* localized = label ? label->Owner().GetComponent<QLocalizeLabel>() : nullptr;
-        return localized ? localized->orgText : "";
-    }
 };
 
 TEST_F(ReturnReward, TheFirstDayWelcomesBackAndLaterDaysSayMore) {
