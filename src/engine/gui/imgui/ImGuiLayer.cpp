@@ -1,5 +1,15 @@
 #include "engine/gui/imgui/ImGuiLayer.h"
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <glm/common.hpp>
+#include <vector>
+
 #include "base/Log.h"
 #include "engine/gui/imgui/ImGuiFont.h"
 #include "engine/input/Input.h"
@@ -8,15 +18,6 @@
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-
-#include <imgui.h>
-#include <imgui_internal.h>
-
-#include <algorithm>
-#include <array>
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 namespace engine {
 
@@ -27,18 +28,31 @@ constexpr float kCanvasHeight = 1920.0f;
 
 // Our keys in ImGui's key map; ImGui reads them by our KeyCode's number.
 constexpr std::array<std::pair<ImGuiKey_, KeyCode>, 17> kKeys{{
-    {ImGuiKey_Tab, KeyCode::Tab},         {ImGuiKey_LeftArrow, KeyCode::Left}, {ImGuiKey_RightArrow, KeyCode::Right},
-    {ImGuiKey_UpArrow, KeyCode::Up},      {ImGuiKey_DownArrow, KeyCode::Down}, {ImGuiKey_Home, KeyCode::Home},
-    {ImGuiKey_End, KeyCode::End},         {ImGuiKey_Delete, KeyCode::Delete},  {ImGuiKey_Backspace, KeyCode::Backspace},
-    {ImGuiKey_Space, KeyCode::Space},     {ImGuiKey_Enter, KeyCode::Return},   {ImGuiKey_Escape, KeyCode::Escape},
-    {ImGuiKey_A, KeyCode::A},             {ImGuiKey_C, KeyCode::C},            {ImGuiKey_V, KeyCode::V},
-    {ImGuiKey_X, KeyCode::X},             {ImGuiKey_Z, KeyCode::Z},
+    {ImGuiKey_Tab, KeyCode::Tab},
+    {ImGuiKey_LeftArrow, KeyCode::Left},
+    {ImGuiKey_RightArrow, KeyCode::Right},
+    {ImGuiKey_UpArrow, KeyCode::Up},
+    {ImGuiKey_DownArrow, KeyCode::Down},
+    {ImGuiKey_Home, KeyCode::Home},
+    {ImGuiKey_End, KeyCode::End},
+    {ImGuiKey_Delete, KeyCode::Delete},
+    {ImGuiKey_Backspace, KeyCode::Backspace},
+    {ImGuiKey_Space, KeyCode::Space},
+    {ImGuiKey_Enter, KeyCode::Return},
+    {ImGuiKey_Escape, KeyCode::Escape},
+    {ImGuiKey_A, KeyCode::A},
+    {ImGuiKey_C, KeyCode::C},
+    {ImGuiKey_V, KeyCode::V},
+    {ImGuiKey_X, KeyCode::X},
+    {ImGuiKey_Z, KeyCode::Z},
 }};
 
 // Makes a layer's context current for the length of a call and restores the one before.
 class ContextScope {
 public:
-    explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(context); }
+    explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) {
+        ImGui::SetCurrentContext(context);
+    }
     ~ContextScope() { ImGui::SetCurrentContext(previous_); }
     ContextScope(const ContextScope&) = delete;
     ContextScope& operator=(const ContextScope&) = delete;
@@ -57,9 +71,6 @@ void LogRecovery(void*, const char* format, ...) {
     base::Log::Warningf("editor panels: {}", text);
 }
 
-// ImGui's canvas point (y down from the top left) in the world (origin at the centre, y up).
-glm::vec2 ToWorld(float x, float y) { return {x - kCanvasWidth / 2.0f, kCanvasHeight / 2.0f - y}; }
-
 }  // namespace
 
 // What one frame's panels drew, copied out of ImGui when it finished, so that drawing does not
@@ -76,7 +87,7 @@ struct ImGuiLayer::Buffers {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // relative to each command's first vertex
     std::vector<Command> commands;
-    ImVector<ImWchar> ranges;            // must outlive the atlas build
+    ImVector<ImWchar> ranges;  // must outlive the atlas build
 };
 
 ImGuiLayer::ImGuiLayer() : buffers_(std::make_unique<Buffers>()) {
@@ -97,6 +108,24 @@ ImGuiLayer::ImGuiLayer() : buffers_(std::make_unique<Buffers>()) {
 
 ImGuiLayer::~ImGuiLayer() {
     if (context_) ImGui::DestroyContext(context_);
+}
+
+void ImGuiLayer::SetDisplay(glm::vec2 size, float unitsPerPoint) {
+    displaySize_ = glm::max(size, glm::vec2(1.0f));
+    unitsPerPoint_ = std::max(unitsPerPoint, 1e-4f);
+    ContextScope scope(context_);
+    ImGui::GetIO().DisplaySize = ImVec2(displaySize_.x, displaySize_.y);
+}
+
+// ImGui's points run y down from the display's top left; the world's y runs up from its centre.
+glm::vec2 ImGuiLayer::ToWorld(glm::vec2 point) const {
+    return {(point.x - displaySize_.x / 2.0f) * unitsPerPoint_,
+            (displaySize_.y / 2.0f - point.y) * unitsPerPoint_};
+}
+
+glm::vec2 ImGuiLayer::ToPoint(glm::vec2 world) const {
+    return {world.x / unitsPerPoint_ + displaySize_.x / 2.0f,
+            displaySize_.y / 2.0f - world.y / unitsPerPoint_};
 }
 
 void ImGuiLayer::AddGlyphs(std::string_view utf8) {
@@ -147,7 +176,8 @@ void ImGuiLayer::BuildFont() {
         if (!atlas.AddFontFromFileTTF(file->path.c_str(), fontSize_, &config, buffers_->ranges.Data))
             base::Log::Errorf("editor panels: cannot read the font {}", file->path.string());
     } else {
-        base::Log::Warningf("editor panels: {} is not installed; Chinese labels will show boxes", ImGuiFont::kFamily);
+        base::Log::Warningf("editor panels: {} is not installed; Chinese labels will show boxes",
+                            ImGuiFont::kFamily);
     }
     if (atlas.Fonts.empty()) {
         config = ImFontConfig();
@@ -170,11 +200,12 @@ void ImGuiLayer::FeedInput() {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = std::max(1e-4f, Owner().GetWorld().GetTime().UnscaledDeltaTime());
     // Input's screen points have their origin at the canvas's bottom left, y up.
-    const glm::vec2 pointer = Input::MousePosition();
-    io.MousePos = ImVec2(pointer.x, kCanvasHeight - pointer.y);
+    const glm::vec2 pointer = ToPoint(Input::MousePosition() - glm::vec2(kCanvasWidth, kCanvasHeight) / 2.0f);
+    io.MousePos = ImVec2(pointer.x, pointer.y);
     // A press and release within one frame still shows ImGui a frame held down.
     io.MouseDown[0] = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
-    for (const auto& [imguiKey, key] : kKeys) io.KeysDown[static_cast<int>(key)] = Input::GetKey(key) || Input::GetKeyDown(key);
+    for (const auto& [imguiKey, key] : kKeys)
+        io.KeysDown[static_cast<int>(key)] = Input::GetKey(key) || Input::GetKeyDown(key);
     io.KeyCtrl = Input::GetKey(KeyCode::LeftControl);
     io.KeyShift = Input::GetKey(KeyCode::LeftShift);
     if (!Input::InputString().empty()) io.AddInputCharactersUTF8(Input::InputString().c_str());
@@ -208,8 +239,8 @@ void ImGuiLayer::LateUpdate() {
             const auto [low, high] = std::minmax_element(first, first + cmd.ElemCount);
             Buffers::Command command;
             command.texture = static_cast<const Texture*>(cmd.TextureId);
-            const glm::vec2 topLeft = ToWorld(cmd.ClipRect.x, cmd.ClipRect.y);
-            const glm::vec2 bottomRight = ToWorld(cmd.ClipRect.z, cmd.ClipRect.w);
+            const glm::vec2 topLeft = ToWorld({cmd.ClipRect.x, cmd.ClipRect.y});
+            const glm::vec2 bottomRight = ToWorld({cmd.ClipRect.z, cmd.ClipRect.w});
             command.clip = {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
             command.firstVertex = static_cast<std::uint32_t>(out.vertices.size());
             command.vertexCount = static_cast<std::uint32_t>(*high - *low + 1);
@@ -218,7 +249,7 @@ void ImGuiLayer::LateUpdate() {
             for (std::uint32_t v = cmd.VtxOffset + *low; v <= cmd.VtxOffset + *high; ++v) {
                 const ImDrawVert& source = list.VtxBuffer[static_cast<int>(v)];
                 Vertex vertex;
-                vertex.position = ToWorld(source.pos.x, source.pos.y);
+                vertex.position = ToWorld({source.pos.x, source.pos.y});
                 vertex.uv = {source.uv.x, source.uv.y};
                 vertex.r = static_cast<std::uint8_t>(source.col >> IM_COL32_R_SHIFT);
                 vertex.g = static_cast<std::uint8_t>(source.col >> IM_COL32_G_SHIFT);
@@ -238,8 +269,9 @@ void ImGuiLayer::Collect(DrawList& list, std::uint32_t treeOrder) {
     const Buffers& in = *buffers_;
     std::uint32_t sub = 0;
     for (const Buffers::Command& command : in.commands) {
-        list.Add(KeyFor(treeOrder, sub++), command.texture, BlendMode::Alpha, in.vertices.data() + command.firstVertex,
-                 command.vertexCount, in.indices.data() + command.firstIndex, command.indexCount, &command.clip);
+        list.Add(KeyFor(treeOrder, sub++), command.texture, BlendMode::Alpha,
+                 in.vertices.data() + command.firstVertex, command.vertexCount,
+                 in.indices.data() + command.firstIndex, command.indexCount, &command.clip);
     }
 }
 

@@ -50,11 +50,11 @@ const QEditorEraseMap::QEditorCellExtraInfo* QEditorEraseMap::GetExtraInfo(QCoor
     return IsInside(co) ? &_extraInfos[Index(co)] : nullptr;
 }
 
+// Generators are kept on cut squares too, as level files may hold them there.
 void QEditorEraseMap::SetDrop(QCoordinate co, int index, CreatorType type) {
-    if (QEditorCellExtraInfo* info = GetExtraInfo(co)) {
-        info->dropIndex = index;
-        info->type = type;
-    }
+    if (!co.IsInBox(_width, _height)) return;
+    _extraInfos[Index(co)].dropIndex = index;
+    _extraInfos[Index(co)].type = type;
 }
 
 void QEditorEraseMap::SetCollectionDrop(QCoordinate co, bool value) {
@@ -99,6 +99,15 @@ std::vector<QEraseElementPtr> QEditorEraseMap::GetAllPrePlacedElements() const {
     return all;
 }
 
+void QEditorEraseMap::NoteParam(const QEraseElement& element, std::string param) {
+    _givenParams[element.id()] = std::move(param);
+}
+
+std::string QEditorEraseMap::ParamText(const QEraseElement& element) const {
+    auto it = _givenParams.find(element.id());
+    return it == _givenParams.end() ? element.param() : it->second;
+}
+
 void QEditorEraseMap::SetSubAreaSize(int w, int h) {
     _subAreaWidth = w;
     _subAreaHeight = h;
@@ -138,12 +147,12 @@ void QEditorEraseMap::ResizeMap(int w, int h) {
             }
             const Kept& k = kept[static_cast<std::size_t>(x) * static_cast<std::size_t>(oldHeight) +
                                  static_cast<std::size_t>(y)];
+            _extraInfos[Index(co)] = k.extra;
             if (!k.exists) {
                 RemoveCell(co);
                 continue;
             }
             _objectMarks[Index(co)] = k.mark;
-            _extraInfos[Index(co)] = k.extra;
             for (const QEraseElementPtr& e : k.elements) SetElement(co, e, false);
         }
     _prePlacedItems = QMapUtil<QEraseElementPtr>(_width, _height, nullptr);
@@ -164,8 +173,7 @@ bool QEditorEraseMap::Save(QEraseMapData& mapData) const {
 
     for (int x = 0; x < _width; ++x)
         for (int y = 0; y < _height; ++y) {
-            const QEditorCellExtraInfo* info = GetExtraInfo({x, y});
-            if (!info) continue;
+            const QEditorCellExtraInfo* info = &_extraInfos[Index({x, y})];
             if (info->dropIndex != -1) mapData.genPositions.emplace_back(x, y, info->dropIndex);
             if (info->collectionDrop) mapData.collectionTarget.genPos.emplace_back(x, y);
             if (info->collectPoint) mapData.collectionTarget.collectPos.emplace_back(x, y);
@@ -175,7 +183,9 @@ bool QEditorEraseMap::Save(QEraseMapData& mapData) const {
     for (QElementLayer layer : kSavedLayers) {
         QEraseMapData::LayerData entry;
         entry.layer = std::string(base::EnumName(layer));
-        entry.elements.assign(cells, "EMPTY");
+        // A square without this layer's element reads EMPTY on the object layer and NULL on the
+        // others: each name must sit on its own table layer, as the level files and their check hold.
+        entry.elements.assign(cells, layer == QElementLayer::OBJECT ? "EMPTY" : "NULL");
         std::vector<std::string> params(cells);
         bool any = false;
         bool anyParam = false;
@@ -192,15 +202,15 @@ bool QEditorEraseMap::Save(QEraseMapData& mapData) const {
                     const QEraseElementPtr& e = GetElement(co, layer, shape);
                     if (!e) continue;
                     any = true;
-                    anyParam = anyParam || !e->param().empty();
+                    anyParam = anyParam || !ParamText(*e).empty();
                 }
                 if (layer == QElementLayer::OBJECT && ObjectName(co) != QElementName::EMPTY) any = true;
                 const QEraseElementPtr& centre = GetElement(co, layer);
                 // A piece over several squares is written at its anchor; the squares it covers
-                // read EMPTY, as the level files spell them.
+                // read as bare squares, as the level files spell them.
                 if (centre && centre->coordinate() == co) {
                     entry.elements[i] = std::string(base::EnumName(centre->name()));
-                    params[i] = centre->param();
+                    params[i] = ParamText(*centre);
                 } else if (!centre && layer == QElementLayer::OBJECT) {
                     entry.elements[i] = std::string(base::EnumName(ObjectName(co)));
                 }
@@ -270,7 +280,8 @@ bool QEditorEraseMap::Load(const QEraseMapData& mapData) {
                            GetElement(co, fileLayer)) {
                     continue;
                 }
-                QEraseElementPtr element = Make(name, std::move(param), co);
+                QEraseElementPtr element = Make(name, param, co);
+                NoteParam(*element, std::move(param));
                 const auto covered = element->GetCoordinates();
                 for (std::size_t c = 0; c < covered.size(); ++c) SetElement(covered[c], element, c == 0);
             }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/types/QElementName.h"
@@ -74,6 +76,11 @@ public:
     // queue above the board starts empty with as many slots as the new height.
     void ResizeMap(int w, int h);
 
+    // The parameter an element was given, as the designer or the file wrote it: the element's own
+    // classes fill in defaults, which a saved file need not spell out.
+    void NoteParam(const QEraseElement& element, std::string param);
+    std::string ParamText(const QEraseElement& element) const;
+
     // Writes sub-areas, generators, layers and the queue into a record whose lists are empty.
     bool Save(QEraseMapData& mapData) const;
     // Reads them back (after InitMap with the record's size). A creator index, layer or element
@@ -91,6 +98,7 @@ private:
     std::vector<QElementName> _objectMarks;         // [x * height + y]: RANDOM, AIR or EMPTY
     QMapUtil<QEraseElementPtr> _prePlacedItems{0, 0, nullptr};
     std::vector<QEditorMapSubAreaCfg> _subAreaCfgs;
+    std::map<int, std::string> _givenParams;  // by element id; a lookup, never walked
     QCoordinate _basePoint;
     int _subAreaWidth = 0;
     int _subAreaHeight = 0;

@@ -45,11 +45,12 @@ glm::vec2 CellCentre(QCoordinate co) {
 }
 
 // A label over the board: white, so that it reads on the dark floor and on the pieces' shadows.
-engine::GameObject& Label(const std::string& text, engine::GameObject& parent, glm::vec2 at, float offset) {
+engine::GameObject& Label(const std::string& text, engine::GameObject& parent, glm::vec2 at, float offset,
+                          float size = 30.0f, float alpha = 1.0f) {
     engine::TextRenderer& label = QMatch3::QEraseGroundView::CreateLabel(text, parent, at, offset);
-    label.EditSettings([](engine::TextSettings& settings) {
-        settings.size = 30.0f;
-        settings.color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    label.EditSettings([size, alpha](engine::TextSettings& settings) {
+        settings.size = size;
+        settings.color = engine::Color{1.0f, 1.0f, 1.0f, alpha};
         settings.outline = true;
         settings.outlineWidth = 3.0f;
         settings.outlineColor = engine::Color{0.1f, 0.1f, 0.2f, 1.0f};
@@ -117,7 +118,9 @@ void QEditorEraseMapBoard::SetLabel(std::map<int, engine::Ref<engine::GameObject
                                     float offset) {
     ClearLabel(labels, co);
     if (!parent) return;
-    labels[Key(co)] = &Label(text, *parent, CellCentre(co), offset);
+    // The marks of plain squares stay quiet beside the labels a designer sets on purpose.
+    const bool mark = &labels == &_markViews;
+    labels[Key(co)] = &Label(text, *parent, CellCentre(co), offset, mark ? 24.0f : 30.0f, mark ? 0.6f : 1.0f);
 }
 
 void QEditorEraseMapBoard::SetDrop(QCoordinate co, int index, CreatorType type,

@@ -129,6 +129,7 @@ void QEditorEraseMapController::SetCommonElement(QCoordinate co, QElementName na
     }
     QEraseElementPtr element = QEraseElementFactory::Create(name, param, shape);
     element->SetCoordinate(co);
+    _eraseMap->NoteParam(*element, param);
     for (QCoordinate c : element->GetCoordinates())
         if (!c.IsInBox(_editWidth, _editHeight)) return;
     PlaceElement(element);
@@ -334,6 +335,7 @@ void QEditorEraseMapController::SetButton(QCoordinate co, const std::string& par
         std::count(_buttonLinkDictionary[index].begin(), _buttonLinkDictionary[index].end(), co)) {
         const int level = ButtonLevel(param);
         present->SetParam(std::to_string(level));
+        _eraseMap->NoteParam(*present, std::to_string(level));
         present->SetCommonValue(QEraseElement::CommonIntKey::LEVEL, level);
         if (auto* view = dynamic_cast<QMatch3::QEraseButtonView*>(present->view))
             view->UpdateButtonSprite(level);

@@ -73,7 +73,7 @@ TEST_F(EditorMap, DefaultBoardSavesOneRandomLayerAndTopRowGenerators) {
     EXPECT_EQ(record.prePlacedElement.size(), 9u);
 }
 
-TEST_F(EditorMap, LayersWriteNullForCutCellsEmptyForBareOnesAndParamsWhereGiven) {
+TEST_F(EditorMap, LayersWriteNullForCutCellsAndParamsWhereGiven) {
     controller.FillDefaultMap();
     controller.SetElement({0, 0}, N::NULL_, {}, QCellShape::CENTER);
     controller.SetElement({1, 0}, N::ICE_1, {}, QCellShape::CENTER);
@@ -84,7 +84,7 @@ TEST_F(EditorMap, LayersWriteNullForCutCellsEmptyForBareOnesAndParamsWhereGiven)
     ASSERT_TRUE(ice && object);
     EXPECT_EQ(ice->elements[0], "NULL");
     EXPECT_EQ(ice->elements[1], "ICE_1");
-    EXPECT_EQ(ice->elements[2], "EMPTY");
+    EXPECT_EQ(ice->elements[2], "NULL") << "only the object layer spells a bare square EMPTY";
     EXPECT_EQ(object->elements[0], "NULL");
     EXPECT_EQ(object->elements[1], "RANDOM");
     EXPECT_EQ(object->elements[2], "BUTTON");
