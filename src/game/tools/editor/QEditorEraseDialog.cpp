@@ -129,17 +129,23 @@ void QEditorEraseDialog::InitMap() {
 }
 
 void QEditorEraseDialog::ShowBackground() {
+    if (QEditorEraseMapBoard* board = _mapController ? _mapController->eraseMapBoard() : nullptr)
+        board->SetBackground(1);
+    FitBackground();
+}
+
+// The picture arrives blurred a moment after it is asked for and is fitted to the game's screen;
+// the editor's window is wider, so each pass grows it to cover the window.
+void QEditorEraseDialog::FitBackground() {
     QEditorEraseMapBoard* board = _mapController ? _mapController->eraseMapBoard() : nullptr;
     if (!board) return;
-    board->SetBackground(1);
     engine::SpriteRenderer* background = board->background();
     if (!background || !background->GetSprite() || !gui) return;
     const glm::vec2 sprite = background->GetSprite()->Size();
     const glm::vec2 world =
         gui->DisplaySize() * (gui->ToWorld({1.0f, 0.0f}).x - gui->ToWorld({0.0f, 0.0f}).x);
-    const float scale =
-        std::max({1.0f, world.x / std::max(sprite.x, 1.0f), world.y / std::max(sprite.y, 1.0f)});
-    background->GetTransform().SetLocalScale(scale);
+    const float scale = std::max(world.x / std::max(sprite.x, 1.0f), world.y / std::max(sprite.y, 1.0f));
+    if (background->GetTransform().LocalScale().x < scale) background->GetTransform().SetLocalScale(scale);
 }
 
 glm::vec4 QEditorEraseDialog::MapArea() const {
@@ -244,6 +250,7 @@ bool QEditorEraseDialog::Button(const std::string& label, glm::vec2 size) {
 void QEditorEraseDialog::DrawGui() {
     _buttonRects.clear();
     if (!_inited || !gui) return;
+    FitBackground();
     if (!showGui) {
         DrawFileDialog();
         return;

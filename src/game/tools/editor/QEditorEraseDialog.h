@@ -171,6 +171,7 @@ private:
     void InitMap();
     // The board's background, grown to cover the whole window.
     void ShowBackground();
+    void FitBackground();
     void InitDrops();
     void ResetWeights();
     void DrawEditScreen();

@@ -1,5 +1,6 @@
 #include "game/tools/editor/QEditorEraseMapBoard.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/EnumNames.h"
@@ -55,6 +56,8 @@ engine::GameObject& Label(const std::string& text, engine::GameObject& parent, g
         settings.outlineWidth = 3.0f;
         settings.outlineColor = engine::Color{0.1f, 0.1f, 0.2f, 1.0f};
     });
+    // Over the pieces, under the editor's panels.
+    label.SetSortingOrder(100);
     return label.Owner();
 }
 
@@ -96,6 +99,18 @@ void QEditorEraseMapBoard::InitMap(QEditorEraseMap& map) {
     const auto cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     for (auto& overlay : _overlays) overlay.assign(cells, nullptr);
     UpdateMapArea();
+}
+
+void QEditorEraseMapBoard::FitInto(glm::vec3 bottomLeft, glm::vec3 topRight) {
+    FixBoardIntoWorldRect(bottomLeft, topRight);
+    engine::GameObject* root = content();
+    if (!root || _width <= 0 || _height <= 0) return;
+    // The whole board and its rim, however many rows and columns it has.
+    const float rim = 2.0f * QMatch3::QEraseMapGrid::kEdgeMargin;
+    const float scale =
+        std::min((topRight.y - bottomLeft.y) / (static_cast<float>(_height) * QMatch3::kCellSize + rim),
+                 (topRight.x - bottomLeft.x) / (static_cast<float>(_width) * QMatch3::kCellSize + rim));
+    root->GetTransform().SetLocalScale(scale);
 }
 
 void QEditorEraseMapBoard::SyncMapSize(const QEditorEraseMap& map) {

@@ -30,6 +30,8 @@ public:
 
     // Shows the map's floor and readies the overlays; element views come from the controller.
     void InitMap(QEditorEraseMap& map);
+    // Fits the whole board into a world rectangle (bottom-left and top-right corners).
+    void FitInto(glm::vec3 bottomLeft, glm::vec3 topRight);
     // The floor follows the map's cells.
     void SyncMapSize(const QEditorEraseMap& map);
 

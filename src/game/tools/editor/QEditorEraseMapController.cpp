@@ -79,8 +79,7 @@ void QEditorEraseMapController::CreateMapBoard() {
     _eraseMapBoard = _makeBoard();
     if (!_eraseMapBoard) return;
     _eraseMapBoard->InitMap(*_eraseMap);
-    _eraseMapBoard->FixBoardIntoWorldRect(glm::vec3(_mapArea.x, _mapArea.y, 0.0f),
-                                          glm::vec3(_mapArea.z, _mapArea.w, 0.0f));
+    _eraseMapBoard->FitInto(glm::vec3(_mapArea.x, _mapArea.y, 0.0f), glm::vec3(_mapArea.z, _mapArea.w, 0.0f));
 }
 
 void QEditorEraseMapController::FillDefaultMap() {

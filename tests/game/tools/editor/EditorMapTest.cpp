@@ -16,6 +16,7 @@
 #include "game/match3/view/LadderItem.h"
 #include "game/tools/editor/QEditorEraseMap.h"
 #include "game/tools/editor/QEditorEraseMapController.h"
+#include "game/tools/editor/QEditorUIBuilder.h"
 
 namespace {
 
@@ -232,6 +233,39 @@ TEST_F(EditorMap, RecordsThatDoNotFitAreRefusedWhole) {
     QEditorEraseMapController editor;
     EXPECT_NO_THROW(editor.Load(base));
     EXPECT_EQ(editor.CountCellInMap(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+using QMatch3Editor::QEditorUIBuilder;
+
+TEST(EditorPalettes, ListsAreFreshAndStartWhereTheyAreTold) {
+    GuiList<QElementName> first = QEditorUIBuilder::BuildObjectNormalMenu();
+    first.GetItem(0).selected = true;
+    first.currentIndex = 3;
+    const GuiList<QElementName> second = QEditorUIBuilder::BuildObjectNormalMenu();
+    EXPECT_FALSE(second.IsSelected(0));
+    EXPECT_EQ(second.currentIndex, 0);
+
+    // The dialog's wood colours start on "无", its gem colours on purple.
+    const GuiList<ElementColor> wood = QEditorUIBuilder::BuildColorMenu(5);
+    const GuiList<ElementColor> gem = QEditorUIBuilder::BuildColorMenuWithoutNone(4);
+    EXPECT_EQ(wood.names[static_cast<std::size_t>(wood.currentIndex)], "无");
+    EXPECT_EQ(wood.GetId(), ElementColor::None);
+    EXPECT_EQ(gem.GetId(), ElementColor::Purple);
+
+    EXPECT_EQ(QEditorUIBuilder::BuildObjectMenu().count(), 21);
+    const GuiList<QElementName> safe = QEditorUIBuilder::SafeBoxMenu();
+    EXPECT_TRUE(safe.IsSelected(0));
+    EXPECT_EQ(safe.GetValue(0), "5");
+    // The drop list's colour bombs run blue, green, yellow, red, purple.
+    const auto drops = QEditorUIBuilder::BuildDropCfg();
+    ASSERT_EQ(drops.size(), 22u);
+    EXPECT_EQ(drops[18].type, QElementName::ENERGYBOMB_D);
+    EXPECT_EQ(drops[19].type, QElementName::ENERGYBOMB_B);
+    EXPECT_EQ(CreatorPoint(drops, CreatorType::Default).GetName(), "生成点");
 }
 
 }  // namespace
