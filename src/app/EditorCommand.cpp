@@ -2,6 +2,8 @@
 // queue like a designer's mouse; `--at` puts scripted clicks into that queue, so that tests and
 // pictures drive the real window.
 
+#include <spawn.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/Screen.h"
+#include "base/Log.h"
 #include "base/Preferences.h"
 #include "engine/gui/imgui/ImGuiLayer.h"
 #include "engine/render/RenderDevice.h"
@@ -167,6 +170,17 @@ int RunEditor(const EditorOptions& options) {
     auto& dialog = root.AddComponent<QMatch3Editor::QEditorEraseDialog>();
     dialog.gui = &layer;
     dialog.levelFolder = options.levelsDir;
+    dialog.errorLogFolder = base::Preferences::DataFolder();
+    // The desktop's viewer shows the error log; the path goes as an argument of its own, never
+    // through a shell.
+    if (!options.offscreen)
+        dialog.openErrorLog = [](const std::filesystem::path& file) {
+            const std::string path = file.string();
+            char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(path.c_str()), nullptr};
+            pid_t pid = 0;
+            if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+                base::Log::Warning("editor: no desktop viewer for " + path);
+        };
     engine::Ref<QMatch3Editor::QEditorEraseDialog> editor(&dialog);
     layer.SetPanels([editor] {
         if (editor) editor->DrawGui();

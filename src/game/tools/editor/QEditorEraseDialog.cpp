@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/gui/imgui/ImGuiLayer.h"
 #include "engine/render/RenderDevice.h"
@@ -59,7 +60,9 @@ QEditorEraseDialog::QEditorEraseDialog() {
     }
 }
 
-QEditorEraseDialog::~QEditorEraseDialog() = default;
+QEditorEraseDialog::~QEditorEraseDialog() {
+    if (_logListener >= 0) base::Log::RemoveListener(_logListener);
+}
 
 // --- Start-up ---
 
@@ -71,6 +74,19 @@ void QEditorEraseDialog::Init() {
     InitUI();
     InitMap();
     _inited = true;
+    // Every exception goes to error.log, which holds the last one only, and is shown at once;
+    // the editor keeps its state.
+    _logListener = base::Log::AddListener([this](const base::LogEntry& entry) {
+        if (entry.level != base::LogLevel::Exception) return;
+        const std::filesystem::path file = errorLogFolder / "error.log";
+        try {
+            std::filesystem::remove(file);
+            base::WriteAtomically(file, entry.message + "\n" + entry.stack);
+        } catch (const std::exception&) {
+            return;  // a log that cannot be written must not raise another exception
+        }
+        if (openErrorLog) openErrorLog(file);
+    });
 }
 
 void QEditorEraseDialog::InitUI() {

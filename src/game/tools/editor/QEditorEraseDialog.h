@@ -58,6 +58,10 @@ public:
     engine::Ref<engine::ImGuiLayer> gui;
     // Where the file dialogs start when nothing is remembered yet.
     std::filesystem::path levelFolder;
+    // Where "error.log" goes, and what shows it to the designer (the desktop's viewer); set by the
+    // scene. Without a viewer the file is only written.
+    std::filesystem::path errorLogFolder;
+    std::function<void(const std::filesystem::path&)> openErrorLog;
 
     // Start-up: the board, the panels and the listeners.
     void Init();
@@ -215,6 +219,7 @@ private:
     bool _isEditingButtonIndex = false, _isEditingLadderIndex = false, _isEditingWormHole = false;
     int _currentColorBoxMenu = -1, _currentColorBottleMenu = -1;
     std::map<std::string, glm::vec4> _buttonRects;
+    int _logListener = -1;
 };
 
 }  // namespace QMatch3Editor

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
 #include "game/match3/model/QEraseDefine.h"
@@ -179,6 +180,20 @@ TEST_F(EditorDialog, TheConfirmationWindowHoldsTapsAndAnswersAMomentLater) {
     EXPECT_EQ(answers, 1);
     dialog->OnTouch({0, 0});
     EXPECT_FALSE(dialog->controller().eraseMap().IsInside({0, 0}));
+}
+
+TEST_F(EditorDialog, EachExceptionReplacesTheErrorLogAndShowsIt) {
+    dialog->errorLogFolder = folder;
+    std::vector<fs::path> shown;
+    dialog->openErrorLog = [&](const fs::path& file) { shown.push_back(file); };
+    base::Log::Error("a plain error is not an exception");
+    EXPECT_FALSE(fs::exists(folder / "error.log"));
+    base::Log::Exception("first", std::runtime_error("one"));
+    base::Log::Exception("second", std::runtime_error("two"));
+    const std::string text = ReadFile(folder / "error.log");
+    EXPECT_EQ(text.find("one"), std::string::npos) << text;
+    EXPECT_NE(text.find("two"), std::string::npos) << text;
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 }  // namespace
