@@ -194,6 +194,7 @@ private:
     void PlaceWormHole(QCoordinate c);
     void ApplyHiddenLayer(QElementLayer layer, const GuiList<QElementName>& list, int before);
     bool CheckLevel(const QEraseMapData& record);
+    bool PassesChecks();
     void KeepFileForm(QEraseMapData& record) const;
     void WriteLevel(const QEraseMapData& record, const std::filesystem::path& path);
     std::string RememberedPlace() const;

@@ -380,17 +380,22 @@ bool QEditorEraseDialog::SaveTo(const std::filesystem::path& path) {
     return true;
 }
 
+// The level as the dialog holds it passes the checks; a failure shows its message.
+bool QEditorEraseDialog::PassesChecks() {
+    try {
+        return CheckLevel(Save());
+    } catch (const std::exception& error) {
+        ShowTip(std::string("保存失败: ") + error.what());
+        return false;
+    }
+}
+
 void QEditorEraseDialog::SaveMenu() {
     if (!_fileName.empty() && !_filePath.empty()) {
         SaveTo(std::filesystem::path(_filePath) / _fileName);
         return;
     }
-    try {
-        if (!CheckLevel(Save())) return;
-    } catch (const std::exception& error) {
-        ShowTip(std::string("保存失败: ") + error.what());
-        return;
-    }
+    if (!PassesChecks()) return;
     engine::Ref<QEditorEraseDialog> self(this);
     ShowFileDialog(false, RememberedPlace(), [self](std::optional<std::string> path) {
         if (!self || !path) return;
@@ -404,12 +409,7 @@ void QEditorEraseDialog::SaveMenu() {
 }
 
 void QEditorEraseDialog::SaveAsMenu() {
-    try {
-        if (!CheckLevel(Save())) return;
-    } catch (const std::exception& error) {
-        ShowTip(std::string("保存失败: ") + error.what());
-        return;
-    }
+    if (!PassesChecks()) return;
     engine::Ref<QEditorEraseDialog> self(this);
     ShowFileDialog(false, (levelFolder / "").string(), [self](std::optional<std::string> path) {
         if (self && path) self->SaveTo(*path);

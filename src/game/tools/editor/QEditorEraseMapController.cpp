@@ -284,22 +284,25 @@ void QEditorEraseMapController::SetMapSize(int w, int h) {
     InitMapBoard();
 }
 
+// The views of a square's elements (each once, at its anchor) and its labels; a cut square is cut
+// on the view too.
+void QEditorEraseMapController::ShowCell(QCoordinate co, const std::vector<QElementName>& eles) {
+    if (!_eraseMap->IsInside(co)) {
+        RemoveCell(co);
+        return;
+    }
+    for (int layer = 1; layer < static_cast<int>(QElementLayer::COUNT); ++layer) {
+        const QEraseElementPtr& e = _eraseMap->GetElement(co, static_cast<QElementLayer>(layer));
+        if (e && e->coordinate() == co) MakeView(e);
+    }
+    FixForFoam(co);
+    ShowMark(co);
+    ShowCellExtras(co, eles);
+}
+
 void QEditorEraseMapController::InitMapBoard() {
     for (int x = 0; x < _eraseMap->width(); ++x)
-        for (int y = 0; y < _eraseMap->height(); ++y) {
-            const QCoordinate co(x, y);
-            if (!_eraseMap->IsInside(co)) {
-                RemoveCell(co);
-                continue;
-            }
-            for (int layer = 1; layer < static_cast<int>(QElementLayer::COUNT); ++layer) {
-                const QEraseElementPtr& e = _eraseMap->GetElement(co, static_cast<QElementLayer>(layer));
-                if (e && e->coordinate() == co) MakeView(e);
-            }
-            FixForFoam(co);
-            ShowMark(co);
-            ShowCellExtras(co, {});
-        }
+        for (int y = 0; y < _eraseMap->height(); ++y) ShowCell({x, y}, {});
     for (const QEraseElementPtr& piece : _eraseMap->GetAllPrePlacedElements()) MakeView(piece);
     UpdateSubArea();
     UpdateLadder();
@@ -436,28 +439,25 @@ void QEditorEraseMapController::RemoveWormHole(QCoordinate co) {
     if (_eraseMapBoard) _eraseMapBoard->RemoveWormHole(co);
 }
 
+// A weight mark goes into its grid (nothing outside it) and onto the view's matching overlay.
+void QEditorEraseMapController::SetWeightMark(QMapUtil<int>& grid, QCoordinate co, int type,
+                                              void (QEditorEraseMapBoard::*show)(QCoordinate, int)) {
+    if (!grid.IsInMap(co.x, co.y)) return;
+    grid.Set(co.x, co.y, type);
+    if (_eraseMapBoard) (_eraseMapBoard.Get()->*show)(co, type);
+}
+
 void QEditorEraseMapController::SetItemBoosterType(QCoordinate co, int type) {
-    if (!_itemBoosters.IsInMap(co.x, co.y)) return;
-    _itemBoosters.Set(co.x, co.y, type);
-    if (_eraseMapBoard) _eraseMapBoard->SetItemBoosterType(co, type);
+    SetWeightMark(_itemBoosters, co, type, &QEditorEraseMapBoard::SetItemBoosterType);
 }
-
 void QEditorEraseMapController::SetCellWeightType(QCoordinate co, int type) {
-    if (!_cellWeights.IsInMap(co.x, co.y)) return;
-    _cellWeights.Set(co.x, co.y, type);
-    if (_eraseMapBoard) _eraseMapBoard->SetCellWeightType(co, type);
+    SetWeightMark(_cellWeights, co, type, &QEditorEraseMapBoard::SetCellWeightType);
 }
-
 void QEditorEraseMapController::SetCollectionWeightType(QCoordinate co, int type) {
-    if (!_collectionWeights.IsInMap(co.x, co.y)) return;
-    _collectionWeights.Set(co.x, co.y, type);
-    if (_eraseMapBoard) _eraseMapBoard->SetCollectionWeightType(co, type);
+    SetWeightMark(_collectionWeights, co, type, &QEditorEraseMapBoard::SetCollectionWeightType);
 }
-
 void QEditorEraseMapController::SetGiftBoxWeightType(QCoordinate co, int type) {
-    if (!_giftBoxWeights.IsInMap(co.x, co.y)) return;
-    _giftBoxWeights.Set(co.x, co.y, type);
-    if (_eraseMapBoard) _eraseMapBoard->SetGiftBoxWeightType(co, type);
+    SetWeightMark(_giftBoxWeights, co, type, &QEditorEraseMapBoard::SetGiftBoxWeightType);
 }
 
 void QEditorEraseMapController::SetIntroCell(QCoordinate co, bool value) {
@@ -559,22 +559,12 @@ void QEditorEraseMapController::Load(const QEraseMapData& mapData) {
     for (int x = 0; x < _editWidth; ++x)
         for (int y = 0; y < _editHeight; ++y) {
             const QCoordinate co(x, y);
-            if (!_eraseMap->IsInside(co)) {
-                RemoveCell(co);
-                continue;
-            }
-            for (int layer = 1; layer < static_cast<int>(QElementLayer::COUNT); ++layer) {
-                const QEraseElementPtr& e = _eraseMap->GetElement(co, static_cast<QElementLayer>(layer));
-                if (e && e->coordinate() == co) MakeView(e);
-            }
-            FixForFoam(co);
-            ShowMark(co);
             std::vector<QElementName> eles;
             const auto* info = _eraseMap->GetExtraInfo(co);
             if (info && info->dropIndex >= 0)
                 if (const auto* creator = mapData.FindCreator(info->dropIndex))
                     for (const auto& entry : creator->elements) eles.push_back(ParseElementName(entry.k));
-            ShowCellExtras(co, eles);
+            ShowCell(co, eles);
         }
 
     for (const auto& info : mapData.buttonInfo)

@@ -139,6 +139,7 @@ public:
 private:
     void CreateMapBoard();
     void InitMapBoard();
+    void ShowCell(QCoordinate co, const std::vector<QElementName>& eles);
     // Puts an element whose cells are known to lie inside the board, and makes its view.
     bool PlaceElement(const QEraseElementPtr& element);
     void MakeView(const QEraseElementPtr& element);
@@ -150,6 +151,8 @@ private:
     QEraseButtonElement* ButtonAt(QCoordinate co) const;
     void ShowButtonLinks(QCoordinate co);
     void MakeMarkGrids(int width, int height);
+    void SetWeightMark(QMapUtil<int>& grid, QCoordinate co, int type,
+                       void (QEditorEraseMapBoard::*show)(QCoordinate, int));
 
     BoardFactory _makeBoard;
     glm::vec4 _mapArea;

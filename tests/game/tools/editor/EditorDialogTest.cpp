@@ -13,6 +13,7 @@
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/view/ViewFixture.h"
+#include "game/tools/editor/EditorTables.h"
 #include "game/tools/editor/QEditorEraseDialog.h"
 
 namespace {
@@ -39,12 +40,7 @@ int IndexOf(const GuiList<T>& list, const std::string& label) {
 
 class EditorDialog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        QTableManager::Instance()
-            .FindTable("m3_element")
-            ->LoadTable(ReadFile(fs::path(POMVALE_SOURCE_DIR) / "assets/tables/m3_element.json"));
-        QEraseDefine::ClearGroupLayerCache();
-    }
+    static void SetUpTestSuite() { editortest::LoadElementTable(); }
     void SetUp() override {
         dialog = &engine::GameObject::Create("Editor").AddComponent<QEditorEraseDialog>();
         dialog->Init();

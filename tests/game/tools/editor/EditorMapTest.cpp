@@ -14,30 +14,19 @@
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/view/LadderItem.h"
+#include "game/tools/editor/EditorTables.h"
 #include "game/tools/editor/QEditorEraseMap.h"
 #include "game/tools/editor/QEditorEraseMapController.h"
 #include "game/tools/editor/QEditorUIBuilder.h"
 
 namespace {
 
-std::string ReadSource(const std::filesystem::path& relative) {
-    std::ifstream in(std::filesystem::path(POMVALE_SOURCE_DIR) / relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 using N = QElementName;
 using L = QElementLayer;
 
 class EditorMap : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        QTableManager::Instance()
-            .FindTable("m3_element")
-            ->LoadTable(ReadSource("assets/tables/m3_element.json"));
-        QEraseDefine::ClearGroupLayerCache();
-    }
+    static void SetUpTestSuite() { editortest::LoadElementTable(); }
     static QEraseMapData Saved(const QEditorEraseMapController& controller) {
         QEraseMapData record;
         record.layers.clear();
