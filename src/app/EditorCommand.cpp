@@ -56,7 +56,8 @@ std::optional<Step> ParseStep(const std::string& text) {
     Step step;
     if (!(in >> step.seconds >> step.verb)) return std::nullopt;
     std::getline(in >> std::ws, step.argument);
-    if (step.verb != "click" && step.verb != "cell" && step.verb != "shot" && step.verb != "quit")
+    if (step.verb != "click" && step.verb != "cell" && step.verb != "rdrag" && step.verb != "shot" &&
+        step.verb != "quit")
         return std::nullopt;
     if (step.verb != "quit" && step.argument.empty()) return std::nullopt;
     return step;
@@ -84,6 +85,14 @@ public:
             return true;
         }
         glm::vec2 point;
+        if (step.verb == "rdrag") {
+            glm::vec2 from, by;
+            if (std::sscanf(step.argument.c_str(), "%f,%f %f,%f", &from.x, &from.y, &by.x, &by.y) != 4)
+                return false;
+            std::printf("editor rdrag %s\n", step.argument.c_str());
+            drag_ = Drag{from, by, 0};
+            return true;
+        }
         if (step.verb == "click") {
             auto it = dialog_.buttonRects().find(step.argument);
             if (it == dialog_.buttonRects().end()) {
@@ -115,6 +124,7 @@ public:
                 std::fprintf(stderr, "editor: could not write %s\n", shot_.c_str());
             shot_.clear();
         }
+        if (drag_) StepDrag();
         if (!press_) return;
         ++pressFrames_;
         if (pressFrames_ == 1) engine::sdl::SdlEvents::PushMouseButton(*press_, true);
@@ -126,6 +136,28 @@ public:
     bool quit() const { return quit_; }
 
 private:
+    // A right-button drag: press, ten moves a frame apart, release.
+    struct Drag {
+        glm::vec2 from;
+        glm::vec2 by;
+        int frame;
+    };
+    void StepDrag() {
+        Drag& drag = *drag_;
+        constexpr int kSteps = 10;
+        if (drag.frame == 0) engine::sdl::SdlEvents::PushMouseButton(drag.from, true, true);
+        if (drag.frame > 0 && drag.frame <= kSteps)
+            engine::sdl::SdlEvents::PushMouseMotion(
+                drag.from + drag.by * (static_cast<float>(drag.frame) / kSteps), false);
+        if (drag.frame == kSteps + 1) {
+            engine::sdl::SdlEvents::PushMouseButton(drag.from + drag.by, false, true);
+            drag_.reset();
+            return;
+        }
+        ++drag.frame;
+    }
+    std::optional<Drag> drag_;
+
     Screen& screen_;
     QMatch3Editor::QEditorEraseDialog& dialog_;
     std::string shot_;
@@ -145,7 +177,8 @@ int RunEditor(const EditorOptions& options) {
         std::optional<Step> step = ParseStep(text);
         if (!step) {
             std::fprintf(stderr,
-                         "editor: --at needs 'SECONDS click LABEL|cell X,Y|shot FILE|quit', not '%s'\n",
+                         "editor: --at needs 'SECONDS click LABEL|cell X,Y|rdrag X,Y DX,DY|shot FILE|quit', "
+                         "not '%s'\n",
                          text.c_str());
             return 2;
         }
@@ -224,7 +257,8 @@ void AddEditorCommand(CLI::App& root) {
                         "End after this many frames (0: when the window closes)");
     command->add_option("--at", options->at,
                         "A scripted step through SDL's event queue: 'SECONDS click LABEL' (a panel button), "
-                        "'SECONDS cell X,Y' (a board cell), 'SECONDS shot FILE.png', 'SECONDS quit'");
+                        "'SECONDS cell X,Y' (a board cell), 'SECONDS rdrag X,Y DX,DY' (a right-button drag), "
+                        "'SECONDS shot FILE.png', 'SECONDS quit'");
     AddAssetsDirOption(*command, options->assetsDir);
     command->callback([options] { CommandLine::SetExitCode(RunEditor(*options)); });
 }

@@ -1,11 +1,11 @@
 #include "engine/sdl/SdlEvents.h"
 
-#include "base/Log.h"
-#include "engine/render/RenderDevice.h"
-
 #include <SDL.h>
 
 #include <utility>
+
+#include "base/Log.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine::sdl {
 
@@ -17,14 +17,29 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_RETURN, KeyCode::Return},
-    {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
-    {SDLK_TAB, KeyCode::Tab},         {SDLK_LEFT, KeyCode::Left},       {SDLK_RIGHT, KeyCode::Right},
-    {SDLK_UP, KeyCode::Up},           {SDLK_DOWN, KeyCode::Down},       {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},         {SDLK_SPACE, KeyCode::Space},     {SDLK_F1, KeyCode::F1},
-    {SDLK_F11, KeyCode::F11},         {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_LCTRL, KeyCode::LeftControl},
-    {SDLK_a, KeyCode::A},             {SDLK_c, KeyCode::C},             {SDLK_v, KeyCode::V},
-    {SDLK_x, KeyCode::X},             {SDLK_z, KeyCode::Z},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_F1, KeyCode::F1},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_a, KeyCode::A},
+    {SDLK_c, KeyCode::C},
+    {SDLK_v, KeyCode::V},
+    {SDLK_x, KeyCode::X},
+    {SDLK_z, KeyCode::Z},
 };
 
 KeyCode FromSdl(SDL_Keycode sdl) {
@@ -64,7 +79,8 @@ void SdlEvents::StopAlone() {
 glm::vec2 SdlEvents::WindowToScreen(glm::vec2 point) const {
     const glm::ivec2 window = geometry_.windowSize ? geometry_.windowSize() : glm::ivec2(0);
     const glm::ivec2 output = geometry_.outputSize ? geometry_.outputSize() : window;
-    const glm::vec2 pixel = window.x > 0 && window.y > 0 ? point * glm::vec2(output) / glm::vec2(window) : point;
+    const glm::vec2 pixel =
+        window.x > 0 && window.y > 0 ? point * glm::vec2(output) / glm::vec2(window) : point;
     return ScreenFit::Of(output).PixelToPoint(pixel);
 }
 
@@ -84,6 +100,14 @@ void SdlEvents::Touch(TouchPhase phase, glm::vec2 windowPoint) {
     if (listeners_.touch) listeners_.touch(phase, WindowToScreen(windowPoint));
 }
 
+// The second button is a key of its own: it never touches, so play and gestures never see it.
+void SdlEvents::RightButton(bool down, glm::vec2 windowPoint) {
+    if (rightHeld_ == down) return;
+    rightHeld_ = down;
+    if (holder_ == Holder::None) Touch(TouchPhase::Moved, windowPoint);
+    if (listeners_.key) listeners_.key(KeyCode::MouseRight, down);
+}
+
 void SdlEvents::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -92,9 +116,11 @@ void SdlEvents::Poll() {
                 if (listeners_.quit) listeners_.quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     if (listeners_.pause) listeners_.pause(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
                     if (listeners_.pause) listeners_.pause(false);
                 }
                 break;
@@ -105,7 +131,8 @@ void SdlEvents::Poll() {
                 const KeyCode key = FromSdl(event.key.keysym.sym);
                 if (key != KeyCode::None && listeners_.key) listeners_.key(key, down);
                 // An input field reads the erase key as text, in order with what is typed.
-                if (down && key == KeyCode::Backspace && SDL_IsTextInputActive() && listeners_.text) listeners_.text("\b");
+                if (down && key == KeyCode::Backspace && SDL_IsTextInputActive() && listeners_.text)
+                    listeners_.text("\b");
                 break;
             }
             case SDL_TEXTINPUT:
@@ -113,16 +140,29 @@ void SdlEvents::Poll() {
                 break;
             // A mouse that a touch screen drives arrives as the fingers themselves.
             case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+                    RightButton(true, {event.button.x, event.button.y});
+                    break;
+                }
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 if (holder_ != Holder::None) break;
                 holder_ = Holder::Mouse;
                 Touch(TouchPhase::Began, {event.button.x, event.button.y});
                 break;
             case SDL_MOUSEMOTION:
+                // While only the second button is held the pointer moves without touching.
+                if (event.motion.which != SDL_TOUCH_MOUSEID && rightHeld_ && holder_ == Holder::None) {
+                    Touch(TouchPhase::Moved, {event.motion.x, event.motion.y});
+                    break;
+                }
                 if (event.motion.which == SDL_TOUCH_MOUSEID || holder_ != Holder::Mouse) break;
                 Touch(TouchPhase::Moved, {event.motion.x, event.motion.y});
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+                    RightButton(false, {event.button.x, event.button.y});
+                    break;
+                }
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 if (holder_ != Holder::Mouse) break;
                 holder_ = Holder::None;
@@ -151,11 +191,11 @@ void SdlEvents::Poll() {
     }
 }
 
-void SdlEvents::PushMouseButton(glm::vec2 point, bool down) {
+void SdlEvents::PushMouseButton(glm::vec2 point, bool down, bool right) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.which = 0;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = static_cast<Sint32>(point.x);
@@ -175,7 +215,9 @@ void SdlEvents::PushMouseMotion(glm::vec2 point, bool held) {
 
 void SdlEvents::PushFinger(std::int64_t finger, TouchPhase phase, glm::vec2 fraction) {
     SDL_Event event{};
-    event.type = phase == TouchPhase::Began ? SDL_FINGERDOWN : phase == TouchPhase::Moved ? SDL_FINGERMOTION : SDL_FINGERUP;
+    event.type = phase == TouchPhase::Began   ? SDL_FINGERDOWN
+                 : phase == TouchPhase::Moved ? SDL_FINGERMOTION
+                                              : SDL_FINGERUP;
     event.tfinger.touchId = 1;
     event.tfinger.fingerId = finger;
     event.tfinger.x = fraction.x;

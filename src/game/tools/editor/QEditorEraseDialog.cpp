@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/gui/imgui/ImGuiLayer.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -265,6 +266,7 @@ bool QEditorEraseDialog::Button(const std::string& label, glm::vec2 size) {
 
 void QEditorEraseDialog::DrawGui() {
     _buttonRects.clear();
+    DragBoard();
     if (!_inited || !gui) return;
     FitBackground();
     if (!showGui) {
@@ -282,6 +284,18 @@ void QEditorEraseDialog::DrawGui() {
     }
     if (modal) ImGui::EndDisabled();
     if (_showTip) DrawTip();
+}
+
+// While the right button is held the board follows the pointer; the first pass of a drag only
+// notes where it started.
+void QEditorEraseDialog::DragBoard() {
+    if (!engine::Input::GetMouseButton(1)) {
+        _lastMousePos.reset();
+        return;
+    }
+    const glm::vec2 pointer = engine::Input::MousePosition();
+    if (_lastMousePos && _mapController) _mapController->DragMapBoard(pointer - *_lastMousePos);
+    _lastMousePos = pointer;
 }
 
 void QEditorEraseDialog::DrawEditScreen() {

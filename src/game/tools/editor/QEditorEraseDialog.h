@@ -211,7 +211,6 @@ private:
     std::string _filePath;
     QCoordinate _mapOffset = QCoordinate::zero;
     std::optional<glm::vec2> _lastMousePos;
-    bool _dragging = false;
     // The file dialog in work.
     bool _fileDialogIsLoad = true;
     std::string _fileDialogPath;

@@ -487,8 +487,10 @@ void QEditorEraseMapController::UpdateOffset(QCoordinate offset) {
 }
 
 void QEditorEraseMapController::DragMapBoard(glm::vec2 delta) {
-    if (!_eraseMapBoard) return;
-    engine::Transform& transform = _eraseMapBoard->GetTransform();
+    // The board's content moves, with its touch input; the background stays where it is.
+    engine::GameObject* content = _eraseMapBoard ? _eraseMapBoard->content() : nullptr;
+    if (!content) return;
+    engine::Transform& transform = content->GetTransform();
     transform.SetPosition(transform.Position() + glm::vec3(delta, 0.0f));
 }
 

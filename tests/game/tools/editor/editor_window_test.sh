@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The level editor's window driven through SDL's event queue, as a designer's mouse drives it:
-# a piece painted on a shipped level and saved gives a level the checker passes and the bot plays;
+# a piece painted on a shipped level and saved gives a level the checker passes and the bot plays
+# (one of them after the board was dragged aside with the right button);
 # a button chain whose buttons do not touch is refused on save with the check's message, and the
 # file stays as it was.
 set -uo pipefail
@@ -15,12 +16,16 @@ cell() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print([l f
 
 cp "$levels/16.json" "$scratch/painted.json"
 out=$(editor --level "$scratch/painted.json" --at '0.3 click 普通元素' --at '0.5 click 蓝色A' --at '0.7 cell 4,4' \
-    --at '0.9 click 保存' --at '1.2 quit')
+    --at '0.9 rdrag 800,600 -200,-50' --at '1.3 cell 0,0' --at '1.5 click 保存' --at '1.8 quit')
 [ $? = 0 ] || fail "the editor exited badly: $out"
 echo "$out" | grep -q "save sucessfully at $scratch/painted.json" || fail "no save: $out"
 [ "$(cell "$scratch/painted.json" 40)" = NORMAL_A ] || fail "cell (4,4) holds $(cell "$scratch/painted.json" 40)"
+# Undragged, cell (0,0) lies at 329,865 in this window; the drag takes it about 200 left and 50 up.
+at=$(echo "$out" | sed -n 's/^editor cell 0,0 at //p')
+[ "${at%,*}" -lt 180 ] && [ "${at#*,}" -lt 830 ] || fail "the right-button drag did not move the board: cell (0,0) at $at"
+[ "$(cell "$scratch/painted.json" 0)" = NORMAL_A ] || fail "the dragged board's cell (0,0) holds $(cell "$scratch/painted.json" 0)"
 changed=$(diff "$levels/16.json" "$scratch/painted.json" | grep -c '^>')
-[ "$changed" = 1 ] || fail "the save changed $changed lines, not the one painted"
+[ "$changed" = 2 ] || fail "the save changed $changed lines, not the two painted"
 "$pomvale" level check "$scratch/painted.json" >/dev/null || fail "the painted level fails its check"
 "$pomvale" play --headless --level "$scratch/painted.json" --player bot --seed 1 | grep -q '^result: ' ||
     fail "the painted level does not play"
