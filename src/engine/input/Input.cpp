@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
-
 #include "engine/scene/World.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -89,8 +89,7 @@ void Input::Attach(World& world) {
 void Input::BeginFrame(double realTime) {
     auto& state = State();
     // A touch that ended last frame is gone now; one that stays down is stationary until it moves.
-    if (state.touching &&
-        (state.touch.phase == TouchPhase::Ended || state.touch.phase == TouchPhase::Canceled))
+    if (state.touching && (state.touch.phase == TouchPhase::Ended || state.touch.phase == TouchPhase::Canceled))
         state.touching = false;
     const glm::vec2 before = state.touch.position;
     bool began = false;
@@ -133,8 +132,7 @@ void Input::BeginFrame(double realTime) {
                 defer = pointerHeld || (state.touching && began);
                 if (!defer && state.touching && !ended) {
                     if (event.kind == RawEvent::Kind::Up) state.touch.position = event.point;
-                    state.touch.phase =
-                        event.kind == RawEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                    state.touch.phase = event.kind == RawEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                     ended = true;
                 }
                 break;
@@ -175,8 +173,7 @@ void Input::BeginFrame(double realTime) {
             state.touch.deltaPosition = {0.0f, 0.0f};
         } else if (!ended) {
             state.touch.deltaPosition = state.touch.position - before;
-            state.touch.phase =
-                state.touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+            state.touch.phase = state.touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
         } else {
             state.touch.deltaPosition = state.touch.position - before;
         }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
+
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <functional>
-#include <glm/vec2.hpp>
 #include <string_view>
-
-#include "engine/input/KeyCode.h"
 
 namespace engine::sdl {
 

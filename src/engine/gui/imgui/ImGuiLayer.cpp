@@ -1,15 +1,5 @@
 #include "engine/gui/imgui/ImGuiLayer.h"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
-#include <algorithm>
-#include <array>
-#include <cstdarg>
-#include <cstdio>
-#include <glm/common.hpp>
-#include <vector>
-
 #include "base/Log.h"
 #include "engine/gui/imgui/ImGuiFont.h"
 #include "engine/input/Input.h"
@@ -18,6 +8,16 @@
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+
+#include <glm/common.hpp>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
 
 namespace engine {
 
@@ -28,31 +28,18 @@ constexpr float kCanvasHeight = 1920.0f;
 
 // Our keys in ImGui's key map; ImGui reads them by our KeyCode's number.
 constexpr std::array<std::pair<ImGuiKey_, KeyCode>, 17> kKeys{{
-    {ImGuiKey_Tab, KeyCode::Tab},
-    {ImGuiKey_LeftArrow, KeyCode::Left},
-    {ImGuiKey_RightArrow, KeyCode::Right},
-    {ImGuiKey_UpArrow, KeyCode::Up},
-    {ImGuiKey_DownArrow, KeyCode::Down},
-    {ImGuiKey_Home, KeyCode::Home},
-    {ImGuiKey_End, KeyCode::End},
-    {ImGuiKey_Delete, KeyCode::Delete},
-    {ImGuiKey_Backspace, KeyCode::Backspace},
-    {ImGuiKey_Space, KeyCode::Space},
-    {ImGuiKey_Enter, KeyCode::Return},
-    {ImGuiKey_Escape, KeyCode::Escape},
-    {ImGuiKey_A, KeyCode::A},
-    {ImGuiKey_C, KeyCode::C},
-    {ImGuiKey_V, KeyCode::V},
-    {ImGuiKey_X, KeyCode::X},
-    {ImGuiKey_Z, KeyCode::Z},
+    {ImGuiKey_Tab, KeyCode::Tab},         {ImGuiKey_LeftArrow, KeyCode::Left}, {ImGuiKey_RightArrow, KeyCode::Right},
+    {ImGuiKey_UpArrow, KeyCode::Up},      {ImGuiKey_DownArrow, KeyCode::Down}, {ImGuiKey_Home, KeyCode::Home},
+    {ImGuiKey_End, KeyCode::End},         {ImGuiKey_Delete, KeyCode::Delete},  {ImGuiKey_Backspace, KeyCode::Backspace},
+    {ImGuiKey_Space, KeyCode::Space},     {ImGuiKey_Enter, KeyCode::Return},   {ImGuiKey_Escape, KeyCode::Escape},
+    {ImGuiKey_A, KeyCode::A},             {ImGuiKey_C, KeyCode::C},            {ImGuiKey_V, KeyCode::V},
+    {ImGuiKey_X, KeyCode::X},             {ImGuiKey_Z, KeyCode::Z},
 }};
 
 // Makes a layer's context current for the length of a call and restores the one before.
 class ContextScope {
 public:
-    explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) {
-        ImGui::SetCurrentContext(context);
-    }
+    explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(context); }
     ~ContextScope() { ImGui::SetCurrentContext(previous_); }
     ContextScope(const ContextScope&) = delete;
     ContextScope& operator=(const ContextScope&) = delete;
@@ -87,7 +74,7 @@ struct ImGuiLayer::Buffers {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // relative to each command's first vertex
     std::vector<Command> commands;
-    ImVector<ImWchar> ranges;  // must outlive the atlas build
+    ImVector<ImWchar> ranges;            // must outlive the atlas build
 };
 
 ImGuiLayer::ImGuiLayer() : buffers_(std::make_unique<Buffers>()) {
@@ -119,13 +106,11 @@ void ImGuiLayer::SetDisplay(glm::vec2 size, float unitsPerPoint) {
 
 // ImGui's points run y down from the display's top left; the world's y runs up from its centre.
 glm::vec2 ImGuiLayer::ToWorld(glm::vec2 point) const {
-    return {(point.x - displaySize_.x / 2.0f) * unitsPerPoint_,
-            (displaySize_.y / 2.0f - point.y) * unitsPerPoint_};
+    return {(point.x - displaySize_.x / 2.0f) * unitsPerPoint_, (displaySize_.y / 2.0f - point.y) * unitsPerPoint_};
 }
 
 glm::vec2 ImGuiLayer::ToPoint(glm::vec2 world) const {
-    return {world.x / unitsPerPoint_ + displaySize_.x / 2.0f,
-            displaySize_.y / 2.0f - world.y / unitsPerPoint_};
+    return {world.x / unitsPerPoint_ + displaySize_.x / 2.0f, displaySize_.y / 2.0f - world.y / unitsPerPoint_};
 }
 
 void ImGuiLayer::AddGlyphs(std::string_view utf8) {
@@ -176,8 +161,7 @@ void ImGuiLayer::BuildFont() {
         if (!atlas.AddFontFromFileTTF(file->path.c_str(), fontSize_, &config, buffers_->ranges.Data))
             base::Log::Errorf("editor panels: cannot read the font {}", file->path.string());
     } else {
-        base::Log::Warningf("editor panels: {} is not installed; Chinese labels will show boxes",
-                            ImGuiFont::kFamily);
+        base::Log::Warningf("editor panels: {} is not installed; Chinese labels will show boxes", ImGuiFont::kFamily);
     }
     if (atlas.Fonts.empty()) {
         config = ImFontConfig();
@@ -204,8 +188,7 @@ void ImGuiLayer::FeedInput() {
     io.MousePos = ImVec2(pointer.x, pointer.y);
     // A press and release within one frame still shows ImGui a frame held down.
     io.MouseDown[0] = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
-    for (const auto& [imguiKey, key] : kKeys)
-        io.KeysDown[static_cast<int>(key)] = Input::GetKey(key) || Input::GetKeyDown(key);
+    for (const auto& [imguiKey, key] : kKeys) io.KeysDown[static_cast<int>(key)] = Input::GetKey(key) || Input::GetKeyDown(key);
     io.KeyCtrl = Input::GetKey(KeyCode::LeftControl);
     io.KeyShift = Input::GetKey(KeyCode::LeftShift);
     if (!Input::InputString().empty()) io.AddInputCharactersUTF8(Input::InputString().c_str());
@@ -269,9 +252,8 @@ void ImGuiLayer::Collect(DrawList& list, std::uint32_t treeOrder) {
     const Buffers& in = *buffers_;
     std::uint32_t sub = 0;
     for (const Buffers::Command& command : in.commands) {
-        list.Add(KeyFor(treeOrder, sub++), command.texture, BlendMode::Alpha,
-                 in.vertices.data() + command.firstVertex, command.vertexCount,
-                 in.indices.data() + command.firstIndex, command.indexCount, &command.clip);
+        list.Add(KeyFor(treeOrder, sub++), command.texture, BlendMode::Alpha, in.vertices.data() + command.firstVertex,
+                 command.vertexCount, in.indices.data() + command.firstIndex, command.indexCount, &command.clip);
     }
 }
 

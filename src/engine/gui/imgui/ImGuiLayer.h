@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
+#include "engine/render/Renderer.h"
+
 #include <glm/vec2.hpp>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/render/Renderer.h"
 
 struct ImGuiContext;
 
