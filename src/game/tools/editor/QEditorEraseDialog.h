@@ -151,7 +151,6 @@ public:
     std::optional<QEraseMapData::CreatorData> _magicBoxCreator;
     int _jamBagCountLimit = -1;
     std::vector<QEraseMapData::Target> _otherTargets;
-    std::vector<QEraseMapData::CreatorData> _extraCreators;
     // How the file in work spells what the game reads the same either way: a sub-area size of 0
     // for the board's, no queue lists where no column has pieces, only the creators it had. Saving
     // keeps its spelling, so a level opened and saved unchanged is written back as it was; a new

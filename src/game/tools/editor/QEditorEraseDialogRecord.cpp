@@ -156,7 +156,6 @@ QEraseMapData QEditorEraseDialog::Save() const {
         }
         record.creators.push_back(std::move(creator));
     }
-    for (const auto& creator : _extraCreators) record.creators.push_back(creator);
 
     const QEditorEraseMapController& board = *_mapController;
     for (const auto& item : _normalTargets.items)
@@ -268,7 +267,6 @@ void QEditorEraseDialog::Load(const QEraseMapData& mapData) {
     }
 
     InitDrops();
-    _extraCreators.clear();
     for (std::size_t i = 0; i < mapData.creators.size() && i < _creators.size(); ++i) {
         const auto& creator = mapData.creators[i];
         std::vector<DropCfgItem> cfg = QEditorUIBuilder::BuildDropCfg();

@@ -178,6 +178,23 @@ TEST_F(EditorDialog, TheConfirmationWindowHoldsTapsAndAnswersAMomentLater) {
     EXPECT_FALSE(dialog->controller().eraseMap().IsInside({0, 0}));
 }
 
+TEST_F(EditorDialog, ResetWeightsAndTheTablesKeepTheirLimits) {
+    // Start-up weighs plain cells most in the cell set; a reset gives it the booster set's weights.
+    EXPECT_EQ(dialog->_cellWeightMenu.normalWeight, "10");
+    dialog->Clear();
+    EXPECT_EQ(dialog->_cellWeightMenu.normalWeight, "1");
+    EXPECT_EQ(dialog->_cellWeightMenu.special1Weight, "10");
+
+    QEraseMapData record = dialog->Save();
+    for (int i = 0; i < 25; ++i) record.wormHole.push_back({{i % 9, 0}, {i % 9, 5}});
+    record.creators.resize(12);
+    dialog->Load(record);
+    EXPECT_EQ(dialog->wormHoles[19][0], QCoordinate(19 % 9, 0));
+    const QEraseMapData saved = dialog->Save();
+    EXPECT_EQ(saved.wormHole.size(), 20u);
+    EXPECT_EQ(saved.creators.size(), 10u);
+}
+
 TEST_F(EditorDialog, EachExceptionReplacesTheErrorLogAndShowsIt) {
     dialog->errorLogFolder = folder;
     std::vector<fs::path> shown;
