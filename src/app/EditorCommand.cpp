@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdl/SdlEvents.h"
+#include "engine/sdl/SdlWindow.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/tools/editor/QEditorEraseDialog.h"
@@ -56,9 +58,8 @@ std::optional<Step> ParseStep(const std::string& text) {
     Step step;
     if (!(in >> step.seconds >> step.verb)) return std::nullopt;
     std::getline(in >> std::ws, step.argument);
-    if (step.verb != "click" && step.verb != "cell" && step.verb != "rdrag" && step.verb != "shot" &&
-        step.verb != "quit")
-        return std::nullopt;
+    static const std::set<std::string> kVerbs = {"click", "cell", "rdrag", "type", "shot", "quit"};
+    if (!kVerbs.count(step.verb)) return std::nullopt;
     if (step.verb != "quit" && step.argument.empty()) return std::nullopt;
     return step;
 }
@@ -82,6 +83,11 @@ public:
         if (step.verb == "shot") {
             shot_ = step.argument;
             screen_.Render().CaptureNextFrame();
+            return true;
+        }
+        if (step.verb == "type") {
+            std::printf("editor type %s\n", step.argument.c_str());
+            engine::sdl::SdlEvents::PushText(step.argument);
             return true;
         }
         glm::vec2 point;
@@ -176,10 +182,11 @@ int RunEditor(const EditorOptions& options) {
     for (const std::string& text : options.at) {
         std::optional<Step> step = ParseStep(text);
         if (!step) {
-            std::fprintf(stderr,
-                         "editor: --at needs 'SECONDS click LABEL|cell X,Y|rdrag X,Y DX,DY|shot FILE|quit', "
-                         "not '%s'\n",
-                         text.c_str());
+            std::fprintf(
+                stderr,
+                "editor: --at needs 'SECONDS click LABEL|cell X,Y|rdrag X,Y DX,DY|type TEXT|shot FILE|quit', "
+                "not '%s'\n",
+                text.c_str());
             return 2;
         }
         steps.push_back(*step);
@@ -226,17 +233,24 @@ int RunEditor(const EditorOptions& options) {
 
     EditorRun run(screen, dialog);
     std::size_t next = 0;
+    bool typing = false;
     constexpr double kFrame = 1.0 / 60.0;
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
         const double now = frame * kFrame;
         while (next < steps.size() && steps[next].seconds <= now + 1e-9)
             if (!run.Start(steps[next++])) return 1;
         FitPanels(layer);
+        // Typed text reaches the window only while a text box of the panels has the focus.
+        if (screen.Window() && layer.WantsTextInput() != typing) {
+            typing = !typing;
+            screen.Window()->SetTextInput(typing);
+        }
         screen.Frame(kFrame);
         run.AfterFrame();
         if (run.quit() || screen.QuitRequested()) break;
     }
     if (dialog.tipShown()) std::printf("editor tip: %s\n", dialog.tipText().c_str());
+    std::printf("editor level: %s\n", dialog.fileName().empty() ? "#新文件" : dialog.fileName().c_str());
     base::Preferences::SaveShared();
     return 0;
 }
@@ -255,10 +269,11 @@ void AddEditorCommand(CLI::App& root) {
     command->add_flag("--offscreen", options->offscreen, "Draw without a window (pictures and tests)");
     command->add_option("--frames", options->frames,
                         "End after this many frames (0: when the window closes)");
-    command->add_option("--at", options->at,
-                        "A scripted step through SDL's event queue: 'SECONDS click LABEL' (a panel button), "
-                        "'SECONDS cell X,Y' (a board cell), 'SECONDS rdrag X,Y DX,DY' (a right-button drag), "
-                        "'SECONDS shot FILE.png', 'SECONDS quit'");
+    command->add_option(
+        "--at", options->at,
+        "A scripted step through SDL's event queue: 'SECONDS click LABEL' (a panel button), "
+        "'SECONDS cell X,Y' (a board cell), 'SECONDS rdrag X,Y DX,DY' (a right-button drag), "
+        "'SECONDS type TEXT' (typed into the focused text box), 'SECONDS shot FILE.png', 'SECONDS quit'");
     AddAssetsDirOption(*command, options->assetsDir);
     command->callback([options] { CommandLine::SetExitCode(RunEditor(*options)); });
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::sdl {
@@ -210,6 +211,14 @@ void SdlEvents::PushKey(KeyCode key, bool down) {
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = ToSdl(key);
+    SDL_PushEvent(&event);
+}
+
+void SdlEvents::PushText(std::string_view utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    const std::size_t length = std::min(utf8.size(), sizeof event.text.text - 1);
+    std::copy_n(utf8.data(), length, event.text.text);
     SDL_PushEvent(&event);
 }
 

@@ -51,6 +51,8 @@ public:
     // A finger's point is a fraction (0..1) of the window, as touch screens report it.
     static void PushFinger(std::int64_t finger, TouchPhase phase, glm::vec2 windowFraction);
     static void PushKey(KeyCode key, bool down);
+    // Typed text, as the keyboard's input method delivers it (at most 31 bytes an event).
+    static void PushText(std::string_view utf8);
     static void PushQuit();
 
 private:

@@ -133,6 +133,11 @@ bool ImGuiLayer::WantsKeyboard() const {
     return ImGui::GetIO().WantCaptureKeyboard;
 }
 
+bool ImGuiLayer::WantsTextInput() const {
+    ContextScope scope(context_);
+    return ImGui::GetIO().WantTextInput;
+}
+
 bool ImGuiLayer::HasGlyph(unsigned int codePoint) const {
     ContextScope scope(context_);
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;

@@ -52,6 +52,8 @@ public:
     // box in focus), so that the game can leave such input alone.
     bool WantsPointer() const;
     bool WantsKeyboard() const;
+    // Whether a text box has the focus, so that the window should deliver typed text.
+    bool WantsTextInput() const;
 
     // The font atlas as uploaded; null before the first frame or without the font.
     const Texture* FontTexture() const { return fontTexture_.get(); }

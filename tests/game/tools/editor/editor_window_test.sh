@@ -3,7 +3,7 @@
 # a piece painted on a shipped level and saved gives a level the checker passes and the bot plays
 # (one of them after the board was dragged aside with the right button);
 # a button chain whose buttons do not touch is refused on save with the check's message, and the
-# file stays as it was.
+# file stays as it was; and a level opens through the path dialog, typed in.
 set -uo pipefail
 pomvale="$1"
 levels="$2"
@@ -35,4 +35,8 @@ out=$(editor --level "$scratch/buttons.json" --at '0.3 click 纽扣' --at '0.5 c
     --at '0.9 cell 2,0' --at '1.1 click 保存' --at '1.4 quit')
 echo "$out" | grep -q "editor tip: 0组纽扣配置不正确！" || fail "no refusal: $out"
 cmp -s "$levels/16.json" "$scratch/buttons.json" || fail "a refused level was written"
+# A level opened through the path dialog: the field is clicked and the file's name typed after
+# the folder it offers.
+out=$(editor --at '0.3 click 加载' --at '0.5 click ##path' --at '0.7 type 18.json' --at '0.9 click OK' --at '1.2 quit')
+echo "$out" | grep -qx "editor level: 18.json" || fail "the dialog did not open 18.json: $out"
 echo ok
