@@ -75,7 +75,13 @@ TEST_F(EditorDialog, ShippedLevelsOpenAndSaveUnchangedToTheirOwnText) {
     std::vector<std::string> changed;
     for (const auto& entry : fs::directory_iterator(fs::path(POMVALE_SOURCE_DIR) / "assets/levels")) {
         const std::string text = ReadFile(entry.path());
-        if (!text.empty() && text.front() == '[') continue;  // pages in play order: not for the editor
+        if (!text.empty() && text.front() == '[') {
+            // Pages in play order: the editor would keep one of them, so it does not open them.
+            EXPECT_FALSE(dialog->LoadFile(entry.path())) << entry.path().filename();
+            EXPECT_NE(dialog->tipText().find("多页关卡"), std::string::npos) << dialog->tipText();
+            dialog->AnswerTip(false);
+            continue;
+        }
         ASSERT_TRUE(dialog->LoadFile(entry.path())) << entry.path() << ": " << dialog->tipText();
         const std::string saved = dialog->LevelText(dialog->Save());
         if (saved != text) changed.push_back(entry.path().filename().string());
