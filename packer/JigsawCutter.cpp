@@ -37,7 +37,7 @@ struct Grid {
             case 1:
                 return s.x + s.w - (c + 1) * cellW;
             case 2:
-                return -s.y - r * cellH;
+                return r * cellH + s.y;
             default:
                 return (-s.y + s.h) - (r + 1) * cellH;
         }
@@ -49,12 +49,18 @@ Grid MakeGrid(int pieces) {
     g.layout = puzzlelayout::ForPieces(pieces);
     g.cellW = puzzlelayout::kBoardWidth / g.layout.columns;
     g.cellH = puzzlelayout::kBoardHeight / g.layout.rows;
-    // A knob reaches as far as the widest image passes its cell; an inner side without a knob
-    // only overlaps by a unit or two.
+    // A knob reaches as far as the shortest image with a knob passes its cell, so that no knob's
+    // tip is cut off; an inner side without a knob only overlaps by a unit or two.
+    g.tabX = g.cellW;
+    g.tabY = g.cellH;
+    const double knob = 10.0;
     for (int i = 0; i < g.layout.count; ++i) {
         const Slot& s = g.layout.slots[i];
-        g.tabX = std::max({g.tabX, g.Reach(s, 0), g.Reach(s, 1)});
-        g.tabY = std::max({g.tabY, g.Reach(s, 2), g.Reach(s, 3)});
+        for (int side = 0; side < 4; ++side) {
+            const double reach = g.Reach(s, side);
+            double& tab = side < 2 ? g.tabX : g.tabY;
+            if (reach > knob) tab = std::min(tab, reach);
+        }
     }
     return g;
 }

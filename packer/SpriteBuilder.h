@@ -1,8 +1,9 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ public:
 
     // `svgs` are in name order; `settings` is the bundle's sprites.yaml or empty. Adds the pictures
     // and their metadata to the bundle and one manifest entry per sprite to `assets`.
-    bool Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settings,
-               BundleWriter& bundle, nlohmann::ordered_json& assets);
+    bool Build(const std::vector<std::filesystem::path>& svgs, const std::filesystem::path& settings, BundleWriter& bundle,
+               nlohmann::ordered_json& assets);
     // The SVGs of a folder's sprites.yaml that only make its picture and are no sprites; empty when
     // the file is absent or unreadable (the build reports that).
     static std::vector<std::string> LayersOnly(const std::filesystem::path& settings);
@@ -42,15 +43,14 @@ public:
 private:
     struct Settings;
     static YAML::Node FromPicture(const std::filesystem::path& folder);
-    void ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs,
-                     const std::string& settingsPath, Settings& settings);
-    void ReadAliases(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs,
-                     const std::string& settingsPath, Settings& settings);
+    void ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
+                     Settings& settings);
+    void ReadAliases(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
+                     Settings& settings);
     void ReadJigsaw(const YAML::Node& node, const std::string& settingsPath, Settings& settings);
-    bool BuildJigsaw(const Settings& settings, const std::string& settingsPath, BundleWriter& bundle,
-                     nlohmann::ordered_json& assets);
-    bool BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers,
-                      const std::string& settingsPath, BundleWriter& bundle, nlohmann::ordered_json& assets);
+    bool BuildJigsaw(const Settings& settings, const std::string& settingsPath, BundleWriter& bundle, nlohmann::ordered_json& assets);
+    bool BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers, const std::string& settingsPath,
+                      BundleWriter& bundle, nlohmann::ordered_json& assets);
 
     Diagnostics& diagnostics_;
 };
