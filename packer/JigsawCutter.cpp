@@ -137,10 +137,10 @@ void Outline(cairo_t* cr, const Grid& g, const Slot& s) {
 
 bool JigsawCutter::Knows(int pieces) { return puzzlelayout::ForPieces(pieces).count > 0; }
 
-Image JigsawCutter::Cut(const Image& board, int pieces, int index) {
+Image JigsawCutter::Cut(const Image& board, int pieces, int index, double scale) {
     const Grid grid = MakeGrid(pieces);
     const Slot& slot = grid.layout.slots[index];
-    const int width = static_cast<int>(std::lround(slot.w)), height = static_cast<int>(std::lround(slot.h));
+    const int width = static_cast<int>(std::lround(slot.w * scale)), height = static_cast<int>(std::lround(slot.h * scale));
 
     // The board picture as a cairo surface (both are premultiplied ARGB32 in native order).
     cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, board.Width(), board.Height());
@@ -156,6 +156,7 @@ Image JigsawCutter::Cut(const Image& board, int pieces, int index) {
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
     cairo_translate(cr, -slot.x, slot.y);  // board units (y up) to the piece's pixels (y down)
     Outline(cr, grid, slot);
     cairo_save(cr);

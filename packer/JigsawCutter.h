@@ -12,7 +12,8 @@ class JigsawCutter {
 public:
     // `pieces` is a count the layouts know (24, 35 or 54); false otherwise.
     static bool Knows(int pieces);
-    static Image Cut(const Image& board, int pieces, int index);
+    // `board` is the picture at `scale` pixels per board unit; so is the piece.
+    static Image Cut(const Image& board, int pieces, int index, double scale = 1.0);
 };
 
 }  // namespace packer

@@ -14,6 +14,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -132,7 +133,8 @@ void SpriteBuilder::ReadJigsaw(const YAML::Node& node, const std::string& settin
 
 bool SpriteBuilder::BuildJigsaw(const Settings& settings, const std::string& settingsPath, BundleWriter& bundle, ordered_json& assets) {
     const int line = yaml::Line(settings.jigsawNode);
-    const int boardW = static_cast<int>(kBoardWidth), boardH = static_cast<int>(kBoardHeight);
+    const float pixels = puzzlelayout::kPiecePixelsPerUnit;
+    const int boardW = static_cast<int>(std::ceil(kBoardWidth * pixels)), boardH = static_cast<int>(std::ceil(kBoardHeight * pixels));
     // The picture covers the board: scaled to fill it and centred, its overhang cut off, as the
     // game shows the finished picture.
     Image picture;
@@ -140,7 +142,7 @@ bool SpriteBuilder::BuildJigsaw(const Settings& settings, const std::string& set
         if (!CheckFilters(file, diagnostics_)) return false;
         float width = 0, height = 0;
         Image::FromSvg(file, 0.01f, &width, &height);
-        const float scale = std::max(kBoardWidth / width, kBoardHeight / height);
+        const float scale = pixels * std::max(kBoardWidth / width, kBoardHeight / height);
         Image layer = Image::FromSvg(file, scale, &width, &height);
         if (file == settings.jigsawLayers.front()) {
             picture = std::move(layer);
@@ -164,7 +166,7 @@ bool SpriteBuilder::BuildJigsaw(const Settings& settings, const std::string& set
             diagnostics_.Add(settingsPath, line, fmt::format("'{}' is made twice in the bundle", entry));
             return false;
         }
-        std::string encoded = JigsawCutter::Cut(board, settings.jigsawPieces, index).EncodePng();
+        std::string encoded = JigsawCutter::Cut(board, settings.jigsawPieces, index, pixels).EncodePng();
         assets.push_back({{"name", name}, {"kind", "bytes"}, {"entry", entry}, {"hash", Hash::Of(encoded)}});
         bundle.Add(entry, std::move(encoded), false);
     }

@@ -17,6 +17,8 @@ struct Slot {
 
 inline constexpr float kBoardWidth = 552.0f;
 inline constexpr float kBoardHeight = 827.0f;
+// Piece pictures carry this many pixels per board unit, so that a board shown larger stays sharp.
+inline constexpr float kPiecePixelsPerUnit = 1.5f;
 
 // 24 pieces: 4 columns of 6 rows; piece "A1" is the top of the right-hand column.
 inline constexpr int kColumns24 = 4, kRows24 = 6;
