@@ -36,8 +36,8 @@ void ChangeBackground(int backgroundId) {
         Send(GameEvents::ChangeBackground::Create(backgroundId, old));
         if (next) next();
     };
-    Send(GameEvents::LoadingFade::Create(GameEvents::LoadingFade::LoadingType::ChangeBg, fadeIn, [] { HomeUIAppear(); },
-                                         [] {}));
+    Send(GameEvents::LoadingFade::Create(
+        GameEvents::LoadingFade::LoadingType::ChangeBg, fadeIn, [] { HomeUIAppear(); }, [] {}));
 }
 
 void GoToHomePage() { GoToPage(MainDialogMenu::Home); }

@@ -53,7 +53,8 @@ void QAvatarFragmentItem::Start() {
     QComponentBase::Start();
     engine::Ref<QAvatarFragmentItem> self(this);
     GetEventComp().Listen<GameEvents::UpdatePuzzle>([self](GameEvents::UpdatePuzzle* e) {
-        if (self && e->puzzleType == PuzzleType::Avatar && e->puzzleOfId == self->_avatarId) self->Init(self->_avatarId, false);
+        if (self && e->puzzleType == PuzzleType::Avatar && e->puzzleOfId == self->_avatarId)
+            self->Init(self->_avatarId, false);
     });
 }
 
@@ -86,7 +87,8 @@ void QAvatarFragmentItem::OnClick() {
         if (auto* big = Push<QMainAvatarBigShowDialog>("Main_Avatar_BigShow_Dialog")) big->Init(_avatarId);
         return;
     }
-    if (auto* puzzle = Push<QMainPuzzleDialog>("Main_Puzzle_Dialog")) puzzle->Init(PuzzleType::Avatar, _avatarId);
+    if (auto* puzzle = Push<QMainPuzzleDialog>("Main_Puzzle_Dialog"))
+        puzzle->Init(PuzzleType::Avatar, _avatarId);
 }
 
 // ---- The grid

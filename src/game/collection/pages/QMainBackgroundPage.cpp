@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/gui/RecyclingListView.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/RecyclingListView.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/UiImage.h"
 #include "engine/scene/ComponentClass.h"
@@ -68,7 +68,8 @@ void QBackgroundItem::SetItemData(int index, int id, const BackgroundIntroCfg* i
         if (picture) _spritePath = bundle + row->SmallRes();
         image->SetSprite(picture);
     }
-    if (engine::UiText* label = indexLabel.Get()) QLocalizeLabel::SetText(*label, "TID_CODE_COLLECTION_BG", index + 1);
+    if (engine::UiText* label = indexLabel.Get())
+        QLocalizeLabel::SetText(*label, "TID_CODE_COLLECTION_BG", index + 1);
     Show(completeLabel, row->Fragment() > 0);
     QUserData* player = Player();
     const bool current = player && player->backgroundId() == id;
@@ -91,11 +92,15 @@ void QBackgroundItem::SetItemData(int index, int id, const BackgroundIntroCfg* i
     Show(maskBlack, !unlocked);
     Show(newPuzzleHint, unlocked && collection->NeedPutPuzzle(1, id));
     const int right = collection ? collection->GetRightPuzzleCount(1, id) : 0;
-    const int percent = row->Fragment() > 0 ? static_cast<int>(static_cast<float>(right) * 100.0f / static_cast<float>(row->Fragment())) : 0;
+    const int percent =
+        row->Fragment() > 0
+            ? static_cast<int>(static_cast<float>(right) * 100.0f / static_cast<float>(row->Fragment()))
+            : 0;
     if (engine::UiText* label = progressLabel.Get()) label->SetText(std::to_string(percent) + "%");
     if (progressMask && progressFull)
-        progressMask->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                                progressFull->Size().x * static_cast<float>(percent) / 100.0f);
+        progressMask->SetSizeWithCurrentAnchors(
+            engine::RectTransform::Axis::Horizontal,
+            progressFull->Size().x * static_cast<float>(percent) / 100.0f);
 }
 
 void QBackgroundItem::OnClick() {
@@ -114,7 +119,10 @@ void QBackgroundItem::OnClick() {
         return;
     }
     QUIManager* manager = QUIManager::Existing();
-    auto* dialog = manager ? dynamic_cast<QMainPuzzleDialog*>(manager->PushDialogIfNotExist("otherui", "Main_Puzzle_Dialog")) : nullptr;
+    auto* dialog =
+        manager
+            ? dynamic_cast<QMainPuzzleDialog*>(manager->PushDialogIfNotExist("otherui", "Main_Puzzle_Dialog"))
+            : nullptr;
     if (dialog) dialog->Init(PuzzleType::Background, _backgroundId);
 }
 
@@ -124,7 +132,8 @@ void QBackgroundItem::HomeUIAppear() { collectionhome::HomeUIAppear(); }
 
 void QBackgroundItem::OnChest() {
     if (engine::GameObject* chest = chestRoot.Get())
-        GetEventComp().Send(GameEvents::ClickBackgroundChest::Create(_backgroundId, chest->GetTransform().Position()));
+        GetEventComp().Send(
+            GameEvents::ClickBackgroundChest::Create(_backgroundId, chest->GetTransform().Position()));
     GetEventComp().Send(GameEvents::PlayAudio::Create(ButtonSound::Button));
 }
 
@@ -193,8 +202,10 @@ void QMainBackgroundPage::Init() {
     if (!list) return;
     const int count = static_cast<int>(_backgroundList.size());
     if (_inited) {
-        if (before == _backgroundList.size()) list->Refresh();
-        else list->SetCount(count);
+        if (before == _backgroundList.size())
+            list->Refresh();
+        else
+            list->SetCount(count);
         return;
     }
     _inited = true;
@@ -202,7 +213,9 @@ void QMainBackgroundPage::Init() {
     engine::Ref<engine::RecyclingListView> ref(list);
     list->SetCount(count);
     list->SetItemProvider(
-        [self](int index) { return self && index == static_cast<int>(self->_backgroundList.size()) - 1 ? 1 : 0; },
+        [self](int index) {
+            return self && index == static_cast<int>(self->_backgroundList.size()) - 1 ? 1 : 0;
+        },
         [self, ref](int index, engine::GameObject& row) {
             if (self && ref) self->OnGetItemByIndex(*ref, index, row);
         });

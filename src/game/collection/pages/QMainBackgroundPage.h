@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/gui/UiText.h"
 #include "engine/scene/Ref.h"

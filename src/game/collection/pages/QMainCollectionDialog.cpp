@@ -61,10 +61,13 @@ void QMainCollectionDialog::OnMenu(CollectionMenu menu) {
         GetEventComp().Send(GameEvents::PlayAudio::Create(ButtonSound::Button));
     }
     for (const auto& tab : menus)
-        if (QCollectionMenu* button = tab.Get(); button && button->normal) button->normal->SetActive(button->menu != menu);
-    if (QMainBackgroundPage* page = backgroundPage.Get()) page->Owner().SetActive(menu == CollectionMenu::Background);
+        if (QCollectionMenu* button = tab.Get(); button && button->normal)
+            button->normal->SetActive(button->menu != menu);
+    if (QMainBackgroundPage* page = backgroundPage.Get())
+        page->Owner().SetActive(menu == CollectionMenu::Background);
     if (QMainAvatarPage* page = avatarPage.Get()) page->Owner().SetActive(menu == CollectionMenu::Avatar);
-    if (menu == CollectionMenu::Avatar) QMenuButtonManager::Instance().SetNotify(MenuButtonId::Avatar_Page, false);
+    if (menu == CollectionMenu::Avatar)
+        QMenuButtonManager::Instance().SetNotify(MenuButtonId::Avatar_Page, false);
 }
 
 void QMainCollectionDialog::ShowRewardBubble(int backgroundId, glm::vec3 chestPos) {

@@ -51,7 +51,8 @@ TrayReturn PlanTrayReturn(const std::vector<float>& pieceX, float dropX, float w
     auto rightMost = [&](const std::vector<int>& candidates) {
         int best = -1;
         for (int i : candidates)
-            if (best < 0 || CompareTrayX(pieceX[static_cast<size_t>(i)], pieceX[static_cast<size_t>(best)]) > 0)
+            if (best < 0 ||
+                CompareTrayX(pieceX[static_cast<size_t>(i)], pieceX[static_cast<size_t>(best)]) > 0)
                 best = i;
         return best;
     };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-
 #include <string>
 #include <vector>
 
@@ -43,7 +42,8 @@ struct TrayReturn {
     float targetX = 0;          // the returning piece's x in the tray (count of 2 or less, no replace)
     float trayWidth = 0;        // the tray's new width (count of 2 or less)
 };
-TrayReturn PlanTrayReturn(const std::vector<float>& pieceX, float dropX, float width, float padLeft, float padRight);
+TrayReturn PlanTrayReturn(const std::vector<float>& pieceX, float dropX, float width, float padLeft,
+                          float padRight);
 
 }  // namespace puzzleboard
 

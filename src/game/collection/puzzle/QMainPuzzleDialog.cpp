@@ -22,6 +22,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "game/collection/CollectionHomeSteps.h"
+#include "game/collection/puzzle/PuzzleUi.h"
 #include "game/collection/puzzle/QPuzzleBoardItem.h"
 #include "game/collection/puzzle/QPuzzleGridItem.h"
 #include "game/config/QTableManager.h"
@@ -83,7 +84,8 @@ bool InCollectionTutorial() {
 
 // A picture that covers a frame of the board's size, centred: the jigsaw's pieces are cut from
 // the picture the same way.
-void CoverBoard(engine::UiImage& image, const std::shared_ptr<const engine::Sprite>& sprite, glm::vec2 board) {
+void CoverBoard(engine::UiImage& image, const std::shared_ptr<const engine::Sprite>& sprite,
+                glm::vec2 board) {
     image.SetSprite(sprite);
     if (!sprite || sprite->rect.z <= 0 || sprite->rect.w <= 0) return;
     const glm::vec2 size{sprite->rect.z, sprite->rect.w};
@@ -116,8 +118,10 @@ void QMainPuzzleDialog::Start() {
         if (self) self->DoPreview(1);
     });
     if (QUIManager* manager = QUIManager::Existing()) {
-        const glm::vec2 screen = manager->RootRect() ? manager->RootRect()->Size() : engine::RectTransform::kCanvasSize;
-        if (screen.y > 0 && screen.x / screen.y <= 0.6f) GetEventComp().Send(GameEvents::ShowBannerAd::Create(nullptr));
+        const glm::vec2 screen =
+            manager->RootRect() ? manager->RootRect()->Size() : engine::RectTransform::kCanvasSize;
+        if (screen.y > 0 && screen.x / screen.y <= 0.6f)
+            GetEventComp().Send(GameEvents::ShowBannerAd::Create(nullptr));
     }
 }
 
@@ -200,9 +204,10 @@ bool QMainPuzzleDialog::IsOwn() const {
                                                  : collection->IsAvatarCollected(_puzzleOfId);
 }
 
-std::shared_ptr<const engine::Sprite> QMainPuzzleDialog::GetPuzzleSprite(PuzzleType puzzleType, int puzzleOfId,
-                                                                        int puzzleIndex, PuzzleSize puzzleSize,
-                                                                        std::string& spritePath) {
+std::shared_ptr<const engine::Sprite> QMainPuzzleDialog::GetPuzzleSprite(PuzzleType puzzleType,
+                                                                         int puzzleOfId, int puzzleIndex,
+                                                                         PuzzleSize puzzleSize,
+                                                                         std::string& spritePath) {
     const std::string asset = puzzleboard::PieceSpriteName(puzzleIndex, puzzleSize);
     const std::string bundle =
         (puzzleType == PuzzleType::Background ? "Puzzle/Bg" : "Puzzle/Avatar") + std::to_string(puzzleOfId);
@@ -241,7 +246,8 @@ void QMainPuzzleDialog::BuildBoard() {
     if (!piece || !puzzleBoard) return;
     piece->Owner().SetActive(true);
     const QUserCollectionData* collection = Collection();
-    const auto* onBoard = collection ? collection->GetPuzzleOnBoard(static_cast<int>(_puzzleType), _puzzleOfId) : nullptr;
+    const auto* onBoard =
+        collection ? collection->GetPuzzleOnBoard(static_cast<int>(_puzzleType), _puzzleOfId) : nullptr;
     if (onBoard) {
         engine::GameObject& board = puzzleBoard->Owner();
         for (engine::GameObject* child : std::vector<engine::GameObject*>(board.Children()))
@@ -296,7 +302,8 @@ bool QMainPuzzleDialog::MovePuzzle(QPuzzleBoardItem& item, glm::vec2 puzzleCente
     if (slot >= 0) {
         item.Owner().SetAsLastSibling();
         item.SetPos(slot, puzzleboard::PlaceOnSlot(_layout.slots[slot], imageSize));
-        if (collection) collection->PutOnPuzzle(static_cast<int>(_puzzleType), _puzzleOfId, puzzleIndex, slot);
+        if (collection)
+            collection->PutOnPuzzle(static_cast<int>(_puzzleType), _puzzleOfId, puzzleIndex, slot);
         FixPuzzleColor();
         CheckComplete(&item);
         moved = true;
@@ -312,7 +319,8 @@ bool QMainPuzzleDialog::MovePuzzle(QPuzzleBoardItem& item, glm::vec2 puzzleCente
 
 bool QMainPuzzleDialog::IsStacked(int posIndex) const {
     const QUserCollectionData* collection = Collection();
-    return collection && collection->HasMulPuzzleOnThisPos(static_cast<int>(_puzzleType), _puzzleOfId, posIndex);
+    return collection &&
+           collection->HasMulPuzzleOnThisPos(static_cast<int>(_puzzleType), _puzzleOfId, posIndex);
 }
 
 void QMainPuzzleDialog::FixPuzzleColor() {
@@ -410,8 +418,8 @@ void QMainPuzzleDialog::GrantBackgroundReward() {
     chest->Init(rewards ? *rewards : QDropHelper::DropDict{});
     if (rewards)
         for (const auto& [id, item] : *rewards)
-            GetEventComp().Send(
-                GameEvents::UserAddItem::Create(std::make_shared<const DropItem>(item), ResourceSlot::Puzzle, true));
+            GetEventComp().Send(GameEvents::UserAddItem::Create(std::make_shared<const DropItem>(item),
+                                                                ResourceSlot::Puzzle, true));
     Show(puzzleGridRoot, false);
     engine::Ref<QMainPuzzleDialog> self(this);
     chest->ClosedEvent.Add([self] {
@@ -475,7 +483,8 @@ void QMainPuzzleDialog::InitPuzzleGrid() {
     if (!source || !puzzleGrid) return;
     source->Owner().SetActive(true);
     const QUserCollectionData* collection = Collection();
-    const auto free = collection ? collection->GetFreePuzzle(static_cast<int>(_puzzleType), _puzzleOfId) : nullptr;
+    const auto free =
+        collection ? collection->GetFreePuzzle(static_cast<int>(_puzzleType), _puzzleOfId) : nullptr;
     int count = 0;
     if (free) {
         const std::vector<int> pieces = *free;  // the record may hand out its own list
@@ -525,14 +534,16 @@ void QMainPuzzleDialog::PutBackPuzzle(int puzzleIndex, glm::vec2 puzzleCenterPos
     for (engine::GameObject* child : grid->Owner().Children())
         if (child->GetComponent<QPuzzleGridItem>()) pieces.push_back(&engine::RectTransform::Of(*child));
     std::stable_sort(pieces.begin(), pieces.end(), [](engine::RectTransform* a, engine::RectTransform* b) {
-        return puzzleboard::CompareTrayX(a->GetTransform().LocalPosition().x, b->GetTransform().LocalPosition().x) < 0;
+        return puzzleboard::CompareTrayX(a->GetTransform().LocalPosition().x,
+                                         b->GetTransform().LocalPosition().x) < 0;
     });
     const int n = static_cast<int>(pieces.size());
     if (n == 3) InitPuzzleGridPivot(4);
     // Tray x counted from the tray's left edge, as the layout places pieces.
     auto edge = [grid] { return -grid->Size().x * grid->Pivot().x; };
     std::vector<float> xs;
-    for (engine::RectTransform* piece : pieces) xs.push_back(piece->GetTransform().LocalPosition().x - edge());
+    for (engine::RectTransform* piece : pieces)
+        xs.push_back(piece->GetTransform().LocalPosition().x - edge());
     const float dropX = grid->GetTransform().InverseTransformPoint(dropWorld).x - edge();
     const puzzleboard::TrayReturn plan = puzzleboard::PlanTrayReturn(xs, dropX, W, padLeft, padRight);
 
@@ -545,7 +556,7 @@ void QMainPuzzleDialog::PutBackPuzzle(int puzzleIndex, glm::vec2 puzzleCenterPos
         target = replace->GetTransform().Position();
         for (int i : plan.slide) {
             engine::RectTransform* piece = pieces[static_cast<size_t>(i)];
-            piece->GetTransform().SetPosition(world[static_cast<size_t>(i)]);
+            puzzleui::PlaceAtWorld(piece->Owner(), world[static_cast<size_t>(i)]);
             slides.emplace_back(piece, piece->AnchoredPosition() + glm::vec2(W, 0.0f));
         }
     } else {
@@ -572,18 +583,20 @@ void QMainPuzzleDialog::PutBackPuzzle(int puzzleIndex, glm::vec2 puzzleCenterPos
     item->Init(*this, _puzzleOfId, puzzleIndex, _puzzleSize);
     item->SetEnabled(false);
     made.GetTransform().SetLocalScale(1.0f);
-    made.GetTransform().SetPosition(dropWorld);
+    puzzleui::PlaceAtWorld(made, dropWorld);
 
     const int sibling = replace ? replace->Owner().SiblingIndex() : -1;
     const bool fewPieces = n <= 2;
     engine::Ref<QMainPuzzleDialog> self(this);
     engine::Ref<QPuzzleGridItem> returning(item);
-    engine::Tweens::Move(made.GetTransform(), target, 0.3f)->SetTarget(made).OnComplete([self, returning, sibling, fewPieces] {
+    puzzleui::MoveToWorld(made, target, 0.3f)->OnComplete([self, returning, sibling, fewPieces] {
         if (!self || !returning || !self->puzzleGrid) return;
         engine::GameObject& piece = returning->Owner();
         piece.SetParent(&self->puzzleGrid->Owner(), true);
-        if (sibling >= 0) piece.SetSiblingIndex(sibling);
-        else piece.SetAsLastSibling();
+        if (sibling >= 0)
+            piece.SetSiblingIndex(sibling);
+        else
+            piece.SetAsLastSibling();
         if (self->puzzleGridLayout) self->puzzleGridLayout->SetEnabled(true);
         if (self->puzzleScroll) self->puzzleScroll->SetEnabled(true);
         returning->SetEnabled(true);
@@ -609,8 +622,10 @@ void QMainPuzzleDialog::DoPreview(int preView, bool, int) {
     _isPreview = preView;
     Show(previewCheck, preView > 0);
     if (engine::UiImage* hint = puzzleBgHint.Get()) {
-        if (_isPreview > 0) CoverBoard(*hint, _finishedSprite, BoardSize());
-        else hint->SetSprite(nullptr);
+        if (_isPreview > 0)
+            CoverBoard(*hint, _finishedSprite, BoardSize());
+        else
+            hint->SetSprite(nullptr);
         hint->Owner().SetActive(_isPreview > 0 && _finishedSprite);
     }
 }

@@ -44,11 +44,12 @@ void QMainPuzzlePreviewConfirmDialog::OnAd() {
     if (_isWatchingAd) return;
     _isWatchingAd = true;
     engine::Ref<QMainPuzzlePreviewConfirmDialog> self(this);
-    GetEventComp().Send(GameEvents::ShowRewardVideoAd::Create("puzzle_preview", false, true, [self](bool rewarded) {
-        if (!self) return;
-        self->_isWatchingAd = false;
-        if (rewarded) self->OnPreview();
-    }));
+    GetEventComp().Send(
+        GameEvents::ShowRewardVideoAd::Create("puzzle_preview", false, true, [self](bool rewarded) {
+            if (!self) return;
+            self->_isWatchingAd = false;
+            if (rewarded) self->OnPreview();
+        }));
 }
 
 void QMainPuzzlePreviewConfirmDialog::OnPreview() {

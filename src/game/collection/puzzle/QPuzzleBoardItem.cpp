@@ -8,18 +8,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/collection/puzzle/PuzzleUi.h"
 #include "game/collection/puzzle/QMainPuzzleDialog.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 
-void QPuzzleBoardItem::Init(QMainPuzzleDialog& dialog, PuzzleType puzzleType, int backgroundId, int puzzleIndex,
-                            glm::vec2 puzzleImageSize, PuzzleSize puzzleSize, int posIndex, glm::vec2 pos) {
+void QPuzzleBoardItem::Init(QMainPuzzleDialog& dialog, PuzzleType puzzleType, int backgroundId,
+                            int puzzleIndex, glm::vec2 puzzleImageSize, PuzzleSize puzzleSize, int posIndex,
+                            glm::vec2 pos) {
     _parentDialog = &dialog;
     _puzzleType = puzzleType;
     _backgroundId = backgroundId;
     _puzzleIndex = puzzleIndex;
     _puzzleImageSize = puzzleImageSize;
     if (!_spritePath.empty()) CommonUtils::UnloadRawSprite(_spritePath);
-    auto sprite = QMainPuzzleDialog::GetPuzzleSprite(puzzleType, backgroundId, puzzleIndex, puzzleSize, _spritePath);
+    auto sprite =
+        QMainPuzzleDialog::GetPuzzleSprite(puzzleType, backgroundId, puzzleIndex, puzzleSize, _spritePath);
     Owner().SetName(puzzleboard::PieceSpriteName(puzzleIndex, puzzleSize));
     if (engine::UiImage* image = puzzleImage.Get()) {
         image->SetSprite(sprite);
@@ -54,7 +57,8 @@ void QPuzzleBoardItem::DoFlash(float delay) {
     engine::Ref<QPuzzleBoardItem> self(this);
     engine::Tweens::DelayedCall(delay, [self] {
         if (!self || !self->_parentDialog || !self->puzzleImage) return;
-        if (const auto& material = self->_parentDialog->FlashMaterial()) self->puzzleImage->SetMaterial(material->Clone());
+        if (const auto& material = self->_parentDialog->FlashMaterial())
+            self->puzzleImage->SetMaterial(material->Clone());
     })->SetTarget(Owner());
 }
 
@@ -68,7 +72,7 @@ void QPuzzleBoardItem::OnBeginDrag(engine::PointerEventData& data) {
         if (puzzleImage) image->SetSprite(puzzleImage->GetSprite());
         image->SetRaycastTarget(false);
     }
-    copy.GetTransform().SetPosition(GetTransform().Position());
+    puzzleui::PlaceAtWorld(copy, GetTransform().Position());
     _dragger = &copy;
     if (engine::UiImage* image = puzzleImage.Get()) image->SetEnabled(false);
     _offset = GetTransform().Position() - glm::vec3(data.WorldPosition(), 0.0f);
@@ -77,7 +81,7 @@ void QPuzzleBoardItem::OnBeginDrag(engine::PointerEventData& data) {
 void QPuzzleBoardItem::OnDrag(engine::PointerEventData& data) {
     engine::GameObject* copy = _dragger.Get();
     if (!copy || !data.dragging) return;
-    copy->GetTransform().SetPosition(glm::vec3(data.WorldPosition(), 0.0f) + _offset);
+    puzzleui::PlaceAtWorld(*copy, glm::vec3(data.WorldPosition(), 0.0f) + _offset);
 }
 
 void QPuzzleBoardItem::OnEndDrag(engine::PointerEventData&) {

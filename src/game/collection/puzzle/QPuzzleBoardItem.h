@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/gui/EventHandlers.h"
 #include "engine/scene/Ref.h"

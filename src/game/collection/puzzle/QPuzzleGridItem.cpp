@@ -7,17 +7,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/collection/puzzle/PuzzleUi.h"
 #include "game/collection/puzzle/QMainPuzzleDialog.h"
 #include "game/core/utils/CommonUtilsScene.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 
-void QPuzzleGridItem::Init(QMainPuzzleDialog& dialog, int backgroundId, int puzzleIndex, PuzzleSize puzzleSize) {
+void QPuzzleGridItem::Init(QMainPuzzleDialog& dialog, int backgroundId, int puzzleIndex,
+                           PuzzleSize puzzleSize) {
     _parentDialog = &dialog;
     _backgroundId = backgroundId;
     _puzzleIndex = puzzleIndex;
     _puzzleSize = puzzleSize;
     if (!_spritePath.empty()) CommonUtils::UnloadRawSprite(_spritePath);
-    auto sprite = QMainPuzzleDialog::GetPuzzleSprite(dialog.puzzleType(), backgroundId, puzzleIndex, puzzleSize, _spritePath);
+    auto sprite = QMainPuzzleDialog::GetPuzzleSprite(dialog.puzzleType(), backgroundId, puzzleIndex,
+                                                     puzzleSize, _spritePath);
     Owner().SetName(puzzleboard::PieceSpriteName(puzzleIndex, puzzleSize));
     if (engine::UiImage* image = puzzleImage.Get()) {
         image->SetSprite(sprite);
@@ -37,7 +40,8 @@ void QPuzzleGridItem::OnBeginDrag(engine::PointerEventData& data) {
     if (!dialog) return;
     if (!puzzleboard::TakesPiece(data.delta)) {
         _touchPassSceneObject = PassEvent<engine::BeginDragHandler>(
-            data, [](engine::BeginDragHandler& handler, engine::PointerEventData& d) { handler.OnBeginDrag(d); });
+            data,
+            [](engine::BeginDragHandler& handler, engine::PointerEventData& d) { handler.OnBeginDrag(d); });
         return;
     }
     engine::GameObject& copy = engine::Instantiate(Owner(), &dialog->DragLayer());
@@ -46,7 +50,7 @@ void QPuzzleGridItem::OnBeginDrag(engine::PointerEventData& data) {
         if (puzzleImage) image->SetSprite(puzzleImage->GetSprite());
         image->SetRaycastTarget(false);
     }
-    copy.GetTransform().SetPosition(GetTransform().Position());
+    puzzleui::PlaceAtWorld(copy, GetTransform().Position());
     engine::Tweens::Scale(copy.GetTransform(), glm::vec3(1.0f), 0.2f)->SetTarget(copy);
     _dragger = &copy;
     if (engine::UiImage* image = puzzleImage.Get()) image->SetEnabled(false);
@@ -54,7 +58,7 @@ void QPuzzleGridItem::OnBeginDrag(engine::PointerEventData& data) {
 
 void QPuzzleGridItem::OnDrag(engine::PointerEventData& data) {
     if (engine::GameObject* copy = _dragger.Get()) {
-        if (data.dragging) copy->GetTransform().SetPosition(glm::vec3(data.WorldPosition(), 0.0f));
+        if (data.dragging) puzzleui::PlaceAtWorld(*copy, glm::vec3(data.WorldPosition(), 0.0f));
         return;
     }
     if (auto* handler = engine::EventSystem::FindHandler<engine::DragHandler>(_touchPassSceneObject.Get()))
@@ -74,14 +78,16 @@ void QPuzzleGridItem::OnEndDrag(engine::PointerEventData& data) {
         } else {
             // Refused: the copy flies home and shrinks to the tray's size on the way.
             engine::Ref<QPuzzleGridItem> self(this);
-            engine::Tweens::Move(copy->GetTransform(), GetTransform().Position(), 0.35f)->SetTarget(*copy).OnComplete([self] {
+            puzzleui::MoveToWorld(*copy, GetTransform().Position(), 0.35f)->OnComplete([self] {
                 if (!self) return;
                 if (engine::UiImage* image = self->puzzleImage.Get()) image->SetEnabled(true);
                 self->DestroyDragger();
             });
-            engine::Tweens::Scale(copy->GetTransform(), glm::vec3(_initScale, _initScale, 1.0f), 0.35f)->SetTarget(*copy);
+            engine::Tweens::Scale(copy->GetTransform(), glm::vec3(_initScale, _initScale, 1.0f), 0.35f)
+                ->SetTarget(*copy);
         }
-    } else if (auto* handler = engine::EventSystem::FindHandler<engine::EndDragHandler>(_touchPassSceneObject.Get())) {
+    } else if (auto* handler =
+                   engine::EventSystem::FindHandler<engine::EndDragHandler>(_touchPassSceneObject.Get())) {
         handler->OnEndDrag(data);
     }
     _touchPassSceneObject = nullptr;
