@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/collection/CollectionAccess.h"
 #include "game/collection/puzzle/QMainPuzzleDialog.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -24,19 +25,12 @@
 
 namespace {
 
-const QUserCollectionData* Collection() {
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    QUserData* player = runtime ? runtime->UserData().get() : nullptr;
-    return player ? &player->collectionData() : nullptr;
-}
+using collection::Show;
+const QUserCollectionData* Collection() { return collection::Record(); }
 
 bool Owned(int avatarId) {
     const QUserCollectionData* collection = Collection();
     return collection && collection->IsAvatarCollected(avatarId);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
 template <typename Dialog>

@@ -8,6 +8,7 @@
 #include "engine/gui/UiImage.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
+#include "game/collection/CollectionAccess.h"
 #include "game/collection/CollectionHomeSteps.h"
 #include "game/collection/puzzle/QMainPuzzleDialog.h"
 #include "game/config/QTableManager.h"
@@ -28,18 +29,8 @@
 #include "game/ui/localization/QLocalizeLabel.h"
 #include "game/ui/pictures/CommonUtilsPictures.h"
 
-namespace {
-
-QUserData* Player() {
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    return runtime ? runtime->UserData().get() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
-}  // namespace
+using collection::Player;
+using collection::Show;
 
 // ---- One entry
 

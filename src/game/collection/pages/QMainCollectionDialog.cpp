@@ -3,6 +3,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
+#include "game/collection/CollectionAccess.h"
 #include "game/collection/pages/QMainAvatarPage.h"
 #include "game/collection/pages/QMainBackgroundPage.h"
 #include "game/config/QTableManager.h"
@@ -43,8 +44,7 @@ void QMainCollectionDialog::Start() {
     GetEventComp().Listen<GameEvents::OnMainChildDialogShown>([self](GameEvents::OnMainChildDialogShown* e) {
         if (!self || e->menu != MainDialogMenu::Theme) return;
         QMenuButtonManager::Instance().SetNotify(MenuButtonId::Theme, false);
-        QGameRuntime* runtime = QGameRuntime::Existing();
-        QUserData* player = runtime ? runtime->UserData().get() : nullptr;
+        QUserData* player = collection::Player();
         if (player && player->GetLevel() > kTutorialAfterLevel)
             self->GetEventComp().Send(GameEvents::ManualTriggerIntro::Create(IntroName::Intro_Collection));
     });

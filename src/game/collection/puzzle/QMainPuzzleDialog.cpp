@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/collection/CollectionAccess.h"
 #include "game/collection/CollectionHomeSteps.h"
 #include "game/collection/puzzle/PuzzleUi.h"
 #include "game/collection/puzzle/QPuzzleBoardItem.h"
@@ -47,6 +48,10 @@
 
 namespace {
 
+using collection::Player;
+using collection::Show;
+QUserCollectionData* Collection() { return collection::Record(); }
+
 constexpr const char* kOtherUi = "otherui";
 constexpr const char* kChestRewardDialog = "Main_Chest_Reward_Dialog";
 constexpr const char* kPreviewConfirmDialog = "Main_Puzzle_Preview_Confirm_Dialog";
@@ -57,20 +62,6 @@ const engine::Color kStackedColor{1.0f, 0.4f, 0.4f, 1.0f};
 const engine::Color kFlashTint{0.2784314f, 0.27450982f, 0.27450982f, 0.69803923f};
 // Units of distance a piece's flash waits per second from the last piece laid.
 constexpr float kFlashSpread = 828.0f;
-
-QUserData* Player() {
-    QGameRuntime* runtime = QGameRuntime::Existing();
-    return runtime ? runtime->UserData().get() : nullptr;
-}
-
-QUserCollectionData* Collection() {
-    QUserData* player = Player();
-    return player ? &player->collectionData() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 
 template <typename C>
 void ShowOwner(const engine::Ref<C>& component, bool shown) {
