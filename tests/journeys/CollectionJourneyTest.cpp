@@ -79,5 +79,36 @@ TEST(CollectionJourney, DraggedPiecesCompleteTheJigsawAndOwnThePicture) {
     EXPECT_FALSE(Has(lines, "journey failed"));
 }
 
+TEST(CollectionJourney, AMissedDropFliesBackAndABoardPieceDroppedBelowReturnsToTheTray) {
+    Profile profile;
+    NearlyDoneLakeside(profile);
+    const fs::path script = fs::path(profile.Folder()) / "jigsaw.txt";
+    // Piece 5 let go above the board is refused; piece 4 (its image's centre at 828,880) dragged
+    // from the board down into the tray leaves the board and joins the tray.
+    std::ofstream(script) << "wait 1\n"
+                             "tap bottom/menu/theme\n"
+                             "wait 1.5\n"
+                             "click 250,1020\n"
+                             "wait dialog Main_Puzzle_Dialog\n"
+                             "wait 0.5\n"
+                             "drag 400,389 0,1450 0.5\n"
+                             "wait 0.6\n"
+                             "expect record _collectionData._backgroundPuzzlePutDic.2.5 (absent)\n"
+                             "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A6\n"
+                             "drag 828,880 0,-491 0.5\n"
+                             "wait 0.8\n"
+                             "expect record _collectionData._backgroundPuzzlePutDic.2.4 (absent)\n"
+                             "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A5\n"
+                             "quit\n";
+    const std::vector<std::string> lines =
+        RunGame(profile.Argument() + " --frames 3000 --script '" + script.string() + "'");
+    EXPECT_TRUE(Has(lines, "record _collectionData._backgroundPuzzlePutDic.2.5 (absent)"));
+    EXPECT_TRUE(Has(lines, "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A6 at 400,389"))
+        << "the refused piece is back in its tray place";
+    EXPECT_TRUE(Has(lines, "record _collectionData._backgroundPuzzlePutDic.2.4 (absent)"));
+    EXPECT_TRUE(Has(lines, "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A5 at")) << "piece 4 lies in the tray";
+    EXPECT_FALSE(Has(lines, "journey failed"));
+}
+
 }  // namespace
 }  // namespace journeys
