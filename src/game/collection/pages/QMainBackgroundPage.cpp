@@ -83,15 +83,17 @@ void QBackgroundItem::SetItemData(int index, int id, const BackgroundIntroCfg* i
     Show(maskBlack, !unlocked);
     Show(newPuzzleHint, unlocked && collection->NeedPutPuzzle(1, id));
     const int right = collection ? collection->GetRightPuzzleCount(1, id) : 0;
-    const int percent =
-        row->Fragment() > 0
-            ? static_cast<int>(static_cast<float>(right) * 100.0f / static_cast<float>(row->Fragment()))
-            : 0;
+    const int percent = ProgressPercent(right, row->Fragment());
     if (engine::UiText* label = progressLabel.Get()) label->SetText(std::to_string(percent) + "%");
     if (progressMask && progressFull)
         progressMask->SetSizeWithCurrentAnchors(
             engine::RectTransform::Axis::Horizontal,
             progressFull->Size().x * static_cast<float>(percent) / 100.0f);
+}
+
+int QBackgroundItem::ProgressPercent(int rightPieces, int fragment) {
+    if (fragment <= 0) return 0;
+    return static_cast<int>(static_cast<float>(rightPieces) * 100.0f / static_cast<float>(fragment));
 }
 
 void QBackgroundItem::OnClick() {

@@ -57,6 +57,8 @@ public:
     void RemoveIntro();
     void ReleaseSprite();
     int backgroundId() const { return _backgroundId; }
+    // Whole percent of the pieces on their own slots, truncated.
+    static int ProgressPercent(int rightPieces, int fragment);
 
     engine::Ref<engine::UiText> indexLabel;
     engine::Ref<engine::UiText> bgNameLabel;
