@@ -49,20 +49,24 @@ void NearlyDoneLakeside(const Profile& profile) {
     fs::remove(save.string() + ".sum");
 }
 
+// From home to the lakeside's jigsaw: the page opens on the first background not owned (the
+// lakeside), whose card lies under 250,1020.
+constexpr const char* kOpenLakeside =
+    "wait 1\n"
+    "tap bottom/menu/theme\n"
+    "wait 1.5\n"
+    "click 250,1020\n"
+    "wait dialog Main_Puzzle_Dialog\n"
+    "wait 0.5\n";
+
 TEST(CollectionJourney, DraggedPiecesCompleteTheJigsawAndOwnThePicture) {
     Profile profile;
     NearlyDoneLakeside(profile);
     const fs::path script = fs::path(profile.Folder()) / "jigsaw.txt";
-    // The page opens on the first background not owned (the lakeside), whose card lies under
-    // 250,1020. The tray holds piece 5 (left) and piece 17; their slots' centres are at 795,690
-    // and 443,690 on the screen.
-    std::ofstream(script) << "wait 1\n"
-                             "tap bottom/menu/theme\n"
-                             "wait 1.5\n"
-                             "click 250,1020\n"
-                             "wait dialog Main_Puzzle_Dialog\n"
-                             "wait 0.5\n"
-                             "drag 400,389 395,301 0.5\n"
+    // The tray holds piece 5 (left) and piece 17; their slots' centres are at 795,690 and 443,690
+    // on the screen.
+    std::ofstream(script) << kOpenLakeside
+                          << "drag 400,389 395,301 0.5\n"
                              "wait 0.6\n"
                              "expect record _collectionData._backgroundPuzzlePutDic.2.5 5\n"
                              "drag 540,389 -97,301 0.5\n"
@@ -85,13 +89,8 @@ TEST(CollectionJourney, AMissedDropFliesBackAndABoardPieceDroppedBelowReturnsToT
     const fs::path script = fs::path(profile.Folder()) / "jigsaw.txt";
     // Piece 5 let go above the board is refused; piece 4 (its image's centre at 828,880) dragged
     // from the board down into the tray leaves the board and joins the tray.
-    std::ofstream(script) << "wait 1\n"
-                             "tap bottom/menu/theme\n"
-                             "wait 1.5\n"
-                             "click 250,1020\n"
-                             "wait dialog Main_Puzzle_Dialog\n"
-                             "wait 0.5\n"
-                             "drag 400,389 0,1450 0.5\n"
+    std::ofstream(script) << kOpenLakeside
+                          << "drag 400,389 0,1450 0.5\n"
                              "wait 0.6\n"
                              "expect record _collectionData._backgroundPuzzlePutDic.2.5 (absent)\n"
                              "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A6\n"
@@ -106,7 +105,8 @@ TEST(CollectionJourney, AMissedDropFliesBackAndABoardPieceDroppedBelowReturnsToT
     EXPECT_TRUE(Has(lines, "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A6 at 400,389"))
         << "the refused piece is back in its tray place";
     EXPECT_TRUE(Has(lines, "record _collectionData._backgroundPuzzlePutDic.2.4 (absent)"));
-    EXPECT_TRUE(Has(lines, "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A5 at")) << "piece 4 lies in the tray";
+    EXPECT_TRUE(Has(lines, "tap Main_Puzzle_Dialog/body/content/tray/viewport/grid/A5 at"))
+        << "piece 4 lies in the tray";
     EXPECT_FALSE(Has(lines, "journey failed"));
 }
 
