@@ -64,12 +64,13 @@ TEST(CollectionJourney, DraggedPiecesCompleteTheJigsawAndOwnThePicture) {
     NearlyDoneLakeside(profile);
     const fs::path script = fs::path(profile.Folder()) / "jigsaw.txt";
     // The tray holds piece 5 (left) and piece 17; their slots' centres are at 795,690 and 443,690
-    // on the screen.
+    // on the screen. The back key while the completed board flashes is refused.
     std::ofstream(script) << kOpenLakeside
                           << "drag 400,389 395,301 0.5\n"
                              "wait 0.6\n"
                              "expect record _collectionData._backgroundPuzzlePutDic.2.5 5\n"
                              "drag 540,389 -97,301 0.5\n"
+                             "key escape\n"
                              "wait dialog Main_Chest_Reward_Dialog 5\n"
                              "expect record _backgroundList [\"1\",\"2\"]\n"
                              "quit\n";
