@@ -1,11 +1,14 @@
 #include "game/collection/pages/QMainCollectionDialog.h"
 
+#include <algorithm>
+
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
 #include "game/collection/CollectionAccess.h"
 #include "game/collection/pages/QMainAvatarPage.h"
 #include "game/collection/pages/QMainBackgroundPage.h"
+#include "game/collection/puzzle/PuzzleUi.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
@@ -22,6 +25,25 @@ namespace {
 
 // From this level on, showing the page starts the collection tutorial.
 constexpr int kTutorialAfterLevel = 4;
+// Room kept between the reward bubble and the screen's side.
+constexpr float kBubbleMargin = 24.0f;
+// The bubble's point rests on the chest's lid rather than its middle.
+constexpr float kBubbleLift = 56.0f;
+
+// The bubble's point on the chest's lid; the bubble itself slides sideways to stay on the page, and its
+// tail follows the chest.
+void PlaceBubble(QCommonRewardBubble& bubble, glm::vec3 chestPos) {
+    engine::GameObject& object = bubble.Owner();
+    const float half = engine::RectTransform::Of(object).Size().x / 2;
+    const float limit = engine::RectTransform::kCanvasSize.x / 2 - half - kBubbleMargin;
+    const float x = std::clamp(chestPos.x, -limit, limit);
+    puzzleui::PlaceAtWorld(object, {x, chestPos.y + kBubbleLift, chestPos.z});
+    if (engine::GameObject* tail = object.Find("tail")) {
+        engine::RectTransform& rect = engine::RectTransform::Of(*tail);
+        rect.SetAnchoredPosition(
+            {std::clamp(chestPos.x - x, -half + 60.0f, half - 60.0f), rect.AnchoredPosition().y});
+    }
+}
 
 }  // namespace
 
@@ -73,7 +95,7 @@ void QMainCollectionDialog::OnMenu(CollectionMenu menu) {
 void QMainCollectionDialog::ShowRewardBubble(int backgroundId, glm::vec3 chestPos) {
     QCommonRewardBubble* bubble = rewardBubble.Get();
     if (!bubble) return;
-    bubble->GetTransform().SetPosition(chestPos);
+    PlaceBubble(*bubble, chestPos);
     auto row = QTableManager::Instance().GetBackgroundsByID(backgroundId);
     if (!row || row->Reward() <= 0) return;
     const int dropId = QGameTools::IsLessGem() ? row->RewardTest() : row->Reward();
