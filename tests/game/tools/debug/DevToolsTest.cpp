@@ -11,6 +11,7 @@
 #include "engine/gui/UiText.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/AdEvents.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/time/QNewTimeUtils.h"
@@ -21,7 +22,9 @@
 #include "game/playerdata/records/QM3UserData.h"
 #include "game/tools/debug/QCommonDebugDialog.h"
 #include "game/tools/debug/QDebugLogger.h"
+#include "game/tools/debug/QEditorAd.h"
 #include "game/tools/debug/QRobotPlayer.h"
+#include "game/ui/dialogs/QDialogAssets.h"
 
 namespace devtoolstest {
 namespace {
@@ -203,6 +206,85 @@ TEST_F(DebugLogger, LinesOfTheGameLogJoinInTheNextFrame) {
     RunFrames(1);
     ASSERT_FALSE(QDebugLogger::Instance()->log().empty());
     EXPECT_NE(QDebugLogger::Instance()->log().back().find("a line of the game"), std::string::npos);
+}
+
+// The simulated ad page, from the built bundle, with a trace of the ad events it sends.
+class SimulatedAd : public gametoolstest::GameToolsFixture {
+protected:
+    SimulatedAd() {
+        QDialogAssets::Reset();  // the shipped templates, from the built bundles
+        auto* bus = QEventManager::Instance();
+        auto say = [this](std::string line) { sent_.push_back(std::move(line)); };
+        listeners_.push_back(
+            bus->Listen<GameEvents::OpenRewardVideoAdSuccess>([say](auto*) { say("open video"); }));
+        listeners_.push_back(
+            bus->Listen<GameEvents::OpenInterstitialAdSuccess>([say](auto*) { say("open inter"); }));
+        listeners_.push_back(bus->Listen<GameEvents::UserEarnedReward>([say](auto*) { say("reward"); }));
+        listeners_.push_back(
+            bus->Listen<GameEvents::CloseRewardVideoAd>([say](auto*) { say("close video"); }));
+        listeners_.push_back(
+            bus->Listen<GameEvents::CloseInterstitialAd>([say](auto*) { say("close inter"); }));
+    }
+    QEditorAd& Open(AdType type) {
+        QEditorAd* ad = QEditorAd::Open(type);
+        EXPECT_NE(ad, nullptr);
+        RunFrames(1);
+        return *ad;
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveInHierarchy();
+    }
+
+    std::vector<std::string> sent_;
+    std::vector<QEventManager::ListenerPtr> listeners_;
+};
+
+TEST_F(SimulatedAd, AVideoPaysOnlyWhenFinishedWithItsReward) {
+    QEditorAd& closed = Open(AdType::REWARDVIDEO);
+    EXPECT_TRUE(Shown(closed.rvReward));
+    EXPECT_TRUE(Shown(closed.rvClose));
+    EXPECT_FALSE(Shown(closed.interstitialClose));
+    EXPECT_FALSE(Shown(closed.bannerRoot));
+    closed.OnRvClose();
+    EXPECT_EQ(sent_, (std::vector<std::string>{"open video", "close video"}));
+
+    sent_.clear();
+    Open(AdType::REWARDVIDEO).OnRvReward();
+    EXPECT_EQ(sent_, (std::vector<std::string>{"open video", "reward", "close video"}));
+
+    sent_.clear();
+    QEditorAd& inter = Open(AdType::INTERSTITIAL);
+    engine::Ref<QEditorAd> page(&inter);
+    EXPECT_TRUE(Shown(inter.interstitialClose));
+    EXPECT_FALSE(Shown(inter.rvReward));
+    inter.OnInterClose();
+    inter.OnInterClose();  // a second press of a closing page sends nothing more
+    EXPECT_EQ(sent_, (std::vector<std::string>{"open inter", "close inter"}));
+    RunFrames(1);
+    EXPECT_FALSE(page);
+}
+
+TEST_F(SimulatedAd, HidingTheBannerLeavesOtherAdsOpen) {
+    engine::Ref<QEditorAd> banner(&Open(AdType::BANNER));
+    engine::Ref<QEditorAd> video(&Open(AdType::REWARDVIDEO));
+    EXPECT_TRUE(Shown(banner->bannerRoot));
+    EXPECT_FALSE(Shown(banner->interAndRvRoot));
+    QEventManager::Instance()->Send(GameEvents::HideBannerAd::Create());
+    RunFrames(1);
+    EXPECT_FALSE(banner);
+    EXPECT_TRUE(video);
+}
+
+TEST_F(SimulatedAd, ASurveyAnswersItsCallbackInsteadOfEvents) {
+    std::vector<std::pair<bool, float>> answers;
+    for (bool finish : {true, false}) {
+        QEditorAd& page = Open(AdType::REWARDVIDEO);
+        sent_.clear();
+        page.InitBySurvey([&answers](bool done, float share) { answers.emplace_back(done, share); });
+        finish ? page.OnRvReward() : page.OnRvClose();
+        EXPECT_TRUE(sent_.empty());
+    }
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, float>>{{true, 1.0f}, {false, 0.0f}}));
 }
 
 }  // namespace
