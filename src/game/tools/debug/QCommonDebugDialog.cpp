@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/UiImage.h"
 #include "engine/gui/imgui/ImGuiLayer.h"
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +58,24 @@ void QCommonDebugDialog::Load() {
     if (!canvas) return;
     engine::GameObject& object = engine::GameObject::Create(kObjectName);
     object.SetParent(&canvas->Owner(), false);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    rect.SetSizeDelta(glm::vec2(0.0f));
+    // Where the panel's windows lie, these catch the touch first, so that a press on the panel
+    // never also presses the game's button under it.
+    for (const char* name : {"toggleBlocker", "panelBlocker"}) {
+        engine::GameObject& blocker = engine::GameObject::Create(name);
+        blocker.SetParent(&object, false);
+        auto& area = blocker.AddComponent<engine::RectTransform>();
+        area.SetAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f));
+        area.SetPivot(glm::vec2(0.0f, 1.0f));
+        auto& layer = blocker.AddComponent<engine::Canvas>();
+        layer.SetOverrideSorting(true);
+        layer.SetSortingLayerName("UI");
+        layer.SetSortingOrder(engine::ImGuiLayer::kSortingOrder - 1);
+        blocker.AddComponent<engine::UiImage>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+        blocker.SetActive(false);
+    }
     object.AddComponent<engine::ImGuiLayer>();
     object.AddComponent<QCommonDebugDialog>();
     object.SetActive(true);
@@ -244,14 +264,19 @@ void QCommonDebugDialog::DrawGui() {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
     if (DrawButton("GM", _panelShown)) OnShow();
+    PlaceBlocker("toggleBlocker", true);
     ImGui::End();
-    if (!_panelShown) return;
+    if (!_panelShown) {
+        PlaceBlocker("panelBlocker", false);
+        return;
+    }
 
     ImGui::SetNextWindowPos(ImVec2(0.0f, kPanelTop));
     ImGui::SetNextWindowSize(ImVec2(width, kPanelHeight));
     ImGui::SetNextWindowBgAlpha(0.88f);
     ImGui::Begin("##gm_panel", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    PlaceBlocker("panelBlocker", true);
     ImGui::BeginChild("##gm_info", ImVec2(0.0f, kInfoHeight), true, ImGuiWindowFlags_HorizontalScrollbar);
     ImGui::TextUnformatted(_infoShown ? _logLabel.c_str() : _logText.c_str());
     ImGui::EndChild();
@@ -270,6 +295,21 @@ void QCommonDebugDialog::DrawGui() {
         DrawGroup((_gmGroups.begin() + _currentGroup)->second);
     ImGui::EndChild();
     ImGui::End();
+}
+
+// Covers the current ImGui window with the named touch blocker, or hides it.
+void QCommonDebugDialog::PlaceBlocker(const char* name, bool shown) {
+    engine::GameObject* blocker = SceneObject().Find(name);
+    if (!blocker || !_layer) return;
+    blocker->SetActive(shown);
+    if (!shown) return;
+    // One ImGui point is one canvas unit on the panel's layer.
+    const ImVec2 pos = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    if (auto* rect = blocker->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(glm::vec2(pos.x, -pos.y));
+        rect->SetSize(glm::vec2(size.x, size.y));
+    }
 }
 
 // Buttons flow left to right and wrap; each text control starts a line of its own.

@@ -70,6 +70,7 @@ private:
     void DrawGui();
     void DrawGroup(const GMGroup& group);
     bool DrawButton(const std::string& text, bool selected);
+    void PlaceBlocker(const char* name, bool shown);
     void HandleException(const std::string& condition, const std::string& stackTrace);
     void SetValue(const std::string& key, const std::string& value);
 

@@ -28,6 +28,8 @@ grep -q "flow EraseStartGame levelId=17" "$work/out.log"
 grep -q "flow FinishM3Level level=17" "$work/out.log"
 grep -q "flow EraseGameFinish success=true" "$work/out.log"
 grep -q "flow EraseStartGame levelId=18" "$work/out.log" || { echo "the robot did not start level 18"; exit 1; }
+# The GM button lies over home's energy counter: the panel keeps that press to itself.
+if grep -q "flow DialogPush Game_Energy" "$work/out.log"; then echo "a panel press reached the game"; exit 1; fi
 # A player's run has no panel: the same clicks start nothing.
 "$pomvale" playerdata new --level 17 --out "$work/player" >/dev/null
 SDL_AUDIODRIVER=dummy "$pomvale" run --headless --frames 900 --offline --data-dir "$work/player" \
