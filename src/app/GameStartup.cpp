@@ -38,8 +38,8 @@
 #include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
 #include "game/events/tournament/QEventTournamentLogic.h"
 #include "game/home/QGameLogic.h"
-#include "game/home/intro/QIntroLogic.h"
 #include "game/home/QPopDialogLogic.h"
+#include "game/home/intro/QIntroLogic.h"
 #include "game/home/rewards/QDropLogic.h"
 #include "game/home/story/QStoryLogic.h"
 #include "game/levelflow/QEraseGameLogic.h"
@@ -55,8 +55,11 @@
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
 #include "game/platform/QNotificationLogic.h"
+#include "game/platform/QQualityManager.h"
 #include "game/platform/QRatingLogic.h"
+#include "game/platform/QSDKManager.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/platform/QTrackingManager.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
@@ -69,8 +72,10 @@
 #include "game/ui/overlays/QMainThreadRunner.h"
 #include "game/ui/pictures/QRawImageManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
+#include "sdk/analytics/local/LocalAnalytics.h"
 #include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
+#include "sdk/notifications/local/LocalNotifications.h"
 #include "sdk/service/ServiceSettings.h"
 
 namespace app {
@@ -165,8 +170,7 @@ void AddStartupTasks(QGameRuntime& runtime) {
     AddTask("social", {});
     // TODO(feature): QBackendManager::Init, reporting done from its completion on every path.
     AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
-    // TODO(feature): QTrackingManager::Init once platform lands.
-    AddTask("tracking", {});
+    AddTask("tracking", [] { QTrackingManager::Init(); });
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
         auto record = std::make_shared<QUserData>();
         QUserDataLogic::LoadFromLocal(*record);
@@ -192,7 +196,7 @@ void AddStartupTasks(QGameRuntime& runtime) {
 }
 
 void CreateLoginDialog(QGameRuntime&) {
-    // TODO(feature): QQualityManager::Init once the quality switches land.
+    QQualityManager::Init();
     QLocalizationManager& localization = *QLocalizationManager::Instance();
     localization.Init();
     // The string table follows the language in use.
@@ -275,6 +279,8 @@ void Apply(const StartupOptions& options) {
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
+    sdk::NotificationService::Install(std::make_unique<sdk::LocalNotifications>());
+    sdk::AnalyticsService::Install(std::make_unique<sdk::LocalAnalytics>());
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
     };
@@ -296,6 +302,8 @@ void WireStartup() {
         QNewResourceManager::Instance()->Init();
         QRawImageManager::Instance()->Init();
         QMainThreadRunner::Init();
+        // The native library's reports find their receiver from the first frame on.
+        QSDKManager::Instance();
     };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
@@ -338,6 +346,8 @@ void AddStartupOptions(CLI::App& root) {
         ->capture_default_str();
     run->add_option("--notch", options->native.notchPixels, "Pixels of a simulated cut-out at the top");
     run->add_option("--memory", options->native.memoryMb, "The device memory in MB")->capture_default_str();
+    run->add_option("--os-version", options->native.osVersion, "The device's system version text")
+        ->capture_default_str();
     run->parse_complete_callback([options] { Apply(*options); });
 }
 

@@ -97,7 +97,8 @@ engine::Routine QBackendLoginLogic::CheckAndStartLogin(SocialPlatformType platfo
         Debug("LoginProcedure >> login with the device account");
         engine::Ref<QBackendLoginLogic> self(this);
         QBackendManager::BackendLoginByDeviceId(
-            QPlatformUtils::GetUUID(), [self, platform](bool ok, std::shared_ptr<sdk::BackendUser> user) {
+            QPlatformUtils::Instance().GetUUID(),
+            [self, platform](bool ok, std::shared_ptr<sdk::BackendUser> user) {
                 QBackendManager::backendUser = ok ? user : nullptr;
                 if (self)
                     self->GetEventComp().Send(
@@ -116,7 +117,7 @@ void QBackendLoginLogic::OnBackendLoginFinished(bool success, const std::string&
     _isBackendLogin = true;
     if (QUserData* record = Record()) {
         if (record->GetUserId().empty()) record->SetUserId(userId);
-        if (record->GetDeviceId().empty()) record->SetDeviceId(QPlatformUtils::GetUUID());
+        if (record->GetDeviceId().empty()) record->SetDeviceId(QPlatformUtils::Instance().GetUUID());
     }
     engine::Ref<QBackendLoginLogic> self(this);
     QBackendManager::RequestUserData(
