@@ -68,8 +68,9 @@ void QPlatformUtilsAndroid::UtilsListener::onCancelShareFbm() {
 
 sdk::Native& QPlatformUtilsAndroid::Library() {
     sdk::Native& native = sdk::NativeService::Get();
-    if (_utilsClass != &native) {
+    if (_utilsClass != &native || _generation != sdk::NativeService::Generation()) {
         _utilsClass = &native;
+        _generation = sdk::NativeService::Generation();
         _udid.clear();
         _countryCode.clear();
         _systemLanguage.clear();

@@ -67,6 +67,7 @@ private:
     std::string Cached(std::string& cache, std::string (sdk::Native::*ask)());
 
     sdk::Native* _utilsClass = nullptr;
+    int _generation = -1;
     std::shared_ptr<UtilsListener> _utilsListener;
     std::string _udid;
     std::string _countryCode;

@@ -111,6 +111,8 @@ public:
     static Native& Get();
     static bool IsInstalled();
     static void Install(std::unique_ptr<Native> native);
+    // Counts the services installed so far: a new device for whoever cached an answer of the old.
+    static int Generation();
 };
 
 }  // namespace sdk

@@ -83,7 +83,7 @@ protected:
     }
 
     void ExpectRejectedCloudFile(const std::string& stored) {
-        const std::string device = QPlatformUtils::GetUUID();
+        const std::string device = QPlatformUtils::Instance().GetUUID();
         std::filesystem::create_directories(dataFolder_ / "store");
         base::WriteAtomically(dataFolder_ / "store" / device, stored);
         record_->SetLevel(5);
@@ -106,7 +106,7 @@ TEST_F(LoginStart, ANewInstallationSignsInTheDeviceAccountAndSettlesOnAFreshClou
               (Events{"StartLogin", "SocialRetriveLogin", "LoadLocalUserData", "GameStart",
                       "BackendLoginFinished true", "BackendRequestUserDataDone true", "UserLoadRemote",
                       "UserProfileChosen", "LoginFinished", "BI_Login guest true"}));
-    const std::string device = QPlatformUtils::GetUUID();
+    const std::string device = QPlatformUtils::Instance().GetUUID();
     ASSERT_FALSE(device.empty());
     EXPECT_EQ(backend_->CurrentUserId(), device);
     EXPECT_EQ(record_->GetUserId(), device);

@@ -117,6 +117,7 @@ TEST_F(PlatformUtils, TheScheduleIsWrittenWhereItCanBeRead) {
     record.endTime = 1'704'110'400;  // 2024-01-01 12:00 UTC
     base::TimeZone::SetLocal("Europe/Berlin");
     platform.ScheduleNotifications({record}, nullptr);
+    RunFrames(1);
     nlohmann::json file =
         nlohmann::json::parse(base::ReadFile(sdk::LocalNotifications::ScheduleFile()).value_or("{}"));
     ASSERT_EQ(file["scheduled"].size(), 1u);

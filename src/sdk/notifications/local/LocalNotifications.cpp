@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "sdk/service/AnswerQueue.h"
 
 namespace sdk {
 
@@ -57,7 +58,19 @@ std::vector<LocalNotification> LocalNotifications::Scheduled() const {
     return list;
 }
 
-void LocalNotifications::Write() const {
+void LocalNotifications::Write() {
+    // One write a frame however many changes it made: a plan is cleared and sent a notification at
+    // a time.
+    if (writePending_) return;
+    writePending_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    AnswerQueue::Post([this, alive] {
+        if (alive.lock()) Flush();
+    });
+}
+
+void LocalNotifications::Flush() {
+    writePending_ = false;
     nlohmann::ordered_json document;
     document["channels"] = nlohmann::ordered_json::array();
     for (const NotificationChannel& channel : channels_) {
