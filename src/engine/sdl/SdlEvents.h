@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/input/KeyCode.h"
-
-#include <glm/vec2.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string_view>
+
+#include "engine/input/KeyCode.h"
 
 namespace engine::sdl {
 
@@ -52,6 +51,8 @@ public:
     static void PushFinger(std::int64_t finger, TouchPhase phase, glm::vec2 windowFraction);
     static void PushKey(KeyCode key, bool down);
     static void PushQuit();
+    // The window losing or regaining the focus, as the system reports the app leaving and returning.
+    static void PushFocus(bool gained);
 
 private:
     enum class Holder { None, Mouse, Finger };
