@@ -46,3 +46,9 @@ struct QPlatformHooks {
 
     static QPlatformHooks& Current();
 };
+
+// A hook's answer, or the fallback while nobody filled it.
+template <typename T>
+T AskHook(const std::function<T()>& hook, T fallback = {}) {
+    return hook ? hook() : fallback;
+}

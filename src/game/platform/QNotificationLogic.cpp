@@ -50,11 +50,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-template <typename T>
-T Ask(const std::function<T()>& hook, T fallback = {}) {
-    return hook ? hook() : fallback;
-}
-
 }  // namespace
 
 void QNotificationLogic::registerEvents() {
@@ -188,7 +183,7 @@ void QNotificationLogic::AddNotification(std::shared_ptr<NotificationWithOrder> 
 std::vector<QNotification::sNotification> QNotificationLogic::ScheduleNotifications() {
     _notifications.clear();
     _scheduledDateTimes.clear();
-    if (!Ask(QPlatformHooks::Current().notificationsEnabled, true)) return {};
+    if (!AskHook(QPlatformHooks::Current().notificationsEnabled, true)) return {};
     ScheduleNotificationsForEvent();
     ScheduleNotificationsForEnergyFull();
     ScheduleNotificationsNormal(12);
@@ -244,7 +239,7 @@ void QNotificationLogic::ScheduleNotificationsForEvent() {
             break;
         }
     }
-    const int level = Ask(hooks.playerLevel, 1);
+    const int level = AskHook(hooks.playerLevel, 1);
     const base::DateTime now = QNewTimeUtils::GetServerUTCDateTime().ToLocal();
     int counter = kEventSequenceStart;
     for (const auto& row : table.entries()) {
@@ -321,7 +316,7 @@ int QNotificationLogic::ScheduleNotice(const std::vector<int>& ids, int counter,
 
 void QNotificationLogic::ScheduleNotificationsForEnergyFull() {
     const base::DateTime now = LocalNow();
-    std::optional<base::DateTime> full = Ask(QPlatformHooks::Current().energyFullTime);
+    std::optional<base::DateTime> full = AskHook(QPlatformHooks::Current().energyFullTime);
     const base::DateTime t = full ? *full : now;
     if (auto reason = IsDateTimeApproriate(t, now)) {
         base::Log::Info(fmt::format("notification energy full ignored: {}", *reason));
@@ -339,12 +334,12 @@ void QNotificationLogic::ScheduleNotificationsNormal(int clock) {
     const NotificationType type =
         clock == 20 ? NotificationType::notificationOn2020 : NotificationType::notificationOn1220;
     const base::DateTime boundary = QNewTimeUtils::GetNextRefreshTimeInLocalZone();
-    const std::optional<base::DateTime> full = Ask(hooks.energyFullTime);
+    const std::optional<base::DateTime> full = AskHook(hooks.energyFullTime);
     const base::DateTime energyFull = full ? *full : now;
-    const bool bonusOpen = Ask(hooks.dailyBonusOpen, false);
-    const bool bonusClaimed = Ask(hooks.dailyBonusClaimedToday, false);
-    const bool taskOpen = Ask(hooks.dailyTaskOpen, false);
-    const bool taskReward = Ask(hooks.dailyTaskRewardWaiting, false);
+    const bool bonusOpen = AskHook(hooks.dailyBonusOpen, false);
+    const bool bonusClaimed = AskHook(hooks.dailyBonusClaimedToday, false);
+    const bool taskOpen = AskHook(hooks.dailyTaskOpen, false);
+    const bool taskReward = AskHook(hooks.dailyTaskRewardWaiting, false);
     int sequence = kDailySequenceStart;
     for (int k = 0; k < MAX_TIMES_OF_NOTIFICATION_1220; ++k) {
         const base::DateTime t = base.AddDays(k);

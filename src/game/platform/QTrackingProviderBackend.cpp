@@ -11,11 +11,6 @@ namespace {
 
 std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
-template <typename T>
-T Ask(const std::function<T()>& hook, T fallback = {}) {
-    return hook ? hook() : fallback;
-}
-
 }  // namespace
 
 void QTrackingProviderBackend::Init() {
@@ -32,17 +27,17 @@ bool QTrackingProviderBackend::CanSend() const {
 
 TrackingParams QTrackingProviderBackend::BaseInfo() const {
     const QPlatformHooks& hooks = QPlatformHooks::Current();
-    const int level = Ask(hooks.playerLevel);
-    const int group = Ask(hooks.abTestGroup);
+    const int level = AskHook(hooks.playerLevel);
+    const int group = AskHook(hooks.abTestGroup);
     sdk::Analytics& analytics = sdk::AnalyticsService::Get();
     analytics.SetUserProperty("user_level", std::to_string(level));
     analytics.SetUserProperty("user_group", std::to_string(group));
-    if (std::string facebook = Ask(hooks.facebookId); !facebook.empty())
+    if (std::string facebook = AskHook(hooks.facebookId); !facebook.empty())
         analytics.SetUserProperty("fb_id", facebook);
-    if (std::string user = Ask(hooks.userId); !user.empty()) analytics.SetUserId(user);
+    if (std::string user = AskHook(hooks.userId); !user.empty()) analytics.SetUserId(user);
     return {
         {"level", std::to_string(level)},          {"time_state", TrueFalse(QNewTimeUtils::isTimeValid())},
-        {"game_version", QGameConfig::AppVersion}, {"gem", std::to_string(Ask(hooks.playerGems))},
+        {"game_version", QGameConfig::AppVersion}, {"gem", std::to_string(AskHook(hooks.playerGems))},
         {"abTestGroup", std::to_string(group)},
     };
 }
