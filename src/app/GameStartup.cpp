@@ -55,6 +55,7 @@
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
 #include "game/platform/QNotificationLogic.h"
+#include "game/platform/QPlatformUtils.h"
 #include "game/platform/QQualityManager.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSDKManager.h"
@@ -302,8 +303,12 @@ void WireStartup() {
         QNewResourceManager::Instance()->Init();
         QRawImageManager::Instance()->Init();
         QMainThreadRunner::Init();
-        // The native library's reports find their receiver from the first frame on.
-        QSDKManager::Instance();
+    };
+    wiring.connectPlatform = [](std::function<void()> agree, std::function<void()> cancel,
+                                std::function<void()> openLink) {
+        QPlatformUtils::Instance().ClearNotifications(nullptr);
+        // The native library's reports, the privacy notice's among them, reach the SDK manager.
+        QSDKManager::Instance()->SetGdprCallbacks(std::move(agree), std::move(cancel), std::move(openLink));
     };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;

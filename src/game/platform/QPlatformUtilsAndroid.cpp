@@ -79,6 +79,12 @@ sdk::Native& QPlatformUtilsAndroid::Library() {
         _totalMemory = 0;
         _utilsListener = std::make_shared<UtilsListener>();
         native.SetListener(_utilsListener);
+        // The privacy notice's answers take the listener's way too: to the main thread, then the
+        // SDK manager, which runs what the runtime stored there.
+        native.SetGdprCallbacks(
+            [] { ToManager([](QSDKManager& manager) { manager.TavikSDK_GdprAgree(); }); },
+            [] { ToManager([](QSDKManager& manager) { manager.TavikSDK_GdprCancel(); }); },
+            [] { ToManager([](QSDKManager& manager) { manager.TavikSDK_OpenGdprUrl(); }); });
     }
     return native;
 }
@@ -169,6 +175,7 @@ void QPlatformUtilsAndroid::ScheduleNotifications(const std::vector<QNotificatio
 }
 
 void QPlatformUtilsAndroid::ClearNotifications(const char*) {
+    Library();
     sdk::Notifications& notifications = sdk::NotificationService::Get();
     for (int id : _sendIds) notifications.Cancel(id);
     _sendIds.clear();

@@ -11,6 +11,7 @@
 #include "game/platform/QPlatformUtils.h"
 #include "game/platform/QSDKManager.h"
 #include "game/platform/SDKManagerEvents.h"
+#include "sdk/service/ServiceSettings.h"
 
 namespace platformtest {
 namespace {
@@ -78,6 +79,22 @@ TEST_F(SDKManager, PrivacyNoticeActionsRunEachTimeAndMayBeMissing) {
     manager.TavikSDK_OpenGdprUrl();
     EXPECT_EQ(agreed, 2);
     EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(SDKManager, ThePrivacyNoticesAnswerComesThroughTheManager) {
+    QPlatformUtils::Instance().ClearNotifications(nullptr);  // as the runtime's first frame does
+    int agreed = 0;
+    int cancelled = 0;
+    QSDKManager::Instance()->SetGdprCallbacks([&] { ++agreed; }, [&] { ++cancelled; }, {});
+    Native().ShowSystemGdpr({"Important", "Please read", "Policy", "local://policy", "Agree", ""});
+    EXPECT_EQ(agreed, 0) << "never inside the call";
+    RunFrames(2);
+    EXPECT_EQ(agreed, 1);
+    EXPECT_TRUE(log_->Contains("TavikSDK_GdprAgree"));
+    sdk::ServiceSettings::SetMode("native", sdk::ServiceMode::Fail);
+    Native().ShowSystemGdpr({"Important", "Please read", "Policy", "local://policy", "Agree", ""});
+    RunFrames(2);
+    EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(SDKManager, TheQueueRunsInOrderAndAThrowLeavesTheRestForTheNextFrame) {
