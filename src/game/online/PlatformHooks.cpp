@@ -1,4 +1,4 @@
-// The backend client's answer to what the platform services ask: whether analytics may be sent yet.
+// The backend client's answers to what the platform services ask: whether analytics may be sent yet.
 #include "game/platform/PlatformHooks.h"
 
 #include "game/online/QBackendManager.h"
@@ -7,6 +7,8 @@ namespace {
 
 [[maybe_unused]] const bool kFillsPlatformHooks = [] {
     QPlatformHooks::Current().backendSafeUse = [] { return QBackendManager::isBackendSafeUse(); };
+    // TODO(feature): startBackend calls QBackendManager::Init when the backend client's start lands;
+    // the local backend needs none.
     return true;
 }();
 
