@@ -9,8 +9,8 @@
 
 // What the platform services ask of the game above them: the player record, the backend client,
 // the daily features, the live events and the board. Each answer is filled at start-up by the
-// folder that knows it (playerdata/PlatformHooks.cpp, levelflow/PlatformHooks.cpp,
-// online/PlatformHooks.cpp); an empty one answers as a game without that feature would.
+// folder that knows it (playerdata/, levelflow/, events/ and online/PlatformHooks.cpp); an empty
+// one answers as a game without that feature would.
 struct QPlatformHooks {
     // --- The player, as analytics describes it ---
     std::function<int()> playerLevel;

@@ -45,9 +45,8 @@ std::function<T()> FromRecord(Read read, T fallback = {}) {
         if (!data) return std::nullopt;
         return data->StartTime();
     };
-    // TODO(feature): dailyBonusOpen, dailyBonusClaimedToday, dailyTaskOpen and dailyTaskRewardWaiting
-    // come from the daily bonus and the daily tasks, and eventOpenTimeUtc from the live-event
-    // scheduler, when they land; until then no reminder of theirs is planned.
+    // TODO(feature): eventOpenTimeUtc comes from the live-event scheduler when it lands; until then
+    // no live event's reminder is planned. (The daily features fill theirs in events/.)
     return true;
 }();
 
