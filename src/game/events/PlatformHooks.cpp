@@ -1,8 +1,9 @@
 // The daily features' answers to what the notification planner asks: whether the daily bonus and
 // the daily tasks are open, today's bonus claimed and a task's reward waiting.
+#include "game/platform/PlatformHooks.h"
+
 #include "game/events/daily_bonus/QDailyBonusHelper.h"
 #include "game/events/daily_task/QDailyTaskHelper.h"
-#include "game/platform/PlatformHooks.h"
 #include "game/playerdata/records/QDailyBonusData.h"
 
 namespace {
