@@ -47,8 +47,10 @@
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMasterLogic.h"
 #include "game/online/QBackendLoginLogic.h"
+#include "game/online/QBackendManager.h"
 #include "game/online/QMainLoginDialog.h"
 #include "game/online/QSocialLogic.h"
+#include "game/online/QSocialManager.h"
 #include "game/platform/QAdLogic.h"
 #include "game/platform/QBILogic.h"
 #include "game/platform/QIAPStoreLogic.h"
@@ -78,6 +80,8 @@
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/notifications/local/LocalNotifications.h"
 #include "sdk/service/ServiceSettings.h"
+#include "sdk/social/Social.h"
+#include "sdk/social/local/LocalSocialNetwork.h"
 
 namespace app {
 namespace {
@@ -163,14 +167,28 @@ private:
     std::unique_ptr<QAudioManager> manager_;
 };
 
+engine::Routine WaitForBackendCheck(std::function<void()> done) {
+    while (!QBackendManager::IsInited()) co_await engine::WaitNextFrame();
+    done();
+}
+
 void AddStartupTasks(QGameRuntime& runtime) {
     // One task per registered table except "string", which the loading dialog loaded already.
     QTableManager::Instance().AddLoadTableTasks(QTableManager::stringTableKey);
     runtime.AddNetworkTimeTask();
-    // TODO(feature): QSocialManager::Init with the platforms [Facebook] once online lands.
-    AddTask("social", {});
-    // TODO(feature): QBackendManager::Init, reporting done from its completion on every path.
-    AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
+    AddTask("social", [] {
+        if (QSocialManager* social = QSocialManager::Instance()) social->Init({SocialPlatformType::Facebook});
+    });
+    AddWaitingTask(runtime, "backend", [&runtime](std::function<void()> done) {
+        if (QBackendManager::IsInited()) {
+            done();
+        } else if (QBackendManager::IsIniting()) {
+            // Another caller started the check, and only that caller hears its end.
+            runtime.StartRoutine(WaitForBackendCheck(std::move(done)));
+        } else {
+            QBackendManager::Init(std::move(done));
+        }
+    });
     AddTask("tracking", [] { QTrackingManager::Init(); });
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
         auto record = std::make_shared<QUserData>();
@@ -264,6 +282,7 @@ struct StartupOptions {
     std::vector<std::string> sdk;
     std::vector<std::string> trace;
     std::string assetsDir;
+    std::string backendDir;
     sdk::LocalNative::Options native;
 };
 
@@ -279,9 +298,12 @@ void Apply(const StartupOptions& options) {
     sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(native));
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;
+    if (!options.backendDir.empty()) backend.storeFolder = options.backendDir;
+    backend.checkCredential = &sdk::LocalSocialNetwork::CheckCredential;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
     sdk::NotificationService::Install(std::make_unique<sdk::LocalNotifications>());
     sdk::AnalyticsService::Install(std::make_unique<sdk::LocalAnalytics>());
+    sdk::SocialService::Install(std::make_unique<sdk::LocalSocialNetwork>());
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
     };
@@ -341,6 +363,10 @@ void AddStartupOptions(CLI::App& root) {
     run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
     run->add_option("--assets-dir", options->assetsDir,
                     "Read-only data folder that holds AssetBundles_android/ (default: the build's own)");
+    run->add_option(
+        "--backend-dir", options->backendDir,
+        "Folder of the simulated backend's accounts, records and database (default: in the data folder); "
+        "two data folders that share it are two devices of one service");
     run->add_option("--trace", options->trace,
                     "Print a trace (may repeat): startup (the start-up tasks), flow (the dialogs' events), "
                     "play (touches that no UI element caught)")

@@ -1,14 +1,17 @@
-// The backend client's answers to what the platform services ask: whether analytics may be sent yet.
-#include "game/platform/PlatformHooks.h"
-
+// The backend client's answers to what the platform services ask: whether analytics may be sent yet,
+// and the client's start for the analytics provider.
 #include "game/online/QBackendManager.h"
+#include "game/platform/PlatformHooks.h"
 
 namespace {
 
 [[maybe_unused]] const bool kFillsPlatformHooks = [] {
-    QPlatformHooks::Current().backendSafeUse = [] { return QBackendManager::isBackendSafeUse(); };
-    // TODO(feature): startBackend calls QBackendManager::Init when the backend client's start lands;
-    // the local backend needs none.
+    QPlatformHooks& hooks = QPlatformHooks::Current();
+    hooks.backendSafeUse = [] { return QBackendManager::isBackendSafeUse; };
+    // The start-up's backend task has usually begun the check already; only one runs at a time.
+    hooks.startBackend = [] {
+        if (!QBackendManager::IsInited() && !QBackendManager::IsIniting()) QBackendManager::Init({});
+    };
     return true;
 }();
 

@@ -8,10 +8,11 @@ struct QQualityHelper {
     static constexpr int kFullTierMb = 1300;
     static constexpr int kMiddleTierMb = 950;
 
-    // Remote configuration defaults, fetch and look-ups; off: no remote value at all.
-    inline static bool needBackendRemoteConfig = false;
-    // Facebook sign-in; off: log-in fails at once, log-out does nothing.
-    inline static bool enableFacebook = false;
+    // Remote configuration defaults, fetch and look-ups; off: no remote value at all. On until the
+    // tier is read, so that code run before the start (tools, tests) reads the remote values.
+    inline static bool needBackendRemoteConfig = true;
+    // Facebook sign-in; off: log-in fails at once, log-out does nothing. On until the tier is read.
+    inline static bool enableFacebook = true;
     inline static bool enableBackendAnalytics = false;
     // Local notifications are planned and cleared at pause and resume.
     inline static bool enableNotify = false;
@@ -34,7 +35,8 @@ struct QQualityHelper {
 
     // The values before any device was read (tests).
     static void ResetForTests() {
-        needBackendRemoteConfig = enableFacebook = enableBackendAnalytics = enableNotify = false;
+        needBackendRemoteConfig = enableFacebook = true;
+        enableBackendAnalytics = enableNotify = false;
         enableMediation = true;
         rvCacheCount = 1;
         pauseGameWhenAd = defaultEnableVibration = false;
