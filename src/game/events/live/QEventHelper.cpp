@@ -1,23 +1,27 @@
 #include "game/events/live/QEventHelper.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/LiveEventEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/core/utils/CommonUtilsText.h"
 #include "game/events/davi_shop/QDaviShopHelper.h"
 #include "game/events/mini_garden/QMiniGardenHelper.h"
+#include "game/levelflow/dialogs/QGameLevelStartDialog.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/playerdata/QEventsData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/records/QMiniGardenData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/localization/CommonUtilsLocalization.h"
 
 namespace {
 
@@ -66,19 +70,29 @@ base::DateTime QEventHelper::GetCurrentOrNextOpenTime(const QTableEvent::Entry& 
     return nowUtc >= start ? start.AddDays(7) : start;
 }
 
-double QEventHelper::GetEventRemainTime(EventName name) {
+base::DateTime QEventHelper::GetEventStartTime(EventName name) {
     const int id = GetEventIdByType(base::EnumName(name));
     auto row = QTableManager::Instance().GetEventByID(id);
-    if (!row) return 0;
+    if (!row) return {};
     QEventsData* events = EventsData();
     EventData* record = events ? events->GetEventData(id) : nullptr;
-    const base::DateTime start = record && record->StartTime() > 0
-                                     ? QNewTimeUtils::TimeStampToUtcDateTime(record->StartTime())
-                                     : GetCurrentOrNextOpenTime(*row);
+    return record && record->StartTime() > 0 ? QNewTimeUtils::TimeStampToUtcDateTime(record->StartTime())
+                                             : GetCurrentOrNextOpenTime(*row);
+}
+
+double QEventHelper::GetEventRemainTime(EventName name) {
+    auto row = QTableManager::Instance().GetEventByID(GetEventIdByType(base::EnumName(name)));
+    if (!row) return 0;
+    const base::DateTime start = GetEventStartTime(name);
     const base::DateTime nowUtc = QNewTimeUtils::GetServerUTCDateTime();
     if (nowUtc < start) return 0;
     return static_cast<double>(row->Duration() * kDay) -
            static_cast<double>(nowUtc.MillisecondsSince(start)) / 1000.0;
+}
+
+std::string QEventHelper::CountdownText(EventName name) {
+    const double remain = std::max(GetEventRemainTime(name), 0.0);
+    return CommonUtils::DurationToHMS(static_cast<std::int64_t>(remain));
 }
 
 bool QEventHelper::IsEventOpen(EventName name, bool network) {
@@ -135,4 +149,19 @@ void QEventHelper::RecordLevelStart(QEraseMapExtraData& extra) {
 void QEventHelper::RecordLevelLost(const QEraseMapExtraData* extra) {
     if (!extra || extra->miniGardenRewardId() <= 0) return;
     if (QMiniGardenData* garden = QMiniGardenHelper::MiniGardenData()) garden->LevelFailed();
+}
+
+void QEventHelper::PlayFromEventDialog(QGameDialogBase& dialog) {
+    engine::Ref<QGameDialogBase> self(&dialog);
+    dialog.Disappear({}, false);
+    QGameRuntime* runtime = QGameRuntime::Existing();
+    QUserData* player = runtime ? runtime->UserData().get() : nullptr;
+    QEventManager::Instance()->Send(
+        GameEvents::EraseLevelPrepare::Create(player ? player->GetLevel() : 1, false, false));
+    QUIManager* manager = QUIManager::Existing();
+    auto* start = manager ? dynamic_cast<QGameLevelStartDialog*>(manager->GetTop()) : nullptr;
+    if (!start) return;
+    start->ClosedEvent.Add([self] {
+        if (self) self->Appear({});
+    });
 }

@@ -38,6 +38,11 @@ public:
     // Seconds left of the family's period, counted from the record's start (or the row's period
     // start without one); 0 before the start or without a row, negative once it is over.
     static double GetEventRemainTime(EventName name);
+    // The start the remaining time counts from: the record's, else the row's period start; the
+    // epoch without a row.
+    static base::DateTime GetEventStartTime(EventName name);
+    // The remaining time as the event screens show it: never below 0, hours past a day kept.
+    static std::string CountdownText(EventName name);
     // Running and its start pop-up shown (and, with network, not long offline).
     static bool IsEventOpen(EventName name, bool network);
     static bool IsTournamentHide() { return isTournamentHide; }
@@ -50,6 +55,10 @@ public:
     // Pushes a family's opening pop-up from "otherui"; when it closes, tells the family's button
     // and reports the opening. Null when it cannot be shown.
     static QGameDialogBase* PushStartPopup(EventName name, const std::string& dialogName);
+
+    // From an event's dialog to the player's level: the dialog steps aside, the level's start
+    // dialog opens, and the event's dialog comes back when that one closes.
+    static void PlayFromEventDialog(QGameDialogBase& dialog);
 
     // What a level keeps of the running events as it starts: whether the candy shop is open, and
     // the garden's flower and waterings while the garden is open (flower 0 when it is not).
