@@ -45,8 +45,6 @@ std::function<T()> FromRecord(Read read, T fallback = {}) {
         if (!data) return std::nullopt;
         return data->StartTime();
     };
-    // TODO(feature): eventOpenTimeUtc comes from the live-event scheduler when it lands; until then
-    // no live event's reminder is planned. (The daily features fill theirs in events/.)
     return true;
 }();
 
