@@ -57,8 +57,12 @@
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
 #include "game/platform/QNotificationLogic.h"
+#include "game/platform/QPlatformUtils.h"
+#include "game/platform/QQualityManager.h"
 #include "game/platform/QRatingLogic.h"
+#include "game/platform/QSDKManager.h"
 #include "game/platform/QSuperSaleLogic.h"
+#include "game/platform/QTrackingManager.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
@@ -71,8 +75,10 @@
 #include "game/ui/overlays/QMainThreadRunner.h"
 #include "game/ui/pictures/QRawImageManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
+#include "sdk/analytics/local/LocalAnalytics.h"
 #include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
+#include "sdk/notifications/local/LocalNotifications.h"
 #include "sdk/service/ServiceSettings.h"
 #include "sdk/social/Social.h"
 #include "sdk/social/local/LocalSocialNetwork.h"
@@ -183,8 +189,7 @@ void AddStartupTasks(QGameRuntime& runtime) {
             QBackendManager::Init(std::move(done));
         }
     });
-    // TODO(feature): QTrackingManager::Init once platform lands.
-    AddTask("tracking", {});
+    AddTask("tracking", [] { QTrackingManager::Init(); });
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
         auto record = std::make_shared<QUserData>();
         QUserDataLogic::LoadFromLocal(*record);
@@ -210,7 +215,7 @@ void AddStartupTasks(QGameRuntime& runtime) {
 }
 
 void CreateLoginDialog(QGameRuntime&) {
-    // TODO(feature): QQualityManager::Init once the quality switches land.
+    QQualityManager::Init();
     QLocalizationManager& localization = *QLocalizationManager::Instance();
     localization.Init();
     // The string table follows the language in use.
@@ -296,6 +301,8 @@ void Apply(const StartupOptions& options) {
     if (!options.backendDir.empty()) backend.storeFolder = options.backendDir;
     backend.checkCredential = &sdk::LocalSocialNetwork::CheckCredential;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
+    sdk::NotificationService::Install(std::make_unique<sdk::LocalNotifications>());
+    sdk::AnalyticsService::Install(std::make_unique<sdk::LocalAnalytics>());
     sdk::SocialService::Install(std::make_unique<sdk::LocalSocialNetwork>());
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
@@ -318,6 +325,12 @@ void WireStartup() {
         QNewResourceManager::Instance()->Init();
         QRawImageManager::Instance()->Init();
         QMainThreadRunner::Init();
+    };
+    wiring.connectPlatform = [](std::function<void()> agree, std::function<void()> cancel,
+                                std::function<void()> openLink) {
+        QPlatformUtils::Instance().ClearNotifications(nullptr);
+        // The native library's reports, the privacy notice's among them, reach the SDK manager.
+        QSDKManager::Instance()->SetGdprCallbacks(std::move(agree), std::move(cancel), std::move(openLink));
     };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
@@ -364,6 +377,8 @@ void AddStartupOptions(CLI::App& root) {
         ->capture_default_str();
     run->add_option("--notch", options->native.notchPixels, "Pixels of a simulated cut-out at the top");
     run->add_option("--memory", options->native.memoryMb, "The device memory in MB")->capture_default_str();
+    run->add_option("--os-version", options->native.osVersion, "The device's system version text")
+        ->capture_default_str();
     run->parse_complete_callback([options] { Apply(*options); });
 }
 
