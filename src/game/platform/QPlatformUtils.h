@@ -26,6 +26,15 @@ public:
     // The device's own id, which names its backend account; empty without a native service.
     static std::string GetUUID();
 
+    // What the settings page's contact mail and copy button ask of the device.
+    // TODO(feature): answered by the device with the rest of the platform services; until then the
+    // platform is named, its version and the clipboard are empty, and the mail goes nowhere.
+    std::string GetPlatform() { return "Desktop"; }
+    std::string GetPlatformVersion() { return {}; }
+    std::string GetTimeZone() { return "UTC+0"; }
+    void SendEmail(const std::string&, const std::string&, const std::string&) {}
+    void SetClipboard(const std::string&) {}
+
     // Whether the phone has a notch that the HUD's level label would sit under.
     // TODO(feature): asked of the device with the platform services; no device here has one.
     static bool IsIPhoneX() { return false; }

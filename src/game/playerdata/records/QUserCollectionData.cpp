@@ -11,6 +11,9 @@ int QUserCollectionData::GetBackgroundFragmentCount(int) const { return 0; }
 std::vector<int> QUserCollectionData::GetOwnedPieces(PuzzleType, int) const { return {}; }
 void QUserCollectionData::RemoveAvatarPuzzle(int) {}
 void QUserCollectionData::ObtainPuzzle(PuzzleType, int, int) {}
+void QUserCollectionData::ObtainAvatar(int, bool) {}
+bool QUserCollectionData::IsNewAvatar(int) const { return false; }
+void QUserCollectionData::RemoveTempAvatarList(int) {}
 
 base::Json QUserCollectionData::ToJson() { return base::Json::object(); }
 

@@ -26,6 +26,12 @@ public:
     void RemoveAvatarPuzzle(int avatarId);
     // Adds one piece of a puzzle once, and saves.
     void ObtainPuzzle(PuzzleType puzzleType, int id, int puzzleIndex);
+    // Owns an avatar (bought, or its jigsaw completed: then it carries the new mark), saves and
+    // sends ObtainAvatar; an owned one is left alone.
+    void ObtainAvatar(int avatarId, bool isCompletePuzzle);
+    // The new mark of an avatar won by its jigsaw and not yet picked in the profile.
+    bool IsNewAvatar(int avatarId) const;
+    void RemoveTempAvatarList(int avatarId);
 
     base::Json ToJson() override;
     void FromJson(const base::Json& json) override;
