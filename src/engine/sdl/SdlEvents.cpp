@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::sdl {
@@ -190,6 +191,20 @@ void SdlEvents::PushKey(KeyCode key, bool down) {
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = ToSdl(key);
     SDL_PushEvent(&event);
+}
+
+void SdlEvents::PushText(const std::string& utf8) {
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        // One event holds fewer than 32 bytes; a cut never falls inside a character.
+        std::size_t end = std::min(utf8.size(), start + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        utf8.copy(event.text.text, end - start, start);
+        SDL_PushEvent(&event);
+        start = end;
+    }
 }
 
 void SdlEvents::PushQuit() {

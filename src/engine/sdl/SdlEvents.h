@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine::sdl {
@@ -51,6 +52,8 @@ public:
     // A finger's point is a fraction (0..1) of the window, as touch screens report it.
     static void PushFinger(std::int64_t finger, TouchPhase phase, glm::vec2 windowFraction);
     static void PushKey(KeyCode key, bool down);
+    // Typed text, as a keyboard's input method delivers it (UTF-8, split into whole characters).
+    static void PushText(const std::string& utf8);
     static void PushQuit();
 
 private:

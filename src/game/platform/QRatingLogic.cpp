@@ -82,7 +82,9 @@ void QRatingLogic::registerEvents() {
         const long long sinceAd = QNewTimeUtils::GetLocalNowTime() - AdHelper::lastTimeShowInterAd;
         if (event->condition == PopCondition::m3_pass && sinceAd >= kAdDistanceSeconds) {
             self->GetEventComp().Send(GameEvents::AskRateApp::Create([&dialog](bool allowed) {
-                if (allowed) dialog = engine::Ref<QGameDialogBase>(QDialogPush::TryPush("otherui", "Main_Rate_A_Dialog"));
+                if (allowed)
+                    dialog =
+                        engine::Ref<QGameDialogBase>(QDialogPush::TryPush("otherui", "Main_Rate_A_Dialog"));
             }));
         }
         if (trigger) trigger(dialog);
@@ -94,9 +96,10 @@ void QRatingLogic::OutputRatingLog() {
     const bool update = versionUpdate && versionUpdate();
     const base::Preferences& prefs = base::Preferences::Shared();
     const std::string text = fmt::format(
-        "VersionUpdate = {}  HaveRated = {} RatingTimeCdPass ={} lastRatingTime = {}  nowTime = {}  configTime = {}",
-        update, IsHaveRated(), IsRatingTimeCdPass(), prefs.GetInt(kLastFailedKey, 0), QNewTimeUtils::GetLocalNowTime(),
-        RatingConfig().second);
+        "VersionUpdate = {}  HaveRated = {} RatingTimeCdPass ={} lastRatingTime = {}  nowTime = {}  "
+        "configTime = {}",
+        update, IsHaveRated(), IsRatingTimeCdPass(), prefs.GetInt(kLastFailedKey, 0),
+        QNewTimeUtils::GetLocalNowTime(), RatingConfig().second);
     GetEventComp().Send(GameEvents::DebugSetValue::Create("Rating", text));
 }
 
@@ -109,11 +112,12 @@ engine::Routine QRatingLogic::OpenReview() {
         sdk::ReviewInfo info;
     };
     auto request = std::make_shared<Answer>();
-    sdk::ReviewService::Get().RequestReviewFlow([request](const std::string& error, const sdk::ReviewInfo& info) {
-        request->error = error;
-        request->info = info;
-        request->done = true;
-    });
+    sdk::ReviewService::Get().RequestReviewFlow(
+        [request](const std::string& error, const sdk::ReviewInfo& info) {
+            request->error = error;
+            request->info = info;
+            request->done = true;
+        });
     co_await engine::WaitUntil([request] { return request->done; });
     auto launch = std::make_shared<Answer>();
     if (request->error.empty()) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Routine.h"
 #include "game/core/base/QLogicBase.h"
-
-#include <string_view>
 
 // Asks the player to rate the game after a won level, when the player is past the first levels,
 // has not rated yet, did not refuse within the cool-down and no interstitial has just been shown.

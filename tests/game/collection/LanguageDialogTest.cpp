@@ -22,7 +22,8 @@ class LanguageDialog : public ProfileFixture {
 protected:
     Dialog& Open() {
         Dialog* dialog = Push<Dialog>("otherui", "Game_Language");
-        if (!dialog || !dialog->languageGrid) throw std::runtime_error("the packed language dialog is missing");
+        if (!dialog || !dialog->languageGrid)
+            throw std::runtime_error("the packed language dialog is missing");
         return *dialog;
     }
     static std::vector<engine::GameObject*> Buttons(Dialog& dialog) {

@@ -24,7 +24,10 @@ TEST(NameText, EmojiSequencesGoAndPlainSymbolsStay) {
         std::string kept;
     } cases[] = {
         {"PictographWithSkinTone", "Ann\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD", "Ann"},
-        {"JoinedFamily", "A\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7" "B", "AB"},
+        {"JoinedFamily",
+         "A\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
+         "B",
+         "AB"},
         {"FlagPair", "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5Jo", "Jo"},
         {"KeycapTakesItsDigit", "Ann1\xEF\xB8\x8F\xE2\x83\xA3", "Ann"},
         {"KeycapWithoutSelector", "#\xE2\x83\xA3x", "x"},
@@ -39,7 +42,8 @@ TEST(NameText, EmojiSequencesGoAndPlainSymbolsStay) {
 TEST(NameText, WeightLimitAndTrim) {
     EXPECT_EQ(Dialog::LimitStringLen(Repeat("a", 13), Dialog::MAX_LENGTH), Repeat("a", 12));
     EXPECT_EQ(Dialog::LimitStringLen(Repeat("梨", 7), Dialog::MAX_LENGTH), Repeat("梨", 6));
-    EXPECT_EQ(Dialog::LimitStringLen(Repeat("a", 11) + "梨" + "b", Dialog::MAX_LENGTH), Repeat("a", 11) + "梨");
+    EXPECT_EQ(Dialog::LimitStringLen(Repeat("a", 11) + "梨" + "b", Dialog::MAX_LENGTH),
+              Repeat("a", 11) + "梨");
     EXPECT_EQ(Dialog::TrimName("  Pear \xE3\x80\x80"), "Pear");
     EXPECT_EQ(Dialog::TrimName(" \t "), "");
     EXPECT_EQ(Dialog::TrimName("梨 子"), "梨 子");
@@ -68,7 +72,9 @@ TEST_F(NameDialog, TypingDropsEmojiAndStopsAtTheWeightLimit) {
     EXPECT_EQ(dialog.input->GetText(), Repeat("b", 12));
     Type(dialog, Repeat("梨", 7));
     EXPECT_EQ(dialog.input->GetText(), Repeat("梨", 6));
-    Type(dialog, "Pe\xF0\x9F\x8D\x90" "ar");
+    Type(dialog,
+         "Pe\xF0\x9F\x8D\x90"
+         "ar");
     EXPECT_EQ(dialog.input->GetText(), "Pear");
 }
 

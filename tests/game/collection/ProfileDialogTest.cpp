@@ -26,7 +26,8 @@ protected:
     static std::vector<QAvatarListItem*> Entries(Dialog& dialog) {
         std::vector<QAvatarListItem*> entries;
         for (engine::GameObject* child : dialog.avatarGrid->Children()) {
-            if (auto* item = child->GetComponent<QAvatarListItem>(); item && !child->IsDestroying()) entries.push_back(item);
+            if (auto* item = child->GetComponent<QAvatarListItem>(); item && !child->IsDestroying())
+                entries.push_back(item);
         }
         return entries;
     }
@@ -36,7 +37,9 @@ protected:
         }
         return nullptr;
     }
-    static int Price(int avatarId) { return QTableManager::Instance().GetPlayerAvatarByID(avatarId)->Price(); }
+    static int Price(int avatarId) {
+        return QTableManager::Instance().GetPlayerAvatarByID(avatarId)->Price();
+    }
 };
 
 TEST_F(ProfileDialog, TheGridListsFreeAvatarsFirstAndMarksTheCurrentOne) {

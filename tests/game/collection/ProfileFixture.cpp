@@ -5,6 +5,7 @@
 #include "base/EnumNames.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -17,7 +18,6 @@
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"
-#include "engine/assets/TextAsset.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
 #include "game/ui/dialogs/QDialogAssets.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -43,7 +43,8 @@ ProfileFixture::ProfileFixture() {
     // The texts come from the build's tables bundle, in whichever language is current.
     QTableManager::Instance().SetSources(
         {[](std::string_view name) -> std::optional<std::string> {
-             auto text = QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
+             auto text =
+                 QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
              if (!text) return std::nullopt;
              return std::string(text->Text());
          },
@@ -63,15 +64,17 @@ ProfileFixture::ProfileFixture() {
     auto& listener = engine::GameObject::Create("screen events");
     auto& events = QGameEventComponent::Create(listener, nullptr);
     // The record's observable values, as the player-data logic provides them.
-    events.DefineProperty<UserDataProps::Level>([this] { return UserDataProps::Level::Create(record_->GetLevel()); });
+    events.DefineProperty<UserDataProps::Level>(
+        [this] { return UserDataProps::Level::Create(record_->GetLevel()); });
     events.DefineProperty<UserDataProps::AvatarId>(
         [this] { return UserDataProps::AvatarId::Create(record_->GetAvatarId()); });
     events.Listen<GameEvents::UserCheckAndCostItem>([this](GameEvents::UserCheckAndCostItem* e) {
-        sent.push_back("cost " + std::string(base::EnumName(e->itemType)) + " " + std::to_string(e->count) + " " +
-                       std::string(base::EnumName(e->slot)));
+        sent.push_back("cost " + std::string(base::EnumName(e->itemType)) + " " + std::to_string(e->count) +
+                       " " + std::string(base::EnumName(e->slot)));
         if (e->callback) e->callback(pay);
     });
-    events.Listen<GameEvents::PromptShowTip>([this](GameEvents::PromptShowTip* e) { sent.push_back("tip " + e->text); });
+    events.Listen<GameEvents::PromptShowTip>(
+        [this](GameEvents::PromptShowTip* e) { sent.push_back("tip " + e->text); });
     events.Listen<GameEvents::ChangeName>([this](GameEvents::ChangeName*) { sent.push_back("ChangeName"); });
     events.Listen<GameEvents::SocialManualLogin>([this](GameEvents::SocialManualLogin* e) {
         sent.push_back("login " + std::string(base::EnumName(e->platform)));

@@ -100,7 +100,8 @@ TEST_F(SettingsPage, TheFacebookButtonSignsInOrAsksBeforeSigningOut) {
         EXPECT_EQ(box->messageLabel->GetText(), "Are you sure you want to log out?");
         box->OnButton(answer);
         RunFrames(40);
-        EXPECT_EQ(sent, answer == 0 ? std::vector<std::string>{"logout Facebook"} : std::vector<std::string>{});
+        EXPECT_EQ(sent,
+                  answer == 0 ? std::vector<std::string>{"logout Facebook"} : std::vector<std::string>{});
     }
 }
 
@@ -122,9 +123,12 @@ TEST_F(SettingsPage, TheContactMailCarriesTheDetailsSupportNeeds) {
     const Page::ContactMail mail = Page::BuildContactMail();
     EXPECT_EQ(mail.subject, "Pomvale feedback");
     EXPECT_EQ(mail.address, QGameConfig::SupportEmail);
-    const std::vector<std::string> lines = {"Please tell us what happened:\n", "Game: Pomvale",
-                                            "Version: " + QGameConfig::AppVersion + " (31)", "Language: EN",
-                                            "Device ID: " + Native().GetDeviceId(), "Facebook ID: fb-7",
+    const std::vector<std::string> lines = {"Please tell us what happened:\n",
+                                            "Game: Pomvale",
+                                            "Version: " + QGameConfig::AppVersion + " (31)",
+                                            "Language: EN",
+                                            "Device ID: " + Native().GetDeviceId(),
+                                            "Facebook ID: fb-7",
                                             "Player ID: player-42"};
     for (const std::string& line : lines) {
         EXPECT_NE(mail.body.find(line), std::string::npos) << line << "\n" << mail.body;

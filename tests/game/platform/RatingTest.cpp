@@ -32,8 +32,8 @@
 namespace platformtest {
 namespace {
 
-constexpr int kFirstLevel = 15;      // the shipped rating_first_level
-constexpr int kCoolDown = 259200;    // the shipped rating_us_cd
+constexpr int kFirstLevel = 15;    // the shipped rating_first_level
+constexpr int kCoolDown = 259200;  // the shipped rating_us_cd
 
 // The rating logic with the shipped game-config row, a record at a chosen level, the packed rate
 // dialogs and the local in-app review.
@@ -94,8 +94,8 @@ TEST_F(Rating, TheQuestionComesAfterAWinPastTheFirstLevelsAwayFromAdsAndOutsideT
         const char* name;
         int level;
         PopCondition condition;
-        long long secondsSinceAd;   // negative: no ad this run
-        long long secondsSinceNo;   // negative: never refused
+        long long secondsSinceAd;  // negative: no ad this run
+        long long secondsSinceNo;  // negative: never refused
         bool rated;
         bool asked;
     } cases[] = {
@@ -106,7 +106,8 @@ TEST_F(Rating, TheQuestionComesAfterAWinPastTheFirstLevelsAwayFromAdsAndOutsideT
         {"FifteenSecondsAfterAnAd", kFirstLevel + 1, PopCondition::m3_pass, 15, -1, false, false},
         {"TwentySecondsAfterAnAd", kFirstLevel + 1, PopCondition::m3_pass, 20, -1, false, true},
         {"AlreadyRated", kFirstLevel + 1, PopCondition::m3_pass, -1, -1, true, false},
-        {"JustBeforeTheCoolDownEnds", kFirstLevel + 1, PopCondition::m3_pass, -1, kCoolDown - 1, false, false},
+        {"JustBeforeTheCoolDownEnds", kFirstLevel + 1, PopCondition::m3_pass, -1, kCoolDown - 1, false,
+         false},
         {"WhenTheCoolDownEnds", kFirstLevel + 1, PopCondition::m3_pass, -1, kCoolDown, false, true},
     };
     for (const auto& c : cases) {
@@ -117,7 +118,8 @@ TEST_F(Rating, TheQuestionComesAfterAWinPastTheFirstLevelsAwayFromAdsAndOutsideT
         Prefs().DeleteKey(QRatingLogic::kLastFailedKey);
         record_->SetLevel(c.level);
         AdHelper::lastTimeShowInterAd = c.secondsSinceAd < 0 ? 0 : Now() - c.secondsSinceAd;
-        if (c.secondsSinceNo >= 0) Prefs().SetInt(QRatingLogic::kLastFailedKey, static_cast<int>(Now() - c.secondsSinceNo));
+        if (c.secondsSinceNo >= 0)
+            Prefs().SetInt(QRatingLogic::kLastFailedKey, static_cast<int>(Now() - c.secondsSinceNo));
         if (c.rated) Prefs().SetInt(QRatingLogic::kHaveRatedKey, 1);
         EXPECT_EQ(Offer(c.condition), std::optional<std::string>(c.asked ? "Main_Rate_A_Dialog" : ""));
     }
@@ -135,7 +137,8 @@ TEST_F(Rating, LovingItThenClosingCountsAsARefusalThatStartsTheCoolDown) {
     ASSERT_NE(second, nullptr);
     second->OnClose();
     RunFrames(40);
-    EXPECT_EQ(Prefs().GetInt(QRatingLogic::kLastFailedKey, 0), static_cast<int>(QNewTimeUtils::GetServerTime()));
+    EXPECT_EQ(Prefs().GetInt(QRatingLogic::kLastFailedKey, 0),
+              static_cast<int>(QNewTimeUtils::GetServerTime()));
     EXPECT_FALSE(QRatingLogic::IsRatingTimeCdPass());
     EXPECT_FALSE(QRatingLogic::IsHaveRated());
     EXPECT_EQ(Manager().GetDialogCount(), 0);
@@ -168,7 +171,8 @@ TEST_F(Rating, AReviewThatCannotOpenSendsThePlayerToTheStorePage) {
         EXPECT_TRUE(log_->Contains("requestFlowOperation:"));
     }
     EXPECT_EQ(review_->LaunchCount(), 0);
-    EXPECT_EQ(Native().OpenedAddresses(), (std::vector<std::string>(2, "market://details?id=org.pomvale.game")));
+    EXPECT_EQ(Native().OpenedAddresses(),
+              (std::vector<std::string>(2, "market://details?id=org.pomvale.game")));
 }
 
 }  // namespace

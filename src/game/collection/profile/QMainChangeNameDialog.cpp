@@ -28,10 +28,10 @@ bool IsBasicPlaneEmoji(char32_t c) {
     return c == 0x00A9 || c == 0x00AE || c == 0x203C || c == 0x2049 || c == 0x2122 || c == 0x2139 ||
            (c >= 0x2194 && c <= 0x2199) || c == 0x21A9 || c == 0x21AA || (c >= 0x231A && c <= 0x231B) ||
            c == 0x2328 || c == 0x23CF || (c >= 0x23E9 && c <= 0x23F3) || (c >= 0x23F8 && c <= 0x23FA) ||
-           c == 0x24C2 || c == 0x25AA || c == 0x25AB || c == 0x25B6 || c == 0x25C0 || (c >= 0x25FB && c <= 0x25FE) ||
-           (c >= 0x2600 && c <= 0x27BF) || c == 0x2934 || c == 0x2935 || (c >= 0x2B05 && c <= 0x2B07) ||
-           c == 0x2B1B || c == 0x2B1C || c == 0x2B50 || c == 0x2B55 || c == 0x3030 || c == 0x303D || c == 0x3297 ||
-           c == 0x3299;
+           c == 0x24C2 || c == 0x25AA || c == 0x25AB || c == 0x25B6 || c == 0x25C0 ||
+           (c >= 0x25FB && c <= 0x25FE) || (c >= 0x2600 && c <= 0x27BF) || c == 0x2934 || c == 0x2935 ||
+           (c >= 0x2B05 && c <= 0x2B07) || c == 0x2B1B || c == 0x2B1C || c == 0x2B50 || c == 0x2B55 ||
+           c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
 }
 
 // Marks that only ever belong to a sequence; alone they go too.
@@ -68,7 +68,8 @@ void QMainChangeNameDialog::Start() {
     if (priceTip) priceTip->SetActive(free);
     if (gemTip) gemTip->SetActive(!free);
     if (!free && nameRoot) {
-        if (auto* rect = nameRoot->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0.0f, 0.0f});
+        if (auto* rect = nameRoot->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0.0f, 0.0f});
     }
     if (gemPriceLabel) {
         auto config = gamerules::Config();
@@ -140,7 +141,9 @@ std::string QMainChangeNameDialog::LimitStringLen(std::string_view s, int maxLen
     return CommonUtils::LimitStringLen(s, maxLen);
 }
 
-bool QMainChangeNameDialog::InputValidation(std::string_view str) { return CommonUtils::InputValidation(str); }
+bool QMainChangeNameDialog::InputValidation(std::string_view str) {
+    return CommonUtils::InputValidation(str);
+}
 
 std::string QMainChangeNameDialog::RemoveEmoji(std::string_view text) {
     std::string out;
@@ -156,8 +159,8 @@ std::string QMainChangeNameDialog::RemoveEmoji(std::string_view text) {
                 continue;
             }
         }
-        const bool emoji = IsPictograph(c) || IsRegionalIndicator(c) || IsBasicPlaneEmoji(c) || IsSequenceMark(c) ||
-                           (joined && c > 0xFFFF);
+        const bool emoji = IsPictograph(c) || IsRegionalIndicator(c) || IsBasicPlaneEmoji(c) ||
+                           IsSequenceMark(c) || (joined && c > 0xFFFF);
         if (!emoji) {
             out.append(text.substr(pos, next - pos));
             joined = false;

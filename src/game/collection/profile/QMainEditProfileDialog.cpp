@@ -63,7 +63,8 @@ void QMainEditProfileDialog::Start() {
         if (self) self->InitPlayerName();
     });
     events.Listen<UserDataProps::Level>([self](UserDataProps::Level* event) {
-        if (self && self->levelLabel && event) QLocalizeLabel::SetText(*self->levelLabel, "TID_CODE_LEVEL_TITLE", event->level);
+        if (self && self->levelLabel && event)
+            QLocalizeLabel::SetText(*self->levelLabel, "TID_CODE_LEVEL_TITLE", event->level);
     });
     events.Listen<GameEvents::ObtainAvatar>([self](GameEvents::ObtainAvatar*) {
         if (self) self->Init();
@@ -127,6 +128,7 @@ void QMainEditProfileDialog::FillGrid(const std::vector<int>& ids) {
     for (int id : ids) {
         engine::GameObject& copy = engine::Instantiate(source->Owner(), grid);
         CommonUtils::Normalize(copy.GetTransform());
+        copy.SetName("avatar" + std::to_string(id));
         auto* item = copy.GetComponent<QAvatarListItem>();
         if (!item) continue;
         engine::Ref<QAvatarListItem> itemRef(item);
@@ -199,7 +201,8 @@ void QMainEditProfileDialog::OfferJigsaw(int avatarId, int collected) {
             QDialogPush::TryPushIfNotExist("otherui", "Main_Puzzle_Dialog");
         },
         "TID_UI_COMBINE_AVATAR");
-    if (box && box->messageLabel) QLocalizeLabel::SetText(*box->messageLabel, "TID_CODE_BUY_AVATAR_3", collected);
+    if (box && box->messageLabel)
+        QLocalizeLabel::SetText(*box->messageLabel, "TID_CODE_BUY_AVATAR_3", collected);
 }
 
 void QMainEditProfileDialog::OfferPurchase(int avatarId, int collected, int price) {
@@ -211,7 +214,8 @@ void QMainEditProfileDialog::OfferPurchase(int avatarId, int collected, int pric
                 ItemType::GEM, price,
                 [self, avatarId](bool paid) {
                     if (!paid) return;
-                    if (QUserData* player = gamerules::Player()) player->collectionData().ObtainAvatar(avatarId, false);
+                    if (QUserData* player = gamerules::Player())
+                        player->collectionData().ObtainAvatar(avatarId, false);
                     if (self) self->ApplyAvatar(avatarId);
                 },
                 ResourceSlot::BuyAvatar));
@@ -219,8 +223,9 @@ void QMainEditProfileDialog::OfferPurchase(int avatarId, int collected, int pric
         "TID_UI_BUY_AVATAR");
     if (!box || !box->messageLabel) return;
     if (collected > 0) {
-        QLocalizeLabel::SetText(*box->messageLabel, "TID_CODE_BUY_AVATAR_1",
-                                std::vector<QLocalizeLabel::Value>{std::int64_t{collected}, std::int64_t{price}});
+        QLocalizeLabel::SetText(
+            *box->messageLabel, "TID_CODE_BUY_AVATAR_1",
+            std::vector<QLocalizeLabel::Value>{std::int64_t{collected}, std::int64_t{price}});
     } else {
         QLocalizeLabel::SetText(*box->messageLabel, "TID_CODE_BUY_AVATAR_2", price);
     }

@@ -72,6 +72,7 @@ void QMainLanguageDialog::InitLanguageBtn(engine::Button& btn, const std::string
         if (self) self->SelectLanguage(languageCode);
     }));
     engine::GameObject& owner = btn.Owner();
+    owner.SetName(languageCode);  // the list's buttons go by their languages
     ShowFace(owner, "Text1", isSelected, &languageName);
     ShowFace(owner, "Text2", !isSelected, &languageName);
     ShowFace(owner, "Bg1", isSelected);

@@ -25,8 +25,8 @@ public:
 
     void UpdateUI();
     engine::Button* GetLanguageButton();
-    void InitLanguageBtn(engine::Button& btn, const std::string& languageName, const std::string& languageCode,
-                         bool isSelected);
+    void InitLanguageBtn(engine::Button& btn, const std::string& languageName,
+                         const std::string& languageCode, bool isSelected);
     void SelectLanguage(const std::string& languageCode);
 
     engine::Ref<engine::GameObject> languageGrid;

@@ -89,7 +89,8 @@ void QMainSettingDialog::RegisterListeners() {
     events.Listen<UserDataProps::AvatarId>([self](UserDataProps::AvatarId* event) {
         QUserData* player = gamerules::Player();
         if (!self || !event) return;
-        QGameTools::ShowAvatar(self->avatarImage.Get(), event->avatarId, player ? player->GetAvatarUrl() : "");
+        QGameTools::ShowAvatar(self->avatarImage.Get(), event->avatarId,
+                               player ? player->GetAvatarUrl() : "");
     });
     events.Listen<GameEvents::DebugShowLanguageBtn>([self](GameEvents::DebugShowLanguageBtn*) {
         _showLanguageBtn = true;
@@ -130,10 +131,17 @@ QMainSettingDialog::ContactMail QMainSettingDialog::BuildContactMail() {
     const std::string facebookId = player ? player->FacebookId() : std::string();
     const std::string userId = player ? player->GetUserId() : std::string();
     const glm::ivec2 screen = engine::RenderDevice::ScreenSizeInPixels();
-    const base::FormatArg details[] = {appName,  QGameConfig::AppVersion, QGameConfig::NativeVersion,
-                                       device,   zone,                    screen.x,
-                                       screen.y, language,                uuid,
-                                       facebookId, userId};
+    const base::FormatArg details[] = {appName,
+                                       QGameConfig::AppVersion,
+                                       QGameConfig::NativeVersion,
+                                       device,
+                                       zone,
+                                       screen.x,
+                                       screen.y,
+                                       language,
+                                       uuid,
+                                       facebookId,
+                                       userId};
     ContactMail mail;
     mail.subject = texts.Translate("TID_CODE_CONTRACT_US_TITLE", appName);
     mail.body = texts.Translate("TID_UI_EMAIL_BODY") + "\n" +
@@ -142,7 +150,9 @@ QMainSettingDialog::ContactMail QMainSettingDialog::BuildContactMail() {
     return mail;
 }
 
-void QMainSettingDialog::PlayClick() { GetEventComp().Send(GameEvents::PlayAudio::Create(ButtonSound::Button)); }
+void QMainSettingDialog::PlayClick() {
+    GetEventComp().Send(GameEvents::PlayAudio::Create(ButtonSound::Button));
+}
 
 void QMainSettingDialog::OnMusic() {
     QGameSettings& settings = *QGameSettings::Instance();
@@ -177,7 +187,8 @@ void QMainSettingDialog::OnFacebookLogin() { SocialLogin(SocialPlatformType::Fac
 
 void QMainSettingDialog::OnAppleLogin() { SocialLogin(SocialPlatformType::Apple, appleLogoutLabel); }
 
-void QMainSettingDialog::SocialLogin(SocialPlatformType platform, const engine::Ref<engine::GameObject>& signOutFace) {
+void QMainSettingDialog::SocialLogin(SocialPlatformType platform,
+                                     const engine::Ref<engine::GameObject>& signOutFace) {
     if (IsActive(signOutFace)) {
         OnSocialLogout(platform);
         return;
@@ -196,7 +207,8 @@ void QMainSettingDialog::OnSocialLogout(SocialPlatformType platformType) {
         true);
     if (!box) return;
     if (auto* title = box->titleLabel.Get()) QLocalizeLabel::SetText(*title, "TID_UI_SETTING_FB_OUT_TEXT");
-    if (auto* message = box->messageLabel.Get()) QLocalizeLabel::SetText(*message, "TID_CODE_ARE_YOU_SURE_TO_LOGOUT");
+    if (auto* message = box->messageLabel.Get())
+        QLocalizeLabel::SetText(*message, "TID_CODE_ARE_YOU_SURE_TO_LOGOUT");
     if (auto* button = box->buttonOneLabel.Get()) QLocalizeLabel::SetText(*button, "TID_UI_YES");
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/dialogs/QDialogPush.h"
 
+#include <exception>
+
 #include "base/Log.h"
 #include "game/ui/dialogs/QUIManager.h"
-
-#include <exception>
 
 namespace QDialogPush {
 namespace {
@@ -12,7 +12,8 @@ QGameDialogBase* Push(const std::string& bundle, const std::string& name, bool o
     QUIManager* manager = QUIManager::Existing();
     if (!manager) return nullptr;
     try {
-        return onlyWhenMissing ? manager->PushDialogIfNotExist(bundle, name) : manager->PushDialog(bundle, name);
+        return onlyWhenMissing ? manager->PushDialogIfNotExist(bundle, name)
+                               : manager->PushDialog(bundle, name);
     } catch (const std::exception& error) {
         base::Log::Error("dialog " + bundle + "/" + name + " could not be shown: " + error.what());
         return nullptr;
@@ -21,7 +22,9 @@ QGameDialogBase* Push(const std::string& bundle, const std::string& name, bool o
 
 }  // namespace
 
-QGameDialogBase* TryPush(const std::string& bundle, const std::string& name) { return Push(bundle, name, false); }
+QGameDialogBase* TryPush(const std::string& bundle, const std::string& name) {
+    return Push(bundle, name, false);
+}
 
 QGameDialogBase* TryPushIfNotExist(const std::string& bundle, const std::string& name) {
     return Push(bundle, name, true);
