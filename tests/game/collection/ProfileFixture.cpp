@@ -5,7 +5,6 @@
 #include "base/EnumNames.h"
 #include "base/Files.h"
 #include "base/Json.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -40,17 +39,7 @@ ProfileFixture::ProfileFixture() {
     QNewResourceManager::Instance()->Init();
     QDialogAssets::Reset();
     for (const char* key : {"game_config", "player_avatar", "player_name", "level", "item"}) LoadShipped(key);
-    // The texts come from the build's tables bundle, in whichever language is current.
-    QTableManager::Instance().SetSources(
-        {[](std::string_view name) -> std::optional<std::string> {
-             auto text =
-                 QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
-             if (!text) return std::nullopt;
-             return std::string(text->Text());
-         },
-         [] { return QLocalizationManager::Instance()->CurrentLang(); }});
-    QLocalizationManager::Instance()->Init();
-    QTableManager::Instance().LoadStringTable();
+    UseBuiltStringTables();
     QGameSettings::Instance()->Init();
     QGameSettings::Instance()->SetCurrentLanguage("EN");
 

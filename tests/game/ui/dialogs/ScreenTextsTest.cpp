@@ -41,17 +41,8 @@ protected:
         engine::RenderTextLayouter::InstallShared();
         QNewResourceManager::Instance()->Init();
         QDialogAssets::Reset();
-        QTableManager::Instance().SetSources(
-            {[](std::string_view name) -> std::optional<std::string> {
-                 auto text =
-                     QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
-                 if (!text) return std::nullopt;
-                 return std::string(text->Text());
-             },
-             [] { return QLocalizationManager::Instance()->CurrentLang(); }});
+        UseBuiltStringTables();
         localization_ = QLocalizationManager::Instance();
-        if (!QLocalizationManager::IsInited()) localization_->Init();
-        QTableManager::Instance().LoadStringTable();
     }
     ~ScreenTexts() override { engine::TextLayouter::Install(nullptr); }
 
