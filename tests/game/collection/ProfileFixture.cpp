@@ -55,6 +55,10 @@ ProfileFixture::ProfileFixture() {
     // The record's observable values, as the player-data logic provides them.
     events.DefineProperty<UserDataProps::Level>(
         [this] { return UserDataProps::Level::Create(record_->GetLevel()); });
+    events.DefineProperty<UserDataProps::Name>(
+        [this] { return UserDataProps::Name::Create(record_->GetDisplayName()); });
+    events.DefineProperty<UserDataProps::AvatarFrameId>(
+        [this] { return UserDataProps::AvatarFrameId::Create(record_->GetAvatarFrameId()); });
     events.DefineProperty<UserDataProps::AvatarId>(
         [this] { return UserDataProps::AvatarId::Create(record_->GetAvatarId()); });
     events.Listen<GameEvents::UserCheckAndCostItem>([this](GameEvents::UserCheckAndCostItem* e) {
