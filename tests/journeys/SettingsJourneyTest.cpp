@@ -83,7 +83,7 @@ TEST(SettingsJourney, AChosenAvatarAndATypedNameAreSaved) {
                                          "wait dialog Main_Edit_Profile_Dialog\n"
                                          "tap Main_Edit_Profile_Dialog/body/name/edit\n"
                                          "wait dialog Main_ChangeName_Dialog\n"
-                                         "tap Main_ChangeName_Dialog/body/row/input\n"
+                                         "tap Main_ChangeName_Dialog/body/top/row/input\n"
                                          "type Plum\xF0\x9F\x8D\x91Tree\n"
                                          "wait 0.3\n"
                                          "tap Main_ChangeName_Dialog/body/ok\n"
