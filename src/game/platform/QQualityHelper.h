@@ -7,4 +7,8 @@
 struct QQualityHelper {
     // Whether the vibration setting starts on for a player who never chose (devices from 950 MB).
     inline static bool defaultEnableVibration = false;
+    // Whether the remote configuration is fetched and read at all.
+    inline static bool needBackendRemoteConfig = true;
+    // Whether the social network's login is offered.
+    inline static bool enableFacebook = true;
 };
