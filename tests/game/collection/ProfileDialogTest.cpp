@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "ProfileFixture.h"
+#include "base/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "game/collection/profile/QAvatarListItem.h"
 #include "game/collection/profile/QMainEditProfileDialog.h"
 #include "game/config/QTableManager.h"
+#include "game/gametools/QGameTools.h"
+#include "game/online/QSocialManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
+#include "sdk/social/Social.h"
+#include "sdk/social/local/LocalSocialNetwork.h"
 
 namespace collectiontest {
 namespace {
@@ -111,6 +116,36 @@ TEST_F(ProfileDialog, APricedAvatarIsBoughtWithGemsOnlyWhenPaid) {
         EXPECT_EQ(Record().GetAvatarId(), paid ? 2 : 1);
         EXPECT_EQ(IsOpen("Main_Edit_Profile_Dialog"), !paid);
     }
+}
+
+}  // namespace
+}  // namespace collectiontest
+
+namespace collectiontest {
+namespace {
+
+// Signed in with the social network and with its picture stored, the picture comes first and is
+// chosen as avatar 9999.
+TEST_F(ProfileDialog, TheSocialPictureLeadsTheGridWhileSignedIn) {
+    auto network = std::make_unique<sdk::LocalSocialNetwork>();
+    sdk::LocalSocialNetwork* local = network.get();
+    sdk::SocialService::Install(std::move(network));
+    base::Preferences::Shared().SetString(sdk::LocalSocialNetwork::kSessionKey, "7340001");
+    QSocialManager::Instance()->Init({SocialPlatformType::Facebook});
+    RunUntil([local] { return local->IsInitialized(); }, 30);
+    ASSERT_TRUE(local->IsLoggedIn());
+    Record().SetAvatarUrl("local://social/picture-7340001");
+
+    Dialog& dialog = Open();
+    const auto entries = Entries(dialog);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front()->avatarId(), QGameTools::FACEBOOK_AVATAR_ID);
+    entries.front()->OnSelected();
+    dialog.OnOk();
+    RunFrames(30);
+    EXPECT_EQ(Record().GetAvatarId(), QGameTools::FACEBOOK_AVATAR_ID);
+    EXPECT_FALSE(IsOpen("Main_Edit_Profile_Dialog"));
+    sdk::SocialService::Install(nullptr);
 }
 
 }  // namespace

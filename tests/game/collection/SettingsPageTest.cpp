@@ -9,6 +9,7 @@
 #include "game/collection/settings/QMainSettingDialog.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
+#include "game/core/events/catalogue/SocialProps.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
@@ -89,8 +90,9 @@ TEST_F(SettingsPage, TheFacebookButtonSignsInOrAsksBeforeSigningOut) {
     EXPECT_EQ(sent, std::vector<std::string>{"login Facebook"});
 
     // Signed in, the sign-out face shows: the player is asked first.
-    page.fbLoginInLabel->SetActive(false);
-    page.fbLoginOutLabel->SetActive(true);
+    QEventManager::Instance()->Send(SocialProps::IsLoggedIn<QSocial::QSocialFB>::Create(true));
+    EXPECT_FALSE(page.fbLoginInLabel->ActiveSelf());
+    EXPECT_TRUE(page.fbLoginOutLabel->ActiveSelf());
     for (int answer : {QCommonMessageDialog::CLOSE_INDEX, 0}) {
         sent.clear();
         page.OnFacebookLogin();

@@ -15,6 +15,7 @@
 #include "game/core/utils/CommonUtilsUnlock.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
+#include "game/online/QSocialManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"
 #include "game/playerdata/records/QUserCollectionData.h"
@@ -39,9 +40,12 @@ int CollectedPieces(int avatarId) {
 }
 
 // The player's signed-in social picture can stand in for an avatar.
-// TODO(feature): QSocialManager::GetSocialPlatform(Facebook) and its sign-in once the social
-// wrappers land; until then no social account is signed in.
-bool SocialPictureSignedIn() { return false; }
+bool SocialPictureSignedIn() {
+    QSocialManager* social = QSocialManager::Existing();
+    QSocial::ISocialPlatform* facebook =
+        social ? social->GetSocialPlatform(SocialPlatformType::Facebook) : nullptr;
+    return facebook && facebook->IsLoggedIn();
+}
 
 // A message box over the profile with its title, message and button keys.
 QCommonMessageDialog* ShowBox(QCommonMessageDialog::ButtonCallback callback, const char* title) {

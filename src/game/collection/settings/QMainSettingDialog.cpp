@@ -12,11 +12,13 @@
 #include "game/core/events/catalogue/LoginEvents.h"
 #include "game/core/events/catalogue/PurchaseEvents.h"
 #include "game/core/events/catalogue/SettingEvents.h"
+#include "game/core/events/catalogue/SocialProps.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/timers/BehaviourExt.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/buttons/QMenuButtonManager.h"
+#include "game/online/QSocialManager.h"
 #include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
@@ -38,9 +40,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 bool IsActive(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
 
 // Whether the social registry offers Apple's sign-in on this device.
-// TODO(feature): QSocialManager::GetSocialPlatform(Apple) and its IsSupport once the social
-// wrappers land; until then there is no Apple wrapper.
-bool AppleSignInSupported() { return false; }
+bool AppleSignInSupported() {
+    QSocialManager* social = QSocialManager::Existing();
+    QSocial::ISocialPlatform* apple = social ? social->GetSocialPlatform(SocialPlatformType::Apple) : nullptr;
+    return apple && apple->IsSupport();
+}
 
 }  // namespace
 
@@ -82,10 +86,17 @@ void QMainSettingDialog::RegisterListeners() {
     events.Listen<QSettingEvents::SoundEnabled>([self](QSettingEvents::SoundEnabled* event) {
         if (self && event) Show(self->soundCloseFlag, !event->enabled);
     });
-    // TODO(feature): IsLoggedIn<QSocialFB> and IsLoggedIn<QSocialApple> once the social properties
-    // land; until then no platform is signed in and both buttons show their sign-in faces.
+    // Signed out until the social logic says otherwise; each face only where the template has it.
     ShowSignedIn(SocialPlatformType::Facebook, false);
     ShowSignedIn(SocialPlatformType::Apple, false);
+    events.Listen<SocialProps::IsLoggedIn<QSocial::QSocialFB>>(
+        [self](SocialProps::IsLoggedIn<QSocial::QSocialFB>* e) {
+            if (self && e) self->ShowSignedIn(SocialPlatformType::Facebook, e->isLoggedIn);
+        });
+    events.Listen<SocialProps::IsLoggedIn<QSocial::QSocialApple>>(
+        [self](SocialProps::IsLoggedIn<QSocial::QSocialApple>* e) {
+            if (self && e) self->ShowSignedIn(SocialPlatformType::Apple, e->isLoggedIn);
+        });
     events.Listen<UserDataProps::AvatarId>([self](UserDataProps::AvatarId* event) {
         QUserData* player = gamerules::Player();
         if (!self || !event) return;
