@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/collection/profile/QAvatarListItem.h"
+#include "game/collection/puzzle/QMainPuzzleDialog.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/CollectionEvents.h"
@@ -199,10 +200,9 @@ void QMainEditProfileDialog::OfferJigsaw(int avatarId, int collected) {
     QCommonMessageDialog* box = ShowBox(
         [avatarId](int index) {
             if (index != 0) return;
-            // TODO(feature): QMainPuzzleDialog::Init(PuzzleType::Avatar, avatarId) on the pushed
-            // jigsaw once the jigsaw dialog lands; until then it opens without its puzzle.
-            (void)avatarId;
-            QDialogPush::TryPushIfNotExist("otherui", "Main_Puzzle_Dialog");
+            auto* jigsaw = dynamic_cast<QMainPuzzleDialog*>(
+                QDialogPush::TryPushIfNotExist("otherui", "Main_Puzzle_Dialog"));
+            if (jigsaw) jigsaw->Init(PuzzleType::Avatar, avatarId);
         },
         "TID_UI_COMBINE_AVATAR");
     if (box && box->messageLabel)
