@@ -243,11 +243,17 @@ void SdlEvents::PushFocus(bool gained) {
 }
 
 void SdlEvents::PushText(std::string_view utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    const std::size_t length = std::min(utf8.size(), sizeof event.text.text - 1);
-    std::copy_n(utf8.data(), length, event.text.text);
-    SDL_PushEvent(&event);
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        // One event holds fewer than 32 bytes; a cut never falls inside a character.
+        std::size_t end = std::min(utf8.size(), start + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        utf8.copy(event.text.text, end - start, start);
+        SDL_PushEvent(&event);
+        start = end;
+    }
 }
 
 void SdlEvents::PushQuit() {
