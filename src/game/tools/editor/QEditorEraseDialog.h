@@ -258,6 +258,7 @@ private:
                               std::vector<BoosterItem> items);
     engine::Routine RunLevel(std::function<void()> callback);
     engine::Routine CheckLevels();
+    engine::Routine ReturnEditNextFrame();
     void DrawFileDialog();
     void DragBoard();
     bool Button(const std::string& label, glm::vec2 size = glm::vec2(0.0f));

@@ -105,10 +105,12 @@ void QEditorEraseDialog::InitPlay() {
         if (self && e && e->mode == QMapMode::MOVE)
             self->GetEventComp().Send(GameEvents::EraseIncreaseMove::Create(5, {}, false));
     });
+    // The end is reported from inside the board's step: the play is torn down a frame later,
+    // once that step has returned.
     events.Listen<GameEvents::EraseGameFinish>([self](GameEvents::EraseGameFinish*) {
         if (!self || self->_mode != EditorMode::Play) return;
         self->SetMode(EditorMode::Edit);
-        self->ReturnEdit();
+        self->StartRoutine(self->ReturnEditNextFrame());
     });
 }
 
@@ -174,6 +176,11 @@ void QEditorEraseDialog::ReturnEdit() {
     ClearDialogs();
     GetEventComp().Send(GameEvents::PauseMusic::Create());
     GetEventComp().Send(GameEvents::EraseEndGame::Create(false));
+}
+
+engine::Routine QEditorEraseDialog::ReturnEditNextFrame() {
+    co_await engine::WaitNextFrame();
+    ReturnEdit();
 }
 
 void QEditorEraseDialog::AIMove() {
