@@ -223,12 +223,6 @@ TEST_F(EditorDialog, EachExceptionReplacesTheErrorLogAndShowsIt) {
 
 // --- The settings and drops tabs ---
 
-int TargetCount(const QEraseMapData& record, const std::string& name) {
-    for (const auto& target : record.targets)
-        if (target.name == name) return target.count;
-    return -1;
-}
-
 TEST_F(EditorDialog, SettingsEditsReachTheSavedFile) {
     // Time mode keeps the last typed limit; a new size applies; a weight "00" saves as no drop.
     dialog->_map_limit = "45";
