@@ -206,6 +206,7 @@ public:
     QEditorBatchTest _batch;  // the range and extra moves of the batch bot test
     std::string _batchReport;
     QEditorLevelCheck _levelCheck;
+    std::string _checkReport;  // the level being checked, the failing one, or "全部通过"
     std::string _unitTestPath;
     int _unitCount = 0, _unitPassed = 0;
     std::string _unitUnPassedMsg;

@@ -336,14 +336,17 @@ engine::Routine QEditorEraseDialog::CheckLevels() {
             ShowTip("加载失败: " + name);
         if (!passed) {
             _levelCheck.fileName = name;
+            _checkReport = name;
             _levelCheck.isChecking = false;
             co_return;
         }
         _levelCheck.isChecking = true;
+        _checkReport = name;
         co_await engine::WaitNextFrame();
     }
     _levelCheck.isChecking = false;
     _levelCheck.fileName.clear();
+    _checkReport = "全部通过";
 }
 
 void QEditorEraseDialog::UnitTest(const std::filesystem::path& folder) {
@@ -408,7 +411,7 @@ void QEditorEraseDialog::DrawAITab() {
     if (Button("批量测试")) TestLevels();
     if (!_batchReport.empty()) ImGui::TextWrapped("%s", _batchReport.c_str());
     if (Button("检查全部关卡")) CheckAllLevel();
-    if (!_levelCheck.fileName.empty()) ImGui::TextWrapped("%s", _levelCheck.fileName.c_str());
+    if (!_checkReport.empty()) ImGui::TextWrapped("%s", _checkReport.c_str());
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted("盘面测试目录");
     ImGui::SameLine(150.0f);

@@ -392,6 +392,25 @@ TEST_F(EditorPlay, ASimulationRunsOnePlayAFrameAndCancelLeavesNoStatistics) {
     EXPECT_TRUE(dialog->botCollection().Labels().empty());
 }
 
+TEST_F(EditorPlay, LevelChecksStopAtAFailingFileAndKeepTheFileInWork) {
+    OpenLevel("5.json", 5);
+    dialog->levelFolder = folder / "levels";
+    fs::create_directories(dialog->levelFolder);
+    dialog->SaveTo(dialog->levelFolder / "a.json");
+    std::ofstream(dialog->levelFolder / "b.json") << "{ not a level";
+    dialog->CheckAllLevel();
+    for (int frame = 0; frame < 5; ++frame) world->RunFrame(0.02);
+    EXPECT_FALSE(dialog->isChecking());
+    EXPECT_TRUE(dialog->tipShown());
+    EXPECT_EQ(dialog->_checkReport, "b.json");
+    EXPECT_EQ(dialog->fileName(), "5.json") << "the file in work stays the one being edited";
+    dialog->AnswerTip(false);
+    fs::remove(dialog->levelFolder / "b.json");
+    dialog->CheckAllLevel();
+    for (int frame = 0; frame < 5; ++frame) world->RunFrame(0.02);
+    EXPECT_EQ(dialog->_checkReport, "全部通过");
+}
+
 TEST_F(EditorPlay, BoardTestsOfAFolderWithoutTestsAllPass) {
     dialog->UnitTest(folder / "missing");
     EXPECT_EQ(dialog->tipText(), "目录不存在");
