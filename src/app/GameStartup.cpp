@@ -38,8 +38,8 @@
 #include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
 #include "game/events/tournament/QEventTournamentLogic.h"
 #include "game/home/QGameLogic.h"
-#include "game/home/intro/QIntroLogic.h"
 #include "game/home/QPopDialogLogic.h"
+#include "game/home/intro/QIntroLogic.h"
 #include "game/home/rewards/QDropLogic.h"
 #include "game/home/story/QStoryLogic.h"
 #include "game/levelflow/QEraseGameLogic.h"
@@ -49,17 +49,19 @@
 #include "game/online/QBackendLoginLogic.h"
 #include "game/online/QMainLoginDialog.h"
 #include "game/online/QSocialLogic.h"
-#include "game/platform/QAdLogic.h"
 #include "game/platform/QBILogic.h"
-#include "game/platform/QIAPStoreLogic.h"
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
 #include "game/platform/QNotificationLogic.h"
 #include "game/platform/QRatingLogic.h"
-#include "game/platform/QSuperSaleLogic.h"
+#include "game/platform/QSimulatedServicePages.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
+#include "game/playerdata/RecordEnvironment.h"
+#include "game/shop/ads/QAdLogic.h"
+#include "game/shop/iap/QIAPStoreLogic.h"
+#include "game/shop/supersale/QSuperSaleLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/audio/QAudioManager.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
@@ -275,6 +277,19 @@ void Apply(const StartupOptions& options) {
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
+    sdk::LocalAds::Options ads;
+    ads.present = QSimulatedServicePages::AdPage();
+    sdk::AdsService::Install(std::make_unique<sdk::LocalAds>(ads));
+    sdk::LocalStore::Options store;
+    store.country = native.country;
+    store.confirm = QSimulatedServicePages::StorePage();
+    // The simulated store's price list is the shop table's dollar prices.
+    store.dollarPrice = [](const std::string& productId) -> std::optional<float> {
+        float dollars = 0.0f;
+        if (!playerdata::FindIapPriceByProductIdIgnoreCase(productId, dollars)) return std::nullopt;
+        return dollars;
+    };
+    sdk::StoreService::Install(std::make_unique<sdk::LocalStore>(store));
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
     };

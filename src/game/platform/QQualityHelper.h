@@ -7,4 +7,8 @@
 struct QQualityHelper {
     // Whether the vibration setting starts on for a player who never chose (devices from 950 MB).
     inline static bool defaultEnableVibration = false;
+    // How many reward videos are kept loaded at once.
+    inline static int rvCacheCount = 1;
+    // Whether game time stands still while an ad covers the screen.
+    inline static bool pauseGameWhenAd = true;
 };
