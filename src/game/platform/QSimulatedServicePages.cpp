@@ -7,6 +7,7 @@
 #include "game/core/timers/QTimerManager.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
 #include "game/ui/localization/QLocalizeLabel.h"
+#include "game/ui/overlays/QMainWaitingDialog.h"
 
 namespace QSimulatedServicePages {
 
@@ -36,7 +37,7 @@ sdk::LocalAds::Presenter AdPage() {
         if (!page) return (*once)(true);
         page->ClosedEvent.Add([once] { (*once)(false); });
         SetKey(page->titleLabel, "TID_UI_SIM_VIDEO_TITLE");
-        SetKey(page->buttonOneLabel, "TID_UI_SIM_VIDEO_SKIP");
+        SetKey(page->buttonOneLabel, "TID_UI_SIM_VIDEO_END");
         if (engine::UiText* message = page->messageLabel.Get())
             QLocalizeLabel::SetText(*message, "TID_UI_SIM_VIDEO_DESC", kVideoSeconds);
         // The ad's own clock: game time stands still while an ad covers the screen.
@@ -58,7 +59,12 @@ sdk::LocalAds::Presenter AdPage() {
 
 sdk::LocalStore::Presenter StorePage() {
     return [](const sdk::StoreProduct& product, std::function<void(bool)> answer) {
-        auto once = std::make_shared<OnceAnswer>(OnceAnswer{std::move(answer)});
+        // The store's sheet covers the game's waiting overlay, which comes back once it is answered.
+        QMainWaitingDialog::HideWaiting();
+        auto once = std::make_shared<OnceAnswer>(OnceAnswer{[answer = std::move(answer)](bool buy) {
+            QMainWaitingDialog::ShowWaiting();
+            answer(buy);
+        }});
         QCommonMessageDialog* page = QCommonMessageDialog::Show(
             true, [once](int index) { (*once)(index != QCommonMessageDialog::CLOSE_INDEX); }, true);
         if (!page) return (*once)(false);
