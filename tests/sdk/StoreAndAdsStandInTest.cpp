@@ -116,8 +116,11 @@ TEST(AdsStandIn, AShownRewardedAdReportsDisplayRewardAndHideInLaterFrames) {
     base::PostQueue::Main().Clear();
     std::vector<std::string> heard;
     std::function<void(bool)> finish;
+    // The page covers the screen at once, and ends when the test says.
     sdk::LocalAds ads(
-        sdk::LocalAds::Options{[&finish](sdk::AdKind, const std::string&, std::function<void(bool)> done) {
+        sdk::LocalAds::Options{[&finish](sdk::AdKind, const std::string&, std::function<void()> shown,
+                                         std::function<void(bool)> done) {
+            shown();
             finish = std::move(done);
         }});
     sdk::AdListener listener;
@@ -137,6 +140,8 @@ TEST(AdsStandIn, AShownRewardedAdReportsDisplayRewardAndHideInLaterFrames) {
     EXPECT_TRUE(ads.IsReady(sdk::AdKind::Rewarded, "rv"));
     ads.Show(sdk::AdKind::Rewarded, "rv");
     EXPECT_FALSE(ads.IsReady(sdk::AdKind::Rewarded, "rv")) << "a shown ad is used up";
+    base::PostQueue::Main().Drain();
+    base::PostQueue::Main().Drain();
     base::PostQueue::Main().Drain();
     ASSERT_TRUE(finish);
     finish(true);

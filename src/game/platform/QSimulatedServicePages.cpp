@@ -30,12 +30,17 @@ struct OnceAnswer {
 }  // namespace
 
 sdk::LocalAds::Presenter AdPage() {
-    return [](sdk::AdKind, const std::string&, std::function<void(bool)> done) {
+    return [](sdk::AdKind, const std::string&, std::function<void()> shown, std::function<void(bool)> done) {
         auto once = std::make_shared<OnceAnswer>(OnceAnswer{std::move(done)});
         QCommonMessageDialog* page = QCommonMessageDialog::Show(
             true, [once](int index) { (*once)(index != QCommonMessageDialog::CLOSE_INDEX); }, true);
-        if (!page) return (*once)(true);
+        if (!page) {
+            shown();
+            return (*once)(true);
+        }
         page->ClosedEvent.Add([once] { (*once)(false); });
+        // The game goes quiet and still only once the page covers it, as under a real ad.
+        page->AppearEvent.Add(shown);
         SetKey(page->titleLabel, "TID_UI_SIM_VIDEO_TITLE");
         SetKey(page->buttonOneLabel, "TID_UI_SIM_VIDEO_END");
         if (engine::UiText* message = page->messageLabel.Get())

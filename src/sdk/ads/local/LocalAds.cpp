@@ -57,6 +57,7 @@ void LocalAds::Show(AdKind kind, const std::string& unitId) {
         return;
     }
     ++shown_[kind];
+    base::Log::Info(std::string("[ads] simulated ad shown") + (options_.present ? " on its page" : ""));
     auto finish = [this, kind, unitId](bool watched) {
         AnswerQueue::Post([this, kind, unitId, watched] {
             const AdListener* listener = ListenerOf(kind);
@@ -65,13 +66,19 @@ void LocalAds::Show(AdKind kind, const std::string& unitId) {
             if (listener->hidden) listener->hidden(unitId);
         });
     };
-    AnswerQueue::Post([this, kind, unitId, finish] {
-        const AdListener* listener = ListenerOf(kind);
-        if (listener && listener->displayed) listener->displayed(unitId);
-        if (options_.present)
-            options_.present(kind, unitId, finish);
-        else
-            finish(true);
+    auto displayed = [this, kind, unitId] {
+        AnswerQueue::Post([this, kind, unitId] {
+            const AdListener* listener = ListenerOf(kind);
+            if (listener && listener->displayed) listener->displayed(unitId);
+        });
+    };
+    AnswerQueue::Post([this, kind, unitId, displayed, finish] {
+        if (options_.present) {
+            options_.present(kind, unitId, displayed, finish);
+            return;
+        }
+        displayed();
+        finish(true);
     });
 }
 

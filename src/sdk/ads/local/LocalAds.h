@@ -16,8 +16,9 @@ namespace sdk {
 // every load as without network, hang never answers.
 class LocalAds final : public Ads {
 public:
-    using Presenter =
-        std::function<void(AdKind kind, const std::string& unitId, std::function<void(bool watched)> done)>;
+    // The page calls `shown` once it covers the screen and `done` when the ad ends.
+    using Presenter = std::function<void(AdKind kind, const std::string& unitId, std::function<void()> shown,
+                                         std::function<void(bool watched)> done)>;
 
     struct Options {
         Presenter present;
