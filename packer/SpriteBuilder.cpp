@@ -5,13 +5,16 @@
 #include "packer/Diagnostics.h"
 #include "packer/Hash.h"
 #include "packer/Image.h"
+#include "packer/JigsawCutter.h"
 #include "packer/Yaml.h"
+#include "game/core/types/PuzzleLayouts.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -22,6 +25,9 @@ namespace packer {
 using nlohmann::ordered_json;
 
 namespace {
+
+constexpr float kBoardWidth = puzzlelayout::kBoardWidth;
+constexpr float kBoardHeight = puzzlelayout::kBoardHeight;
 
 struct Sprite {
     std::string name;
@@ -99,7 +105,73 @@ struct SpriteBuilder::Settings {
     int quality = 90;
     bool png = false;
     YAML::Node pictureNode;
+    // A jigsaw: another folder's picture drawn to cover the puzzle board, cut into the pieces of
+    // its layout ("A1" .. ), each a PNG the game decodes itself.
+    int jigsawPieces = 0;
+    std::vector<std::filesystem::path> jigsawLayers;
+    YAML::Node jigsawNode;
 };
+
+void SpriteBuilder::ReadJigsaw(const YAML::Node& node, const std::string& settingsPath, Settings& settings) {
+    settings.jigsawNode = node;
+    if (!node.IsMap() || !node["from"] || !node["pieces"])
+        throw PackError(settingsPath, yaml::Line(node), "jigsaw is {from: folder of a picture, pieces: 24, 35 or 54}");
+    yaml::CheckKeys(node, {"from", "pieces"}, settingsPath, diagnostics_);
+    settings.jigsawPieces = static_cast<int>(yaml::Number(node["pieces"], settingsPath, "pieces"));
+    if (!JigsawCutter::Knows(settings.jigsawPieces))
+        diagnostics_.Add(settingsPath, yaml::Line(node["pieces"]), "a jigsaw has 24, 35 or 54 pieces");
+    const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path() / yaml::Text(node["from"], settingsPath, "from");
+    const YAML::Node source = FromPicture(folder);
+    if (!source.IsMap()) throw PackError(settingsPath, yaml::Line(node["from"]), fmt::format("'from' names no folder with a picture: {}", folder.generic_string()));
+    for (const auto& layer : source["layers"]) {
+        const std::filesystem::path file = folder / ((layer.IsScalar() ? layer.Scalar() : std::string()) + ".svg");
+        if (!std::filesystem::is_regular_file(file))
+            throw PackError(settingsPath, yaml::Line(node["from"]), fmt::format("'from' picture's layer has no SVG: {}", file.generic_string()));
+        settings.jigsawLayers.push_back(file);
+    }
+}
+
+bool SpriteBuilder::BuildJigsaw(const Settings& settings, const std::string& settingsPath, BundleWriter& bundle, ordered_json& assets) {
+    const int line = yaml::Line(settings.jigsawNode);
+    const float pixels = puzzlelayout::kPiecePixelsPerUnit;
+    const int boardW = static_cast<int>(std::ceil(kBoardWidth * pixels)), boardH = static_cast<int>(std::ceil(kBoardHeight * pixels));
+    // The picture covers the board: scaled to fill it and centred, its overhang cut off, as the
+    // game shows the finished picture.
+    Image picture;
+    for (const std::filesystem::path& file : settings.jigsawLayers) {
+        if (!CheckFilters(file, diagnostics_)) return false;
+        float width = 0, height = 0;
+        Image::FromSvg(file, 0.01f, &width, &height);
+        const float scale = pixels * std::max(kBoardWidth / width, kBoardHeight / height);
+        Image layer = Image::FromSvg(file, scale, &width, &height);
+        if (file == settings.jigsawLayers.front()) {
+            picture = std::move(layer);
+        } else if (layer.Width() == picture.Width() && layer.Height() == picture.Height()) {
+            picture.Over(layer);
+        } else {
+            diagnostics_.Add(settingsPath, line, fmt::format("jigsaw layer {} differs in size from the back layer", file.generic_string()));
+            return false;
+        }
+    }
+    Image board(boardW, boardH);
+    const int left = (picture.Width() - boardW) / 2, top = (picture.Height() - boardH) / 2;
+    for (int y = 0; y < boardH; ++y)
+        for (int x = 0; x < boardW; ++x)
+            board.Set(x, y, picture.At(std::clamp(x + left, 0, picture.Width() - 1), std::clamp(y + top, 0, picture.Height() - 1)));
+    const int perRow = puzzlelayout::PiecesPerRow(settings.jigsawPieces);
+    for (int index = 0; index < settings.jigsawPieces; ++index) {
+        const std::string name = std::string(1, static_cast<char>('A' + index / perRow)) + std::to_string(index % perRow + 1);
+        const std::string entry = name + ".bytes";
+        if (bundle.Has(entry)) {
+            diagnostics_.Add(settingsPath, line, fmt::format("'{}' is made twice in the bundle", entry));
+            return false;
+        }
+        std::string encoded = JigsawCutter::Cut(board, settings.jigsawPieces, index, pixels).EncodePng();
+        assets.push_back({{"name", name}, {"kind", "bytes"}, {"entry", entry}, {"hash", Hash::Of(encoded)}});
+        bundle.Add(entry, std::move(encoded), false);
+    }
+    return true;
+}
 
 void SpriteBuilder::ReadPicture(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs,
                                 const std::string& settingsPath, Settings& settings) {
@@ -157,7 +229,9 @@ std::vector<std::filesystem::path> SpriteBuilder::PictureSources(const std::file
     std::vector<std::filesystem::path> files;
     try {
         const YAML::Node root = yaml::Load(settings);
-        const YAML::Node from = root.IsMap() && root["picture"] && root["picture"].IsMap() ? root["picture"]["from"] : YAML::Node();
+        YAML::Node from = root.IsMap() && root["picture"] && root["picture"].IsMap() ? root["picture"]["from"] : YAML::Node();
+        // A jigsaw takes its picture's layers the same way.
+        if (!from && root.IsMap() && root["jigsaw"] && root["jigsaw"].IsMap()) from = root["jigsaw"]["from"];
         if (!from || !from.IsScalar()) return files;
         const std::filesystem::path folder = settings.parent_path() / from.Scalar();
         files.push_back(folder / "sprites.yaml");
@@ -287,7 +361,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
         try {
             root = yaml::Load(settingsFile);
             if (!root.IsMap()) throw PackError(settingsPath, yaml::Line(root), "sprites.yaml is a mapping of keys");
-            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites", "picture", "aliases"}, settingsPath, diagnostics_);
+            yaml::CheckKeys(root, {"atlas", "scale", "padding", "extrude", "sprites", "picture", "aliases", "jigsaw"}, settingsPath, diagnostics_);
             if (root["atlas"]) settings.atlas = yaml::Text(root["atlas"], settingsPath, "atlas");
             if (root["scale"]) settings.scale = static_cast<float>(yaml::Number(root["scale"], settingsPath, "scale"));
             if (root["padding"]) settings.padding = static_cast<int>(yaml::Number(root["padding"], settingsPath, "padding"));
@@ -306,6 +380,7 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
             }
             if (const YAML::Node picture = root["picture"]) ReadPicture(picture, svgs, settingsPath, settings);
             if (const YAML::Node aliases = root["aliases"]) ReadAliases(aliases, svgs, settingsPath, settings);
+            if (const YAML::Node jigsaw = root["jigsaw"]) ReadJigsaw(jigsaw, settingsPath, settings);
         } catch (const PackError& error) {
             diagnostics_.Add(error.problem());
             return false;
@@ -367,6 +442,12 @@ bool SpriteBuilder::Build(const std::vector<std::filesystem::path>& svgs, const 
     }
     if (diagnostics_.Count() != before) return false;
     if (!settings.picture.empty() && !BuildPicture(settings, layers, settingsPath, bundle, assets)) return false;
+    try {
+        if (settings.jigsawPieces > 0 && !BuildJigsaw(settings, settingsPath, bundle, assets)) return false;
+    } catch (const PackError& error) {
+        diagnostics_.Add(error.problem());
+        return false;
+    }
     // Aliases show their sprite's pixels under a second name, or a copy painted in one colour; they
     // keep its pivot, border, pixels per unit and texture choice.
     for (const Alias& alias : settings.aliases) {

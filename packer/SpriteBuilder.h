@@ -47,6 +47,8 @@ private:
                      Settings& settings);
     void ReadAliases(const YAML::Node& node, const std::vector<std::filesystem::path>& svgs, const std::string& settingsPath,
                      Settings& settings);
+    void ReadJigsaw(const YAML::Node& node, const std::string& settingsPath, Settings& settings);
+    bool BuildJigsaw(const Settings& settings, const std::string& settingsPath, BundleWriter& bundle, nlohmann::ordered_json& assets);
     bool BuildPicture(const Settings& settings, const std::map<std::string, Image>& layers, const std::string& settingsPath,
                       BundleWriter& bundle, nlohmann::ordered_json& assets);
 

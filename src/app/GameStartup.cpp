@@ -30,11 +30,11 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
-#include "game/events/QDailyBonusLogic.h"
-#include "game/events/QDailyTaskLogic.h"
 #include "game/events/QEventControlLogic.h"
 #include "game/events/QEventDaviShopLogic.h"
 #include "game/events/QEventMiniGardenLogic.h"
+#include "game/events/daily_bonus/QDailyBonusLogic.h"
+#include "game/events/daily_task/QDailyTaskLogic.h"
 #include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
 #include "game/events/tournament/QEventTournamentLogic.h"
 #include "game/home/QGameLogic.h"
@@ -47,8 +47,10 @@
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMasterLogic.h"
 #include "game/online/QBackendLoginLogic.h"
+#include "game/online/QBackendManager.h"
 #include "game/online/QMainLoginDialog.h"
 #include "game/online/QSocialLogic.h"
+#include "game/online/QSocialManager.h"
 #include "game/platform/QBILogic.h"
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
@@ -74,6 +76,8 @@
 #include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
 #include "sdk/service/ServiceSettings.h"
+#include "sdk/social/Social.h"
+#include "sdk/social/local/LocalSocialNetwork.h"
 
 namespace app {
 namespace {
@@ -159,14 +163,28 @@ private:
     std::unique_ptr<QAudioManager> manager_;
 };
 
+engine::Routine WaitForBackendCheck(std::function<void()> done) {
+    while (!QBackendManager::IsInited()) co_await engine::WaitNextFrame();
+    done();
+}
+
 void AddStartupTasks(QGameRuntime& runtime) {
     // One task per registered table except "string", which the loading dialog loaded already.
     QTableManager::Instance().AddLoadTableTasks(QTableManager::stringTableKey);
     runtime.AddNetworkTimeTask();
-    // TODO(feature): QSocialManager::Init with the platforms [Facebook] once online lands.
-    AddTask("social", {});
-    // TODO(feature): QBackendManager::Init, reporting done from its completion on every path.
-    AddWaitingTask(runtime, "backend", [](std::function<void()> done) { done(); });
+    AddTask("social", [] {
+        if (QSocialManager* social = QSocialManager::Instance()) social->Init({SocialPlatformType::Facebook});
+    });
+    AddWaitingTask(runtime, "backend", [&runtime](std::function<void()> done) {
+        if (QBackendManager::IsInited()) {
+            done();
+        } else if (QBackendManager::IsIniting()) {
+            // Another caller started the check, and only that caller hears its end.
+            runtime.StartRoutine(WaitForBackendCheck(std::move(done)));
+        } else {
+            QBackendManager::Init(std::move(done));
+        }
+    });
     // TODO(feature): QTrackingManager::Init once platform lands.
     AddTask("tracking", {});
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
@@ -261,6 +279,7 @@ struct StartupOptions {
     std::vector<std::string> sdk;
     std::vector<std::string> trace;
     std::string assetsDir;
+    std::string backendDir;
     sdk::LocalNative::Options native;
 };
 
@@ -276,6 +295,8 @@ void Apply(const StartupOptions& options) {
     sdk::NativeService::Install(std::make_unique<sdk::LocalNative>(native));
     sdk::LocalBackend::Options backend;
     backend.environment = QGameConfig::BuildEnv;
+    if (!options.backendDir.empty()) backend.storeFolder = options.backendDir;
+    backend.checkCredential = &sdk::LocalSocialNetwork::CheckCredential;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
     sdk::LocalAds::Options ads;
     ads.present = QSimulatedServicePages::AdPage();
@@ -290,6 +311,7 @@ void Apply(const StartupOptions& options) {
         return dollars;
     };
     sdk::StoreService::Install(std::make_unique<sdk::LocalStore>(store));
+    sdk::SocialService::Install(std::make_unique<sdk::LocalSocialNetwork>());
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
     };
@@ -343,6 +365,10 @@ void AddStartupOptions(CLI::App& root) {
     run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
     run->add_option("--assets-dir", options->assetsDir,
                     "Read-only data folder that holds AssetBundles_android/ (default: the build's own)");
+    run->add_option(
+        "--backend-dir", options->backendDir,
+        "Folder of the simulated backend's accounts, records and database (default: in the data folder); "
+        "two data folders that share it are two devices of one service");
     run->add_option("--trace", options->trace,
                     "Print a trace (may repeat): startup (the start-up tasks), flow (the dialogs' events), "
                     "play (touches that no UI element caught)")

@@ -796,6 +796,14 @@ void ListenToLogin(engine::GameObject& owner) {
         if (event) say(fmt::format("BackendLoginFinished success={}", event->success));
     });
     events.Listen<GameEvents::LoginFinished>([say](auto*) { say("LoginFinished"); });
+    events.Listen<GameEvents::SocialLoggedIn>([say](GameEvents::SocialLoggedIn* event) {
+        if (event) say(fmt::format("SocialLoggedIn platform={}", base::EnumName(event->platform)));
+    });
+    events.Listen<GameEvents::SocialConfirmLogIn>([say](GameEvents::SocialConfirmLogIn* event) {
+        if (event)
+            say(fmt::format("SocialConfirmLogIn confirmUse={} success={}", event->confirmUse,
+                            event->success));
+    });
     events.Listen<GameEvents::NetWorkState>([say](GameEvents::NetWorkState* event) {
         if (event) say(fmt::format("NetWorkState disable={}", event->disable));
     });

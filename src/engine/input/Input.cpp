@@ -50,17 +50,20 @@ glm::vec2 Input::MousePosition() { return State().lastPosition; }
 
 bool Input::GetMouseButton(int button) {
     const auto& state = State();
+    if (button == 1) return GetKey(KeyCode::MouseRight);
     return button == 0 && state.touching && state.touch.phase != TouchPhase::Ended &&
            state.touch.phase != TouchPhase::Canceled;
 }
 
 bool Input::GetMouseButtonDown(int button) {
     const auto& state = State();
+    if (button == 1) return GetKeyDown(KeyCode::MouseRight);
     return button == 0 && state.touching && state.touch.phase == TouchPhase::Began;
 }
 
 bool Input::GetMouseButtonUp(int button) {
     const auto& state = State();
+    if (button == 1) return GetKeyUp(KeyCode::MouseRight);
     return button == 0 && state.touching &&
            (state.touch.phase == TouchPhase::Ended || state.touch.phase == TouchPhase::Canceled);
 }

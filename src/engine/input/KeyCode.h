@@ -22,6 +22,7 @@ enum class KeyCode {
     LeftShift,
     LeftControl,
     A, C, V, X, Z,
+    MouseRight,  // the mouse's second button, which desktop tools read as mouse button 1
     Count,
 };
 

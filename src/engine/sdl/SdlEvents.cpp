@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::sdl {
@@ -84,6 +85,14 @@ void SdlEvents::Touch(TouchPhase phase, glm::vec2 windowPoint) {
     if (listeners_.touch) listeners_.touch(phase, WindowToScreen(windowPoint));
 }
 
+// The second button is a key of its own: it never touches, so play and gestures never see it.
+void SdlEvents::RightButton(bool down, glm::vec2 windowPoint) {
+    if (rightHeld_ == down) return;
+    rightHeld_ = down;
+    if (holder_ == Holder::None) Touch(TouchPhase::Moved, windowPoint);
+    if (listeners_.key) listeners_.key(KeyCode::MouseRight, down);
+}
+
 void SdlEvents::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -113,16 +122,29 @@ void SdlEvents::Poll() {
                 break;
             // A mouse that a touch screen drives arrives as the fingers themselves.
             case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+                    RightButton(true, {event.button.x, event.button.y});
+                    break;
+                }
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 if (holder_ != Holder::None) break;
                 holder_ = Holder::Mouse;
                 Touch(TouchPhase::Began, {event.button.x, event.button.y});
                 break;
             case SDL_MOUSEMOTION:
+                // While only the second button is held the pointer moves without touching.
+                if (event.motion.which != SDL_TOUCH_MOUSEID && rightHeld_ && holder_ == Holder::None) {
+                    Touch(TouchPhase::Moved, {event.motion.x, event.motion.y});
+                    break;
+                }
                 if (event.motion.which == SDL_TOUCH_MOUSEID || holder_ != Holder::Mouse) break;
                 Touch(TouchPhase::Moved, {event.motion.x, event.motion.y});
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+                    RightButton(false, {event.button.x, event.button.y});
+                    break;
+                }
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 if (holder_ != Holder::Mouse) break;
                 holder_ = Holder::None;
@@ -151,11 +173,11 @@ void SdlEvents::Poll() {
     }
 }
 
-void SdlEvents::PushMouseButton(glm::vec2 point, bool down) {
+void SdlEvents::PushMouseButton(glm::vec2 point, bool down, bool right) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.which = 0;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = static_cast<Sint32>(point.x);
@@ -189,6 +211,14 @@ void SdlEvents::PushKey(KeyCode key, bool down) {
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = ToSdl(key);
+    SDL_PushEvent(&event);
+}
+
+void SdlEvents::PushText(std::string_view utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    const std::size_t length = std::min(utf8.size(), sizeof event.text.text - 1);
+    std::copy_n(utf8.data(), length, event.text.text);
     SDL_PushEvent(&event);
 }
 

@@ -46,21 +46,25 @@ public:
     glm::vec2 ScreenToWindow(glm::vec2 screenPoint) const;
 
     // What a player's hand and keyboard would put into SDL's queue (journeys and tests).
-    static void PushMouseButton(glm::vec2 windowPoint, bool down);
+    static void PushMouseButton(glm::vec2 windowPoint, bool down, bool right = false);
     static void PushMouseMotion(glm::vec2 windowPoint, bool held);
     // A finger's point is a fraction (0..1) of the window, as touch screens report it.
     static void PushFinger(std::int64_t finger, TouchPhase phase, glm::vec2 windowFraction);
     static void PushKey(KeyCode key, bool down);
+    // Typed text, as the keyboard's input method delivers it (at most 31 bytes an event).
+    static void PushText(std::string_view utf8);
     static void PushQuit();
 
 private:
     enum class Holder { None, Mouse, Finger };
     void Touch(TouchPhase phase, glm::vec2 windowPoint);
+    void RightButton(bool down, glm::vec2 windowPoint);
     glm::vec2 FingerToWindow(float x, float y) const;
 
     Listeners listeners_;
     Geometry geometry_;
     Holder holder_ = Holder::None;
+    bool rightHeld_ = false;
     std::int64_t finger_ = 0;
 };
 

@@ -21,8 +21,7 @@ Services& Current() {
 std::optional<RemoteConfigValue> QGameToolsServices::GetRemoteConfigByKey(std::string_view key) {
     const Services& services = Current();
     if (!services.needBackendRemoteConfig) return std::nullopt;
-    // TODO(feature): QBackendManager::GetRemoteConfigByKey through the backend stand-in once the
-    // online services land; until then the game has no remote values.
+    // The backend client hands its reader in at start-up; without it the game has no remote values.
     if (!services.reader) return std::nullopt;
     return services.reader(key);
 }

@@ -18,19 +18,24 @@
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/gametools/QGameTools.h"
 #include "game/online/QBackendManager.h"
+#include "game/online/QSocialManager.h"
 #include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QAccountManager.h"
 #include "game/playerdata/QUserData.h"
+#include "game/ui/overlays/QMainThreadRunner.h"
+#include "game/ui/overlays/QMainWaitingDialog.h"
+#include "sdk/backend/Backend.h"
 #include "sdk/backend/BackendUser.h"
+#include "sdk/native/Native.h"
 
-namespace {
-
-QUserData* Record() {
+QUserData* QBackendLoginLogic::Record() {
     QGameRuntime* runtime = QGameRuntime::Existing();
     return runtime ? runtime->UserData().get() : nullptr;
 }
 
-}  // namespace
+bool QBackendLoginLogic::IsReachable() {
+    return sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable();
+}
 
 const char* QBackendLoginLogic::GetSlotByPlatform(SocialPlatformType platform) {
     switch (platform) {
@@ -64,8 +69,20 @@ void QBackendLoginLogic::registerEvents() {
     events.Listen<GameEvents::UserProfileChosen>([self](GameEvents::UserProfileChosen* event) {
         if (self && event) self->OnUserProfileChosen(event->platformType);
     });
-    // TODO(feature): GameToHome with reason game_start starts the server-time retry, and
-    // SocialLoggedIn and RecoveryBackendAuth bind and recover accounts, with the online services.
+    events.Listen<GameEvents::GameToHome>([self](GameEvents::GameToHome* event) {
+        if (self && event && event->reason == GameEvents::GameToHome::Reason::game_start)
+            self->StartRoutine(self->RequestServerTime());
+    });
+    events.Listen<GameEvents::SocialLoggedIn>([self](GameEvents::SocialLoggedIn* event) {
+        if (!self || !event) return;
+        QMainWaitingDialog::ShowWaiting();
+        self->StartRoutine(self->BindSocial(event->platform));
+    });
+    events.Listen<GameEvents::RecoveryBackendAuth>([self](auto*) {
+        if (!self) return;
+        self->_isRecoveringAuth = true;
+        self->StartRoutine(self->RecoveryBackendAuth());
+    });
 }
 
 // --- The start-up login -------------------------------------------------------------------------
@@ -86,24 +103,35 @@ void QBackendLoginLogic::OnSocialRetrieved(SocialPlatformType platform) {
 
 engine::Routine QBackendLoginLogic::CheckAndStartLogin(SocialPlatformType platform) {
     // Without a usable backend no sign-in happens in this run.
-    while (!QBackendManager::isBackendSafeUse()) co_await engine::WaitSeconds(0.1);
+    while (!QBackendManager::isBackendSafeUse) co_await engine::WaitSeconds(0.1);
     co_await engine::WaitSeconds(0.5);
     if (_isBackendLogin) co_return;
-    // TODO(feature): the platform wrapper's auth token and a bound record sign in with the social
-    // credential; without social wrappers the token is always empty.
-    const std::string token;
+    QSocialManager* social = QSocialManager::Existing();
+    QSocial::ISocialPlatform* wrapper = social ? social->GetSocialPlatform(platform) : nullptr;
+    const std::string token = wrapper ? wrapper->GetAuthToken() : std::string();
     QUserData* record = Record();
+    engine::Ref<QBackendLoginLogic> self(this);
+    // The answer goes to the main thread once more before the login goes on.
+    auto answer = [self, platform](bool ok, std::shared_ptr<sdk::BackendUser> user) {
+        QMainThreadRunner::CallInMainThread([self, platform, ok, user] {
+            QBackendManager::backendUser = ok ? user : nullptr;
+            if (self)
+                self->GetEventComp().Send(
+                    GameEvents::BackendLoginFinished::Create(ok, QBackendManager::backendUser, platform));
+        });
+    };
     if (token.empty() || !record || !record->HasBoundSocial(platform)) {
         Debug("LoginProcedure >> login with the device account");
-        engine::Ref<QBackendLoginLogic> self(this);
-        QBackendManager::BackendLoginByDeviceId(
-            QPlatformUtils::GetUUID(), [self, platform](bool ok, std::shared_ptr<sdk::BackendUser> user) {
-                QBackendManager::backendUser = ok ? user : nullptr;
-                if (self)
-                    self->GetEventComp().Send(
-                        GameEvents::BackendLoginFinished::Create(ok, QBackendManager::backendUser, platform));
-            });
+        QBackendManager::BackendLoginByDeviceId(QPlatformUtils::GetUUID(), answer);
+        co_return;
     }
+    std::optional<sdk::Credential> credential = GetCredentialByPlatform(platform, token);
+    if (!credential) {
+        Debug("credential is null, login failed");
+        GetEventComp().Send(GameEvents::BackendLoginFinished::Create(false, nullptr, platform));
+        co_return;
+    }
+    QBackendManager::BackendSignWithCredential(std::move(credential), answer);
 }
 
 void QBackendLoginLogic::OnBackendLoginFinished(bool success, const std::string& userId,
@@ -148,7 +176,9 @@ void QBackendLoginLogic::OnUserDataDone(bool success, const std::optional<std::s
 void QBackendLoginLogic::OnUserProfileChosen(SocialPlatformType platform) {
     Debug("LoginProcedure >> OnUserProfileChosen");
     if (QGameRuntime* runtime = QGameRuntime::Existing()) runtime->SetHasLoggedIn(true);
-    // TODO(feature): SocialConfirmLogIn while a social bind is in progress, with the social services.
+    QSocialManager* social = QSocialManager::Existing();
+    if (social && social->IsBinding())
+        GetEventComp().Send(GameEvents::SocialConfirmLogIn::Create(true, true, platform));
     QUserData* record = Record();
     if (record) {
         record->SyncLoginTime(static_cast<int>(QNewTimeUtils::GetServerTime()),
@@ -163,6 +193,23 @@ void QBackendLoginLogic::OnUserProfileChosen(SocialPlatformType platform) {
     QBackendManager::RequestServerTime();
     GetEventComp().Send(GameEvents::LoginFinished::Create());
     GetEventComp().Send(GameEvents::BI_Login::Create(GetSlotByPlatform(platform), true, ""));
+}
+
+// --- The server-time retry ----------------------------------------------------------------------
+
+engine::Routine QBackendLoginLogic::RequestServerTime() {
+    co_await engine::WaitSeconds(120.0);
+    QGameRuntime* runtime = QGameRuntime::Existing();
+    if (!runtime || !runtime->HasLoggedIn()) co_return;
+    const double step = 300.0;
+    int n = 0;
+    while (!QNewTimeUtils::isTimeValid()) {
+        ++n;
+        // Offline the probe waits for the network before it counts again.
+        while (!IsReachable()) co_await engine::WaitSeconds(10.0);
+        QBackendManager::RequestServerTime();
+        co_await engine::WaitSeconds(std::min(1800.0, step * n));
+    }
 }
 
 void QBackendLoginLogic::Debug(const std::string& line) {

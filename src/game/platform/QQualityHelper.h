@@ -11,4 +11,8 @@ struct QQualityHelper {
     inline static int rvCacheCount = 1;
     // Whether game time stands still while an ad covers the screen.
     inline static bool pauseGameWhenAd = true;
+    // Whether the remote configuration is fetched and read at all.
+    inline static bool needBackendRemoteConfig = true;
+    // Whether the social network's login is offered.
+    inline static bool enableFacebook = true;
 };

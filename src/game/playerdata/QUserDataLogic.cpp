@@ -1,5 +1,10 @@
 #include "game/playerdata/QUserDataLogic.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
@@ -16,13 +21,14 @@
 #include "game/core/events/catalogue/PlayerRecordEvents.h"
 #include "game/core/events/catalogue/PopupEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/events/catalogue/SocialProps.h"
 #include "game/core/events/catalogue/TimeEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/core/timers/BehaviourExt.h"
 #include "game/core/timers/LoopedCallback.h"
 #include "game/core/timers/QTimerManager.h"
-#include "game/playerdata/records/QM3UserData.h"
+#include "game/playerdata/CloudCopyHooks.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/LocalSaveFile.h"
 #include "game/playerdata/QAccountManager.h"
@@ -31,14 +37,9 @@
 #include "game/playerdata/SaveDataText.h"
 #include "game/playerdata/SaveTextCodec.h"
 #include "game/playerdata/UserDataProps.h"
+#include "game/playerdata/records/QM3UserData.h"
 #include "sdk/backend/Backend.h"
 #include "sdk/native/Native.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fmt/format.h>
-
-#include <set>
 
 POMVALE_COMPONENT(QUserDataLogic, "QUserDataLogic", QLogicBase)
 
@@ -50,7 +51,9 @@ namespace {
 constexpr double kQuickSaveSeconds = 3.0;
 constexpr int kQuickSaveReport = 10;
 
-double FrameClock() { return engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0; }
+double FrameClock() {
+    return engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0;
+}
 
 bool IsPlainName(const std::string& id) {
     if (id.empty() || id.size() > 128) return false;
@@ -115,7 +118,8 @@ SavedGeneration ReadBytes(std::string_view bytes, bool logOlder) {
     }
     SavedGeneration result;
     std::string error;
-    if (!playerdata::ParseDocument(*text, result.document, &error) || !QUserData::IsCompleteJson(&result.document)) {
+    if (!playerdata::ParseDocument(*text, result.document, &error) ||
+        !QUserData::IsCompleteJson(&result.document)) {
         if (error.empty()) error = "user data is uncompleted";
         if (logOlder) base::Log::Error("Maybe got an older data?" + error);
         // Scrambling again gives back the file's own text: plain JSON in a file from before the
@@ -168,11 +172,13 @@ SavedGeneration ChooseGeneration(const fs::path& file) {
     fs::path backup = playerdata::PreviousGeneration(file);
     if (!fs::exists(backup, missing)) {
         if (current.changed && current.ok)
-            base::Log::Error("Load local userdata from a changed file, no whole save is left: " + current.error);
+            base::Log::Error("Load local userdata from a changed file, no whole save is left: " +
+                             current.error);
         return current;
     }
     SavedGeneration previous = ReadGeneration(backup);
-    std::string why = current.ok ? (current.changed ? current.error : "the current file is empty") : current.error;
+    std::string why =
+        current.ok ? (current.changed ? current.error : "the current file is empty") : current.error;
     if (previous.ok && !previous.empty && !previous.changed) {
         base::Log::Warning("Load local userdata from the previous save: " + why);
         return previous;
@@ -182,7 +188,8 @@ SavedGeneration ChooseGeneration(const fs::path& file) {
         return current;
     }
     if (previous.ok && !previous.empty) {
-        base::Log::Error("Load local userdata from the previous save, changed too: " + previous.error + "; " + why);
+        base::Log::Error("Load local userdata from the previous save, changed too: " + previous.error + "; " +
+                         why);
         return previous;
     }
     return current;
@@ -216,7 +223,8 @@ std::string QUserDataLogic::OnlySavedDeviceId() {
     const std::string prefix = file.filename().string();
     std::set<std::string> ids;
     std::error_code error;
-    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
         std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
         std::string id = name.substr(prefix.size());
@@ -253,10 +261,13 @@ std::optional<std::string> QUserDataLogic::SaveToLocal() {
     _isLocalUserDataDirty = false;
 
     double now = FrameClock();
-    if (now - _lastSaveTime < kQuickSaveSeconds) ++_saveTimesHighFrequency;
-    else _saveTimesHighFrequency = 0;
+    if (now - _lastSaveTime < kQuickSaveSeconds)
+        ++_saveTimesHighFrequency;
+    else
+        _saveTimesHighFrequency = 0;
     _lastSaveTime = now;
-    if (_saveTimesHighFrequency > kQuickSaveReport) base::Log::Error("------------- Error --- High Frequency Local Save");
+    if (_saveTimesHighFrequency > kQuickSaveReport)
+        base::Log::Error("------------- Error --- High Frequency Local Save");
     return written;
 }
 
@@ -305,31 +316,49 @@ void QUserDataLogic::registerEvents() {
     engine::Ref<QUserDataLogic> self(this);
     auto record = [self]() -> QUserData* { return self ? self->userData() : nullptr; };
 
-    events.DefineProperty<UserDataProps::Id>([record] { return UserDataProps::Id::Create(record() ? record()->GetUserId() : ""); });
-    events.DefineProperty<UserDataProps::Name>([record] { return UserDataProps::Name::Create(record() ? record()->GetUserName() : ""); });
-    events.DefineProperty<UserDataProps::AvatarUrl>([record] { return UserDataProps::AvatarUrl::Create(record() ? record()->GetAvatarUrl() : ""); });
-    events.DefineProperty<UserDataProps::AvatarId>([record] { return UserDataProps::AvatarId::Create(record() ? record()->GetAvatarId() : 0); });
-    events.DefineProperty<UserDataProps::AvatarFrameId>([record] { return UserDataProps::AvatarFrameId::Create(record() ? record()->GetAvatarFrameId() : 0); });
-    events.DefineProperty<UserDataProps::Coin>([record] { return UserDataProps::Coin::Create(record() ? record()->GetCoins() : 0); });
-    events.DefineProperty<UserDataProps::Gem>([record] { return UserDataProps::Gem::Create(record() ? record()->GetGems() : 0); });
-    events.DefineProperty<UserDataProps::Level>([record] { return UserDataProps::Level::Create(record() ? record()->GetLevel() : 0); });
-    events.DefineProperty<UserDataProps::Energy>([record] { return UserDataProps::Energy::Create(record() ? record()->energyData().curValue() : 0); });
-    events.DefineProperty<UserDataProps::EnergyMaxValue>([record] { return UserDataProps::EnergyMaxValue::Create(record() ? record()->energyData().maxValue() : 0); });
-    events.DefineProperty<TimeProps::TimeState>([] { return TimeProps::TimeState::Create(QNewTimeUtils::isTimeValid(), QNewTimeUtils::timeSlot()); });
+    events.DefineProperty<UserDataProps::Id>(
+        [record] { return UserDataProps::Id::Create(record() ? record()->GetUserId() : ""); });
+    events.DefineProperty<UserDataProps::Name>(
+        [record] { return UserDataProps::Name::Create(record() ? record()->GetUserName() : ""); });
+    events.DefineProperty<UserDataProps::AvatarUrl>(
+        [record] { return UserDataProps::AvatarUrl::Create(record() ? record()->GetAvatarUrl() : ""); });
+    events.DefineProperty<UserDataProps::AvatarId>(
+        [record] { return UserDataProps::AvatarId::Create(record() ? record()->GetAvatarId() : 0); });
+    events.DefineProperty<UserDataProps::AvatarFrameId>([record] {
+        return UserDataProps::AvatarFrameId::Create(record() ? record()->GetAvatarFrameId() : 0);
+    });
+    events.DefineProperty<UserDataProps::Coin>(
+        [record] { return UserDataProps::Coin::Create(record() ? record()->GetCoins() : 0); });
+    events.DefineProperty<UserDataProps::Gem>(
+        [record] { return UserDataProps::Gem::Create(record() ? record()->GetGems() : 0); });
+    events.DefineProperty<UserDataProps::Level>(
+        [record] { return UserDataProps::Level::Create(record() ? record()->GetLevel() : 0); });
+    events.DefineProperty<UserDataProps::Energy>(
+        [record] { return UserDataProps::Energy::Create(record() ? record()->energyData().curValue() : 0); });
+    events.DefineProperty<UserDataProps::EnergyMaxValue>([record] {
+        return UserDataProps::EnergyMaxValue::Create(record() ? record()->energyData().maxValue() : 0);
+    });
+    events.DefineProperty<TimeProps::TimeState>(
+        [] { return TimeProps::TimeState::Create(QNewTimeUtils::isTimeValid(), QNewTimeUtils::timeSlot()); });
 
     if (QUserData* current = userData()) ConnectRecord(*current);
 
-    events.Listen<GameEvents::LoginFinished>([self](auto*) { if (self) self->_isLoginFinished = true; });
+    events.Listen<GameEvents::LoginFinished>([self](auto*) {
+        if (self) self->_isLoginFinished = true;
+    });
     events.Listen<GameEvents::GameStart>([self](auto*) {
         if (!self) return;
         self->_isGameStart = true;
         auto* runtime = QGameRuntime::Existing();
-        if (runtime && runtime->isGDPRAgreeThisTime() && self->userData()) self->userData()->SetIsAgreeGDPR(true);
+        if (runtime && runtime->isGDPRAgreeThisTime() && self->userData())
+            self->userData()->SetIsAgreeGDPR(true);
     });
     events.Listen<GameEvents::UserLoadRemote>([self](GameEvents::UserLoadRemote* event) {
         if (self && event) self->ApplyMergeResult(event->userChoice, event->isConflict);
     });
-    events.Listen<GameEvents::SaveLocalUserData>([self](auto*) { if (self) self->SaveToLocal(); });
+    events.Listen<GameEvents::SaveLocalUserData>([self](auto*) {
+        if (self) self->SaveToLocal();
+    });
     events.Listen<GameEvents::LoadLocalUserData>([self](auto*) {
         if (QUserData* current = self ? self->userData() : nullptr) LoadFromLocal(*current);
     });
@@ -339,15 +368,31 @@ void QUserDataLogic::registerEvents() {
     events.Listen<GameEvents::ChangeUserLevel>([self](GameEvents::ChangeUserLevel* event) {
         if (self && event) self->OnChangeLevel(event->delta);
     });
-    // TODO(feature): UserInfo<QSocialFB> and UserInfo<QSocialApple> once the social accounts land:
-    // FacebookId, FacebookName and SetAvatarUrl; AppleId and the shortened AppleName, logging
-    // "[UserData] got apple id: {0}".
+    events.Listen<SocialProps::UserInfo<QSocial::QSocialFB>>(
+        [self](SocialProps::UserInfo<QSocial::QSocialFB>* event) {
+            QUserData* record = self ? self->userData() : nullptr;
+            if (!record || !event) return;
+            record->SetFacebookId(event->info.id());
+            record->SetFacebookName(event->info.name());
+            record->SetAvatarUrl(event->info.picture());
+        });
+    events.Listen<SocialProps::UserInfo<QSocial::QSocialApple>>(
+        [self](SocialProps::UserInfo<QSocial::QSocialApple>* event) {
+            QUserData* record = self ? self->userData() : nullptr;
+            if (!record || !event) return;
+            base::Log::Info(fmt::format("[UserData] got apple id: {}", event->info.id()));
+            record->SetAppleId(event->info.id());
+            record->SetAppleName(event->info.name());
+        });
     events.Listen<GameEvents::UserResNotify>([self](GameEvents::UserResNotify* event) {
         if (!self || !event) return;
         auto& bus = self->GetEventComp();
-        if (event->type == ItemType::COIN) bus.NotifyProperty<UserDataProps::Coin>();
-        else if (event->type == ItemType::GEM) bus.NotifyProperty<UserDataProps::Gem>();
-        else if (event->type == ItemType::ENERGY) bus.NotifyProperty<UserDataProps::Energy>();
+        if (event->type == ItemType::COIN)
+            bus.NotifyProperty<UserDataProps::Coin>();
+        else if (event->type == ItemType::GEM)
+            bus.NotifyProperty<UserDataProps::Gem>();
+        else if (event->type == ItemType::ENERGY)
+            bus.NotifyProperty<UserDataProps::Energy>();
     });
     events.Listen<GameEvents::NetworkTimeAvailable>([self](auto*) {
         if (!self) return;
@@ -356,17 +401,21 @@ void QUserDataLogic::registerEvents() {
     });
     events.Listen<GameEvents::UserAddItem>([self](GameEvents::UserAddItem* event) {
         if (self && event)
-            self->OnUserAddItem(event->itemType, event->itemId, event->count, event->slot, event->sync, event->dropItem.get());
+            self->OnUserAddItem(event->itemType, event->itemId, event->count, event->slot, event->sync,
+                                event->dropItem.get());
     });
     events.Listen<GameEvents::UserAddItemsWithAnim>([self](GameEvents::UserAddItemsWithAnim* event) {
-        if (self && event) self->OnUserAddItemsWithAnim(event->items, event->startPositions, event->slot, event->onFinish);
+        if (self && event)
+            self->OnUserAddItemsWithAnim(event->items, event->startPositions, event->slot, event->onFinish);
     });
     events.Listen<GameEvents::UserCheckAndCostItem>([self](GameEvents::UserCheckAndCostItem* event) {
         if (self && event)
-            self->OnUserCheckAndCostItem(event->itemType, event->itemId, event->count, event->callback, event->slot,
-                                         event->typeParam);
+            self->OnUserCheckAndCostItem(event->itemType, event->itemId, event->count, event->callback,
+                                         event->slot, event->typeParam);
     });
-    events.Listen<GameEvents::FillEnergy>([self](auto*) { if (self) self->OnFillEnergy(); });
+    events.Listen<GameEvents::FillEnergy>([self](auto*) {
+        if (self) self->OnFillEnergy();
+    });
     events.NotifyProperty<TimeProps::TimeState>();
     events.Listen<GameEvents::PopDialogsFinish>([self](GameEvents::PopDialogsFinish* event) {
         if (self && event && event->condition == PopCondition::game_start) self->OnPopDialogsFinish();
@@ -396,18 +445,29 @@ void QUserDataLogic::ConnectRecord(QUserData& record) {
             if (self) property(self->GetEventComp());
         };
     };
-    _recordConnections.push_back(record.NameChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Name>(); })));
-    _recordConnections.push_back(record.AvatarUrlChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::AvatarUrl>(); })));
-    _recordConnections.push_back(record.AvatarIdChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::AvatarId>(); })));
-    _recordConnections.push_back(record.AvatarFrameIdChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::AvatarFrameId>(); })));
-    _recordConnections.push_back(record.LevelChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Level>(); })));
-    _recordConnections.push_back(record.EnergyMaxChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::EnergyMaxValue>(); })));
-    _recordConnections.push_back(record.CoinChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Coin>(); })));
-    _recordConnections.push_back(record.GemChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Gem>(); })));
-    _recordConnections.push_back(record.EnergyChangedEvent.Connect(notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Energy>(); })));
-    _recordConnections.push_back(record.m3UserData().BoosterChangeEvent.Connect([self](std::string boosterId, int delta) {
-        if (self) self->GetEventComp().Send(GameEvents::BoosterChange::Create(std::move(boosterId), delta));
-    }));
+    _recordConnections.push_back(record.NameChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Name>(); })));
+    _recordConnections.push_back(record.AvatarUrlChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::AvatarUrl>(); })));
+    _recordConnections.push_back(record.AvatarIdChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::AvatarId>(); })));
+    _recordConnections.push_back(record.AvatarFrameIdChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::AvatarFrameId>(); })));
+    _recordConnections.push_back(record.LevelChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Level>(); })));
+    _recordConnections.push_back(record.EnergyMaxChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::EnergyMaxValue>(); })));
+    _recordConnections.push_back(record.CoinChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Coin>(); })));
+    _recordConnections.push_back(record.GemChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Gem>(); })));
+    _recordConnections.push_back(record.EnergyChangedEvent.Connect(
+        notify([](QGameEventComponent& c) { c.NotifyProperty<UserDataProps::Energy>(); })));
+    _recordConnections.push_back(
+        record.m3UserData().BoosterChangeEvent.Connect([self](std::string boosterId, int delta) {
+            if (self)
+                self->GetEventComp().Send(GameEvents::BoosterChange::Create(std::move(boosterId), delta));
+        }));
     _recordConnections.push_back(record.LoadedEvent.Connect([self] {
         if (!self) return;
         QUserData* current = self->userData();
@@ -485,8 +545,9 @@ void QUserDataLogic::UploadInFrame(float deltaTime) {
     QUserData* record = userData();
     if (!record || record->GetUserId().empty()) return;
     bool reachable = sdk::NativeService::IsInstalled() && sdk::NativeService::Get().IsInternetReachable();
-    bool signedIn = sdk::BackendService::IsInstalled() && !sdk::BackendService::Get().CurrentUserId().empty();
-    if (!reachable || !signedIn) {
+    playerdata::CloudCopyHooks& cloud = playerdata::CloudCopyHooks::Current();
+    bool signedIn = cloud.hasSignedInUser && cloud.hasSignedInUser();
+    if (!reachable || !signedIn || !cloud.sendUserData) {
         _saveToServerTimer = 0.0f;
         return;
     }
@@ -496,18 +557,16 @@ void QUserDataLogic::UploadInFrame(float deltaTime) {
     ++_uploadCount;
     std::int64_t coins = record->GetCoins();
     engine::Ref<QUserDataLogic> self(this);
-    // TODO(feature): QBackendManager::SendUserData(record, callback) once the online client lands;
-    // it makes the same bytes.
-    sdk::BackendService::Get().SendUserData(record->GetUserId(), QAccountManager::CloudBytes(*record),
-                                            [self, coins](bool ok) {
-                                                if (self) self->OnUploadAnswer(ok, coins);
-                                            });
+    cloud.sendUserData(*record, [self, coins](bool ok) {
+        if (self) self->OnUploadAnswer(ok, coins);
+    });
 }
 
 void QUserDataLogic::OnUploadAnswer(bool ok, std::int64_t coins) {
     _isSaving = false;
     if (!ok) return;
-    if (QUserData* record = userData()) record->SetLastSaveServerTime(static_cast<int>(QNewTimeUtils::GetServerTime()));
+    if (QUserData* record = userData())
+        record->SetLastSaveServerTime(static_cast<int>(QNewTimeUtils::GetServerTime()));
     GetEventComp().Send(GameEvents::DebugSetValue::Create("userData saved", std::to_string(coins)));
 }
 

@@ -1,10 +1,12 @@
 // The player-data logic's handling of loads and merges, level progress, the quit time and the
 // return reward.
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "engine/scene/World.h"
-#include "game/playerdata/records/QUserCollectionData.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
@@ -12,20 +14,17 @@
 #include "game/core/timers/BehaviourExt.h"
 #include "game/core/timers/LoopedCallback.h"
 #include "game/core/timers/QTimerManager.h"
-#include "game/playerdata/records/QTournamentData.h"
-#include "game/playerdata/records/QAdData.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QAccountManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/playerdata/QUserVersionMap.h"
 #include "game/playerdata/RecordEnvironment.h"
+#include "game/playerdata/records/QAdData.h"
+#include "game/playerdata/records/QTournamentData.h"
+#include "game/playerdata/records/QUserCollectionData.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/dialogs/QUIManager.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace {
 
@@ -49,7 +48,8 @@ void QUserDataLogic::PostUserDataLoaded(QUserData& record) {
     if (record.GetUserName().empty()) record.SetUserName(playerdata::Environment().randomPlayerName(), false);
     // A record last saved by an older build is counted as changed once by this one; a record from
     // a newer build keeps its version.
-    if (record.dataNowVersion() < QGameConfig::NativeVersion) record.SetDataNowVersion(QGameConfig::NativeVersion);
+    if (record.dataNowVersion() < QGameConfig::NativeVersion)
+        record.SetDataNowVersion(QGameConfig::NativeVersion);
     if (record.abTestGroup() <= 1) record.adData().ClearWatchTimes("add_step");
     for (const auto& avatar : QTableManager::Instance().GetPlayerAvatar().entries()) {
         if (avatar->Fragment() <= 0) continue;
@@ -57,7 +57,8 @@ void QUserDataLogic::PostUserDataLoaded(QUserData& record) {
         if (collection.IsAvatarCollected(avatar->Id()) && collection.GetAvatarFragmentCount(avatar->Id()) > 0)
             collection.RemoveAvatarPuzzle(avatar->Id());
     }
-    if (record.tournamentData().eventUniqueId() == kClaimedTournamentPeriod) record.tournamentData().ClaimReward();
+    if (record.tournamentData().eventUniqueId() == kClaimedTournamentPeriod)
+        record.tournamentData().ClaimReward();
 }
 
 void QUserDataLogic::ApplyMergeResult(RecordMergeResult userChoice, bool isConflict) {
@@ -147,7 +148,8 @@ void QUserDataLogic::RecordQuitTime() {
     if (QNewTimeUtils::isTimeValid()) {
         value = QNewTimeUtils::GetServerTime();
     } else {
-        double frameClock = engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0;
+        double frameClock =
+            engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0;
         if (frameClock <= 300.0) return;
     }
     base::Preferences::Shared().SetInt(kLastQuitKey, static_cast<int>(value));
@@ -178,8 +180,7 @@ bool QUserDataLogic::TryReturnReward() {
 }
 
 engine::Ref<QGameDialogBase> QUserDataLogic::PushReturnRewardDialog() {
-    // TODO(feature): the "Main_Return_Reward_Dialog" template and its day's gift come with the
-    // return reward itself; until then the push fails here and the queue goes on without it.
+    // The dialog grants its gift as it starts; a template that cannot be loaded lets the queue go on.
     QUIManager* manager = QUIManager::Existing();
     if (!manager) return {};
     try {

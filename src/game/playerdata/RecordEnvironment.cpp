@@ -6,6 +6,7 @@
 #include "base/Clocks.h"
 #include "game/config/QTableManager.h"
 #include "game/core/time/QNewTimeUtils.h"
+#include "game/playerdata/CloudCopyHooks.h"
 #include "sdk/native/Native.h"
 
 namespace playerdata {
@@ -111,6 +112,15 @@ int IapBuyLimit(int iapId) {
 std::string EventName(int eventId) {
     auto row = QTableManager::Instance().GetEventByID(eventId);
     return row ? row->Name() : std::string();
+}
+
+}  // namespace playerdata
+
+namespace playerdata {
+
+CloudCopyHooks& CloudCopyHooks::Current() {
+    static CloudCopyHooks hooks;
+    return hooks;
 }
 
 }  // namespace playerdata

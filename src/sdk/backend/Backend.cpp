@@ -1,10 +1,10 @@
 #include "sdk/backend/Backend.h"
 
+#include <stdexcept>
+
 #include "base/Log.h"
 #include "engine/scene/World.h"
 #include "sdk/service/AnswerQueue.h"
-
-#include <stdexcept>
 
 namespace sdk {
 
@@ -15,7 +15,9 @@ std::unique_ptr<Backend>& Installed() {
     return backend;
 }
 
-double GameSeconds() { return engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0; }
+double GameSeconds() {
+    return engine::World::HasCurrent() ? engine::World::Current().GetTime().TimeSinceStart() : 0.0;
+}
 
 // One upload's answer: the first of the service's answer and the watchdog wins, the other is
 // dropped. Lives as long as either still holds it.
@@ -54,7 +56,8 @@ void Backend::SendUserData(const std::string& userId, std::string bytes, UploadC
     WatchUpload(pending);
     try {
         // The service may answer on another thread; the answer is moved to the main thread first.
-        StartUpload(userId, std::move(bytes), [pending](bool ok) { AnswerQueue::Post([pending, ok] { pending->Answer(ok); }); });
+        StartUpload(userId, std::move(bytes),
+                    [pending](bool ok) { AnswerQueue::Post([pending, ok] { pending->Answer(ok); }); });
     } catch (const std::exception& error) {
         base::Log::Error(std::string("[backend] upload could not start: ") + error.what());
         AnswerQueue::Post([pending] { pending->Answer(false); });

@@ -2,8 +2,6 @@
 // tasks in their order, the frame each leaves in, the logic objects under the runtime, and the
 // end of loading.
 
-#include "game/config/QTableManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,16 +14,38 @@
 #include <string>
 #include <vector>
 
+#include "game/config/QTableManager.h"
+
 namespace {
 
 const std::vector<std::string> kLogicOrder = {
-    "QBILogic",           "QNewUserFunnelLogic",  "QAudioLogic",         "QBackendLoginLogic",
-    "QAdLogic",           "QIosIdfaLogic",        "QGameLogic",          "QUserDataLogic",
-    "QEraseLogic",        "QEraseGameLogic",      "QEraseMasterLogic",   "QDropLogic",
-    "QSocialLogic",       "QPopDialogLogic",      "QDialogTransitionLogic", "QRatingLogic",
-    "QDailyBonusLogic",   "QDailyTaskLogic",      "QIntroLogic",         "QIAPStoreLogic",
-    "QEventControlLogic", "QEventDaviShopLogic",  "QEventMiniGardenLogic", "QEventTournamentLogic",
-    "QEventEndlessTreasureLogic", "QSuperSaleLogic", "QNotificationLogic",
+    "QBILogic",
+    "QNewUserFunnelLogic",
+    "QAudioLogic",
+    "QBackendLoginLogic",
+    "QAdLogic",
+    "QIosIdfaLogic",
+    "QGameLogic",
+    "QUserDataLogic",
+    "QEraseLogic",
+    "QEraseGameLogic",
+    "QEraseMasterLogic",
+    "QDropLogic",
+    "QSocialLogic",
+    "QPopDialogLogic",
+    "QDialogTransitionLogic",
+    "QRatingLogic",
+    "QDailyBonusLogic",
+    "QDailyTaskLogic",
+    "QIntroLogic",
+    "QIAPStoreLogic",
+    "QEventControlLogic",
+    "QEventDaviShopLogic",
+    "QEventMiniGardenLogic",
+    "QEventTournamentLogic",
+    "QEventEndlessTreasureLogic",
+    "QSuperSaleLogic",
+    "QNotificationLogic",
 };
 
 std::vector<std::string> RunGame(const std::string& arguments) {
@@ -57,8 +77,8 @@ TEST(StartupRun, OfflineStartupRunsItsSeventyOneTasksInOrderAndFrame) {
         if (table.key != QTableManager::stringTableKey) expectedNames.emplace_back(table.key);
     }
     ASSERT_EQ(expectedNames.size(), 34u);
-    for (const char* service : {"network time", "social", "backend", "tracking", "player record", "prompt overlay",
-                                "developer panel", "match-3 manager", "audio"}) {
+    for (const char* service : {"network time", "social", "backend", "tracking", "player record",
+                                "prompt overlay", "developer panel", "match-3 manager", "audio"}) {
         expectedNames.emplace_back(service);
     }
     expectedNames.insert(expectedNames.end(), kLogicOrder.begin(), kLogicOrder.end());
@@ -121,11 +141,31 @@ TEST(StartupRun, OfflineStartupRunsItsSeventyOneTasksInOrderAndFrame) {
         }
     }
     EXPECT_TRUE(timeLine);
-    RecordProperty("seconds", std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()));
+    RecordProperty(
+        "seconds",
+        std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()));
+}
+
+// The backend's task ends from the end of its dependency check, whether the check passed, found a
+// dependency missing, or the service then never answers anything else.
+TEST(StartupRun, TheBackendTaskEndsFromItsCheckOnEveryPath) {
+    for (const char* mode : {"none", "fail", "hang"}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> lines =
+            RunGame(std::string("--headless --frames 400 --trace startup --sdk backend=") + mode);
+        auto has = [&](const std::string& prefix) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        };
+        EXPECT_TRUE(has("waited backend frames "));
+        EXPECT_TRUE(has("task 71/71 "));
+        EXPECT_TRUE(has("StartAuth frame "));
+    }
 }
 
 TEST(StartupRun, AMalformedServiceModeIsRefused) {
-    std::string command = std::string(POMVALE_BINARY_DIR) + "/pomvale run --headless --frames 1 --sdk native=sideways >/dev/null 2>&1";
+    std::string command = std::string(POMVALE_BINARY_DIR) +
+                          "/pomvale run --headless --frames 1 --sdk native=sideways >/dev/null 2>&1";
     int status = std::system(command.c_str());
     EXPECT_NE(status, 0);
 }

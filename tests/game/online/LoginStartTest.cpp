@@ -13,7 +13,6 @@
 #include "base/Files.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
-#include "game/core/CoreFixture.h"
 #include "game/core/events/QEventManager.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
 #include "game/core/events/catalogue/AppFlowEvents.h"
@@ -21,11 +20,13 @@
 #include "game/core/events/catalogue/PlayerRecordEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/gametools/QGameTools.h"
+#include "game/online/OnlineFixture.h"
 #include "game/online/QBackendLoginLogic.h"
 #include "game/online/QBackendManager.h"
 #include "game/online/QSocialLogic.h"
 #include "game/platform/QPlatformUtils.h"
 #include "game/playerdata/QUserData.h"
+#include "sdk/backend/BackendUser.h"
 #include "sdk/backend/local/LocalBackend.h"
 #include "sdk/service/ServiceSettings.h"
 
@@ -34,18 +35,10 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class LoginStart : public coretest::CoreFixture {
+class LoginStart : public OnlineFixture {
 protected:
     LoginStart() {
-        sdk::LocalBackend::Options options;
-        options.storeFolder = dataFolder_ / "store";
-        auto backend = std::make_unique<sdk::LocalBackend>(options);
-        backend_ = backend.get();
-        sdk::BackendService::Install(std::move(backend));
-        QBackendManager::backendUser.reset();
-        record_ = std::make_shared<QUserData>();
         QGameRuntime* runtime = QGameRuntime::Instance();
-        runtime->SetUserData(record_);
         runtime->AddLogicActive<QBackendLoginLogic>();
         runtime->AddLogicActive<QSocialLogic>();
         auto* bus = QEventManager::Instance();
@@ -70,22 +63,29 @@ protected:
                 (e->error.empty() ? "" : " " + e->error));
         }));
     }
-    ~LoginStart() override { sdk::BackendService::Install(nullptr); }
-
     template <typename T, typename Say>
     void listen(Say say, const char* name) {
         listeners_.push_back(QEventManager::Instance()->Listen<T>([say, name](T*) { say(name); }));
     }
 
     void Login(double seconds = 2.0) {
+        // The start-up queue started the backend before the login starts.
+        QBackendManager::Init({});
         QEventManager::Instance()->Send(GameEvents::StartLogin::Create());
         RunFrames(static_cast<int>(seconds * 60));
     }
 
     void ExpectRejectedCloudFile(const std::string& stored) {
-        const std::string device = QPlatformUtils::GetUUID();
-        std::filesystem::create_directories(dataFolder_ / "store");
-        base::WriteAtomically(dataFolder_ / "store" / device, stored);
+        // The device account exists already and holds the file.
+        ASSERT_TRUE(StartBackend());
+        std::string uid;
+        QBackendManager::BackendLoginByDeviceId(QPlatformUtils::GetUUID(),
+                                                [&](bool, std::shared_ptr<sdk::BackendUser> user) {
+                                                    if (user) uid = user->UserId();
+                                                });
+        RunFrames(5);
+        ASSERT_FALSE(uid.empty());
+        base::WriteAtomically(dataFolder_ / "store" / uid, stored);
         record_->SetLevel(5);
         Login();
         ASSERT_GE(events.size(), 3u);
@@ -94,8 +94,6 @@ protected:
         EXPECT_FALSE(QGameRuntime::Instance()->HasLoggedIn());
     }
 
-    sdk::LocalBackend* backend_ = nullptr;
-    std::shared_ptr<QUserData> record_;
     std::vector<std::string> events;
     std::vector<QEventManager::ListenerPtr> listeners_;
 };
@@ -108,8 +106,8 @@ TEST_F(LoginStart, ANewInstallationSignsInTheDeviceAccountAndSettlesOnAFreshClou
                       "UserProfileChosen", "LoginFinished", "BI_Login guest true"}));
     const std::string device = QPlatformUtils::GetUUID();
     ASSERT_FALSE(device.empty());
-    EXPECT_EQ(backend_->CurrentUserId(), device);
-    EXPECT_EQ(record_->GetUserId(), device);
+    EXPECT_FALSE(record_->GetUserId().empty());
+    EXPECT_EQ(backend_->CurrentUserId(), record_->GetUserId());
     EXPECT_EQ(record_->GetDeviceId(), device);
     EXPECT_TRUE(QGameRuntime::Instance()->HasLoggedIn());
 }
@@ -122,9 +120,8 @@ TEST_F(LoginStart, TheGameStartsBeforeTheNetworkAndAFailedSignInEndsWithoutALogi
         {"offline",
          {"BackendLoginFinished false", "BackendRequestUserDataDone false",
           "BI_Login guest false normal failed"}},
-        {"fail",
-         {"BackendLoginFinished false", "BackendRequestUserDataDone false",
-          "BI_Login guest false normal failed"}},
+        // The dependency check fails: no sign-in at all in this run.
+        {"fail", {}},
         {"hang", {}},
     };
     for (const auto& each : cases) {
@@ -132,6 +129,8 @@ TEST_F(LoginStart, TheGameStartsBeforeTheNetworkAndAFailedSignInEndsWithoutALogi
         std::string error;
         ASSERT_TRUE(sdk::ServiceSettings::Apply(std::string("backend=") + each.mode, error)) << error;
         events.clear();
+        // Each case is a new run of the game.
+        QBackendManager::ResetForTests();
         Login(10.0);
         Events expected{"StartLogin", "SocialRetriveLogin", "LoadLocalUserData", "GameStart"};
         expected.insert(expected.end(), each.tail.begin(), each.tail.end());
@@ -173,6 +172,38 @@ TEST_F(LoginStart, TheMethodFollowsThePlatform) {
     EXPECT_STREQ(QBackendLoginLogic::GetSlotByPlatform(SocialPlatformType::None), "guest");
     EXPECT_STREQ(QBackendLoginLogic::GetSlotByPlatform(SocialPlatformType::Facebook), "facebook");
     EXPECT_STREQ(QBackendLoginLogic::GetSlotByPlatform(SocialPlatformType::Apple), "apple");
+}
+
+// After the home screen opened at start, the server time is asked for 120 s later and then 300,
+// 600, 900 ... s apart (at most 1800) while game time holds none; offline the asking waits.
+TEST_F(LoginStart, TheServerTimeIsAskedAgainOnAGrowingSchedule) {
+    ASSERT_TRUE(StartBackend());
+    int probes = 0;
+    backend_->SetServerClock([&] {
+        ++probes;
+        return 0LL;
+    });
+    QGameRuntime::Instance()->SetHasLoggedIn(true);
+    std::string error;
+    ASSERT_TRUE(sdk::ServiceSettings::Apply("backend=hang", error));
+    auto* bus = QEventManager::Instance();
+    bus->Send(GameEvents::GameToHome::Create(GameEvents::GameToHome::Reason::m3_success, 0));
+    bus->Send(GameEvents::GameToHome::Create(GameEvents::GameToHome::Reason::game_start, 0));
+    auto runFor = [&](double seconds) { RunFrames(static_cast<int>(seconds * 2), 0.5); };
+    runFor(119.0);
+    EXPECT_EQ(probes, 0);
+    runFor(2.0);
+    EXPECT_EQ(probes, 1);
+    runFor(301.0);
+    EXPECT_EQ(probes, 2);
+    runFor(601.0);
+    EXPECT_EQ(probes, 3);
+    Native().SetReachable(false);
+    runFor(2000.0);
+    EXPECT_EQ(probes, 3);
+    Native().SetReachable(true);
+    runFor(11.0);
+    EXPECT_EQ(probes, 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
+#include <glm/common.hpp>
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -57,9 +58,6 @@ void LogRecovery(void*, const char* format, ...) {
     base::Log::Warningf("editor panels: {}", text);
 }
 
-// ImGui's canvas point (y down from the top left) in the world (origin at the centre, y up).
-glm::vec2 ToWorld(float x, float y) { return {x - kCanvasWidth / 2.0f, kCanvasHeight / 2.0f - y}; }
-
 }  // namespace
 
 // What one frame's panels drew, copied out of ImGui when it finished, so that drawing does not
@@ -99,6 +97,22 @@ ImGuiLayer::~ImGuiLayer() {
     if (context_) ImGui::DestroyContext(context_);
 }
 
+void ImGuiLayer::SetDisplay(glm::vec2 size, float unitsPerPoint) {
+    displaySize_ = glm::max(size, glm::vec2(1.0f));
+    unitsPerPoint_ = std::max(unitsPerPoint, 1e-4f);
+    ContextScope scope(context_);
+    ImGui::GetIO().DisplaySize = ImVec2(displaySize_.x, displaySize_.y);
+}
+
+// ImGui's points run y down from the display's top left; the world's y runs up from its centre.
+glm::vec2 ImGuiLayer::ToWorld(glm::vec2 point) const {
+    return {(point.x - displaySize_.x / 2.0f) * unitsPerPoint_, (displaySize_.y / 2.0f - point.y) * unitsPerPoint_};
+}
+
+glm::vec2 ImGuiLayer::ToPoint(glm::vec2 world) const {
+    return {world.x / unitsPerPoint_ + displaySize_.x / 2.0f, displaySize_.y / 2.0f - world.y / unitsPerPoint_};
+}
+
 void ImGuiLayer::AddGlyphs(std::string_view utf8) {
     extraGlyphs_.append(utf8);
     fontDirty_ = true;
@@ -117,6 +131,11 @@ bool ImGuiLayer::WantsPointer() const {
 bool ImGuiLayer::WantsKeyboard() const {
     ContextScope scope(context_);
     return ImGui::GetIO().WantCaptureKeyboard;
+}
+
+bool ImGuiLayer::WantsTextInput() const {
+    ContextScope scope(context_);
+    return ImGui::GetIO().WantTextInput;
 }
 
 bool ImGuiLayer::HasGlyph(unsigned int codePoint) const {
@@ -170,8 +189,8 @@ void ImGuiLayer::FeedInput() {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = std::max(1e-4f, Owner().GetWorld().GetTime().UnscaledDeltaTime());
     // Input's screen points have their origin at the canvas's bottom left, y up.
-    const glm::vec2 pointer = Input::MousePosition();
-    io.MousePos = ImVec2(pointer.x, kCanvasHeight - pointer.y);
+    const glm::vec2 pointer = ToPoint(Input::MousePosition() - glm::vec2(kCanvasWidth, kCanvasHeight) / 2.0f);
+    io.MousePos = ImVec2(pointer.x, pointer.y);
     // A press and release within one frame still shows ImGui a frame held down.
     io.MouseDown[0] = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
     for (const auto& [imguiKey, key] : kKeys) io.KeysDown[static_cast<int>(key)] = Input::GetKey(key) || Input::GetKeyDown(key);
@@ -208,8 +227,8 @@ void ImGuiLayer::LateUpdate() {
             const auto [low, high] = std::minmax_element(first, first + cmd.ElemCount);
             Buffers::Command command;
             command.texture = static_cast<const Texture*>(cmd.TextureId);
-            const glm::vec2 topLeft = ToWorld(cmd.ClipRect.x, cmd.ClipRect.y);
-            const glm::vec2 bottomRight = ToWorld(cmd.ClipRect.z, cmd.ClipRect.w);
+            const glm::vec2 topLeft = ToWorld({cmd.ClipRect.x, cmd.ClipRect.y});
+            const glm::vec2 bottomRight = ToWorld({cmd.ClipRect.z, cmd.ClipRect.w});
             command.clip = {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
             command.firstVertex = static_cast<std::uint32_t>(out.vertices.size());
             command.vertexCount = static_cast<std::uint32_t>(*high - *low + 1);
@@ -218,7 +237,7 @@ void ImGuiLayer::LateUpdate() {
             for (std::uint32_t v = cmd.VtxOffset + *low; v <= cmd.VtxOffset + *high; ++v) {
                 const ImDrawVert& source = list.VtxBuffer[static_cast<int>(v)];
                 Vertex vertex;
-                vertex.position = ToWorld(source.pos.x, source.pos.y);
+                vertex.position = ToWorld({source.pos.x, source.pos.y});
                 vertex.uv = {source.uv.x, source.uv.y};
                 vertex.r = static_cast<std::uint8_t>(source.col >> IM_COL32_R_SHIFT);
                 vertex.g = static_cast<std::uint8_t>(source.col >> IM_COL32_G_SHIFT);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,15 @@ public:
     ImGuiLayer();
     ~ImGuiLayer() override;
 
+    // ImGui's display: `size` in ImGui points, each `unitsPerPoint` world units, centred on the
+    // world's origin. By default the reference canvas, one point a unit; a desktop tool gives the
+    // window's pixels, so that its panels keep their size whatever the window's shape.
+    void SetDisplay(glm::vec2 size, float unitsPerPoint);
+    glm::vec2 DisplaySize() const { return displaySize_; }
+    // A world point as an ImGui point, and back.
+    glm::vec2 ToPoint(glm::vec2 world) const;
+    glm::vec2 ToWorld(glm::vec2 point) const;
+
     // What the panels draw: called once a frame between ImGui's NewFrame and Render.
     void SetPanels(std::function<void()> panels) { panels_ = std::move(panels); }
     // Adds the glyphs of `utf8` to the atlas (rebuilt on the next frame).
@@ -41,6 +52,8 @@ public:
     // box in focus), so that the game can leave such input alone.
     bool WantsPointer() const;
     bool WantsKeyboard() const;
+    // Whether a text box has the focus, so that the window should deliver typed text.
+    bool WantsTextInput() const;
 
     // The font atlas as uploaded; null before the first frame or without the font.
     const Texture* FontTexture() const { return fontTexture_.get(); }
@@ -61,6 +74,8 @@ private:
     std::function<void()> panels_;
     std::string extraGlyphs_;
     float fontSize_ = 30.0f;
+    glm::vec2 displaySize_{1080.0f, 1920.0f};
+    float unitsPerPoint_ = 1.0f;
     bool fontDirty_ = true;
     bool drawn_ = false;
     std::shared_ptr<Texture> fontTexture_;

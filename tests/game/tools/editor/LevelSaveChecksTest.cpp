@@ -12,17 +12,13 @@
 #include "game/match3/model/QEraseMap.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/model/QEraseRandom.h"
+#include "game/tools/editor/EditorTables.h"
 #include "game/tools/editor/QEditorCheckUtils.h"
 #include "game/tools/editor/QEditorLevelCheck.h"
 
 namespace {
 
-std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(POMVALE_SOURCE_DIR) / relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using editortest::ReadSource;
 
 // A 3 x 3 board of plain pieces without a match but with a move, one plain-piece target; each
 // case adjusts it.
@@ -51,12 +47,7 @@ void SetObject(QEraseMapData& record, int cell, const std::string& name) {
 
 class LevelSaveChecks : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        QTableManager::Instance()
-            .FindTable("m3_element")
-            ->LoadTable(ReadSource("assets/tables/m3_element.json"));
-        QEraseDefine::ClearGroupLayerCache();
-    }
+    static void SetUpTestSuite() { editortest::LoadElementTable(); }
 };
 
 TEST_F(LevelSaveChecks, EachFaultReportsItsMessageAndTheSoundLevelsPass) {

@@ -2,10 +2,10 @@
 
 // Events of the daily bonus and the daily tasks.
 
+#include <functional>
+
 #include "game/core/events/QGameEventBase.h"
 #include "game/core/types/DailyTaskType.h"
-
-#include <functional>
 
 namespace GameEvents {
 
@@ -66,3 +66,10 @@ struct UpdateTaskUI : QGameEventBase<UpdateTaskUI> {};
 struct RefreshDailyTask : QGameEventBase<RefreshDailyTask> {};
 
 }  // namespace GameEvents
+
+namespace GameEvents::ui::LevelChest {
+
+// Chest claims changed from outside the chest page (the developer panel); the page draws again.
+struct LevelChestClaimed : QGameEventBase<LevelChestClaimed> {};
+
+}  // namespace GameEvents::ui::LevelChest

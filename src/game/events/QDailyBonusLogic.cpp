@@ -1,5 +1,0 @@
-#include "game/events/QDailyBonusLogic.h"
-
-#include "engine/scene/ComponentClass.h"
-
-POMVALE_COMPONENT(QDailyBonusLogic, "QDailyBonusLogic", QLogicBase)

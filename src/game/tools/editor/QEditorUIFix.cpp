@@ -1,0 +1,3 @@
+#include "game/tools/editor/QEditorUIFix.h"
+
+POMVALE_COMPONENT(QEditorUIFix, "QEditorUIFix", QComponentBase)
