@@ -20,6 +20,9 @@ struct TryPopDialog;
 // video counts as watched, shows the app-open ad on a return to the app, keeps the home video
 // buttons up to date and offers the remove-ads pack. Requesters grant a video's reward themselves
 // when their callback answers true.
+// TODO(feature): the home reward-video buttons (QRewardVideoButton) and the remove-ads offer
+// ("Main_Remove_Ad_Dialog", QMainRemoveAdDialog) are not built yet; the offer's push fails and the
+// pop-up queue gets no dialog.
 class QAdLogic : public QLogicBase {
 public:
     using Answer = std::function<void(bool)>;
