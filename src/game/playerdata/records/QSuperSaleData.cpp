@@ -66,6 +66,10 @@ void QSuperSaleData::Open(const Moment& at) {
         _group = _nextGroup;
         _groupTriggerTimeStamp = at.now;
     }
+    StartWindow(at);
+}
+
+void QSuperSaleData::StartWindow(const Moment& at) {
     _nextGroup = 0;
     _nextTier = 0;
     _needGemTimes = 0;
@@ -108,13 +112,7 @@ void QSuperSaleData::BuySuperSale(const Moment& at) {
 void QSuperSaleData::EnterNextTier(const Moment& at) {
     if (_tier < 1 || _tier > kLastLowTier) return;
     ++_tier;
-    _nextTier = 0;
-    _nextGroup = 0;
-    _currentTierBuyTimes = 0;
-    _needGemTimes = 0;
-    _triggerLevel = at.level;
-    _tierTriggerTimeStamp = at.now;
-    Changed();
+    StartWindow(at);
 }
 
 void QSuperSaleData::SetNextTierAndGroup(int group, int tier) {

@@ -77,6 +77,8 @@ public:
     static const std::vector<QUserDataField<QSuperSaleData>>& SavedFields();
 
 private:
+    // The window of the tier now set starts at this moment; the next sale is decided again later.
+    void StartWindow(const Moment& at);
     void Open(const Moment& at);
     void Changed();
 
