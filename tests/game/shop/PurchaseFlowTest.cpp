@@ -13,6 +13,7 @@
 #include "game/playerdata/RecordEnvironment.h"
 #include "game/playerdata/records/QSuperSaleData.h"
 #include "game/shop/iap/QIAPStoreLogic.h"
+#include "game/shop/store/QMainIapStoreDialog.h"
 #include "game/ui/overlays/QMainThreadRunner.h"
 #include "sdk/service/ServiceSettings.h"
 #include "sdk/store/local/LocalStore.h"
@@ -134,6 +135,34 @@ TEST_F(PurchaseFlow, AReceiptOfNoKnownProductGrantsNothing) {
     EXPECT_FALSE(store_->UserAcceptIap({}, false));
     EXPECT_EQ(Record().GetGems(), before);
     EXPECT_TRUE(Record().iapData().productList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> ShownIds(bool simplified, float ratio) {
+    std::vector<int> ids;
+    for (const auto& [row, type] : QMainIapStoreDialog::Rows(simplified, ratio)) ids.push_back(row->Id());
+    return ids;
+}
+
+TEST_F(PurchaseFlow, TheShopsShortListFitsTheScreenAndDropsABundleBoughtToItsLimit) {
+    EXPECT_EQ(ShownIds(true, 1920.0f / 1080.0f), (std::vector<int>{202, 201, 101}));
+    EXPECT_EQ(ShownIds(true, 2340.0f / 1080.0f), (std::vector<int>{202, 201, 101, 102}));
+    const std::size_t full = ShownIds(false, 1.78f).size();
+    Buy(202, true);
+    EXPECT_EQ(ShownIds(true, 1.78f), (std::vector<int>{201, 203, 101}));
+    EXPECT_EQ(ShownIds(false, 1.78f).size(), full - 1);
+}
+
+TEST(ShopEntries, PackPicturesAndUnlimitedHoursFollowTheirNumbers) {
+    EXPECT_EQ(QMainIapStoreDialog::PackageSpriteNumber("pack_3"), 3);
+    EXPECT_EQ(QMainIapStoreDialog::PackageSpriteNumber("pack_7"), 5);
+    EXPECT_EQ(QMainIapStoreDialog::PackageSpriteNumber("pack_0"), 1);
+    EXPECT_EQ(QMainIapStoreDialog::PackageSpriteNumber("chest"), 1);
+    EXPECT_EQ(QPackageItem::UnlimitedHours(86400), 24);
+    EXPECT_EQ(QPackageItem::UnlimitedHours(90000), 25);
 }
 
 }  // namespace
