@@ -20,8 +20,7 @@ namespace {
 // Registered tables whose rows come with the feature that reads them, which takes its table out of
 // this list when it ships the rows. Every other registered table must ship rows.
 const std::set<std::string_view> kLaterFeatureTables = {
-    "daily_bonus", "daily_task",       "event",      "event_davi_shop", "mini_garden", "tournament",
-    "robot",       "endless_treasure", "pop_dialog", "notification"};
+    "daily_bonus", "daily_task", "tournament", "robot", "endless_treasure", "pop_dialog", "notification"};
 
 // Loads the text table of every language in the bundle, the way a change of language does, and
 // prints each one's rows; a table that fails to load or holds fewer rows than the English one (a

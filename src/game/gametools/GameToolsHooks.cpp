@@ -20,6 +20,7 @@ ItemType ItemSubType(int itemId) {
     playerdata::GameToolsFacade facade;
     facade.handleGemNotEnough = [](ResourceSlot slot) { QGameTools::HandleGemNotEnough(slot); };
     facade.getEnergyRefillPrice = &QGameTools::GetEnergyRefillPrice;
+    facade.getDaviShopCandyCount = &QGameTools::GetDaviShopCandyCount;
     playerdata::SetGameToolsFacade(facade);
     playerdata::SetRandomPlayerNameSource(&QGameTools::GetRandomPlayerName);
     BoardRuleHooks::Current().isLessGem2 = &QGameTools::IsLessGem2;

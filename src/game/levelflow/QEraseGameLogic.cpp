@@ -26,6 +26,7 @@
 #include "game/core/events/catalogue/TimeEvents.h"
 #include "game/core/events/catalogue/TournamentEvents.h"
 #include "game/core/timers/BehaviourExt.h"
+#include "game/events/live/QEventHelper.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/rewards/QDropHelper.h"
@@ -68,10 +69,7 @@ int Config(int (QTableGameConfig::Entry::*column)() const) {
     return row ? ((*row).*column)() : 0;
 }
 
-// TODO(feature): the live events (candy shop, mini garden, tournament) answer with their own
-// features; until then every one of them is closed.
-bool CandyShopOpen() { return false; }
-bool MiniGardenOpen() { return false; }
+// TODO(feature): the tournament answers with its own feature; until then it is closed.
 bool TournamentOpen() { return false; }
 
 }  // namespace
@@ -241,9 +239,7 @@ void QEraseGameLogic::PlayGame(int levelId, const std::string& levelFileName,
     extra->SetIsUnlimitedEnergy(player && player->energyData().isUnlimitedEnergy());
     extra->SetExtraMapDataCommonParam(levelFileName);
     extra->SetIsUnlimitedMove(Config(&QTableGameConfig::Entry::UnlimitedMoveLevel) >= levelId);
-    extra->SetIsDaviShopOpen(CandyShopOpen());
-    // TODO(feature): the mini garden's reward id and water count from its record while it is open.
-    (void)MiniGardenOpen();
+    QEventHelper::RecordLevelStart(*extra);
     extra->SetIsTournamentOpen(TournamentOpen());
     if (QGameTools::IsCandyGiftOpen()) extra->SetCandyGiftBooster(QGameTools::GetCandyGiftBooster());
     extra->SetIsOpenEasyMode(QGameTools::IsEasyModeOpen());
@@ -504,7 +500,7 @@ void QEraseGameLogic::GameFail(const std::shared_ptr<QEraseRuntimeData>& runtime
     }
     Send(GameEvents::EraseGameFail::Create());
     const int failedCount = m3 ? m3->GetFailedCount(runtime->gameMode) : 0;
-    // TODO(feature): the mini garden's record hears the loss (LevelFailed) while it runs.
+    QEventHelper::RecordLevelLost(runtime->extraMapData.get());
     Send(GameEvents::BI_PlayLevel::Create(false, runtime->usedBooster, levelId, runtime->autoShuffCount,
                                           failedCount, runtime->EasyModeMoveUsed));
     engine::Ref<QEraseGameLogic> self(this);
