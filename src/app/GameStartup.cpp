@@ -51,9 +51,7 @@
 #include "game/online/QMainLoginDialog.h"
 #include "game/online/QSocialLogic.h"
 #include "game/online/QSocialManager.h"
-#include "game/platform/QAdLogic.h"
 #include "game/platform/QBILogic.h"
-#include "game/platform/QIAPStoreLogic.h"
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
 #include "game/platform/QNotificationLogic.h"
@@ -61,11 +59,15 @@
 #include "game/platform/QQualityManager.h"
 #include "game/platform/QRatingLogic.h"
 #include "game/platform/QSDKManager.h"
-#include "game/platform/QSuperSaleLogic.h"
+#include "game/platform/QSimulatedServicePages.h"
 #include "game/platform/QTrackingManager.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
+#include "game/playerdata/RecordEnvironment.h"
+#include "game/shop/ads/QAdLogic.h"
+#include "game/shop/iap/QIAPStoreLogic.h"
+#include "game/shop/supersale/QSuperSaleLogic.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/audio/QAudioManager.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
@@ -303,6 +305,19 @@ void Apply(const StartupOptions& options) {
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
     sdk::NotificationService::Install(std::make_unique<sdk::LocalNotifications>());
     sdk::AnalyticsService::Install(std::make_unique<sdk::LocalAnalytics>());
+    sdk::LocalAds::Options ads;
+    ads.present = QSimulatedServicePages::AdPage();
+    sdk::AdsService::Install(std::make_unique<sdk::LocalAds>(ads));
+    sdk::LocalStore::Options store;
+    store.country = native.country;
+    store.confirm = QSimulatedServicePages::StorePage();
+    // The simulated store's price list is the shop table's dollar prices.
+    store.dollarPrice = [](const std::string& productId) -> std::optional<float> {
+        float dollars = 0.0f;
+        if (!playerdata::FindIapPriceByProductIdIgnoreCase(productId, dollars)) return std::nullopt;
+        return dollars;
+    };
+    sdk::StoreService::Install(std::make_unique<sdk::LocalStore>(store));
     sdk::SocialService::Install(std::make_unique<sdk::LocalSocialNetwork>());
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();

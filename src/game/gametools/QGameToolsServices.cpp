@@ -28,7 +28,7 @@ std::optional<RemoteConfigValue> QGameToolsServices::GetRemoteConfigByKey(std::s
 
 bool QGameToolsServices::IsSuperSaleOpen() {
     const Services& services = Current();
-    // TODO(feature): QSuperSaleHelper::IsOpen once the super sale lands; until then none is open.
+    // The shop fills it with QSuperSaleHelper::IsOpen at start-up; without it none is open.
     return services.superSaleOpen ? services.superSaleOpen() : false;
 }
 

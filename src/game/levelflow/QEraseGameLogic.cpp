@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentClass.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
+#include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AdEvents.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
@@ -42,6 +43,7 @@
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"
+#include "game/playerdata/records/QAdData.h"
 #include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
@@ -367,7 +369,13 @@ void QEraseGameLogic::TryEndGame(const std::shared_ptr<QEraseRuntimeData>& runti
 void QEraseGameLogic::TryWatchVideo(const std::shared_ptr<QEraseRuntimeData>& runtime,
                                     std::function<void(bool watched, int reward)> callback) {
     const std::string slot = runtime && runtime->mode() == QMapMode::TIME ? "add_time" : "add_step";
-    // Nobody may answer (no advertising service): that is a video not watched.
+    // The ad rules answer once, at once when they refuse and otherwise when the video ends; with
+    // nobody to ask, no video was watched.
+    QEventManager* bus = QEventManager::Existing();
+    if (!bus || bus->ListenerCount<GameEvents::ShowRewardVideoAd>() == 0) {
+        if (callback) callback(false, 0);
+        return;
+    }
     auto answered = std::make_shared<bool>(false);
     Send(GameEvents::ShowRewardVideoAd::Create(slot, false, false, [slot, callback, answered](bool success) {
         if (*answered) return;
@@ -378,13 +386,10 @@ void QEraseGameLogic::TryWatchVideo(const std::shared_ptr<QEraseRuntimeData>& ru
         } else if (auto row = QTableManager::Instance().GetAdsVideoByID(slot)) {
             reward = row->RewardCount();
         }
-        // TODO(feature): a watched video in A/B group 2 or higher counts in the ad record (WatchVideo).
+        QUserData* player = gamerules::Player();
+        if (success && player && player->abTestGroup() >= 2) player->adData().WatchVideo(slot);
         if (callback) callback(success, success ? reward : 0);
     }));
-    if (!*answered) {
-        *answered = true;
-        if (callback) callback(false, 0);
-    }
 }
 
 // --- The end of a play ---

@@ -21,6 +21,7 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/platform/AdManager.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QAdData.h"
 #include "game/playerdata/records/QMiniGardenData.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/CommonUtilsLocalization.h"
@@ -43,9 +44,10 @@ bool MiniGardenStreakAtStake() {
     return garden && QMiniGardenHelper::IsEventOpen(true) && garden->constantWinTimes() > 0;
 }
 
-// TODO(feature): today's watch count of a video slot comes with the ad record; until then none
-// was watched.
-int WatchedToday(const std::string&) { return 0; }
+int WatchedToday(const std::string& slot) {
+    QUserData* player = gamerules::Player();
+    return player ? player->adData().GetWatchTimes(slot) : 0;
+}
 
 void MoveToCentre(engine::RectTransform* rect) {
     if (rect) rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
