@@ -19,6 +19,9 @@
 #include "app/Screen.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/imgui/ImGuiLayer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -29,6 +32,8 @@
 #include "game/match3/view/QEraseElementPool.h"
 #include "game/tools/editor/QEditorEraseDialog.h"
 #include "game/tools/editor/QEditorEraseMapBoard.h"
+#include "game/ui/dialogs/QUIManager.h"
+#include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
 namespace app {
@@ -202,6 +207,14 @@ int RunEditor(const EditorOptions& options) {
     QNewResourceManager::Instance()->Init();
     QMatch3::QEraseManager::Init();
     engine::GameObject::Create("ElementPool").AddComponent<QMatch3::QEraseElementPool>();
+    // A test play runs the game's own screens: the HUD and the continue offer on the UI root,
+    // the loading overlay of the prompt layer, and the touches that reach them.
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::RectTransform>().SetSize(engine::RectTransform::kCanvasSize);
+    canvas.AddComponent<engine::Canvas>();
+    QUIRoot::Build(canvas).LoadTemplate("otherui", "Common_Prompt_Layer");
 
     engine::GameObject& root = engine::GameObject::Create("LevelEditor");
     auto& layer = root.AddComponent<engine::ImGuiLayer>();

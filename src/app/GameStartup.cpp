@@ -30,12 +30,12 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/runtime/InitTask.h"
 #include "game/core/runtime/QGameRuntime.h"
-#include "game/events/QEventControlLogic.h"
-#include "game/events/QEventDaviShopLogic.h"
-#include "game/events/QEventMiniGardenLogic.h"
 #include "game/events/daily_bonus/QDailyBonusLogic.h"
 #include "game/events/daily_task/QDailyTaskLogic.h"
+#include "game/events/davi_shop/QEventDaviShopLogic.h"
 #include "game/events/endless_treasure/QEventEndlessTreasureLogic.h"
+#include "game/events/live/QEventControlLogic.h"
+#include "game/events/mini_garden/QEventMiniGardenLogic.h"
 #include "game/events/tournament/QEventTournamentLogic.h"
 #include "game/home/QGameLogic.h"
 #include "game/home/QPopDialogLogic.h"
@@ -51,17 +51,23 @@
 #include "game/online/QMainLoginDialog.h"
 #include "game/online/QSocialLogic.h"
 #include "game/online/QSocialManager.h"
-#include "game/platform/QAdLogic.h"
 #include "game/platform/QBILogic.h"
-#include "game/platform/QIAPStoreLogic.h"
 #include "game/platform/QIosIdfaLogic.h"
 #include "game/platform/QNewUserFunnelLogic.h"
 #include "game/platform/QNotificationLogic.h"
+#include "game/platform/QPlatformUtils.h"
+#include "game/platform/QQualityManager.h"
 #include "game/platform/QRatingLogic.h"
-#include "game/platform/QSuperSaleLogic.h"
+#include "game/platform/QSDKManager.h"
+#include "game/platform/QSimulatedServicePages.h"
+#include "game/platform/QTrackingManager.h"
 #include "game/playerdata/QGameSettings.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
+#include "game/playerdata/RecordEnvironment.h"
+#include "game/shop/ads/QAdLogic.h"
+#include "game/shop/iap/QIAPStoreLogic.h"
+#include "game/shop/supersale/QSuperSaleLogic.h"
 #include "game/tools/debug/QCommonDebugDialog.h"
 #include "game/tools/debug/QDebugLogger.h"
 #include "game/ui/audio/QAudioLogic.h"
@@ -73,8 +79,10 @@
 #include "game/ui/overlays/QMainThreadRunner.h"
 #include "game/ui/pictures/QRawImageManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
+#include "sdk/analytics/local/LocalAnalytics.h"
 #include "sdk/backend/local/LocalBackend.h"
 #include "sdk/native/local/LocalNative.h"
+#include "sdk/notifications/local/LocalNotifications.h"
 #include "sdk/service/ServiceSettings.h"
 #include "sdk/social/Social.h"
 #include "sdk/social/local/LocalSocialNetwork.h"
@@ -188,8 +196,7 @@ void AddStartupTasks(QGameRuntime& runtime) {
             QBackendManager::Init(std::move(done));
         }
     });
-    // TODO(feature): QTrackingManager::Init once platform lands.
-    AddTask("tracking", {});
+    AddTask("tracking", [] { QTrackingManager::Init(); });
     runtime.AddPlayerRecordTask([](QGameRuntime& owner) {
         auto record = std::make_shared<QUserData>();
         QUserDataLogic::LoadFromLocal(*record);
@@ -218,7 +225,7 @@ void AddStartupTasks(QGameRuntime& runtime) {
 }
 
 void CreateLoginDialog(QGameRuntime&) {
-    // TODO(feature): QQualityManager::Init once the quality switches land.
+    QQualityManager::Init();
     QLocalizationManager& localization = *QLocalizationManager::Instance();
     localization.Init();
     // The string table follows the language in use.
@@ -306,6 +313,21 @@ void Apply(const StartupOptions& options) {
     if (!options.backendDir.empty()) backend.storeFolder = options.backendDir;
     backend.checkCredential = &sdk::LocalSocialNetwork::CheckCredential;
     sdk::BackendService::Install(std::make_unique<sdk::LocalBackend>(backend));
+    sdk::NotificationService::Install(std::make_unique<sdk::LocalNotifications>());
+    sdk::AnalyticsService::Install(std::make_unique<sdk::LocalAnalytics>());
+    sdk::LocalAds::Options ads;
+    ads.present = QSimulatedServicePages::AdPage();
+    sdk::AdsService::Install(std::make_unique<sdk::LocalAds>(ads));
+    sdk::LocalStore::Options store;
+    store.country = native.country;
+    store.confirm = QSimulatedServicePages::StorePage();
+    // The simulated store's price list is the shop table's dollar prices.
+    store.dollarPrice = [](const std::string& productId) -> std::optional<float> {
+        float dollars = 0.0f;
+        if (!playerdata::FindIapPriceByProductIdIgnoreCase(productId, dollars)) return std::nullopt;
+        return dollars;
+    };
+    sdk::StoreService::Install(std::make_unique<sdk::LocalStore>(store));
     sdk::SocialService::Install(std::make_unique<sdk::LocalSocialNetwork>());
     const auto traced = [&](const char* what) {
         return std::find(options.trace.begin(), options.trace.end(), what) != options.trace.end();
@@ -328,6 +350,12 @@ void WireStartup() {
         QNewResourceManager::Instance()->Init();
         QRawImageManager::Instance()->Init();
         QMainThreadRunner::Init();
+    };
+    wiring.connectPlatform = [](std::function<void()> agree, std::function<void()> cancel,
+                                std::function<void()> openLink) {
+        QPlatformUtils::Instance().ClearNotifications(nullptr);
+        // The native library's reports, the privacy notice's among them, reach the SDK manager.
+        QSDKManager::Instance()->SetGdprCallbacks(std::move(agree), std::move(cancel), std::move(openLink));
     };
     wiring.createLoginDialog = CreateLoginDialog;
     wiring.addStartupTasks = AddStartupTasks;
@@ -377,6 +405,8 @@ void AddStartupOptions(CLI::App& root) {
         ->capture_default_str();
     run->add_option("--notch", options->native.notchPixels, "Pixels of a simulated cut-out at the top");
     run->add_option("--memory", options->native.memoryMb, "The device memory in MB")->capture_default_str();
+    run->add_option("--os-version", options->native.osVersion, "The device's system version text")
+        ->capture_default_str();
     run->parse_complete_callback([options] { Apply(*options); });
 }
 

@@ -497,6 +497,17 @@ JourneyVerb KeyVerb() {
             }};
 }
 
+JourneyVerb TypeVerb() {
+    return {"type", "TEXT",
+            [](const Args& args) { return args.empty() ? std::string("the text to type") : std::string(); },
+            [](const Args& args) {
+                if (!InputScreen()) return;
+                std::string text;
+                for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
+                engine::sdl::SdlEvents::PushText(text);
+            }};
+}
+
 JourneyVerb ResizeVerb() {
     return {"resize", "WxH",
             [](const Args& args) {
@@ -644,7 +655,7 @@ JourneyVerb GrantVerb() {
 std::vector<JourneyVerb>& Verbs() {
     static std::vector<JourneyVerb> verbs{PushVerb(),   LangVerb(),  MusicVerb(),  NetworkVerb(),
                                           ShotVerb(),   ClickVerb(), TapVerb(),    DragVerb(),
-                                          FingerVerb(), KeyVerb(),   ResizeVerb(), WaitVerb(),
+                                          FingerVerb(), KeyVerb(),   TypeVerb(),   ResizeVerb(), WaitVerb(),
                                           SleepVerb(),  QuitVerb(),  GrantVerb(),  ReadVerb()};
     return verbs;
 }

@@ -19,10 +19,7 @@ namespace {
 
 // Registered tables whose rows come with the feature that reads them, which takes its table out of
 // this list when it ships the rows. Every other registered table must ship rows.
-const std::set<std::string_view> kLaterFeatureTables = {
-    "ad_config",  "daily_bonus", "daily_task",       "event",      "event_davi_shop", "mini_garden",
-    "tournament", "robot",       "endless_treasure", "pop_dialog", "notification",
-    "super_sale", "iap_store"};
+const std::set<std::string_view> kLaterFeatureTables = {"tournament", "robot", "endless_treasure"};
 
 // Loads the text table of every language in the bundle, the way a change of language does, and
 // prints each one's rows; a table that fails to load or holds fewer rows than the English one (a

@@ -1,7 +1,7 @@
 // From the home screen through a won level and back: the play button opens the level's start
 // dialog, the level is won, the complete dialog goes home, and home shows the next level and the
-// gems won. The pop-up queue of a won level runs on the way home. The script takes pictures of the
-// screens it passes; POMVALE_JOURNEY_SHOTS names a folder that keeps them, to be looked at.
+// gems won. The pop-up queue of a won level runs on the way home and asks for a rating. The script
+// takes pictures of the screens it passes; POMVALE_JOURNEY_SHOTS names a folder that keeps them.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +120,9 @@ TEST_F(HomeJourney, PlayFromHomeWinAndComeBackToTheNextLevel) {
                                  "\n"
                                  "tap Main_Level_Success/body/continue\n"
                                  "wait event ShowHomeDone 30\n"
+                                 // Past level 15 a win asks for a rating; a no lets the queue go on.
+                                 "wait dialog Main_Rate_A_Dialog\n"
+                                 "tap Main_Rate_A_Dialog/body/not_really\n"
                                  // The gems won count up once the home screen shows.
                                  "sleep 2\n"
                                  "shot " +
@@ -173,11 +176,14 @@ TEST_F(HomeJourney, PlayFromHomeWinAndComeBackToTheNextLevel) {
                          "flow PopEnterOrExitCondition condition=m3_pass isEnter=false",
                          "flow PopDialogsFinish condition=m3_pass",
                      }));
-    // Nothing in it had a dialog to show: the way home pushes the home screen only.
+    // Only the rating question had a dialog to show: the way home pushes the home screen and it.
     const std::size_t home = Find(lines, "flow GameToHome reason=m3_success");
     for (const std::string& line :
          Lines(std::vector<std::string>(lines.begin() + home, lines.end()), "flow DialogPush "))
-        EXPECT_TRUE(line.starts_with("flow DialogPush Main_Dialog ")) << line;
+        EXPECT_TRUE(line.starts_with("flow DialogPush Main_Dialog ") ||
+                    line.starts_with("flow DialogPush Main_Rate_A_Dialog "))
+            << line;
+    EXPECT_EQ(Lines(lines, "flow DialogPush Main_Rate_A_Dialog ").size(), 1u);
 }
 
 // Reading where nothing shows text fails the run, naming its line; the home's texts read as shown.

@@ -1,12 +1,12 @@
 #include "engine/sdl/SdlEvents.h"
 
-#include "base/Log.h"
-#include "engine/render/RenderDevice.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <utility>
+
+#include "base/Log.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine::sdl {
 
@@ -18,14 +18,29 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_RETURN, KeyCode::Return},
-    {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
-    {SDLK_TAB, KeyCode::Tab},         {SDLK_LEFT, KeyCode::Left},       {SDLK_RIGHT, KeyCode::Right},
-    {SDLK_UP, KeyCode::Up},           {SDLK_DOWN, KeyCode::Down},       {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},         {SDLK_SPACE, KeyCode::Space},     {SDLK_F1, KeyCode::F1},
-    {SDLK_F11, KeyCode::F11},         {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_LCTRL, KeyCode::LeftControl},
-    {SDLK_a, KeyCode::A},             {SDLK_c, KeyCode::C},             {SDLK_v, KeyCode::V},
-    {SDLK_x, KeyCode::X},             {SDLK_z, KeyCode::Z},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_F1, KeyCode::F1},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_a, KeyCode::A},
+    {SDLK_c, KeyCode::C},
+    {SDLK_v, KeyCode::V},
+    {SDLK_x, KeyCode::X},
+    {SDLK_z, KeyCode::Z},
 };
 
 KeyCode FromSdl(SDL_Keycode sdl) {
@@ -65,7 +80,8 @@ void SdlEvents::StopAlone() {
 glm::vec2 SdlEvents::WindowToScreen(glm::vec2 point) const {
     const glm::ivec2 window = geometry_.windowSize ? geometry_.windowSize() : glm::ivec2(0);
     const glm::ivec2 output = geometry_.outputSize ? geometry_.outputSize() : window;
-    const glm::vec2 pixel = window.x > 0 && window.y > 0 ? point * glm::vec2(output) / glm::vec2(window) : point;
+    const glm::vec2 pixel =
+        window.x > 0 && window.y > 0 ? point * glm::vec2(output) / glm::vec2(window) : point;
     return ScreenFit::Of(output).PixelToPoint(pixel);
 }
 
@@ -101,9 +117,11 @@ void SdlEvents::Poll() {
                 if (listeners_.quit) listeners_.quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     if (listeners_.pause) listeners_.pause(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
                     if (listeners_.pause) listeners_.pause(false);
                 }
                 break;
@@ -114,7 +132,8 @@ void SdlEvents::Poll() {
                 const KeyCode key = FromSdl(event.key.keysym.sym);
                 if (key != KeyCode::None && listeners_.key) listeners_.key(key, down);
                 // An input field reads the erase key as text, in order with what is typed.
-                if (down && key == KeyCode::Backspace && SDL_IsTextInputActive() && listeners_.text) listeners_.text("\b");
+                if (down && key == KeyCode::Backspace && SDL_IsTextInputActive() && listeners_.text)
+                    listeners_.text("\b");
                 break;
             }
             case SDL_TEXTINPUT:
@@ -197,7 +216,9 @@ void SdlEvents::PushMouseMotion(glm::vec2 point, bool held) {
 
 void SdlEvents::PushFinger(std::int64_t finger, TouchPhase phase, glm::vec2 fraction) {
     SDL_Event event{};
-    event.type = phase == TouchPhase::Began ? SDL_FINGERDOWN : phase == TouchPhase::Moved ? SDL_FINGERMOTION : SDL_FINGERUP;
+    event.type = phase == TouchPhase::Began   ? SDL_FINGERDOWN
+                 : phase == TouchPhase::Moved ? SDL_FINGERMOTION
+                                              : SDL_FINGERUP;
     event.tfinger.touchId = 1;
     event.tfinger.fingerId = finger;
     event.tfinger.x = fraction.x;
@@ -214,12 +235,25 @@ void SdlEvents::PushKey(KeyCode key, bool down) {
     SDL_PushEvent(&event);
 }
 
-void SdlEvents::PushText(std::string_view utf8) {
+void SdlEvents::PushFocus(bool gained) {
     SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    const std::size_t length = std::min(utf8.size(), sizeof event.text.text - 1);
-    std::copy_n(utf8.data(), length, event.text.text);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&event);
+}
+
+void SdlEvents::PushText(std::string_view utf8) {
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        // One event holds fewer than 32 bytes; a cut never falls inside a character.
+        std::size_t end = std::min(utf8.size(), start + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        utf8.copy(event.text.text, end - start, start);
+        SDL_PushEvent(&event);
+        start = end;
+    }
 }
 
 void SdlEvents::PushQuit() {

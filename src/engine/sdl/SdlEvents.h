@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/input/KeyCode.h"
-
-#include <glm/vec2.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string_view>
+
+#include "engine/input/KeyCode.h"
 
 namespace engine::sdl {
 
@@ -54,6 +53,8 @@ public:
     // Typed text, as the keyboard's input method delivers it (at most 31 bytes an event).
     static void PushText(std::string_view utf8);
     static void PushQuit();
+    // The window losing or regaining the focus, as the system reports the app leaving and returning.
+    static void PushFocus(bool gained);
 
 private:
     enum class Holder { None, Mouse, Finger };

@@ -45,7 +45,7 @@ const std::vector<std::pair<std::string, std::string>> QGameConfig::FontByLangua
 };
 
 const std::vector<std::pair<std::string, std::string>> QGameConfig::LanguageSupported = {
-    {"EN", "English"},   {"CHS", "简体中文"},  {"CH", "繁体中文"},    {"RU", "Русский"},
+    {"EN", "English"},   {"CHS", "简体中文"},  {"CH", "繁體中文"},    {"RU", "Русский"},
     {"DE", "Deutsch"},   {"PT", "Português"}, {"KR", "한국어"},      {"JP", "日本語"},
     {"FR", "Français"},  {"IT", "Italiano"},  {"TR", "Türkçe"},      {"ES", "Español"},
     {"DU", "Nederlands"}, {"IN", "Bahasa Indonesia"},

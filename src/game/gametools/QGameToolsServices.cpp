@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "game/platform/QQualityHelper.h"
+
 namespace {
 
 struct Services {
     QGameToolsServices::RemoteConfigReader reader;
-    // TODO(feature): QQualityHelper::needBackendRemoteConfig once the device tiers land.
-    bool needBackendRemoteConfig = true;
     std::function<bool()> superSaleOpen;
 };
 
@@ -20,7 +20,7 @@ Services& Current() {
 
 std::optional<RemoteConfigValue> QGameToolsServices::GetRemoteConfigByKey(std::string_view key) {
     const Services& services = Current();
-    if (!services.needBackendRemoteConfig) return std::nullopt;
+    if (!QQualityHelper::needBackendRemoteConfig) return std::nullopt;
     // The backend client hands its reader in at start-up; without it the game has no remote values.
     if (!services.reader) return std::nullopt;
     return services.reader(key);
@@ -28,15 +28,21 @@ std::optional<RemoteConfigValue> QGameToolsServices::GetRemoteConfigByKey(std::s
 
 bool QGameToolsServices::IsSuperSaleOpen() {
     const Services& services = Current();
-    // TODO(feature): QSuperSaleHelper::IsOpen once the super sale lands; until then none is open.
+    // The shop fills it with QSuperSaleHelper::IsOpen at start-up; without it none is open.
     return services.superSaleOpen ? services.superSaleOpen() : false;
 }
 
 void QGameToolsServices::SetRemoteConfigReader(RemoteConfigReader reader) {
     Current().reader = std::move(reader);
 }
-void QGameToolsServices::SetNeedBackendRemoteConfig(bool need) { Current().needBackendRemoteConfig = need; }
+void QGameToolsServices::SetNeedBackendRemoteConfig(bool need) {
+    QQualityHelper::needBackendRemoteConfig = need;
+}
 void QGameToolsServices::SetSuperSaleOpen(std::function<bool()> isOpen) {
     Current().superSaleOpen = std::move(isOpen);
 }
-void QGameToolsServices::Reset() { Current() = Services{}; }
+void QGameToolsServices::Reset() {
+    Current() = Services{};
+    // The switches of a device of the full tier, as a test's services start from.
+    QQualityHelper::ApplyMemory(QQualityHelper::kFullTierMb);
+}

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentClass.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
+#include "game/core/events/QEventManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AdEvents.h"
 #include "game/core/events/catalogue/AnalyticsEvents.h"
@@ -25,6 +26,7 @@
 #include "game/core/events/catalogue/TimeEvents.h"
 #include "game/core/events/catalogue/TournamentEvents.h"
 #include "game/core/timers/BehaviourExt.h"
+#include "game/events/live/QEventHelper.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/rewards/QDropHelper.h"
@@ -41,6 +43,7 @@
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/UserDataProps.h"
+#include "game/playerdata/records/QAdData.h"
 #include "game/playerdata/records/QM3UserData.h"
 #include "game/ui/dialogs/QCommonMessageDialog.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
@@ -66,10 +69,7 @@ int Config(int (QTableGameConfig::Entry::*column)() const) {
     return row ? ((*row).*column)() : 0;
 }
 
-// TODO(feature): the live events (candy shop, mini garden, tournament) answer with their own
-// features; until then every one of them is closed.
-bool CandyShopOpen() { return false; }
-bool MiniGardenOpen() { return false; }
+// TODO(feature): the tournament answers with its own feature; until then it is closed.
 bool TournamentOpen() { return false; }
 
 }  // namespace
@@ -239,9 +239,7 @@ void QEraseGameLogic::PlayGame(int levelId, const std::string& levelFileName,
     extra->SetIsUnlimitedEnergy(player && player->energyData().isUnlimitedEnergy());
     extra->SetExtraMapDataCommonParam(levelFileName);
     extra->SetIsUnlimitedMove(Config(&QTableGameConfig::Entry::UnlimitedMoveLevel) >= levelId);
-    extra->SetIsDaviShopOpen(CandyShopOpen());
-    // TODO(feature): the mini garden's reward id and water count from its record while it is open.
-    (void)MiniGardenOpen();
+    QEventHelper::RecordLevelStart(*extra);
     extra->SetIsTournamentOpen(TournamentOpen());
     if (QGameTools::IsCandyGiftOpen()) extra->SetCandyGiftBooster(QGameTools::GetCandyGiftBooster());
     extra->SetIsOpenEasyMode(QGameTools::IsEasyModeOpen());
@@ -371,7 +369,13 @@ void QEraseGameLogic::TryEndGame(const std::shared_ptr<QEraseRuntimeData>& runti
 void QEraseGameLogic::TryWatchVideo(const std::shared_ptr<QEraseRuntimeData>& runtime,
                                     std::function<void(bool watched, int reward)> callback) {
     const std::string slot = runtime && runtime->mode() == QMapMode::TIME ? "add_time" : "add_step";
-    // Nobody may answer (no advertising service): that is a video not watched.
+    // The ad rules answer once, at once when they refuse and otherwise when the video ends; with
+    // nobody to ask, no video was watched.
+    QEventManager* bus = QEventManager::Existing();
+    if (!bus || bus->ListenerCount<GameEvents::ShowRewardVideoAd>() == 0) {
+        if (callback) callback(false, 0);
+        return;
+    }
     auto answered = std::make_shared<bool>(false);
     Send(GameEvents::ShowRewardVideoAd::Create(slot, false, false, [slot, callback, answered](bool success) {
         if (*answered) return;
@@ -382,13 +386,10 @@ void QEraseGameLogic::TryWatchVideo(const std::shared_ptr<QEraseRuntimeData>& ru
         } else if (auto row = QTableManager::Instance().GetAdsVideoByID(slot)) {
             reward = row->RewardCount();
         }
-        // TODO(feature): a watched video in A/B group 2 or higher counts in the ad record (WatchVideo).
+        QUserData* player = gamerules::Player();
+        if (success && player && player->abTestGroup() >= 2) player->adData().WatchVideo(slot);
         if (callback) callback(success, success ? reward : 0);
     }));
-    if (!*answered) {
-        *answered = true;
-        if (callback) callback(false, 0);
-    }
 }
 
 // --- The end of a play ---
@@ -499,7 +500,7 @@ void QEraseGameLogic::GameFail(const std::shared_ptr<QEraseRuntimeData>& runtime
     }
     Send(GameEvents::EraseGameFail::Create());
     const int failedCount = m3 ? m3->GetFailedCount(runtime->gameMode) : 0;
-    // TODO(feature): the mini garden's record hears the loss (LevelFailed) while it runs.
+    QEventHelper::RecordLevelLost(runtime->extraMapData.get());
     Send(GameEvents::BI_PlayLevel::Create(false, runtime->usedBooster, levelId, runtime->autoShuffCount,
                                           failedCount, runtime->EasyModeMoveUsed));
     engine::Ref<QEraseGameLogic> self(this);

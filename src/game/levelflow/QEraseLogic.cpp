@@ -160,9 +160,14 @@ void QEraseLogic::BuildPlay(const StartRequest& start) {
     if (QEraseManager* manager = QEraseManager::Instance())
         manager->SetEraseController(_eraseController.get());
     if (QEraseGameDialog* hud = _gameDialog.Get()) {
-        // TODO(feature): outside the editor the banner advert is asked for (ResetAdState,
-        // ShowBannerAd) and its answer decides the inset; with no advertising service none shows.
-        hud->InitBannerBg(false);
+        // The ad rules answer at once; the banner's answer decides the HUD's bottom inset.
+        bool bannerShown = false;
+        if (!start.isEditor) {
+            GetEventComp().Send(GameEvents::ResetAdState::Create());
+            GetEventComp().Send(
+                GameEvents::ShowBannerAd::Create([&bannerShown](bool shown) { bannerShown = shown; }));
+        }
+        hud->InitBannerBg(bannerShown);
         if (start.isEditor && hud->bottomBlack) hud->bottomBlack->Owner().SetActive(false);
     }
     _eraseController->Init();

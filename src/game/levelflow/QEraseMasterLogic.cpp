@@ -16,6 +16,7 @@
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/events/catalogue/TournamentEvents.h"
 #include "game/core/timers/BehaviourExt.h"
+#include "game/events/live/QEventHelper.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseGameLogic.h"
@@ -82,7 +83,8 @@ void QEraseMasterLogic::PlayGame(int levelId, const std::string& levelFileName,
         std::make_shared<QEraseMapExtraData>(eraseMapDatas.back(), player ? player->GetLevel() : 0, false);
     extra->SetIsUnlimitedEnergy(player && player->energyData().isUnlimitedEnergy());
     extra->SetExtraMapDataCommonParam(levelFileName);
-    // TODO(feature): the candy shop, the mini garden and the tournament while they run.
+    QEventHelper::RecordLevelStart(*extra);
+    // TODO(feature): the tournament while it runs, once it lands.
     if (auto row = QTableManager::Instance().GetLevelByID(levelId))
         events.Send(GameEvents::DebugSetValue::Create(
             "关卡胜率:",
@@ -147,7 +149,7 @@ void QEraseMasterLogic::CompleteAnswer(bool) {
 void QEraseMasterLogic::GameFail(const std::shared_ptr<QEraseRuntimeData>& runtime, QEraseExitOption option) {
     if (QM3UserData* m3 = M3()) m3->ClearComboWin();
     GetEventComp().Send(GameEvents::EraseGameFail::Create());
-    // TODO(feature): the mini garden's record hears the loss while it runs.
+    QEventHelper::RecordLevelLost(runtime ? runtime->extraMapData.get() : nullptr);
     // The offered level stays saved as failed, so the next pick offers it again.
     engine::Ref<QEraseMasterLogic> self(this);
     BehaviourExt::Delay(this, 0.05f, [self, runtime, option] {

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/config/QTableManager.h"
+#include "game/events/live/QEventHelper.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/match3/model/QEraseMapExtraData.h"
@@ -21,9 +22,8 @@ namespace QMatch3 {
 
 namespace {
 
-// TODO(feature): the tournament panel's own switch (isTournamentHide) comes with the tournament;
-// until then the panel counts as shown.
-bool TournamentPanelHidden() { return false; }
+// The developer's switch that hides the tournament hides its points here too.
+bool TournamentPanelHidden() { return QEventHelper::IsTournamentHide(); }
 
 }  // namespace
 

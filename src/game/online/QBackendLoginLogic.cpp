@@ -122,7 +122,7 @@ engine::Routine QBackendLoginLogic::CheckAndStartLogin(SocialPlatformType platfo
     };
     if (token.empty() || !record || !record->HasBoundSocial(platform)) {
         Debug("LoginProcedure >> login with the device account");
-        QBackendManager::BackendLoginByDeviceId(QPlatformUtils::GetUUID(), answer);
+        QBackendManager::BackendLoginByDeviceId(QPlatformUtils::Instance().GetUUID(), answer);
         co_return;
     }
     std::optional<sdk::Credential> credential = GetCredentialByPlatform(platform, token);
@@ -144,7 +144,7 @@ void QBackendLoginLogic::OnBackendLoginFinished(bool success, const std::string&
     _isBackendLogin = true;
     if (QUserData* record = Record()) {
         if (record->GetUserId().empty()) record->SetUserId(userId);
-        if (record->GetDeviceId().empty()) record->SetDeviceId(QPlatformUtils::GetUUID());
+        if (record->GetDeviceId().empty()) record->SetDeviceId(QPlatformUtils::Instance().GetUUID());
     }
     engine::Ref<QBackendLoginLogic> self(this);
     QBackendManager::RequestUserData(

@@ -2,6 +2,9 @@
 
 #include "game/core/base/QLogicBase.h"
 
-// Records the game's analytics events.
-// TODO(feature): its listeners come with its feature; until then it registers nothing.
-class QBILogic : public QLogicBase {};
+// Turns the features' analytics events (BI_*) into calls of the tracking manager, the first logic
+// the runtime makes.
+class QBILogic : public QLogicBase {
+public:
+    void registerEvents() override;
+};

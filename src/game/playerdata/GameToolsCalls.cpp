@@ -1,9 +1,9 @@
 #include "game/playerdata/GameToolsCalls.h"
 
-#include "base/Log.h"
-
 #include <exception>
 #include <string>
+
+#include "base/Log.h"
 
 namespace playerdata {
 
@@ -30,6 +30,10 @@ GameToolsCalls Defaults() {
     calls.getEnergyRefillPrice = [] {
         return Facade().getEnergyRefillPrice ? Facade().getEnergyRefillPrice() : 0;
     };
+    // Without the facade the row's own price holds.
+    calls.getDaviShopCandyCount = [](const QTableEventDaviShop::Entry& row) {
+        return Facade().getDaviShopCandyCount ? Facade().getDaviShopCandyCount(row) : row.CandyCount();
+    };
     return calls;
 }
 
@@ -37,6 +41,10 @@ GameToolsCalls Defaults() {
 
 GameToolsCalls& GameTools() {
     static GameToolsCalls calls = Defaults();
+    // Without the facade the row's own price holds.
+    calls.getDaviShopCandyCount = [](const QTableEventDaviShop::Entry& row) {
+        return Facade().getDaviShopCandyCount ? Facade().getDaviShopCandyCount(row) : row.CandyCount();
+    };
     return calls;
 }
 

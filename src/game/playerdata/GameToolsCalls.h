@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/core/types/ResourceSlot.h"
-
 #include <functional>
+
+#include "game/config/tables/QTableEventDaviShop.h"
+#include "game/core/types/ResourceSlot.h"
 
 // The calls of the game-rules facade that the player-data logic makes, in one place so that a test
 // sees each one. Each starts as the facade's own.
@@ -13,6 +14,8 @@ struct GameToolsCalls {
     std::function<void(ResourceSlot slot)> handleGemNotEnough;
     // The gem price of a full energy bar.
     std::function<int()> getEnergyRefillPrice;
+    // The candy price of a row of the candy shop's track for this player and period.
+    std::function<int(const QTableEventDaviShop::Entry& row)> getDaviShopCandyCount;
 };
 
 GameToolsCalls& GameTools();
@@ -23,6 +26,7 @@ void ResetGameTools();
 struct GameToolsFacade {
     void (*handleGemNotEnough)(ResourceSlot slot) = nullptr;
     int (*getEnergyRefillPrice)() = nullptr;
+    int (*getDaviShopCandyCount)(const QTableEventDaviShop::Entry& row) = nullptr;
 };
 void SetGameToolsFacade(const GameToolsFacade& facade);
 

@@ -21,8 +21,6 @@ bool IsEmoji(char32_t c) {
            || c == 0x20E3;                    // keycap
 }
 
-int Weight(char16_t unit) { return (unit >= 0x4E00 && unit <= 0x9FFF) || unit > 0xFEFF ? 2 : 1; }
-
 }  // namespace
 
 // The template's title and button texts are keys: they follow the language.
@@ -56,30 +54,10 @@ void QMainRedeemCodeDialog::OnValueChanged(const std::string& str) {
 }
 
 std::string QMainRedeemCodeDialog::LimitStringLen(std::string_view s, int maxLen) {
-    int count = 0;
-    for (std::size_t pos = 0; pos < s.size();) {
-        const std::size_t start = pos;
-        const char32_t c = base::DecodeUtf8(s, pos);
-        if (c > 0xFFFF) {
-            // The high half alone reaching the limit would cut the pair: leave it out.
-            if (++count >= maxLen) return std::string(s.substr(0, start));
-            if (++count >= maxLen) return std::string(s.substr(0, pos));
-        } else if ((count += Weight(static_cast<char16_t>(c))) >= maxLen) {
-            return std::string(s.substr(0, pos));
-        }
-    }
-    return std::string(s);
+    return CommonUtils::LimitStringLen(s, maxLen);
 }
 
-bool QMainRedeemCodeDialog::InputValidation(std::string_view str) {
-    if (str.empty()) return false;
-    constexpr std::string_view kForbidden = "*?|\\/:\"'<>#{}%~&[]\t";
-    if (str.find_first_of(kForbidden) != std::string_view::npos || str.back() == '.' || str.back() == ' ') {
-        base::Log::Info("含有非法字符");
-        return false;
-    }
-    return true;
-}
+bool QMainRedeemCodeDialog::InputValidation(std::string_view str) { return CommonUtils::InputValidation(str); }
 
 std::string QMainRedeemCodeDialog::RemoveEmoji(std::string_view text) {
     std::string out;

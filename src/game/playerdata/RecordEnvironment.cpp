@@ -7,6 +7,7 @@
 #include "game/config/QTableManager.h"
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/playerdata/CloudCopyHooks.h"
+#include "game/platform/QPlatformUtils.h"
 #include "sdk/native/Native.h"
 
 namespace playerdata {
@@ -40,9 +41,8 @@ RecordEnvironment GameEnvironment() {
     environment.serverGameDay = [] {
         return QNewTimeUtils::TimeToDateInt(QNewTimeUtils::GetRefreshDataTime());
     };
-    // TODO(feature): QPlatformUtils's UUID once the platform services land.
     environment.clientId = [] {
-        return sdk::NativeService::IsInstalled() ? sdk::NativeService::Get().GetDeviceId() : std::string();
+        return sdk::NativeService::IsInstalled() ? QPlatformUtils::Instance().GetUUID() : std::string();
     };
     environment.randomPlayerName = [] {
         auto* source = RandomPlayerNameSource();

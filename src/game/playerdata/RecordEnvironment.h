@@ -47,8 +47,8 @@ std::shared_ptr<ILabelUpdateAnim> CountUpAnimation();
 // Lookups in other features' tables that the record's sub-records rely on.
 // TODO(feature): QEndlessTreasureHelper::GetMaxChestId once the endless treasure lands.
 int MaxEndlessChestId();
-// TODO(feature): QIapHelper::FindIapIdByProductId and GetIapEntryByProductId once the store lands.
-// The id of the store row whose Android or iOS product id equals productId exactly, or -1.
+// The id of the store row whose Android or iOS product id equals productId exactly, or -1; the
+// shop's QIapHelper::FindIapIdByProductId answers with this one.
 int FindIapIdByProductId(const std::string& productId);
 // The price in dollars of the first store row whose product id equals productId ignoring case;
 // none when no row does.

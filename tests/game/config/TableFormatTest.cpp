@@ -45,7 +45,7 @@ std::shared_ptr<const typename Table::Entry> OnlyRow(Table& table, const std::st
 int IndexOf(const std::string& cell) {
     QTableAdConfig table;
     std::string member = cell.empty() ? "" : R"(, "index": )" + cell;
-    auto row = OnlyRow(table, R"([{"id": 1, "ad_type": "BANNER", "sdk": "Admob")" + member + "}]");
+    auto row = OnlyRow(table, R"([{"id": 1, "ad_type": "BANNER", "sdk": "Primary")" + member + "}]");
     return row ? row->Index() : -999;
 }
 
@@ -56,7 +56,7 @@ std::optional<std::string> LevelWinRateError(const std::string& member) {
 
 std::optional<std::string> AdTypeError(const std::string& member) {
     QTableAdConfig table;
-    return Load(table, R"([{"id": 1, "sdk": "Admob")" + member + "}]");
+    return Load(table, R"([{"id": 1, "sdk": "Primary")" + member + "}]");
 }
 
 const FormatCase kCases[] = {
@@ -76,10 +76,10 @@ const FormatCase kCases[] = {
      }},
     {"int id written as text reads 0; a second such row is a repeated id and ends the load", [] {
          QTableAdConfig table;
-         auto error = Load(table, R"([{"id": 5, "ad_type": "BANNER", "sdk": "Admob"},
-                                      {"id": "3", "ad_type": "BANNER", "sdk": "Admob"},
-                                      {"id": "3", "ad_type": "BANNER", "sdk": "Admob"},
-                                      {"id": 9, "ad_type": "BANNER", "sdk": "Admob"}])");
+         auto error = Load(table, R"([{"id": 5, "ad_type": "BANNER", "sdk": "Primary"},
+                                      {"id": "3", "ad_type": "BANNER", "sdk": "Primary"},
+                                      {"id": "3", "ad_type": "BANNER", "sdk": "Primary"},
+                                      {"id": 9, "ad_type": "BANNER", "sdk": "Primary"}])");
          ASSERT_TRUE(error);
          EXPECT_NE(error->find("row 3"), std::string::npos) << *error;
          EXPECT_NE(error->find("repeated id 0"), std::string::npos) << *error;
@@ -115,17 +115,17 @@ const FormatCase kCases[] = {
      }},
     {"enum: a name matches ignoring case", [] {
          QTableAdConfig table;
-         auto row = OnlyRow(table, R"([{"id": 1, "ad_type": "interstitial", "sdk": "ADMOB"}])");
+         auto row = OnlyRow(table, R"([{"id": 1, "ad_type": "interstitial", "sdk": "PRIMARY"}])");
          ASSERT_TRUE(row);
          EXPECT_EQ(row->AdType(), AdType::INTERSTITIAL);
-         EXPECT_EQ(row->Sdk(), AdSdk::Admob);
+         EXPECT_EQ(row->Sdk(), AdSdk::Primary);
      }},
     {"enum: digits give the declared value with that number", [] {
          QTableAdConfig table;
          auto row = OnlyRow(table, R"([{"id": 1, "ad_type": "2", "sdk": "1"}])");
          ASSERT_TRUE(row);
          EXPECT_EQ(row->AdType(), AdType::REWARDVIDEO);
-         EXPECT_EQ(row->Sdk(), AdSdk::OtherNetwork);
+         EXPECT_EQ(row->Sdk(), AdSdk::Secondary);
      }},
     {"enum: undeclared digits, unknown names, numbers and absent cells fail", [] {
          EXPECT_TRUE(AdTypeError(R"(, "ad_type": "9")"));
@@ -159,7 +159,7 @@ const FormatCase kCases[] = {
      }},
     {"a null element is skipped and not counted", [] {
          QTableAdConfig table;
-         auto error = Load(table, R"([null, {"id": 3, "ad_type": "BANNER", "sdk": "Admob"}, null])");
+         auto error = Load(table, R"([null, {"id": 3, "ad_type": "BANNER", "sdk": "Primary"}, null])");
          EXPECT_FALSE(error);
          ASSERT_EQ(table.entries().size(), 1u);
          EXPECT_EQ(table.entries()[0]->Id(), 3);
@@ -194,7 +194,7 @@ const FormatCase kCases[] = {
     {"unreadable text is logged and leaves the table empty", [] {
          LogCapture log;
          QTableAdConfig table;
-         EXPECT_FALSE(Load(table, R"([{"id": 1, "ad_type": "BANNER", "sdk": "Admob"}])"));
+         EXPECT_FALSE(Load(table, R"([{"id": 1, "ad_type": "BANNER", "sdk": "Primary"}])"));
          EXPECT_FALSE(Load(table, R"([{"id": 1,)"));
          EXPECT_TRUE(table.entries().empty());
          EXPECT_EQ(log.Count("JSON syntax error"), 1);
@@ -207,8 +207,8 @@ const FormatCase kCases[] = {
      }},
     {"a reload clears the earlier rows", [] {
          QTableAdConfig table;
-         EXPECT_FALSE(Load(table, R"([{"id": 1, "ad_type": "BANNER", "sdk": "Admob"}])"));
-         EXPECT_FALSE(Load(table, R"([{"id": 2, "ad_type": "BANNER", "sdk": "Admob"}])"));
+         EXPECT_FALSE(Load(table, R"([{"id": 1, "ad_type": "BANNER", "sdk": "Primary"}])"));
+         EXPECT_FALSE(Load(table, R"([{"id": 2, "ad_type": "BANNER", "sdk": "Primary"}])"));
          EXPECT_FALSE(table.GetEntryByID(1));
          EXPECT_TRUE(table.GetEntryByID(2));
      }},

@@ -17,7 +17,7 @@ copy() {
 
 copy
 "$pomvale" tables check --assets-dir "$out/data" >"$out/ok.txt" || fail "the shipped tables should pass: $(tail -3 "$out/ok.txt")"
-grep -q '^event  rows 0 .* empty$' "$out/ok.txt" || fail "a later feature's table should be listed as empty"
+grep -q '^tournament  rows 0 .* empty$' "$out/ok.txt" || fail "a later feature's table should be listed as empty"
 
 copy
 mkdir -p "$out/rows" && echo '[]' >"$out/rows/drop.json"

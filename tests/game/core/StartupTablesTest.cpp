@@ -1,8 +1,6 @@
 // Runs the real game headless over a copy of the built bundles whose "tables" bundle the test
-// rewrites, once with table "event" added and once with a shipped table taken out: the table tasks
+// rewrites, once with table "tournament" added and once with a shipped table taken out: the table tasks
 // read the bundle, a missing table is reported once by its key, and start-up still reaches its end.
-
-#include "game/config/QGameConfig.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "game/config/QGameConfig.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 class TablesFolder {
 public:
     TablesFolder(const std::vector<std::pair<std::string, std::string>>& add, const std::string& drop) {
-        root_ = fs::temp_directory_path() / ("pomvale_startup_tables_" + std::to_string(counter_++) + "_" +
-                                             std::to_string(::getpid()));
+        root_ = fs::temp_directory_path() /
+                ("pomvale_startup_tables_" + std::to_string(counter_++) + "_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "AssetBundles_android");
         fs::copy(kBuiltBundles, root_ / "AssetBundles_android", fs::copy_options::recursive);
@@ -82,7 +82,7 @@ private:
     std::vector<std::string> texts_;
 };
 
-// Log lines that end in the text ("Table not found: event" is not "...: event_davi_shop").
+// Log lines that end in the text ("Table not found: robot" is not "...: robots").
 long Count(const std::vector<std::string>& lines, const std::string& text) {
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
@@ -123,7 +123,8 @@ std::vector<std::string> TablesWithoutRows(const std::vector<std::string>& lines
         const std::size_t at = line.find(mark);
         if (at == std::string::npos) continue;
         std::stringstream list(line.substr(at + mark.size()));
-        for (std::string name; std::getline(list, name, ',');) names.push_back(name.substr(name.find_first_not_of(' ')));
+        for (std::string name; std::getline(list, name, ',');)
+            names.push_back(name.substr(name.find_first_not_of(' ')));
     }
     return names;
 }
@@ -135,35 +136,37 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 TEST(StartupTables, TableTasksReadTheBundleAndTablesWithoutRowsAreListedOnce) {
     ASSERT_TRUE(fs::exists(kBuiltBundles / "tables.ab")) << "pack the assets first";
     if (QGameConfig::IsProduction()) GTEST_SKIP() << "a production build logs nothing";
-    const std::string eventRows = R"([{"id": 1, "name": "Candy shop", "type": "DaviShop", "duration": 3}])";
+    const std::string tournamentRows = R"([{"id": 1, "name": "First place", "drop": 0}])";
 
-    TablesFolder withEvent({{"event.json", eventRows}}, "");
-    TableRun present = Start(withEvent);
+    TablesFolder withTournament({{"tournament.json", tournamentRows}}, "");
+    TableRun present = Start(withTournament);
     EXPECT_EQ(present.tasks, 71);
     EXPECT_TRUE(present.finished);
     const std::vector<std::string> absent = TablesWithoutRows(present.lines);
-    EXPECT_FALSE(Has(absent, "event"));
-    EXPECT_EQ(Count(present.lines, "can't load event asset from tables"), 0);
+    EXPECT_FALSE(Has(absent, "tournament"));
+    EXPECT_EQ(Count(present.lines, "can't load tournament asset from tables"), 0);
     // A table the bundle lacks is no error: it is named in the one line and nowhere else.
-    EXPECT_TRUE(Has(absent, "event_davi_shop"));
-    EXPECT_EQ(Count(present.lines, "Table not found: event_davi_shop"), 0);
+    EXPECT_TRUE(Has(absent, "robot"));
+    EXPECT_EQ(Count(present.lines, "Table not found: robot"), 0);
     EXPECT_EQ(std::count_if(present.lines.begin(), present.lines.end(),
-                            [](const std::string& line) { return line.find("tables with no rows yet") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("tables with no rows yet") != std::string::npos;
+                            }),
               1);
     // The shipped tables come from the bundle: none of them is listed or reported missing.
-    for (const char* key : {"game_config", "item", "m3_booster", "m3_goal", "m3_encourage"}) {
+    for (const char* key : {"game_config", "item", "m3_booster", "m3_goal", "m3_encourage", "event"}) {
         EXPECT_FALSE(Has(absent, key)) << key;
         EXPECT_EQ(Count(present.lines, std::string("Table not found: ") + key), 0) << key;
     }
 
-    // The built bundle has no "event" yet; take a shipped table out as well.
+    // The built bundle has no "tournament" yet; take a shipped table out as well.
     TablesFolder removed({}, "item.json");
     TableRun missing = Start(removed);
     EXPECT_EQ(missing.tasks, 71);
     EXPECT_TRUE(missing.finished);
     const std::vector<std::string> without = TablesWithoutRows(missing.lines);
     EXPECT_TRUE(Has(without, "item"));
-    EXPECT_TRUE(Has(without, "event"));
+    EXPECT_TRUE(Has(without, "tournament"));
     EXPECT_EQ(Count(missing.lines, "can't load item asset from tables"), 0);
 }
 

@@ -19,6 +19,10 @@
 #include "game/core/events/catalogue/LevelStartEvents.h"
 #include "game/core/events/catalogue/PopupEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/time/QNewTimeUtils.h"
+#include "game/events/davi_shop/QEventDaviShopLogic.h"
+#include "game/events/live/QEventControlLogic.h"
+#include "game/events/mini_garden/QEventMiniGardenLogic.h"
 #include "game/gametools/GameToolsFixture.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseGameLogic.h"
@@ -30,7 +34,9 @@
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QDaviShopData.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/playerdata/records/QMiniGardenData.h"
 #include "game/ui/audio/MusicContext.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 #include "game/ui/overlays/PromptLayerHooks.h"
@@ -468,6 +474,44 @@ TEST_F(LevelFlow, TheLoseRewardPanelListsWhatAGiveUpForfeits) {
             EXPECT_EQ(grid.Child(i).GetComponentInChildren<engine::UiText>(true)->GetText(), "x4");
         EXPECT_FALSE(item.ActiveSelf()) << "the template itself is hidden";
     }
+}
+
+TEST_F(LevelFlow, AWonLevelFeedsTheCandyShopAndTheGardenThatWereOpenAtItsStart) {
+    LoadTable("event", R"([
+      {"id": 1, "name": "shop", "type": "DaviShop", "need_level": 1, "min_interval": 0, "period_type": "day", "isfornewer": 0, "open_param": 0, "duration": 1},
+      {"id": 2, "name": "garden", "type": "MiniGarden", "need_level": 1, "min_interval": 0, "period_type": "day", "isfornewer": 0, "open_param": 0, "duration": 1}])");
+    LoadTable("mini_garden",
+              R"([{"id": 1, "name": "daisy", "drop": 0, "win_times": 5, "reward_id": 1, "ab_group": 1}])");
+    engine::GameObject::Create("shop").AddComponent<QEventDaviShopLogic>();
+    engine::GameObject::Create("garden").AddComponent<QEventMiniGardenLogic>();
+    QNewTimeUtils::SyncServerTime(1'709'632'800);  // 2024-03-05 10:00 UTC
+    engine::GameObject::Create("scheduler").AddComponent<QEventControlLogic>();
+    Player().DaviShopData().SetIsPopStart(true);
+    Player().miniGardenData().SetIsPopStart(true);
+    Player().SetLevel(20);
+    Player().SetFinishedLevel(19);
+    M3().ClearFailed(QGameMode::NORMAL);
+
+    auto pages = QGameTools::LoadLevelMapDatas(1);
+    Send(GameEvents::ErasePlayLevel::Create(20, "level_plain", {pages.begin(), pages.end()}, {}, false));
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(started->isDaviShopOpen());
+    EXPECT_EQ(started->miniGardenRewardId(), 1);
+    auto runtime = Play(20, false);
+    runtime->extraMapData = started;
+    runtime->EraseStatisticsData.candyCount = 9;
+    M3().RecordFailed(QGameMode::NORMAL);  // the play counts as a try from its start
+    Send(GameEvents::EraseGameFinish::Create(runtime, true, QEraseExitOption::NULL_));
+    EXPECT_EQ(Player().DaviShopData().CandyCount(), 18) << "a first try's candies count twice";
+    EXPECT_EQ(Player().miniGardenData().constantWinTimes(), 1);
+
+    // A loss of a level begun with the garden open dries the flower out.
+    Send(GameEvents::ErasePlayLevel::Create(20, "level_plain", {pages.begin(), pages.end()}, {}, false));
+    auto lost = Play(20, false);
+    lost->extraMapData = started;
+    Send(GameEvents::EraseGameFinish::Create(lost, false, QEraseExitOption::MANUALLY_EXIT));
+    EXPECT_EQ(Player().miniGardenData().constantWinTimes(), 0);
+    EXPECT_EQ(Player().DaviShopData().CandyCount(), 18);
 }
 
 }  // namespace

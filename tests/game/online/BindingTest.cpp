@@ -215,7 +215,7 @@ TEST_F(Binding, ALiveLoginOfAnUnboundRecordUsesTheDeviceAccountButNamesThePlatfo
     StartUpLogin();
     EXPECT_EQ(logins, (std::vector<std::string>{"facebook true"}));
     EXPECT_FALSE(record_->HasBoundSocial(SocialPlatformType::Facebook));
-    EXPECT_EQ(record_->GetDeviceId(), QPlatformUtils::GetUUID());
+    EXPECT_EQ(record_->GetDeviceId(), QPlatformUtils::Instance().GetUUID());
 }
 
 // Two devices of one player, each with its own data folder, sharing the service: the first binds

@@ -79,7 +79,7 @@ protected:
         // The device account exists already and holds the file.
         ASSERT_TRUE(StartBackend());
         std::string uid;
-        QBackendManager::BackendLoginByDeviceId(QPlatformUtils::GetUUID(),
+        QBackendManager::BackendLoginByDeviceId(QPlatformUtils::Instance().GetUUID(),
                                                 [&](bool, std::shared_ptr<sdk::BackendUser> user) {
                                                     if (user) uid = user->UserId();
                                                 });
@@ -104,7 +104,7 @@ TEST_F(LoginStart, ANewInstallationSignsInTheDeviceAccountAndSettlesOnAFreshClou
               (Events{"StartLogin", "SocialRetriveLogin", "LoadLocalUserData", "GameStart",
                       "BackendLoginFinished true", "BackendRequestUserDataDone true", "UserLoadRemote",
                       "UserProfileChosen", "LoginFinished", "BI_Login guest true"}));
-    const std::string device = QPlatformUtils::GetUUID();
+    const std::string device = QPlatformUtils::Instance().GetUUID();
     ASSERT_FALSE(device.empty());
     EXPECT_FALSE(record_->GetUserId().empty());
     EXPECT_EQ(backend_->CurrentUserId(), record_->GetUserId());

@@ -1,5 +1,7 @@
 #include "game/core/runtime/QGameRuntime.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "engine/gui/RectTransform.h"
@@ -18,8 +20,6 @@
 #include "game/core/time/QNewTimeUtils.h"
 #include "game/core/timers/BehaviourExt.h"
 #include "sdk/native/Native.h"
-
-#include <cmath>
 
 POMVALE_COMPONENT(QGameRuntime, "QGameRuntime", QComponentBase)
 
@@ -47,7 +47,9 @@ void QGameRuntime::TraceLine(const std::string& line) {
 
 void QGameRuntime::Trace(const std::string& line) const { TraceLine(line); }
 
-std::int64_t QGameRuntime::FrameNow() const { return Owner().GetWorld().GetTime().FrameCount() - _startFrame; }
+std::int64_t QGameRuntime::FrameNow() const {
+    return Owner().GetWorld().GetTime().FrameCount() - _startFrame;
+}
 
 void QGameRuntime::Start() {
     _startFrame = Owner().GetWorld().GetTime().FrameCount();
@@ -61,20 +63,24 @@ void QGameRuntime::BaseInit() {
     // Multi-touch needs no switch: engine input only ever tracks one finger.
     if (engine::Application::IsDevelopment()) engine::Application::SetRunInBackground(true);
     if (QGameConfig::IsProduction()) base::Log::SetEnabled(false);
-    sdk::Native& native = sdk::NativeService::Get();
-    native.ClearNotifications();
     // The notice answers on the main thread; the runtime may be gone by then.
     engine::Ref<QGameRuntime> self(this);
-    native.SetGdprCallbacks(
-        [self] {
-            if (auto* runtime = self.Get()) runtime->OnGDPRAgreed();
-        },
-        [self] {
-            if (auto* runtime = self.Get()) runtime->OnGDPRCancel();
-        },
-        [self] {
-            if (auto* runtime = self.Get()) runtime->OnGDPROpenUlr();
-        });
+    auto agree = [self] {
+        if (auto* runtime = self.Get()) runtime->OnGDPRAgreed();
+    };
+    auto cancel = [self] {
+        if (auto* runtime = self.Get()) runtime->OnGDPRCancel();
+    };
+    auto openLink = [self] {
+        if (auto* runtime = self.Get()) runtime->OnGDPROpenUlr();
+    };
+    if (TheWiring().connectPlatform) {
+        TheWiring().connectPlatform(agree, cancel, openLink);
+    } else {
+        sdk::Native& native = sdk::NativeService::Get();
+        native.ClearNotifications();
+        native.SetGdprCallbacks(agree, cancel, openLink);
+    }
     if (TheWiring().baseInit) TheWiring().baseInit(*this);
 }
 
@@ -123,8 +129,8 @@ engine::Routine QGameRuntime::LoadingFinishCo() {
     if (TheWiring().startAuth) TheWiring().startAuth();
     Trace(fmt::format("StartAuth frame {}", FrameNow()));
     Trace(fmt::format("player record {}", _userData ? "made" : "none"));
-    Trace(fmt::format("time valid {} slot \"{}\" server {}", QNewTimeUtils::isTimeValid(), QNewTimeUtils::timeSlot(),
-                      QNewTimeUtils::GetServerTime()));
+    Trace(fmt::format("time valid {} slot \"{}\" server {}", QNewTimeUtils::isTimeValid(),
+                      QNewTimeUtils::timeSlot(), QNewTimeUtils::GetServerTime()));
     for (std::size_t i = 0; i < SceneObject().ChildCount(); ++i) {
         Trace(fmt::format("child {} {}", i + 1, SceneObject().Child(i).Name()));
     }

@@ -11,6 +11,12 @@ class QGameRuntime;
 struct QStartupWiring {
     // Resource and raw-picture managers, the main-thread runner (first frame, before the dialog).
     std::function<void(QGameRuntime&)> baseInit;
+    // Clears the device's pending notifications and stores the privacy notice's three answers
+    // (agree, cancel, open link) with the platform's receiver. Without it the runtime asks the
+    // native service itself.
+    std::function<void(std::function<void()> agree, std::function<void()> cancel,
+                       std::function<void()> openLink)>
+        connectPlatform;
     // Quality switches, localization, device settings, the "string" table and the loading dialog.
     std::function<void(QGameRuntime&)> createLoginDialog;
     // Appends every start-up task, in order (the runtime's own tasks come from its Task builders).

@@ -6,4 +6,6 @@
 struct RuntimeSettings {
     // The address the privacy notice links to.
     static const std::string& PrivacyPolicyUrl();
+    // The ad service key, set before the service starts (86 letters, digits and underscores).
+    static const std::string& AdServiceKey();
 };

@@ -2,7 +2,5 @@
 
 #include "base/EnumNames.h"
 
-// Ad networks of the ad-config table; the game uses Admob rows only.
-POMVALE_ENUM(AdSdk, int,
-    Admob = 0,
-    OtherNetwork = 1)
+// Ad networks of the ad-config table; the game uses the rows of the primary network only.
+POMVALE_ENUM(AdSdk, int, Primary = 0, Secondary = 1)

@@ -1,5 +1,6 @@
 #include "game/core/utils/CommonUtilsText.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 
 #include <charconv>
@@ -8,6 +9,8 @@
 
 namespace CommonUtils {
 namespace {
+
+int Utf16Weight(char32_t unit) { return (unit >= 0x4E00 && unit <= 0x9FFF) || unit > 0xFEFF ? 2 : 1; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -71,6 +74,32 @@ int compareVersion(std::optional<std::string_view> version1, std::optional<std::
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
+}
+
+std::string LimitStringLen(std::string_view s, int maxLen) {
+    int count = 0;
+    for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t start = pos;
+        const char32_t c = base::DecodeUtf8(s, pos);
+        if (c > 0xFFFF) {
+            // The high half alone reaching the limit would cut the pair: leave it out.
+            if (++count >= maxLen) return std::string(s.substr(0, start));
+            if (++count >= maxLen) return std::string(s.substr(0, pos));
+        } else if ((count += Utf16Weight(c)) >= maxLen) {
+            return std::string(s.substr(0, pos));
+        }
+    }
+    return std::string(s);
+}
+
+bool InputValidation(std::string_view str) {
+    if (str.empty()) return false;
+    constexpr std::string_view kForbidden = "*?|\\/:\"'<>#{}%~&[]\t";
+    if (str.find_first_of(kForbidden) != std::string_view::npos || str.back() == '.' || str.back() == ' ') {
+        base::Log::Error("含有非法字符");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace CommonUtils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Text tests and conversions of the game's utilities. An absent text (a missing table cell or
@@ -16,6 +17,15 @@ bool IsStringAbsoluteEqualIgnoreCase(std::optional<std::string_view> a, std::opt
 
 // A configuration cell counts as empty when absent, blank, or exactly "_null" once trimmed.
 bool IsConfigStringNull(std::optional<std::string_view> text);
+
+// Text the player types (a gift code, a name), cut where its weight reaches maxLen, the unit that
+// reaches it included. Weights count UTF-16 units: CJK ideographs (U+4E00-U+9FFF) and units above
+// U+FEFF count 2, the rest 1. A character outside the basic plane is two units; when the count
+// reaches maxLen on its first, the character is left out whole rather than cut in half.
+std::string LimitStringLen(std::string_view s, int maxLen);
+// Whether typed text may be taken: not empty, none of * ? | \ / : " ' < > # { } % ~ & [ ] or a
+// tab, and not ending with a full stop or a space. A refusal for a character writes the log line.
+bool InputValidation(std::string_view str);
 
 inline int Bool2Int(bool value) { return value ? 1 : 0; }
 inline bool Int2Bool(int value) { return value != 0; }

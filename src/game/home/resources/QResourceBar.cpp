@@ -15,6 +15,7 @@
 #include "game/core/utils/CommonUtilsScene.h"
 #include "game/home/main/QMainDialog.h"
 #include "game/playerdata/QUserData.h"
+#include "game/shop/supersale/QSuperSaleHelper.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/resources/QNewResourceManager.h"
 
@@ -26,8 +27,7 @@ void Send(EventPtr<QGameEvent> event) {
     if (QEventManager* bus = QEventManager::Existing()) bus->Send(std::move(event));
 }
 
-// TODO(feature): the store's super sale answers once the store lands; until then none is open.
-bool SuperSaleOpen() { return false; }
+bool SuperSaleOpen() { return QSuperSaleHelper::IsOpen(); }
 
 void Push(const std::string& name, bool unlessOpen) {
     QUIManager* manager = QUIManager::Existing();

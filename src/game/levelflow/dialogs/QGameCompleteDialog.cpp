@@ -10,6 +10,10 @@
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/core/timers/BehaviourExt.h"
+#include "game/events/live/QEventInfoLoader.h"
+#include "game/events/mini_garden/QMainMiniGardenRewardDialog.h"
+#include "game/events/mini_garden/QMiniGardenHelper.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/rewards/QDropHelper.h"
@@ -24,15 +28,24 @@
 namespace {
 
 constexpr int kCaveLevels = 5;
+// How long the watered panel stays before the dialog closes.
+constexpr float kWaterSeconds = 0.85f;
 
 int PlayerLevel() {
     QUserData* player = gamerules::Player();
     return player ? player->GetLevel() : 0;
 }
 
-// TODO(feature): the mini garden's info panel and its watering come with the mini-garden event;
-// until then no panel loads, so the continue button keeps its place and nothing is watered.
-bool LoadMiniGardenPanel(engine::GameObject*) { return false; }
+// The garden's panel while the garden is open, shown as the garden stood when the level began.
+QMiniGardenEventInfo* LoadMiniGardenPanel(engine::GameObject* holder, const QEraseMapExtraData* extra) {
+    auto* loader = holder ? holder->GetComponent<QEventInfoLoader>() : nullptr;
+    engine::GameObject* widget = loader ? loader->ManualLoad() : nullptr;
+    auto* info = widget ? widget->GetComponentInChildren<QMiniGardenEventInfo>(true) : nullptr;
+    if (!info) return nullptr;
+    holder->SetActive(true);
+    info->Init(extra ? extra->miniGardenRewardId() : 0, extra ? extra->miniGardenWaterCount() : 0);
+    return info;
+}
 
 // Rolls a prize drop once and grants what it rolled; the same items go to the prize screen.
 QDropHelper::DropDict RollAndGrant(int dropId, ResourceSlot slot) {
@@ -86,9 +99,12 @@ void QGameCompleteDialog::Init(std::shared_ptr<QEraseRuntimeData> runtime,
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, bannerHeight});
             rect->SetSizeDelta({rect->SizeDelta().x, height - bannerHeight});
         }
-    _miniGardenLoaded = LoadMiniGardenPanel(miniGardenInfoLoader.Get());
+    _miniGardenEventInfo =
+        engine::Ref<QMiniGardenEventInfo>(LoadMiniGardenPanel(miniGardenInfoLoader.Get(), extra));
+    _miniGardenLoaded = static_cast<bool>(_miniGardenEventInfo);
     if (_miniGardenLoaded && buttonContinue)
         buttonContinue->SetAnchoredPosition({0.0f, kContinueWithGardenY});
+    if (engine::GameObject* next = buttonNext.Get(); next && _miniGardenLoaded) next->SetActive(false);
     if (rewardRoot)
         for (const DropItem& item : rewards)
             QGameTools::ShowNormalItem(rewardRoot->Owner().GetTransform(), item, 1.0f, true);
@@ -104,11 +120,30 @@ void QGameCompleteDialog::CloseThen(std::function<void()> next) {
 void QGameCompleteDialog::OnContinue() {
     if (_continueBreak) return;
     _continueBreak = true;
-    // TODO(feature): with the mini garden open and its panel loaded, one watering first, the
-    // dialog closing 0.85 s later and the flower's reward dialog when the flower is full.
     // The dialog goes before its follow-up runs; the follow-up holds what it needs by value.
     auto runtime = _runtime;
     auto answer = _callback;
+    if (QMiniGardenEventInfo* garden = _miniGardenEventInfo.Get();
+        garden && QMiniGardenHelper::IsEventOpen(true)) {
+        // One watering on the panel, a moment to see it, then the flower's reward when it is full.
+        const bool full = garden->AddWater();
+        const int flower = runtime && runtime->extraMapData ? runtime->extraMapData->miniGardenRewardId() : 0;
+        engine::Ref<QGameCompleteDialog> self(this);
+        BehaviourExt::Delay(this, kWaterSeconds, [self, runtime, answer, full, flower] {
+            if (!self) return;
+            self->CloseThen([runtime, answer, full, flower] {
+                auto next = [runtime, answer] { QGameCompleteDialog::RunSpecialLevel(runtime, answer); };
+                auto* reward = full ? dynamic_cast<QMainMiniGardenRewardDialog*>(
+                                          PushPrizeScreen("Main_Flower_Reward_Dialog"))
+                                    : nullptr;
+                if (reward)
+                    reward->Init(flower, next);
+                else
+                    next();
+            });
+        });
+        return;
+    }
     CloseThen([runtime, answer] { QGameCompleteDialog::RunSpecialLevel(runtime, answer); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "game/core/types/DropItem.h"
+#include "game/events/mini_garden/QMiniGardenEventInfo.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 
 class QEraseRuntimeData;
@@ -24,6 +25,7 @@ public:
         c.Field("rewardRoot", &QGameCompleteDialog::rewardRoot);
         c.Field("miniGardenInfoLoader", &QGameCompleteDialog::miniGardenInfoLoader);
         c.Field("buttonContinue", &QGameCompleteDialog::buttonContinue);
+        c.Field("buttonNext", &QGameCompleteDialog::buttonNext);
         c.Method("OnContinue", &QGameCompleteDialog::OnContinue);
         c.Method("OnNext", &QGameCompleteDialog::OnNext);
     }
@@ -50,6 +52,8 @@ public:
     engine::Ref<engine::RectTransform> rewardRoot;
     engine::Ref<engine::GameObject> miniGardenInfoLoader;
     engine::Ref<engine::RectTransform> buttonContinue;
+    // Hidden while the garden's panel shows: continue, which waters it, is then the way on.
+    engine::Ref<engine::GameObject> buttonNext;
 
 private:
     // Closes, then runs next once the dialog is gone.
@@ -63,4 +67,5 @@ private:
     bool _continueBreak = false;
     std::shared_ptr<QEraseRuntimeData> _runtime;
     bool _miniGardenLoaded = false;
+    engine::Ref<QMiniGardenEventInfo> _miniGardenEventInfo;
 };

@@ -2,12 +2,14 @@
 
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/GameObject.h"
+#include "game/events/mini_garden/QMiniGardenHelper.h"
 #include "game/levelflow/QEraseManager.h"
 #include "game/levelflow/QEraseMapController.h"
 #include "game/levelflow/QEventLoseReward.h"
 #include "game/levelflow/dialogs/LoseTargets.h"
 #include "game/match3/model/QEraseMapExtraData.h"
 #include "game/match3/model/QEraseRuntimeData.h"
+#include "game/playerdata/records/QMiniGardenData.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/QLocalizeLabel.h"
 
@@ -17,9 +19,11 @@ void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// TODO(feature): the mini garden's win streak comes with the mini-garden event; until then it is
-// never open, so no streak is at stake.
-bool MiniGardenStreakAtStake() { return false; }
+// Giving up would dry out a flower that the open garden has watered.
+bool MiniGardenStreakAtStake() {
+    QMiniGardenData* garden = QMiniGardenHelper::MiniGardenData();
+    return garden && QMiniGardenHelper::IsEventOpen(true) && garden->constantWinTimes() > 0;
+}
 
 }  // namespace
 

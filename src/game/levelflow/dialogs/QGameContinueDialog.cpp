@@ -12,6 +12,7 @@
 #include "game/core/events/catalogue/LevelEndEvents.h"
 #include "game/core/events/catalogue/PurchaseEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
+#include "game/events/mini_garden/QMiniGardenHelper.h"
 #include "game/gametools/GameRulesContext.h"
 #include "game/gametools/QGameTools.h"
 #include "game/levelflow/QEraseManager.h"
@@ -20,6 +21,8 @@
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/platform/AdManager.h"
 #include "game/playerdata/QUserData.h"
+#include "game/playerdata/records/QAdData.h"
+#include "game/playerdata/records/QMiniGardenData.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/localization/CommonUtilsLocalization.h"
 #include "game/ui/localization/QLocalizeLabel.h"
@@ -35,13 +38,16 @@ bool InEditor() {
     return manager && manager->isEditor;
 }
 
-// TODO(feature): the mini garden's win streak comes with the mini-garden event; until then it is
-// never open, so no streak is at stake.
-bool MiniGardenStreakAtStake() { return false; }
+// Giving up would dry out a flower that the open garden has watered.
+bool MiniGardenStreakAtStake() {
+    QMiniGardenData* garden = QMiniGardenHelper::MiniGardenData();
+    return garden && QMiniGardenHelper::IsEventOpen(true) && garden->constantWinTimes() > 0;
+}
 
-// TODO(feature): today's watch count of a video slot comes with the ad record; until then none
-// was watched.
-int WatchedToday(const std::string&) { return 0; }
+int WatchedToday(const std::string& slot) {
+    QUserData* player = gamerules::Player();
+    return player ? player->adData().GetWatchTimes(slot) : 0;
+}
 
 void MoveToCentre(engine::RectTransform* rect) {
     if (rect) rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});

@@ -152,7 +152,8 @@ void QEraseGameDialog::InitBannerBg(bool showBanner) {
         bottom->SetInsetAndSizeFromParentEdge(Edge::Bottom, -inset, inset);
     // The area still serves the board's fitting while hidden.
     if (engine::RectTransform* area = mapArea.Get()) area->Owner().SetActive(false);
-    if (engine::GameObject* label = levelLabelRoot.Get()) label->SetActive(!QPlatformUtils::IsIPhoneX());
+    if (engine::GameObject* label = levelLabelRoot.Get())
+        label->SetActive(!QPlatformUtils::Instance().IsIPhoneX());
 }
 
 void QEraseGameDialog::Init(QEraseMapController* controller) {

@@ -34,7 +34,7 @@ std::string BoardViewLookups::SubscriptIcon() {
     return find ? find() : std::string();
 }
 
-// TODO(feature): the events fill it from the tournament panel's hide switch once that lands.
+// The live events fill it from the developer's switch that hides the tournament.
 bool BoardViewLookups::TournamentMarksHidden() {
     const auto& hidden = Current().tournamentMarksHidden;
     return hidden && hidden();

@@ -70,8 +70,7 @@ QEditorEraseDialog::~QEditorEraseDialog() {
 void QEditorEraseDialog::Init() {
     if (_inited) return;
     QMatch3::QEraseManager::Instance()->MarkEditor();
-    // TODO(feature): test play and bot runs (the bot, the audio and play logic objects, and the
-    // listeners of the play's events) come with the editor's test-play panel.
+    InitPlay();
     InitUI();
     InitMap();
     _inited = true;
@@ -277,8 +276,7 @@ void QEditorEraseDialog::DrawGui() {
     const bool modal = _showTip;
     if (modal) ImGui::BeginDisabled();
     if (_mode == EditorMode::Play) {
-        // TODO(feature): the play bar ("返回", auto play, the easy-mode read-out) comes with test play.
-        SetMode(EditorMode::Edit);
+        DrawPlayBar();
     } else {
         DrawEditScreen();
     }
@@ -314,10 +312,7 @@ void QEditorEraseDialog::DrawMainMenu() {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(_fileName.empty() ? "#新文件" : _fileName.c_str());
     ImGui::SameLine();
-    if (Button("试玩")) {
-        // TODO(feature): test play of the current level comes with the editor's test-play panel.
-        ShowTip("试玩还不能用");
-    }
+    if (Button("试玩")) TestPlayMenu();
     ImGui::SameLine();
     if (Button("新建")) NewMenu();
     ImGui::SameLine();
@@ -346,13 +341,17 @@ void QEditorEraseDialog::DrawRightArea() {
     static const char* tabs[] = {"基础", "掉落", "AI测试"};
     for (int i = 0; i < 3; ++i) {
         if (i > 0) ImGui::SameLine();
-        Button(tabs[i]);
+        const bool selected = i == _rightTab;
+        if (selected) ImGui::PushStyleColor(ImGuiCol_Button, kSelected);
+        if (Button(tabs[i], {120.0f, 0.0f})) _rightTab = i;
+        if (selected) ImGui::PopStyleColor();
     }
-    ImGui::Separator();
-    ImGui::TextWrapped("%d x %d, %s %s", _mapController->editWidth(), _mapController->editHeight(),
-                       _moveMode ? "步数" : "时间", _map_limit.c_str());
-    // TODO(feature): the level settings, generator and target panels (basic and drops tabs) and
-    // the bot runs (AI tab).
+    if (_rightTab == 0)
+        DrawBasicTab();
+    else if (_rightTab == 1)
+        DrawDropsTab();
+    else
+        DrawAITab();
     const float bottom = size.y - 60.0f;
     ImGui::SetCursorPosY(bottom);
     const std::pair<const char*, QCoordinate> moves[] = {
@@ -372,9 +371,14 @@ std::vector<std::string> QEditorEraseDialog::AllLabels() const {
         "#新文件", "试玩", "新建", "加载", "保存", "分享", "另存为", "随机", "查找", "基础", "掉落", "AI测试",
         "上移", "下移", "右移", "左移", "步数", "时间", "起点", "终点", "删除", "白", "绿", "红",
         "确定要新建吗？", "确定要随机关卡吗？未保存的关卡会丢失！", "加载失败", "保存失败",
-        "多页关卡不能在编辑器里打开", "试玩还不能用", "不是整数", "宽度", "高度", "子区域宽度", "子区域高度",
-        "预埋道具权重", "田字消权重", "小鸟权重", "礼盒权重", "小鸟总数", "小鸟最少", "刷新数量:", "地鼠洞",
-        "地鼠",
+        "多页关卡不能在编辑器里打开", "不是整数", "宽度", "高度", "子区域宽度", "子区域高度", "预埋道具权重",
+        "田字消权重", "小鸟权重", "礼盒权重", "小鸟总数", "小鸟最少", "刷新数量:", "地鼠洞", "地鼠",
+        // the settings, drops and AI tabs and the play bar
+        "总宽", "总高", "区域宽", "区域高", "确认", "默认", "拯救Lily", "多盘面", "盘面0123456789", "添加",
+        "左", "右", "上", "下", "子盘面排序", "游戏模式", "元素使用新资源", "游戏道具", "道具1", "道具2",
+        "道具3", "游戏目标", "普通元素", "小鸟", "目标数量", "掉落阀值", "自动计算", "生成点列表", "返回",
+        "自动", "手动", "是否触发简单模式：", "开启简单模式", "计算次数不是整数", "取消", "批量", "起始关卡",
+        "结束关卡", "增加步数", "批量测试", "检查全部关卡", "盘面测试目录", "全部通过", "目录不存在",
         // the save checks' messages
         "某个特殊掉落点的掉落的特殊元素数量不在0到之间", "制冰机下面有沙地或者果酱",
         "目标中有地毯但是盘面上却没有草地", "关卡目标数量需要在【1-3】之间", "关卡目标的个数不能为0！",
@@ -390,6 +394,13 @@ std::vector<std::string> QEditorEraseDialog::AllLabels() const {
     for (const auto& name : _weightLayerMenu.names) labels.push_back(name);
     for (const auto& name : _otherLayerMenu.names) labels.push_back(name);
     for (const auto& name : _ladderMenu.names) labels.push_back(name);
+    for (const auto* list : {&_normalTargets, &_countTargets, &_specialTargets})
+        for (const auto& name : list->names) labels.push_back(name);
+    for (const CreatorPoint& slot : _creators)
+        for (const DropCfgItem& item : slot.cfg) labels.push_back(item.name + slot.name);
+    labels.push_back(
+        "低余值元关准分利剩功单卡发均失导局差平度式弹成接推收数方时普最果标模次步比消率生百的目石简糖素续胜荐"
+        "行触败运近进连通量钻间除集高：");  // the bot statistics' lines
     return labels;
 }
 

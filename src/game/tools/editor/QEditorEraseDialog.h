@@ -13,17 +13,26 @@
 
 #include "engine/scene/ComponentClass.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "game/core/types/BoosterItem.h"
 #include "game/match3/model/QEraseMapData.h"
+#include "game/tools/bot/QBotAI.h"
+#include "game/tools/bot/QBotTaskCollections.h"
 #include "game/tools/editor/EditorRecords.h"
 #include "game/tools/editor/GuiList.h"
+#include "game/tools/editor/QEditorBatchTest.h"
 #include "game/tools/editor/QEditorEraseMapController.h"
+#include "game/tools/editor/QEditorLevelCheck.h"
 #include "game/tools/editor/QEditorMouseMenu.h"
 #include "game/tools/editor/QEditorUIBuilder.h"
 #include "game/ui/dialogs/QGameDialogBase.h"
 
+class QEraseMapExtraData;
+
 namespace engine {
+class GameObject;
 class ImGuiLayer;
-}
+}  // namespace engine
 
 namespace QMatch3Editor {
 
@@ -56,6 +65,8 @@ public:
 
     // Set by the scene before start-up.
     engine::Ref<engine::ImGuiLayer> gui;
+    // Shown only while a test play runs: what covers the window beside the game's screen.
+    engine::Ref<engine::GameObject> left, right;
     // Where the file dialogs start when nothing is remembered yet.
     std::filesystem::path levelFolder;
     // Where "error.log" goes, and what shows it to the designer (the desktop's viewer); set by the
@@ -107,6 +118,42 @@ public:
     // A tap on a board cell, as the board's touch input reports it.
     void OnTouch(QCoordinate c);
 
+    // The level settings: "确认" of the size box, the sub-board buttons, the target limit of one
+    // pass, and the generator cells of the chosen slot redrawn after a weight changed.
+    void ConfirmMapSize();
+    void AddSubArea();
+    void RemoveSubArea();
+    void MoveSubArea(QCoordinate by);
+    void LimitTargets();
+    void UpdateDrop();
+    // Makes c a generator of the chosen slot, showing the drops whose weight text is not "0".
+    void SetDrop(QCoordinate c);
+    int SubAreaCount() const;
+
+    // Test play ("试玩") and the bot runs.
+    void TestPlayMenu();
+    void PlayGame(std::shared_ptr<const QEraseMapData> record, std::vector<BoosterItem> items);
+    void ReturnEdit();
+    void AIMove();
+    int GetLevelId() const;
+    std::shared_ptr<QEraseMapExtraData> GetMapExtraData(std::shared_ptr<const QEraseMapData> record) const;
+    std::vector<BoosterItem> GetUsedItems() const;
+    // "GO": the checks, then a simulation of _aiSimCount headless runs, one a frame.
+    void StartSimulation();
+    void RunAiSim(std::shared_ptr<const QEraseMapData> record, std::vector<BoosterItem> items);
+    // "取消": stops every routine of the dialog and forgets the runs.
+    void CancelRuns();
+    // The run count as typed; a text that is no integer keeps the last count and says so.
+    void SetSimCountText(const std::string& text);
+    // The batch operations: the bot over a range of level files, the save checks over every level
+    // of the level folder, the board tests of a folder.
+    void TestLevels(std::function<void()> callback = {});
+    void CheckAllLevel();
+    void UnitTest(const std::filesystem::path& folder);
+    const QBotTaskCollections& botCollection() const { return _botCollection; }
+    bool isRunningAI() const { return _isRunningAI; }
+    bool isChecking() const { return _levelCheck.isChecking; }
+
     QEditorEraseMapController& controller() { return *_mapController; }
     // The world rectangle the board is fitted into, worked out from the window.
     glm::vec4 MapArea() const;
@@ -147,6 +194,22 @@ public:
     bool _birdTarget = false;
     EditorCollectionTarget _collectionTarget;
     QEditorMouseMenu _mouseMenu;
+    int _subAreaIndex = 0;
+    bool isEditingDrop = false;
+    std::array<bool, 3> _levelItems{};
+    // Test play and bot runs.
+    bool _autoPlay = false;
+    bool _openEasyMode = true;
+    int _aiSimCount = 20;
+    std::string _aiSimCountText = "20";
+    std::optional<std::string> _inputError;
+    QEditorBatchTest _batch;  // the range and extra moves of the batch bot test
+    std::string _batchReport;
+    QEditorLevelCheck _levelCheck;
+    std::string _checkReport;  // the level being checked, the failing one, or "全部通过"
+    std::string _unitTestPath;
+    int _unitCount = 0, _unitPassed = 0;
+    std::string _unitUnPassedMsg;
     // What the record holds that no panel edits: kept as it was loaded, so that saving keeps it.
     std::optional<QEraseMapData::CreatorData> _magicBoxCreator;
     int _jamBagCountLimit = -1;
@@ -183,6 +246,20 @@ private:
     void DrawLayerPanel();
     void DrawObjectTab();
     void DrawTip();
+    void DrawBasicTab();
+    void DrawDropsTab();
+    void DrawAITab();
+    void DrawPlayBar();
+    void DrawTargets();
+    bool TextField(const std::string& id, std::string& text, float width);
+    void InitPlay();
+    // The record as a test play or a simulation takes it, after the checks; none when they fail.
+    std::shared_ptr<const QEraseMapData> CheckedRecord();
+    engine::Routine AIProcess(int count, std::shared_ptr<const QEraseMapData> record,
+                              std::vector<BoosterItem> items);
+    engine::Routine RunLevel(std::function<void()> callback);
+    engine::Routine CheckLevels();
+    engine::Routine ReturnEditNextFrame();
     void DrawFileDialog();
     void DragBoard();
     bool Button(const std::string& label, glm::vec2 size = glm::vec2(0.0f));
@@ -219,6 +296,10 @@ private:
     int _currentColorBoxMenu = -1, _currentColorBottleMenu = -1;
     std::map<std::string, glm::vec4> _buttonRects;
     int _logListener = -1;
+    int _rightTab = 0;
+    std::unique_ptr<QBotAI> _ai;
+    QBotTaskCollections _botCollection;
+    bool _isRunningAI = false;
 };
 
 }  // namespace QMatch3Editor

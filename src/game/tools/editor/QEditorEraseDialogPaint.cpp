@@ -58,6 +58,9 @@ bool QEditorEraseDialog::ToolBar(GuiList<T>& list, float maxWidth) {
     return changed;
 }
 
+template bool QEditorEraseDialog::ToolBar<int>(GuiList<int>&, float);
+template bool QEditorEraseDialog::ToolBar<CreatorType>(GuiList<CreatorType>&, float);
+
 // One palette as a row of pictures with their labels; the chosen entry is framed.
 bool QEditorEraseDialog::PaletteBar(GuiList<QElementName>& list) {
     bool changed = false;
@@ -357,8 +360,7 @@ void QEditorEraseDialog::OnTouch(QCoordinate c) {
         case Editor_Layer::Other:
             switch (_otherLayerMenu.GetId()) {
                 case Editor_Other_Layer::Gen:
-                    map.SetDrop(c, _selectedCreator,
-                                _creators[static_cast<std::size_t>(_selectedCreator)].type, {});
+                    SetDrop(c);
                     break;
                 case Editor_Other_Layer::RemoveGen:
                     map.RemoveDrop(c);

@@ -1,5 +1,9 @@
 #include "game/ui/localization/QLocalizationManager.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "base/JsonDepth.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -9,12 +13,8 @@
 #include "engine/scene/ComponentClass.h"
 #include "game/config/QGameConfig.h"
 #include "game/config/QTableManager.h"
+#include "game/core/types/SystemLanguages.h"
 #include "game/ui/resources/QNewResourceManager.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <set>
 
 POMVALE_COMPONENT(QLocalizationManager, "QLocalizationManager", QComponentBase)
 
@@ -24,21 +24,15 @@ namespace {
 // simplified Chinese writes numbers as English does.
 bool PlatformHasCulture(std::string_view platformCode) {
     static const std::set<std::string, std::less<>> known = {"en", "zh", "be", "de", "pt", "ko", "ja",
-                                                            "fr", "it", "tr", "es", "nl", "ms", "th"};
+                                                             "fr", "it", "tr", "es", "nl", "ms", "th"};
     return known.count(platformCode) > 0;
 }
 
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& QLocalizationManager::PlatformLangMap() {
-    // TODO(feature): QPlatformUtils::LangMap once the platform layer lands; the same entries.
-    // The order matters: a later platform code of the same game code wins the reverse map.
-    static const std::vector<std::pair<std::string, std::string>> map = {
-        {"zhs", "CHS"}, {"zh", "CH"}, {"en", "EN"}, {"de", "DE"}, {"fr", "FR"}, {"it", "IT"}, {"ja", "JP"},
-        {"ko", "KR"},   {"es", "ES"}, {"ru", "RU"}, {"uk", "RU"}, {"be", "RU"}, {"th", "TH"}, {"pt", "PT"},
-        {"in", "IN"},   {"id", "IN"}, {"ms", "IN"}, {"nl", "DU"}, {"tr", "TR"},
-    };
-    return map;
+    // The platform utilities' language map, which sits in a leaf header both can read.
+    return SystemLanguageMap();
 }
 
 void QLocalizationManager::Init() {
@@ -56,7 +50,9 @@ void QLocalizationManager::Init() {
     _isInited = true;
 }
 
-bool QLocalizationManager::IsLanguageSupported(std::string_view code) { return QGameConfig::IsLanguageSupported(code); }
+bool QLocalizationManager::IsLanguageSupported(std::string_view code) {
+    return QGameConfig::IsLanguageSupported(code);
+}
 
 void QLocalizationManager::SetCurrentLang(std::string_view code) {
     const bool changed = code != _currentLang;
@@ -65,7 +61,8 @@ void QLocalizationManager::SetCurrentLang(std::string_view code) {
         QTableManager::Instance().LoadStringTable();
         UpdateStringTable();
         auto culture = _specificCultures.find(code);
-        _currentCultureInfo = culture != _specificCultures.end() ? culture->second : &base::Culture::ForLanguage(DEFAULT_LANG);
+        _currentCultureInfo =
+            culture != _specificCultures.end() ? culture->second : &base::Culture::ForLanguage(DEFAULT_LANG);
         SetCurrentFont();
     }
     // A callback may add or remove callbacks: walk a copy of the list as it stood.
@@ -87,7 +84,8 @@ std::string QLocalizationManager::Translate(std::string_view key) const {
     return text.empty() ? std::string(key) : text;
 }
 
-std::string QLocalizationManager::Translate(std::string_view key, std::span<const base::FormatArg> values) const {
+std::string QLocalizationManager::Translate(std::string_view key,
+                                            std::span<const base::FormatArg> values) const {
     // Numbers in texts follow the device's conventions, not the language's culture.
     std::string text = base::FormatWith(base::Culture::Device(), Translate(key), values);
     return text.empty() ? std::string(key) : text;
@@ -124,7 +122,8 @@ std::shared_ptr<const QGameFont> QLocalizationManager::SystemFont() {
 
 // A font of the data is a small list of the faces it draws with, in fallback order, beside the
 // face files in its bundle.
-std::shared_ptr<const QGameFont> QLocalizationManager::LoadFont(std::string_view name, std::string_view bundle) {
+std::shared_ptr<const QGameFont> QLocalizationManager::LoadFont(std::string_view name,
+                                                                std::string_view bundle) {
     auto* resources = QNewResourceManager::Instance();
     if (!resources) return nullptr;
     auto description = resources->LoadFromAssetBundle<engine::TextAsset>(bundle, name);
@@ -139,7 +138,8 @@ std::shared_ptr<const QGameFont> QLocalizationManager::LoadFont(std::string_view
             if (auto file = resources->LoadFromAssetBundle<engine::FontFile>(bundle, face.get<std::string>()))
                 font->faces.push_back(std::move(file));
     } catch (const std::exception& error) {
-        base::Log::Error("font " + std::string(name) + " in bundle " + std::string(bundle) + ": " + error.what());
+        base::Log::Error("font " + std::string(name) + " in bundle " + std::string(bundle) + ": " +
+                         error.what());
         return nullptr;
     }
     if (font->faces.empty()) return nullptr;

@@ -1,16 +1,17 @@
 #include "sdk/native/local/LocalNative.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <random>
+#include <thread>
+
 #include "base/Clocks.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "sdk/service/AnswerQueue.h"
 #include "sdk/service/ServiceSettings.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <random>
-#include <thread>
 
 extern char** environ;
 
@@ -24,23 +25,26 @@ std::int64_t LocalNative::GetSystemUpTimeMs() { return base::Clocks::UpTimeMilli
 
 ScreenRect LocalNative::GetSafeArea(float screenWidth, float screenHeight) {
     ScreenRect area{0.0f, 0.0f, screenWidth, screenHeight};
-    if (options_.notchPixels > 0 && screenHeight > screenWidth) area.height -= static_cast<float>(options_.notchPixels);
+    if (options_.notchPixels > 0 && screenHeight > screenWidth)
+        area.height -= static_cast<float>(options_.notchPixels);
     return area;
 }
 
-std::string LocalNative::GetDeviceId() {
+std::string LocalNative::GetDeviceId(const std::string& seed) {
     // Made once per installation and kept in the preferences store, as a device keeps its id.
     static constexpr const char* kKey = "pomvale_local_device_id";
+    ++deviceIdRequests_;
     if (!deviceId_.empty()) return deviceId_;
     auto& preferences = base::Preferences::Shared();
     deviceId_ = preferences.GetString(kKey);
     if (deviceId_.empty()) {
         if (options_.recoverDeviceId) deviceId_ = options_.recoverDeviceId();
         if (!deviceId_.empty()) {
-            base::Log::Warningf("The device id {} is taken from the save file beside the preferences", deviceId_);
+            base::Log::Warningf("The device id {} is taken from the save file beside the preferences",
+                                deviceId_);
         } else {
             std::random_device source;
-            deviceId_ = fmt::format("local-{:08x}{:08x}", source(), source());
+            deviceId_ = fmt::format("local-{}{:08x}{:08x}", seed, source(), source());
         }
         preferences.SetString(kKey, deviceId_);
         // Saved at once, not at quit: a crash before then would give the next start a new id, and
@@ -72,6 +76,47 @@ void LocalNative::OpenUrl(const std::string& address) {
 void LocalNative::RateApp(const std::string& appId) { OpenUrl("market://details?id=" + appId); }
 
 void LocalNative::Haptic(HapticPreset preset) { ++hapticCount_; }
+
+namespace {
+
+// Percent-escapes everything but the unreserved characters, so that a space is "%20", never "+".
+std::string EscapeForMail(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += fmt::format("%{:02X}", c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void LocalNative::SendEmail(const std::string& title, const std::string& body, const std::string& address) {
+    OpenUrl("mailto:" + address + "?subject=" + EscapeForMail(title) + "&body=" + EscapeForMail(body));
+}
+
+void LocalNative::NativeShare(const std::string& title, const std::string& content, const std::string& url,
+                              const std::string& image) {
+    base::Log::Info("[native] share " + title + " " + url);
+    ServiceMode mode = ServiceSettings::Mode("native");
+    if (mode == ServiceMode::Hang) return;
+    std::weak_ptr<NativeListener> listener = listener_;
+    std::string result = mode == ServiceMode::None ? "success" : "failed";
+    AnswerQueue::Post([listener, result] {
+        if (auto held = listener.lock()) held->onShareResult(result);
+    });
+}
+
+void LocalNative::ShareToFbMessenger(const std::string& title, const std::string& subtitle,
+                                     const std::string& imageUrl, const std::string& url) {
+    std::weak_ptr<NativeListener> listener = listener_;
+    AnswerQueue::Post([listener] {
+        if (auto held = listener.lock()) held->onFailedToShareFbm("messenger is not installed");
+    });
+}
 
 void LocalNative::ShowSystemGdpr(const GdprTexts& texts) {
     shownGdpr_.push_back(texts);

@@ -10,6 +10,12 @@
 #include "base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
+#include "game/core/events/QEventManager.h"
+#include "game/core/events/catalogue/DialogEvents.h"
+#include "game/core/events/catalogue/LevelEndEvents.h"
+#include "game/core/events/catalogue/LevelStartEvents.h"
+#include "game/levelflow/QEraseManager.h"
+#include "game/levelflow/QEraseMapController.h"
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseMapData.h"
 #include "game/match3/view/ViewFixture.h"
@@ -213,6 +219,204 @@ TEST_F(EditorDialog, EachExceptionReplacesTheErrorLogAndShowsIt) {
     EXPECT_EQ(text.find("one"), std::string::npos) << text;
     EXPECT_NE(text.find("two"), std::string::npos) << text;
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// --- The settings and drops tabs ---
+
+TEST_F(EditorDialog, SettingsEditsReachTheSavedFile) {
+    // Time mode keeps the last typed limit; a new size applies; a weight "00" saves as no drop.
+    dialog->_map_limit = "45";
+    dialog->_moveMode = false;
+    dialog->_map_width = "7";
+    dialog->_subArea_width = "7";
+    dialog->ConfirmMapSize();
+    dialog->_mapType = 1;
+    dialog->_sortAreaMap = true;
+    dialog->_selectedCreator = 3;
+    dialog->_creators[3].cfg[0].weight = "00";
+    dialog->_creators[3].cfg[1].weight = "4";
+    dialog->AddSubArea();
+    dialog->MoveSubArea({1, 0});
+    dialog->MoveSubArea({0, -1});
+    const fs::path file = folder / "settings.json";
+    ASSERT_TRUE(dialog->SaveTo(file)) << dialog->tipText();
+    const QEraseMapData saved = QEraseMapData::FromJsonText(ReadFile(file));
+    EXPECT_EQ(saved.mode, QMapMode::TIME);
+    EXPECT_EQ(saved.limit, 45);
+    EXPECT_EQ(saved.width, 7);
+    EXPECT_EQ(saved.height, 11);
+    EXPECT_EQ(saved.mapType, 1);
+    EXPECT_TRUE(saved.sortAreaMap);
+    ASSERT_EQ(saved.subAreas.size(), 1u);
+    EXPECT_EQ(saved.subAreas[0].basePoint, QCoordinate(1, -1));
+    ASSERT_GE(saved.creators.size(), 4u);
+    ASSERT_EQ(saved.creators[3].elements.size(), 1u) << "\"00\" is a weight of 0";
+    EXPECT_EQ(saved.creators[3].elements[0].v, 4);
+}
+
+TEST_F(EditorDialog, SubBoardsStopAtThreeBoardsAndDeletingSelectsTheFirstTab) {
+    dialog->MoveSubArea({1, 0});  // the base area alone: nothing to move
+    EXPECT_EQ(dialog->SubAreaCount(), 0);
+    dialog->AddSubArea();
+    dialog->AddSubArea();
+    dialog->AddSubArea();
+    EXPECT_EQ(dialog->SubAreaCount(), 2);
+    EXPECT_EQ(dialog->_subAreaIndex, 2);
+    dialog->RemoveSubArea();
+    EXPECT_EQ(dialog->SubAreaCount(), 1);
+    EXPECT_EQ(dialog->_subAreaIndex, 0);
+}
+
+TEST_F(EditorDialog, AFifthTargetStaysOffAndTheNormalGroupClearsItsColours) {
+    for (auto& item : dialog->_normalTargets.items) item.selected = false;
+    auto& special = dialog->_specialTargets.items;
+    for (std::size_t i = 0; i < 5; ++i) special[i].selected = true;
+    dialog->LimitTargets();
+    EXPECT_TRUE(special[3].selected);
+    EXPECT_FALSE(special[4].selected) << "the first four in drawing order win";
+    special[0].selected = false;
+    special[4].selected = true;
+    dialog->LimitTargets();
+    EXPECT_TRUE(special[4].selected) << "deselecting one frees a place";
+
+    dialog->_normalTargets.GetItem(0).selected = true;
+    dialog->_normalTargetGroup = false;
+    dialog->LimitTargets();
+    EXPECT_FALSE(dialog->_normalTargets.GetItem(0).selected);
+}
+
+// --- Test play and the bot runs ---
+
+// The match-3 tables a whole play reads, and a stand-in loading overlay that lifts at once.
+class EditorPlay : public EditorDialog {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* key : {"m3_element", "m3_goal", "m3_swap", "m3_booster"})
+            QTableManager::Instance().FindTable(key)->LoadTable(
+                editortest::ReadSource(std::string("assets/tables/") + key + ".json"));
+        QEraseDefine::ClearGroupLayerCache();
+    }
+    void SetUp() override {
+        EditorDialog::SetUp();
+        auto* events = QEventManager::Instance();
+        listeners.push_back(events->Listen<GameEvents::LoadingFade>([](GameEvents::LoadingFade* e) {
+            auto fadeOut = e->fadeOut;
+            e->fadeIn([fadeOut] {
+                if (fadeOut) fadeOut();
+            });
+        }));
+        listeners.push_back(events->Listen<GameEvents::EraseStartGame>([this](GameEvents::EraseStartGame* e) {
+            startedLevel = e->levelId;
+            startedItems = e->usedItems.size();
+            editorFlag = e->isEditor;
+        }));
+        listeners.push_back(events->Listen<GameEvents::EraseGameFinish>(
+            [this](GameEvents::EraseGameFinish*) { ++finished; }));
+    }
+    void TearDown() override {
+        for (auto& listener : listeners) QEventManager::Instance()->RemoveListener(listener);
+        EditorDialog::TearDown();
+    }
+    // A plain level of few moves, saved under that name and opened, as the designer would have it.
+    void OpenLevel(const std::string& name, int moves) {
+        dialog->_map_limit = std::to_string(moves);
+        ASSERT_TRUE(dialog->SaveTo(folder / name)) << dialog->tipText();
+        ASSERT_TRUE(dialog->LoadFile(folder / name)) << dialog->tipText();
+    }
+    std::vector<QEventManager::ListenerPtr> listeners;
+    int startedLevel = 0;
+    std::size_t startedItems = 0;
+    bool editorFlag = false;
+    int finished = 0;
+};
+
+TEST_F(EditorPlay, LevelIdComesFromTheFileName) {
+    EXPECT_EQ(dialog->GetLevelId(), 1) << "an unsaved level";
+    for (const auto& [name, id] : std::vector<std::pair<std::string, int>>{{"7.json", 7}, {"12_1.json", 1}}) {
+        OpenLevel(name, 5);
+        EXPECT_EQ(dialog->GetLevelId(), id) << name;
+    }
+}
+
+TEST_F(EditorPlay, ATestPlayStartsTheGamesPlayAndGoingBackEndsIt) {
+    OpenLevel("7.json", 3);
+    dialog->_levelItems = {true, false, true};
+    dialog->TestPlayMenu();
+    ASSERT_EQ(dialog->mode(), QEditorEraseDialog::EditorMode::Play) << dialog->tipText();
+    EXPECT_EQ(startedLevel, 7);
+    EXPECT_EQ(startedItems, 2u);
+    EXPECT_TRUE(editorFlag);
+    world->RunFrame(0.02);
+    QMatch3::QEraseManager* manager = QMatch3::QEraseManager::Existing();
+    ASSERT_TRUE(manager && manager->eraseController()) << "the game's play logic built the play";
+    EXPECT_TRUE(manager->eraseController()->isEditor());
+
+    // "返回": editing again, and the play is torn down.
+    dialog->SetMode(QEditorEraseDialog::EditorMode::Edit);
+    dialog->ReturnEdit();
+    world->RunFrame(0.02);
+    EXPECT_EQ(manager->eraseController(), nullptr);
+    EXPECT_EQ(dialog->mode(), QEditorEraseDialog::EditorMode::Edit);
+}
+
+TEST_F(EditorPlay, AFailingCheckKeepsTheEditorEditing) {
+    dialog->_map_limit = "twenty";
+    dialog->TestPlayMenu();
+    EXPECT_EQ(dialog->mode(), QEditorEraseDialog::EditorMode::Edit);
+    EXPECT_TRUE(dialog->tipShown());
+    EXPECT_EQ(startedLevel, 0);
+}
+
+TEST_F(EditorPlay, ASimulationRunsOnePlayAFrameAndCancelLeavesNoStatistics) {
+    OpenLevel("3.json", 5);
+    dialog->SetSimCountText("x3");
+    EXPECT_TRUE(dialog->_inputError.has_value());
+    EXPECT_EQ(dialog->_aiSimCount, 20) << "a count that is no integer is not taken";
+    dialog->SetSimCountText("3");
+    EXPECT_FALSE(dialog->_inputError.has_value());
+    dialog->StartSimulation();
+    ASSERT_TRUE(dialog->isRunningAI()) << dialog->tipText();
+    EXPECT_EQ(dialog->botCollection().tasks().size(), 1u) << "the first run starts at once";
+    world->RunFrame(0.02);
+    EXPECT_EQ(dialog->botCollection().tasks().size(), 2u) << "then one run a frame";
+    for (int frame = 0; frame < 5; ++frame) world->RunFrame(0.02);
+    EXPECT_FALSE(dialog->isRunningAI());
+    EXPECT_EQ(dialog->botCollection().state(), QBotTaskCollections::State::FINISHED);
+    EXPECT_EQ(dialog->botCollection().tasks().size(), 3u);
+    EXPECT_FALSE(dialog->botCollection().Labels().empty());
+
+    dialog->StartSimulation();
+    world->RunFrame(0.02);
+    dialog->CancelRuns();
+    EXPECT_FALSE(dialog->isRunningAI());
+    EXPECT_TRUE(dialog->botCollection().Labels().empty());
+}
+
+TEST_F(EditorPlay, LevelChecksStopAtAFailingFileAndKeepTheFileInWork) {
+    OpenLevel("5.json", 5);
+    dialog->levelFolder = folder / "levels";
+    fs::create_directories(dialog->levelFolder);
+    dialog->SaveTo(dialog->levelFolder / "a.json");
+    std::ofstream(dialog->levelFolder / "b.json") << "{ not a level";
+    dialog->CheckAllLevel();
+    for (int frame = 0; frame < 5; ++frame) world->RunFrame(0.02);
+    EXPECT_FALSE(dialog->isChecking());
+    EXPECT_TRUE(dialog->tipShown());
+    EXPECT_EQ(dialog->_checkReport, "b.json");
+    EXPECT_EQ(dialog->fileName(), "5.json") << "the file in work stays the one being edited";
+    dialog->AnswerTip(false);
+    fs::remove(dialog->levelFolder / "b.json");
+    dialog->CheckAllLevel();
+    for (int frame = 0; frame < 5; ++frame) world->RunFrame(0.02);
+    EXPECT_EQ(dialog->_checkReport, "全部通过");
+}
+
+TEST_F(EditorPlay, BoardTestsOfAFolderWithoutTestsAllPass) {
+    dialog->UnitTest(folder / "missing");
+    EXPECT_EQ(dialog->tipText(), "目录不存在");
+    dialog->AnswerTip(false);
+    dialog->UnitTest(folder);
+    EXPECT_EQ(dialog->_unitUnPassedMsg, "全部通过");
 }
 
 }  // namespace

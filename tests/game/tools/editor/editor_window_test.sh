@@ -2,6 +2,8 @@
 # The level editor's window driven through SDL's event queue, as a designer's mouse drives it:
 # a piece painted on a shipped level and saved gives a level the checker passes and the bot plays
 # (one of them after the board was dragged aside with the right button);
+# a timed level test-played by the bot ends by itself and returns to editing, where it saves back
+# unchanged, after a bot simulation of it has run;
 # a button chain whose buttons do not touch is refused on save with the check's message, and the
 # file stays as it was; and a level opens through the path dialog, typed in.
 set -uo pipefail
@@ -29,6 +31,14 @@ changed=$(diff "$levels/16.json" "$scratch/painted.json" | grep -c '^>')
 "$pomvale" level check "$scratch/painted.json" >/dev/null || fail "the painted level fails its check"
 "$pomvale" play --headless --level "$scratch/painted.json" --player bot --seed 1 | grep -q '^result: ' ||
     fail "the painted level does not play"
+
+sed -e '0,/"mode": 0/s//"mode": 1/' -e '0,/"limit": 15/s//"limit": 6/' "$levels/16.json" > "$scratch/timed.json"
+cp "$scratch/timed.json" "$scratch/timed_before.json"
+out=$(editor --level "$scratch/timed.json" --at '0.3 click AI测试' --at '0.5 click GO' --at '2 click 试玩' --at '3 click 手动' \
+    --at '25 click 保存' --at '25.5 quit')
+[ $? = 0 ] || fail "the test play went wrong: $out"
+echo "$out" | grep -q "save sucessfully at $scratch/timed.json" || fail "the test play did not come back to editing: $out"
+cmp -s "$scratch/timed_before.json" "$scratch/timed.json" || fail "the level saved after the test play changed"
 
 cp "$levels/16.json" "$scratch/buttons.json"
 out=$(editor --level "$scratch/buttons.json" --at '0.3 click 纽扣' --at '0.5 click 纽扣1' --at '0.7 cell 0,0' \

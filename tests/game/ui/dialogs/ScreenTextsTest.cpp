@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,17 +41,8 @@ protected:
         engine::RenderTextLayouter::InstallShared();
         QNewResourceManager::Instance()->Init();
         QDialogAssets::Reset();
-        QTableManager::Instance().SetSources(
-            {[](std::string_view name) -> std::optional<std::string> {
-                 auto text =
-                     QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
-                 if (!text) return std::nullopt;
-                 return std::string(text->Text());
-             },
-             [] { return QLocalizationManager::Instance()->CurrentLang(); }});
+        UseBuiltStringTables();
         localization_ = QLocalizationManager::Instance();
-        if (!QLocalizationManager::IsInited()) localization_->Init();
-        QTableManager::Instance().LoadStringTable();
     }
     ~ScreenTexts() override { engine::TextLayouter::Install(nullptr); }
 
@@ -97,9 +90,17 @@ std::shared_ptr<QUserData> Record(int level, int coins, int gems) {
 TEST_F(ScreenTexts, EveryLanguageFitsTheKitScreens) {
     for (const auto& [code, name] : QGameConfig::LanguageSupported) {
         localization_->SetCurrentLang(code);
-        for (const char* dialog :
-             {"Common_Message_Dialog", "Main_User_Data_Select_Dialog", "Main_Redeem_Code_Dialog"}) {
-            QGameDialogBase* pushed = Manager().PushDialog("otherui", dialog);
+        for (const auto& [bundle, dialog] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"otherui", "Common_Message_Dialog"},
+                 {"otherui", "Main_User_Data_Select_Dialog"},
+                 {"otherui", "Main_Redeem_Code_Dialog"},
+                 {"home", "Main_Setting_Dialog"},
+                 {"otherui", "Game_Language"},
+                 {"otherui", "Main_Edit_Profile_Dialog"},
+                 {"otherui", "Main_ChangeName_Dialog"},
+                 {"otherui", "Main_Rate_A_Dialog"},
+                 {"otherui", "Main_Rate_B_Dialog"}}) {
+            QGameDialogBase* pushed = Manager().PushDialog(bundle, dialog);
             if (auto* chooser = dynamic_cast<QUserDataSelectDialog*>(pushed))
                 chooser->Init(Record(9999, 999999, 999999), Record(1234, 888888, 45210), {});
             RunFrames(40);

@@ -5,10 +5,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "game/config/QTableManager.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/AudioEvents.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
@@ -18,6 +20,8 @@
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/dialogs/QUIRoot.h"
 #include "game/ui/dialogs/TraceDialog.h"
+#include "game/ui/localization/QLocalizationManager.h"
+#include "game/ui/resources/QNewResourceManager.h"
 
 namespace uitest {
 
@@ -83,6 +87,18 @@ UiFixture::~UiFixture() {
     engine::TweenManager::Instance().Clear();
     QDialogAssets::Reset();
     ClearTrace();
+}
+
+void UiFixture::UseBuiltStringTables() {
+    QTableManager::Instance().SetSources(
+        {[](std::string_view name) -> std::optional<std::string> {
+             auto text = QNewResourceManager::Instance()->LoadFromAssetBundle<engine::TextAsset>("tables", name);
+             if (!text) return std::nullopt;
+             return std::string(text->Text());
+         },
+         [] { return QLocalizationManager::Instance()->CurrentLang(); }});
+    if (!QLocalizationManager::IsInited()) QLocalizationManager::Instance()->Init();
+    QTableManager::Instance().LoadStringTable();
 }
 
 void UiFixture::AddTemplate(const std::string& bundle, const std::string& asset, const std::string& json) {

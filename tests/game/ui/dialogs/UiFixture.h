@@ -32,6 +32,10 @@ protected:
     // A clip named `name` of `length` seconds that scales the root, served from every bundle.
     void AddClip(const std::string& name, float length);
 
+    // The string tables come from the build's "tables" bundle, in the current language, and the
+    // current one is loaded now.
+    static void UseBuiltStringTables();
+
     QUIManager& Manager() { return *manager_; }
     engine::GameObject& Canvas() { return *canvas_; }
 

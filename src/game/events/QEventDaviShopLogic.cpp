@@ -1,5 +1,0 @@
-#include "game/events/QEventDaviShopLogic.h"
-
-#include "engine/scene/ComponentClass.h"
-
-POMVALE_COMPONENT(QEventDaviShopLogic, "QEventDaviShopLogic", QLogicBase)

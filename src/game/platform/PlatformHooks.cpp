@@ -1,0 +1,6 @@
+#include "game/platform/PlatformHooks.h"
+
+QPlatformHooks& QPlatformHooks::Current() {
+    static QPlatformHooks hooks;
+    return hooks;
+}

@@ -1,5 +1,0 @@
-#include "game/platform/QAdLogic.h"
-
-#include "engine/scene/ComponentClass.h"
-
-POMVALE_COMPONENT(QAdLogic, "QAdLogic", QLogicBase)

@@ -1,5 +1,0 @@
-#include "game/platform/QIAPStoreLogic.h"
-
-#include "engine/scene/ComponentClass.h"
-
-POMVALE_COMPONENT(QIAPStoreLogic, "QIAPStoreLogic", QLogicBase)
