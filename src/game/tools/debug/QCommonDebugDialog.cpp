@@ -20,8 +20,11 @@
 #include "game/core/timers/LoopedCallback.h"
 #include "game/core/utils/CommonUtilsScene.h"
 #include "game/core/utils/CommonUtilsTime.h"
+#include "game/platform/AdManager.h"
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserIapData.h"
+#include "game/playerdata/records/QSuperSaleData.h"
+#include "game/shop/supersale/QSuperSaleHelper.h"
 #include "game/ui/audio/QAudioManager.h"
 #include "game/ui/dialogs/QUIManager.h"
 #include "game/ui/pictures/QRawImageManager.h"
@@ -212,7 +215,8 @@ void QCommonDebugDialog::Update() {
     } else {
         _logDict["normal time"] = "time invalid";
     }
-    // TODO(feature): "needGemTimes", the super sale's gem-shortage count, comes with the super sale.
+    if (QSuperSaleData* sale = QSuperSaleHelper::Data())
+        _logDict["needGemTimes"] = std::to_string(sale->needGemTimes());
     UpdateDict();
 }
 
@@ -227,8 +231,8 @@ bool QCommonDebugDialog::UpdateHandle() {
         send("account Create Time", UtcText(record->utcTimeWhenCreate()));
         send("last save Time", UtcText(record->lastSaveServerTime()));
     }
-    // TODO(feature): "RVInfo" (the ad service's reward-video state) comes with the ad service, and
-    // "EventInfo" with the live events.
+    if (AdManager* ads = AdManager::Existing()) send("RVInfo", ads->DumpRvInfo());
+    // TODO(feature): "EventInfo", the live events' states, comes with the live events.
     if (QRawImageManager* images = QRawImageManager::Existing()) send("RawImagePoolInfo", images->DumpInfo());
     if (QNewResourceManager* resources = QNewResourceManager::Existing())
         if (QAssetBundleManager* bundles = resources->BundleManager())

@@ -9,11 +9,14 @@
 #include "base/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/QTableManager.h"
+#include "game/config/tables/QTableIapStore.h"
 #include "game/config/tables/QTableLevel.h"
+#include "game/config/tables/QTableSuperSale.h"
 #include "game/core/events/QGameEventComponent.h"
 #include "game/core/events/catalogue/DailyEvents.h"
 #include "game/core/events/catalogue/DebugPanelEvents.h"
 #include "game/core/events/catalogue/PlayerRecordEvents.h"
+#include "game/core/events/catalogue/PurchaseEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/runtime/QGameRuntime.h"
 #include "game/core/time/QNewTimeUtils.h"
@@ -24,6 +27,7 @@
 #include "game/match3/model/QEraseDefine.h"
 #include "game/match3/model/QEraseRuntimeData.h"
 #include "game/match3/rules/QEraseFlow.h"
+#include "game/platform/AdManager.h"
 #include "game/playerdata/EnergyData.h"
 #include "game/playerdata/QLevelChestData.h"
 #include "game/playerdata/QUserData.h"
@@ -31,7 +35,9 @@
 #include "game/playerdata/QUserIapData.h"
 #include "game/playerdata/QUserVersionMap.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/playerdata/records/QSuperSaleData.h"
 #include "game/playerdata/records/QUserCollectionData.h"
+#include "game/shop/supersale/QSuperSaleHelper.h"
 #include "game/tools/debug/QCommonDebugDialog.h"
 #include "game/tools/debug/QRobotPlayer.h"
 #include "game/ui/dialogs/QUIManager.h"
@@ -148,8 +154,21 @@ void QCommonDebugDialog::BuildInputTab() {
         }
         QEventManager::Instance()->Send(GameEvents::ui::LevelChest::LevelChestClaimed::Create());
     });
-    // TODO(feature): "设置促销" and "开启促销" (the super sale's group, tier and opening) come with
-    // the super sale's record.
+    auto sale = [](const std::string& group, const std::string& tier, bool open) {
+        int g = 0, t = 0;
+        QSuperSaleData* data = QSuperSaleHelper::Data();
+        if (!ReadInt(group, g) || !ReadInt(tier, t) || g <= 0 || t <= 0 || !data) return;
+        if (!open) {
+            data->DebugSetGroupTier(g, t);
+            return;
+        }
+        data->DebugOpenSale(g, t, data->Current());
+        QEventManager::Instance()->Send(GameEvents::SuperSaleStateChanged::Create());
+    };
+    AddInput(
+        tab, "group", "设置促销", "tier", "开启促销",
+        [sale](const std::string& a, const std::string& b) { sale(a, b, false); },
+        [sale](const std::string& a, const std::string& b) { sale(a, b, true); });
 }
 
 void QCommonDebugDialog::BuildCommonTab() {
@@ -270,8 +289,9 @@ void QCommonDebugDialog::BuildMatch3Tab() {
               [] { engine::GameObject::Create("RobotPlayer").AddComponent<robot::QRobotPlayer>(); });
     AddButton(tab, "自停止动玩",
               [] { QEventManager::Instance()->Send(RobotEvents::StopRobotPlayer::Create()); });
-    // TODO(feature): "广告信息" opens the ad mediation service's own debug screen, which comes with
-    // the ad service.
+    AddButton(tab, "广告信息", [] {
+        if (AdManager* ads = AdManager::Existing()) ads->ShowAdDebugView();
+    });
 }
 
 void QCommonDebugDialog::BuildEventTab() {
@@ -288,5 +308,22 @@ void QCommonDebugDialog::BuildEventTab() {
     });
     AddButton(tab, "清除连胜", [] {
         if (QUserData* record = Record()) record->m3UserData().ClearComboWin();
+    });
+    AddButton(tab, "钻石短缺次数+1", [] {
+        if (QSuperSaleData* data = QSuperSaleHelper::Data()) data->SetNeedGemTimes(data->needGemTimes() + 1);
+    });
+    AddButton(tab, "钻石短缺次数归0", [] {
+        if (QSuperSaleData* data = QSuperSaleHelper::Data()) data->SetNeedGemTimes(0);
+    });
+    AddButton(tab, "重置促销", [] {
+        if (QSuperSaleData* data = QSuperSaleHelper::Data()) data->DebugReset();
+    });
+    // Bought with the debug flag, the package is granted without the store.
+    AddButton(tab, "购买促销", [] {
+        QSuperSaleData* data = QSuperSaleHelper::Data();
+        auto row = data ? QSuperSaleHelper::GetSuperSaleCfg(data->group(), data->tier()) : nullptr;
+        if (!row) return;
+        if (auto store = QTableManager::Instance().GetIapStore().GetEntryByID(row->IapPckId()))
+            QEventManager::Instance()->Send(GameEvents::BuyProduct::Create(store, true));
     });
 }

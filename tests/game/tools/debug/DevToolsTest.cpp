@@ -20,6 +20,7 @@
 #include "game/playerdata/QUserData.h"
 #include "game/playerdata/QUserDataLogic.h"
 #include "game/playerdata/records/QM3UserData.h"
+#include "game/playerdata/records/QSuperSaleData.h"
 #include "game/tools/debug/QCommonDebugDialog.h"
 #include "game/tools/debug/QDebugLogger.h"
 #include "game/tools/debug/QEditorAd.h"
@@ -121,6 +122,20 @@ TEST_F(DeveloperPanel, LevelChestsUpToALevelAreSpentTwice) {
     EXPECT_EQ(chests.GetChestClaimedCount(40), 0);
     Press(GMGroupKind::COMMON, "清宝箱数据");
     EXPECT_EQ(chests.GetChestClaimedCount(20), 0);
+}
+
+TEST_F(DeveloperPanel, SaleLadderAndShortageCountsChangeInTheRecord) {
+    QSuperSaleData& sale = Player().superSaleData();
+    Press(GMGroupKind::INPUT, "设置促销", "2", "3");
+    EXPECT_EQ(sale.group(), 2);
+    EXPECT_EQ(sale.tier(), 3);
+    Press(GMGroupKind::INPUT, "设置促销", "0", "1");
+    EXPECT_EQ(sale.group(), 2);
+    Press(GMGroupKind::EVENT, "钻石短缺次数+1");
+    Press(GMGroupKind::EVENT, "钻石短缺次数+1");
+    EXPECT_EQ(sale.needGemTimes(), 2);
+    Press(GMGroupKind::EVENT, "钻石短缺次数归0");
+    EXPECT_EQ(sale.needGemTimes(), 0);
 }
 
 TEST_F(DeveloperPanel, ClockShiftsMoveGameTime) {
