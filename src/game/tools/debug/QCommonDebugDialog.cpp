@@ -150,6 +150,12 @@ void QCommonDebugDialog::Awake() {
     });
     _callback = &CommonUtils::ScheduleTimedCallback(SceneObject(), 1.0f, [this] { return UpdateHandle(); });
     if (_layer) {
+        // The atlas's common Chinese set lacks a few of the labels' characters.
+        std::string labels;
+        for (const auto& [kind, group] : _gmGroups)
+            for (const GMUIItem& item : group.uiItemList)
+                labels += item.btnName + item.btnName2 + item.placeText1 + item.placeText2;
+        _layer->AddGlyphs(labels);
         engine::Ref<QCommonDebugDialog> self(this);
         _layer->SetPanels([self] {
             if (self) self->DrawGui();
