@@ -68,6 +68,8 @@
 #include "game/shop/ads/QAdLogic.h"
 #include "game/shop/iap/QIAPStoreLogic.h"
 #include "game/shop/supersale/QSuperSaleLogic.h"
+#include "game/tools/debug/QCommonDebugDialog.h"
+#include "game/tools/debug/QDebugLogger.h"
 #include "game/ui/audio/QAudioLogic.h"
 #include "game/ui/audio/QAudioManager.h"
 #include "game/ui/dialogs/QDialogTransitionLogic.h"
@@ -87,6 +89,9 @@
 
 namespace app {
 namespace {
+
+// Set by --dev: the makers' developer panel and log buffer are created at start-up.
+bool gDevelopmentRun = false;
 
 // The logic components in their creation order.
 std::vector<QLogicClass> LogicClasses() {
@@ -202,7 +207,10 @@ void AddStartupTasks(QGameRuntime& runtime) {
             manager->LoadTemplate("otherui", "Common_Prompt_Layer");
     });
     AddTask("developer panel", [] {
-        // TODO(feature): QDebugLogger::Init and QCommonDebugDialog::Load, in development runs only.
+        // Only a run that asked for the makers' tools gets them; a player's run never does.
+        if (!gDevelopmentRun) return;
+        QDebugLogger::Init();
+        QCommonDebugDialog::Load();
     });
     AddTask("match-3 manager", [] { QMatch3::QEraseManager::Init(); });
     AddWaitingTask(runtime, "audio", [&runtime](std::function<void()> done) {
@@ -281,6 +289,7 @@ void BuildMainScene(engine::World& world) {
 
 struct StartupOptions {
     bool offline = false;
+    bool development = false;
     std::vector<std::string> sdk;
     std::vector<std::string> trace;
     std::string assetsDir;
@@ -291,6 +300,7 @@ struct StartupOptions {
 void Apply(const StartupOptions& options) {
     if (!options.assetsDir.empty()) engine::AssetLibrary::SetDataFolder(options.assetsDir);
     if (options.offline) sdk::ServiceSettings::SetAllOffline();
+    gDevelopmentRun = options.development;
     for (const std::string& assignment : options.sdk) {
         std::string error;
         if (!sdk::ServiceSettings::Apply(assignment, error)) throw CLI::ValidationError("--sdk", error);
@@ -375,6 +385,9 @@ void AddStartupOptions(CLI::App& root) {
     CLI::App* run = root.get_subcommand("run");
     auto options = std::make_shared<StartupOptions>();
     run->add_flag("--offline", options->offline, "Every outside service offline");
+    run->add_flag(
+        "--dev", options->development,
+        "A development run: the developer panel (its GM button at the top left) and the debug log buffer");
     run->add_option("--sdk", options->sdk, "A stand-in service's fault mode: SERVICE=none|fail|hang|offline");
     run->add_option("--assets-dir", options->assetsDir,
                     "Read-only data folder that holds AssetBundles_android/ (default: the build's own)");
