@@ -26,6 +26,7 @@
 #include "game/core/events/catalogue/RatingEvents.h"
 #include "game/core/events/catalogue/ResourceEvents.h"
 #include "game/core/events/catalogue/SettingEvents.h"
+#include "game/core/events/catalogue/SocialProps.h"
 #include "game/core/events/catalogue/StoryEvents.h"
 #include "game/core/events/catalogue/TimeEvents.h"
 #include "game/core/events/catalogue/TournamentEvents.h"

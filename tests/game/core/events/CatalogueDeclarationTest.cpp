@@ -50,7 +50,7 @@ struct Declaration {
 
 // The event structs as the catalogue headers spell them, with the namespace each lies in.
 std::vector<Declaration> ScanHeaders() {
-    const std::regex namespaceOpen(R"(^namespace (\w+) \{)");
+    const std::regex namespaceOpen(R"(^namespace ([\w:]+) \{)");
     const std::regex eventStruct(
         R"(^struct (\w+) : (QGameEventBase|QGameEventBaseNoDefaultCreate)<([\w:]+)>)");
     std::vector<std::filesystem::path> headers;
@@ -80,7 +80,7 @@ std::vector<Declaration> ScanHeaders() {
 TEST(EventCatalogue, EveryListedNameIsDeclaredOnceInItsNamespace) {
     auto listed = ListedTypes();
     auto declared = ScanHeaders();
-    ASSERT_EQ(listed.size(), 260u);
+    ASSERT_EQ(listed.size(), 262u);
 
     std::map<std::string, std::vector<const Declaration*>> byName;
     for (const auto& d : declared) byName[d.name].push_back(&d);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The names of the event catalogue, in the order of its tables, each with its namespace: the 255
-// types of the catalogue, then the three home-screen events and the two developer read-outs that
-// their owners send. POMVALE_CATALOGUE_EVENTS(X) applies X(namespace, name) to each.
+// types of the catalogue, then the three home-screen events, the two developer read-outs, the
+// friends kept on the device and the chest page's redraw, which their owners send.
+// POMVALE_CATALOGUE_EVENTS(X) applies X(namespace, name) to each.
 #define POMVALE_CATALOGUE_EVENTS(X)               \
     X(GameEvents, StartLoading)                   \
     X(GameEvents, LoadingFinish)                  \
@@ -263,4 +264,6 @@
     X(GameEvents, MainDialogPlayAppear)           \
     X(GameEvents, MainDialogPlayDisappear)        \
     X(DebugEvents, DebugUIInfo)                   \
-    X(DebugEvents, DebugNormalTimeUpdated)
+    X(DebugEvents, DebugNormalTimeUpdated)        \
+    X(SocialProps, Friends)                       \
+    X(GameEvents::ui::LevelChest, LevelChestClaimed)

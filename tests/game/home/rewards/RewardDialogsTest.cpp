@@ -120,7 +120,7 @@ TEST_F(RewardDialogs, RefillPaysWithExactlyThePriceAndTellsWaitersOnce) {
     EXPECT_EQ(fills, 1);
     EXPECT_EQ(Manager().FindDialogByName("Game_Energy"), nullptr);
 
-    // Too few gems and no shop to open: whoever waits for the pop-up hears at once, not never.
+    // Too few gems: the gem shop opens, and whoever waits for the pop-up hears once the shop closes.
     Player().SetGems(89);
     dialog = Push<QGameEnergyDialog>("Game_Energy");
     ASSERT_NE(dialog, nullptr);
@@ -128,6 +128,11 @@ TEST_F(RewardDialogs, RefillPaysWithExactlyThePriceAndTellsWaitersOnce) {
     dialog->ClosedEvent.Add([&] { ++told; });
     RunFrames(30);
     dialog->OnFillFull();
+    RunFrames(30);
+    QGameDialogBase* shop = Manager().FindDialogByName("Main_Iap_Store_Dialog");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(told, 0);
+    shop->CloseDialog();
     RunFrames(30);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(fills, 1);

@@ -201,9 +201,10 @@ TEST_F(AudioManager, APreloadPausesAFrameAfterEverySecondClipAndOnlyOnce) {
     auto& owner = engine::GameObject::Create("owner").AddComponent<engine::AudioSource>();
     int calls = 0;
     owner.StartRoutine(manager->PreloadAudioAsync(PreloadType::Lobby, [&] { ++calls; }));
-    // Six common sounds (those without a clip in the fixture count too): three pauses.
+    // Six common sounds and the two of the jigsaw on home (those without a clip in the fixture count
+    // too): four pauses.
     EXPECT_EQ(calls, 0);
-    RunFrames(2);
+    RunFrames(3);
     EXPECT_EQ(calls, 0);
     RunFrames(1);
     EXPECT_EQ(calls, 1);
