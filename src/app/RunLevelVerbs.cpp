@@ -217,7 +217,13 @@ std::optional<bool> Outcome(const QEraseMapController& controller) {
     const auto& runtime = controller.eraseRuntime();
     if (controller.state() == QEraseMapController::State::BONUS_TIME) return true;
     if (runtime->goal.IsTargetFinished()) return true;
-    if (controller.hasFinishGame() || runtime->IsLevelEnded()) return runtime->goal.IsTargetFinished();
+    if (controller.hasFinishGame()) return runtime->goal.IsTargetFinished();
+    if (runtime->IsLevelEnded()) {
+        // The last move's cascade may still meet the targets: a play is lost once its board settles.
+        QEraseFlow* flow = controller.eraseFlow();
+        if (flow && flow->timeline().AllSegmentCount() > 1) return std::nullopt;
+        return runtime->goal.IsTargetFinished();
+    }
     return std::nullopt;
 }
 

@@ -92,6 +92,7 @@ TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
 
     for (const Switch& change : switches) {
         SCOPED_TRACE(change.asked);
+        int levelLabels = 0;
         EXPECT_EQ(change.callback, expected.at(change.asked));
         EXPECT_EQ(change.callbackFrame, change.frame);
         EXPECT_EQ(change.labelsFrame, change.frame) << "labels are shown in the switch's own frame";
@@ -101,11 +102,20 @@ TEST(LanguageJourney, EverySwitchRelabelsTheScreenWithinItsFrame) {
             EXPECT_FALSE(label.text.empty());
             EXPECT_NE(label.text, key) << "a raw key on screen";
             std::string source = SourceText(key, expected.at(change.asked));
-            if (const auto at = source.find("{0}"); at != std::string::npos)
-                source.replace(at, 3, std::to_string(kLevel));
-            EXPECT_EQ(label.text, source);
+            if (const auto at = source.find("{0}"); at != std::string::npos) {
+                // The play button names the player's level; other labels (a picture's number, a
+                // chest's level) fill in their own, so only the text around the number is known.
+                const std::string before = source.substr(0, at), after = source.substr(at + 3);
+                EXPECT_TRUE(label.text.starts_with(before) && label.text.ends_with(after) &&
+                            label.text.size() > before.size() + after.size())
+                    << label.text << " against " << source;
+                if (label.text == before + std::to_string(kLevel) + after) ++levelLabels;
+            } else {
+                EXPECT_EQ(label.text, source);
+            }
             EXPECT_EQ(label.font, change.asked == "KR" ? "GodoB" : "DR_Black");
         }
+        EXPECT_GE(levelLabels, 1) << "the play button names level " << kLevel;
     }
 }
 
