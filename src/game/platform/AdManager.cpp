@@ -73,7 +73,8 @@ void AdManager::Init(std::function<void()> callback) {
     sdk::Ads& ads = sdk::AdsService::Get();
     engine::Ref<AdManager> self(this);
     ads.Initialize(
-        RuntimeSettings::AdServiceKey(), QPlatformUtils::Instance().GetUUID(), [self, callback = std::move(callback)] {
+        RuntimeSettings::AdServiceKey(), QPlatformUtils::Instance().GetUUID(),
+        [self, callback = std::move(callback)] {
             // The service may report from any thread: everything it starts runs on the main thread.
             ExecuteOnMainThread([self, callback] {
                 if (self) self->GetEventComp().Send(GameEvents::DebugSetValue::Create("MaxInit", "Success"));
@@ -81,7 +82,7 @@ void AdManager::Init(std::function<void()> callback) {
                 if (callback) callback();
             });
         });
-    // TODO(feature): QPlatformUtils::SetFBTrackingEnabled once the platform utilities land.
+    QPlatformUtils::Instance().SetFBTrackingEnabled();
 }
 
 void AdManager::InitBannerAd() {

@@ -26,6 +26,7 @@
 #include "game/core/timers/QTimerManager.h"
 #include "game/gametools/QGameTools.h"
 #include "game/home/buttons/QMenuButtonManager.h"
+#include "game/platform/AdHelper.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/QQualityHelper.h"
 #include "game/playerdata/QGameSettings.h"
@@ -253,7 +254,7 @@ int QAdLogic::GetAdCd() {
 void QAdLogic::RequestInterstitial(const std::string& slot, Answer onFinish) {
     auto config = GameConfig();
     const bool refused = QGameTools::IsRemoveAd() ||
-                         std::llabs(DeviceNow() - lastTimeShowInterAd) < GetAdCd() ||
+                         std::llabs(DeviceNow() - AdHelper::lastTimeShowInterAd) < GetAdCd() ||
                          Level() < (config ? config->ShowAdLevel() : 0);
     AdManager* manager = AdManager::Existing();
     if (refused) {
@@ -266,7 +267,7 @@ void QAdLogic::RequestInterstitial(const std::string& slot, Answer onFinish) {
         ++_adPlayCount;
         GetEventComp().Send(
             GameEvents::DebugSetValue::Create("Inter_Ad_Play_Count", std::to_string(_adPlayCount)));
-        lastTimeShowInterAd = DeviceNow();
+        AdHelper::lastTimeShowInterAd = DeviceNow();
         GetEventComp().Send(GameEvents::BI_ShowInterstitialAd::Create(slot));
         if (QUserData* player = Player()) player->adData().PlayAd(AdType::INTERSTITIAL);
         if (onFinish) _interstitialAdCallback = std::move(onFinish);
@@ -294,8 +295,9 @@ void QAdLogic::OnInterstitialClosed(bool shown) {
 void QAdLogic::ShowReturnGameInterstitial() {
     if (_showingInterAd || _isRVShowing) return;
     AdManager* manager = AdManager::Existing();
-    if (std::llabs(DeviceNow() - lastTimeShowInterAd) >= GetAdCd() && manager && manager->ShowOpenAppAd())
-        lastTimeShowInterAd = DeviceNow();
+    if (std::llabs(DeviceNow() - AdHelper::lastTimeShowInterAd) >= GetAdCd() && manager &&
+        manager->ShowOpenAppAd())
+        AdHelper::lastTimeShowInterAd = DeviceNow();
 }
 
 void QAdLogic::OnApplicationPause(bool paused) {
@@ -439,8 +441,9 @@ void QAdLogic::OnTryPopDialog(GameEvents::TryPopDialog* event) {
     const std::int64_t serverNow = QNewTimeUtils::GetServerTime();
     const std::int64_t lastOffer = preferences.GetInt(kRemoveAdCdKey, 0);
     const bool offer = config && !QGameTools::IsRemoveAd() && Level() >= QGameTools::GetInterShowAdLevel() &&
-                       Level() >= config->PopRemoveAd() && DeviceNow() - lastTimeShowInterAd <= 30 &&
-                       popTimes < 3 && serverNow - lastOffer > config->RemoveAdsGuideCd();
+                       Level() >= config->PopRemoveAd() &&
+                       DeviceNow() - AdHelper::lastTimeShowInterAd <= 30 && popTimes < 3 &&
+                       serverNow - lastOffer > config->RemoveAdsGuideCd();
     QGameDialogBase* dialog = nullptr;
     if (offer) {
         if (QUIManager* manager = QUIManager::Existing()) {

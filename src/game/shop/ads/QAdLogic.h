@@ -67,9 +67,6 @@ public:
     bool isPlayingRv() const { return _isPlayingRv; }
     bool showingInterAd() const { return _showingInterAd; }
 
-    // The device time of the last interstitial or app-open ad shown; 0 before any.
-    inline static std::int64_t lastTimeShowInterAd = 0;
-
 private:
     void SetUp();
     void ShowRewardVideoNow(const std::string& slot, bool showFailedTip, Answer onFinish);
